@@ -8,6 +8,7 @@
 #include "accounts/ui/fcpt.h"
 #include "accounts/ui/feewindowhooks.h"
 #include "accounts/ui/fixedgridcolumns.h"
+#include "core/settings/programidentity.h"
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/settings/amountsettings.h"
@@ -55,6 +56,13 @@ CptTaskDialogHooks& hangingTaskDialogs()
 bool TaskUsersReady(const QString& caption)
 {
     while (!TaskUsersSetUp()) {
+        // The users are set up on the main accounting post only.
+        if (IsConsultationPost()) {
+            platform::ui::MsgBox(QStringLiteral("La 'Liste des tâches' nécessite la mise en place de la 'Gestion avancée des "
+                                                "utilisateurs' dans les paramètres généraux du poste principal de comptabilité."),
+                                 platform::ui::vbInformation, caption);
+            return false;
+        }
         if (platform::ui::MsgBox(QStringLiteral("La 'Liste des tâches' nécessite la mise en place de la 'Gestion avancée "
                                                 "des utilisateurs' dans les paramètres généraux.\nVoulez-vous effectuer "
                                                 "cette opération maintenant ?"),

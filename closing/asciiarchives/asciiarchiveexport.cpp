@@ -125,8 +125,16 @@ bool ExportArchivesAscii(const QString& date, const QString& deeds, const QStrin
     if (progress)
         progress->ShowCancellable(asciiTitle());
     const QDate processing = platform::IsDate(date) ? ValueDate(platform::CDate(date)) : QDate();
+    AsciiArchiveRequest request{processing, deeds, successions, medium.limit, QDate::currentDate()};
+    // From the cut on, the run can no longer be stopped.
+    request.splitting = [progress, &medium] {
+        if (!progress)
+            return;
+        progress->Show(asciiTitle());
+        progress->SetText(QStringLiteral("Calcul du nombre de ") + medium.several + QStringLiteral(" nécessaire(s)..."));
+    };
     const AsciiArchiveFiles files = WriteAsciiArchiveFiles(
-        platform::MapPath(GetDataFolder()), {processing, deeds, successions, medium.limit, QDate::currentDate()},
+        platform::MapPath(GetDataFolder()), request,
         [progress](double share, const QString& account, const QDate& day) {
             if (!progress)
                 return false;

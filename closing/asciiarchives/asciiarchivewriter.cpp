@@ -213,8 +213,11 @@ AsciiArchiveFiles WriteAsciiArchiveFiles(const QString& folder, const AsciiArchi
     }
     plan.close();
     ecri.close();
-    if (request.volumeLimit > 0 && request.volumeLimit < QFileInfo(files.plan).size() + QFileInfo(files.ecri).size() + 200)
+    if (request.volumeLimit > 0 && request.volumeLimit < QFileInfo(files.plan).size() + QFileInfo(files.ecri).size() + 200) {
+        if (request.splitting)
+            request.splitting();
         files.parts = SplitAsciiEcri(files.ecri, QFileInfo(files.plan).size(), request.volumeLimit);
+    }
     for (const QString& line : AsciiIdenTail(std::max<int>(1, int(files.parts.size())), request.deeds, request.successions, request.today))
         asciiWriteLine(iden, line);
     iden.close();

@@ -17,6 +17,7 @@ struct AsciiArchiveRequest {
     QString successions;  // the number of succession declarations, as typed
     qint64 volumeLimit = 0; // bytes a volume holds; 0 for no split
     QDate today;
+    std::function<void()> splitting; // told before ECRI is cut into volumes
 };
 
 struct AsciiArchiveFiles {

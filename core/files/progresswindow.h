@@ -16,6 +16,8 @@ public:
     virtual void Unload() = 0;
     // The same window with its "Annuler" button shown, for work the user may stop.
     virtual void ShowCancellable(const QString& caption) { Show(caption); }
+    // Another caption for the shown button than "Annuler", until the window is shown again.
+    virtual void SetStopCaption(const QString& caption) { static_cast<void>(caption); }
     // "Annuler" was pressed since the window was shown.
     virtual bool StopRequested() const { return false; }
 };

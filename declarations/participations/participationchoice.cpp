@@ -74,12 +74,17 @@ ParticipationChoiceList ChoosableParticipations(qint32 account, const QString& k
     return list;
 }
 
+QString ParticipationDueLabel(const ParticipationRow& row)
+{
+    return QStringLiteral("PP*") + row.ntaxe + QStringLiteral(" - RGLT H2 ?BENEF - ") + row.text;
+}
+
 ParticipationLineText ParticipationLine(const QString& kind, const ParticipationRow& row, double noteTotal)
 {
     ParticipationLineText line;
     line.amount = FormatNum(noteTotal, AmountFormat());
     if (kind == u"AP")
-        line.label = QStringLiteral("PP*") + row.ntaxe + QStringLiteral(" - RGLT H2 ?BENEF - ") + row.text;
+        line.label = ParticipationDueLabel(row);
     else
         line.label = QStringLiteral("PR*") + row.ntaxe + QStringLiteral(" - ") + QStringLiteral("RECU H2 - ") + row.text;
     return line;

@@ -23,4 +23,7 @@ struct ParticipationLineText {
 };
 ParticipationLineText ParticipationLine(const QString& kind, const ParticipationRow& row, double noteTotal);
 
+// The label of a participation due's settlement: "?BENEF" stands for the payee, named or not.
+QString ParticipationDueLabel(const ParticipationRow& row);
+
 } // namespace kvb

@@ -6,6 +6,7 @@
 #include "core/records/records.h"
 #include "core/settings/amountsettings.h"
 #include "core/text/textitems.h"
+#include "declarations/participations/participationchoice.h"
 #include "entry/grid/entrygrid.h"
 #include "platform/db/daoconstants.h"
 
@@ -112,7 +113,7 @@ ParticipationEntryLine ParticipationSettlementLine(const ParticipationRow& row, 
     line.voucher = transfer ? QStringLiteral("E") : QStringLiteral("L");
     if (transfer && ParticipationBankComplete(row.numCpt) && ReadPref(Pref::AbonneCdcnetEdi).trimmed() != QLatin1String("1"))
         line.voucher = QStringLiteral("V");
-    line.label = QStringLiteral("PP*") + row.ntaxe + QStringLiteral(" - RGLT H2 ?BENEF - ") + row.text;
+    line.label = ParticipationDueLabel(row);
     return line;
 }
 

@@ -126,11 +126,14 @@ public:
             successionEmoluments_ += line.tab5 == 8 ? line.amount : 0;
     }
 
-    void showProgress()
+    // Another year's database (the quarterly parcel's) reads "Interrompre" on the button.
+    void showProgress(bool otherDatabase)
     {
         progress_ = InstalledProgressWindow();
         if (progress_) {
             progress_->ShowCancellable(feesurveyTitle);
+            if (otherDatabase)
+                progress_->SetStopCaption(QStringLiteral("Interrompre"));
             progress_->SetText(QStringLiteral("Préparation des données..."));
         }
     }
@@ -552,7 +555,7 @@ bool PrintEnqueteTaxation(int& quarters, const QString& deedCount, const QString
     run.read(deedCount, successionCount);
     if (standAlone)
         OpenPrintJob(feesurveyTitle);
-    run.showProgress();
+    run.showProgress(!database.isNothing());
     const bool completed = run.run();
     if (standAlone) {
         ClosePrintJob();

@@ -166,6 +166,8 @@ QWidget* DeclCRP::buildPage(int page)
             MSFlexGrid1[1]->hide();
             grid->addWidget(MSFlexGrid1[1], row++, 0, 1, 2);
         }
+        if (field.code == QLatin1String("113"))
+            heading(QStringLiteral("Cadre 2 - DÉCOMPTE DES COTISATIONS DU RÉGIME GÉNÉRAL DE SÉCURITÉ SOCIALE"));
         QString tag = field.code;
         if (!field.formula.isEmpty())
             tag += QStringLiteral(";=") + field.formula;

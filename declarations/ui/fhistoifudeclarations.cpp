@@ -286,12 +286,22 @@ int FHistoIFU::VerifAnomalies(int detailCount)
         return nbAnomalies_;
     TdCheck check;
     if (detailCount > 0) {
+        ProgressWindow* progress = InstalledProgressWindow();
+        if (progress) {
+            progress->Show(QStringLiteral("Contrôle de la déclaration"));
+            progress->SetText(QStringLiteral("Contrôle en cours..."));
+        }
         try {
             const platform::ui::Hourglass hourglass;
             check = CheckTdRows(declarationKind(), declarationYear(), tdRows_);
         } catch (const TdLayoutError& error) {
+            if (progress)
+                progress->Unload();
+            progress = nullptr;
             platform::ui::MsgBox(error.message(), platform::ui::vbCritical, QStringLiteral("Télédéclaration ") + declarationKind());
         }
+        if (progress)
+            progress->Unload();
     }
     sAnomalieLigne_.clear();
     for (int row = 0; row < tdRows_.size(); ++row) {

@@ -15,6 +15,7 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMdiArea>
@@ -95,7 +96,11 @@ FPartWindow::FPartWindow(const QString& name, ParticipationKind kind, QWidget* p
 {
     const bool receive = kind == ParticipationKind::ToReceive;
     setWindowTitle(receive ? QStringLiteral("Participations à recevoir") : QStringLiteral("Participations dues"));
-    auto* layout = new QVBoxLayout(this);
+    // Everything lies in one frame; the due window's frame reads "Participations à payer".
+    auto* outer = new QVBoxLayout(this);
+    auto* frame = new QGroupBox(receive ? QString() : QStringLiteral("Participations à payer"), this);
+    outer->addWidget(frame);
+    auto* layout = new QVBoxLayout(frame);
     auto* strip = new QHBoxLayout;
     ComboSel = new QComboBox(this);
     ComboSel->addItems(ParticipationSelections(kind));

@@ -4,8 +4,10 @@
 #include "core/files/filecopy.h"
 #include "core/files/filedelete.h"
 #include "core/files/filetext.h"
+#include "core/settings/componentfolder.h"
 #include "platform/os/paths.h"
 #include "platform/os/textfile.h"
+#include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"
 #include "print/render/programfonts.h"
 
@@ -155,6 +157,26 @@ void CopyFonts(const InstallPaths& paths)
     MakeDirPath(target + QLatin1Char('\\'));
     for (const QString& name : files)
         CopyInstalledFile(installcopiesIn(fonts, name), installcopiesIn(target, name));
+}
+
+void CopyComponents(const InstallPaths& paths)
+{
+    const QString components = installcopiesIn(paths.tree, QStringLiteral("#DLL"));
+    const QStringList files = ListedFiles(components);
+    if (files.isEmpty())
+        return;
+    const QString system = GetSystemFolder();
+    MakeDirPath(system);
+    for (const QString& name : files) {
+        try {
+            CopyFileWhole(installcopiesIn(components, name), system + name);
+        } catch (const platform::Error& error) {
+            if (!name.endsWith(QLatin1String(".EXE"), Qt::CaseInsensitive))
+                platform::ui::MsgBox(QStringLiteral("La DLL ") + name + QStringLiteral(" n'a pas pu être copiée.\r(")
+                                         + error.description() + QStringLiteral(")"),
+                                     platform::ui::vbInformation, QStringLiteral("Attention"));
+        }
+    }
 }
 
 void SaveClosedYearCopy(const InstallerOptions& options, const InstallPaths& paths, const CopyProgress& progress)

@@ -39,6 +39,11 @@ void CopyDatabases(const InstallerOptions& options, const InstallPaths& paths);
 // The fonts of "#FONTS" into the program's own fonts folder.
 void CopyFonts(const InstallPaths& paths);
 
+// The components of "#DLL" (not its subfolders) into the system folder; a component that is no
+// program and fails to copy is told by its own message, and the next one follows. None is
+// registered: registering runs the component's code, and no received code is ever run.
+void CopyComponents(const InstallPaths& paths);
+
 // The closed-year databases of "ANT" into "<program>-SAV\ANT\", for the files it lacks, when
 // the closed-year copy tag is set and new. Raises the failure of the copy.
 void SaveClosedYearCopy(const InstallerOptions& options, const InstallPaths& paths, const CopyProgress& progress);

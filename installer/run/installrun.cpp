@@ -124,6 +124,7 @@ bool installrunUpdate(const InstallerOptions& options, const InstallPaths& paths
         return false;
     }
     CopyFonts(paths);
+    CopyComponents(paths);
     try {
         SaveClosedYearCopy(options, paths, progress);
     } catch (const platform::Error& error) {

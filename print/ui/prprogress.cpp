@@ -102,6 +102,7 @@ void PrProgressHook::Show(const QString& caption)
     PrProgress& window = platform::ui::DefaultForm<PrProgress>();
     window.setWindowTitle(caption);
     window.Command1->hide();
+    window.Command1->setText(QStringLiteral("Annuler"));
     window.Label1->clear();
     window.Show();
 }
@@ -110,6 +111,12 @@ void PrProgressHook::ShowCancellable(const QString& caption)
 {
     Show(caption);
     platform::ui::DefaultForm<PrProgress>().Command1->show();
+}
+
+void PrProgressHook::SetStopCaption(const QString& caption)
+{
+    if (PrProgress* window = LoadedPrProgress())
+        window->Command1->setText(caption);
 }
 
 bool PrProgressHook::StopRequested() const

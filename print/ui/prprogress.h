@@ -50,6 +50,7 @@ public:
     void SetText(const QString& text) override;
     void Unload() override;
     void ShowCancellable(const QString& caption) override;
+    void SetStopCaption(const QString& caption) override;
     bool StopRequested() const override;
 };
 

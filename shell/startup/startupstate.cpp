@@ -13,14 +13,6 @@ QString ShortReleaseText()
     return QStringLiteral("Release ") + ProgramReleaseText.mid(12);
 }
 
-QString DashboardCodes(int dashboardVersion)
-{
-    if (dashboardVersion == 0)
-        return QStringLiteral("N022/N023/N024/N071/N145");
-    return QStringLiteral("N129/N139/N149/N169/N189/N219/N199/N259/N301/N172/N109/N109-1/N169/N169-1/N291/"
-                          "N291-1/N292/N292-1/N296/N296-1/N301/N301-1");
-}
-
 QString FolderOfPath(const QString& path)
 {
     return path.left(path.lastIndexOf(QLatin1Char('\\')) + 1);

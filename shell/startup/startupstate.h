@@ -45,8 +45,6 @@ inline const QString ProgramReleaseText = QStringLiteral("Release 6.0.01-T du 31
 QString ShortReleaseText();
 inline const QString LevyFormNumber = QStringLiteral("2777");
 inline const QString EdiLabel = QStringLiteral("CDCNet-EDI");
-// The dashboard's item codes: 0 for the dashboard version 0, 1 for versions 1 and 2.
-QString DashboardCodes(int dashboardVersion);
 // The formats of percentages and rates, beside the amount formats.
 inline const QString PercentFormat = QStringLiteral("##0.00");
 inline const QString RateFormat = QStringLiteral("#,###,###,##0.00##");

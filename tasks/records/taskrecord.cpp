@@ -145,17 +145,4 @@ bool StoreTaskField(const TaskRecord& task, int box)
     return true;
 }
 
-TaskRecord DuplicateTask(const TaskRecord& task, const QDate& today)
-{
-    TaskRecord copy = task;
-    copy.num = 0;
-    copy.date = today.toString(QStringLiteral("dd/MM/yyyy"));
-    copy.clo = false;
-    copy.dtclo.clear();
-    copy.clopar.clear();
-    copy.dtech.clear();
-    copy.dtalerte.clear();
-    return copy;
-}
-
 } // namespace kvb

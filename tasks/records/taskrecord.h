@@ -3,7 +3,6 @@
 // task list's pane, which re-reads the row first so that other workstations' changes stay).
 #pragma once
 
-#include <QDate>
 #include <QString>
 
 namespace kvb {
@@ -36,9 +35,5 @@ qint32 InsertTaskRecord(const TaskRecord& task);
 // Storing one field of a stored task: box 0 the link, 1-9 its field, -1 REPETE; DTALERTE, CLO
 // and INDICALERTE always go with it. False when the row is gone (nothing stored).
 bool StoreTaskField(const TaskRecord& task, int box);
-
-// A new open task that carries on task: same wording, link, recipient, author, notes, alert
-// choice and repeat mark, dated today, with no due or alert date.
-TaskRecord DuplicateTask(const TaskRecord& task, const QDate& today);
 
 } // namespace kvb

@@ -12,11 +12,6 @@ namespace kvb {
 
 namespace {
 
-QString dtacheToday()
-{
-    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-}
-
 // One use of the dialog: prepared by mode, shown modally, its answer read, unloaded.
 template <typename Prepare>
 bool dtacheRun(Prepare prepare)
@@ -101,19 +96,8 @@ void DTache::doDupli()
     dupli_ = true;
     num_ = 0;
     SetCaption(QStringLiteral("Duplication d'une tâche"));
-    editor->setText(2, dtacheToday());
-    editor->CheckClo->setChecked(false);
-    editor->setText(8, QString());
-    editor->setText(9, QString());
-    editor->Frame1->setEnabled(true);
-    editor->Text1[0].setEnabled(true);
-    editor->Text1[1].setEnabled(true);
     Command1[1].setEnabled(true);
-    editor->Validate(0);
-    editor->setText(5, QString());
-    editor->setText(6, QString());
-    editor->Validate(5);
-    editor->Text1[5].setFocus();
+    editor->TurnIntoDuplicate(QDate::currentDate());
     focusDue_ = true;
 }
 

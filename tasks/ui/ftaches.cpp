@@ -327,22 +327,10 @@ void FTaches::doDupli()
 {
     newTask_ = true;
     num_ = 0;
-    pane->setText(2, today.toString(QStringLiteral("dd/MM/yyyy")));
-    pane->CheckClo->setChecked(false);
-    pane->setText(8, QString());
-    pane->setText(9, QString());
     pane->setEnabled(true);
-    pane->Frame1->setEnabled(true);
-    Text1[0].setEnabled(true);
-    Text1[1].setEnabled(true);
     Command1[1].setEnabled(true);
     Command1[4].setEnabled(false);
-    // The wording is there: validating the account stores the copy at once.
-    pane->Validate(0);
-    pane->setText(5, QString());
-    pane->setText(6, QString());
-    pane->Validate(5);
-    Text1[5].setFocus();
+    pane->TurnIntoDuplicate(today);
 }
 
 bool FTaches::AccountSearchAllowed()

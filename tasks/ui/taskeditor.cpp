@@ -202,6 +202,23 @@ void TaskEditor::ClearForNew(const QDate& today)
     setText(2, today.toString(QStringLiteral("dd/MM/yyyy")));
 }
 
+void TaskEditor::TurnIntoDuplicate(const QDate& today)
+{
+    setText(2, today.toString(QStringLiteral("dd/MM/yyyy")));
+    CheckClo->setChecked(false);
+    setText(8, QString());
+    setText(9, QString());
+    Frame1->setEnabled(true);
+    Text1[0].setEnabled(true);
+    Text1[1].setEnabled(true);
+    // The wording is there: in the list's pane, validating the account stores the copy at once.
+    Validate(0);
+    setText(5, QString());
+    setText(6, QString());
+    Validate(5);
+    Text1[5].setFocus();
+}
+
 TaskRecord TaskEditor::Record(qint32 num) const
 {
     TaskRecord task;

@@ -66,6 +66,9 @@ public:
     // A new task: empty boxes, the current user as author, today as date, "normale".
     void Clear();
     void ClearForNew(const QDate& today);
+    // doDupli's boxes: the loaded task carried on as a new open one dated today, its closing and
+    // its due and alert dates emptied, the account resolved again; the focus on the due date.
+    void TurnIntoDuplicate(const QDate& today);
     // What the boxes hold, as a task of number num.
     TaskRecord Record(qint32 num) const;
     int alertCode() const;

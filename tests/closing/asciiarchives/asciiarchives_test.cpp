@@ -186,6 +186,19 @@ TEST_F(AsciiArchivesTest, EcriCutIntoVolumes)
     EXPECT_EQ(total, 10000);
 }
 
+TEST_F(AsciiArchivesTest, TheCutIsToldOnlyWhenTheVolumeIsTooSmall)
+{
+    addLine(1, QDate(2026, 3, 2), 12, client, -1500, "VIREMENT");
+    for (const qint64 limit : {qint64(0), qint64(100000), qint64(300)}) {
+        int told = 0;
+        kvb::AsciiArchiveRequest request{QDate(2026, 3, 31), "1", "0", limit, QDate(2026, 4, 2)};
+        request.splitting = [&told] { ++told; };
+        const kvb::AsciiArchiveFiles files = kvb::WriteAsciiArchiveFiles(folder, request, {});
+        EXPECT_EQ(told, limit == 300 ? 1 : 0) << limit;
+        EXPECT_EQ(files.parts.isEmpty(), told == 0) << limit;
+    }
+}
+
 TEST_F(AsciiArchivesTest, TheMenuEntryCopiesToTheDisketteAndCleansUp)
 {
     platform::SetDrivesRoot(path("drives"));

@@ -299,4 +299,19 @@ TEST_F(FeeSurvey, AnInterruptedRunKeepsTheKeysWrittenSoFar)
     EXPECT_TRUE(progress.texts.last().startsWith(QStringLiteral("Préparation des données...")));
 }
 
+TEST_F(FeeSurvey, TheButtonReadsInterrompreOnlyForAnotherYearsDatabase)
+{
+    kvbtest::StoppingProgress progress;
+    kvb::InstallProgressWindow(&progress);
+    EXPECT_TRUE(survey(1, kvb::feesurveyscope::NoList));
+    EXPECT_EQ(progress.stopCaption, QString());
+    int quarters = 1;
+    int scope = kvb::feesurveyscope::NoList;
+    kvb::OpenPrintJob(QStringLiteral("Lot"));
+    EXPECT_TRUE(kvb::PrintEnqueteTaxation(quarters, QStringLiteral("10"), QStringLiteral("2"), scope, false, db));
+    kvb::ClosePrintJob();
+    kvb::InstallProgressWindow(nullptr);
+    EXPECT_EQ(progress.stopCaption, QStringLiteral("Interrompre"));
+}
+
 } // namespace

@@ -13,9 +13,11 @@ public:
     void Show(const QString&) override {}
     void SetText(const QString& text) override { texts << text; }
     void Unload() override {}
+    void SetStopCaption(const QString& caption) override { stopCaption = caption; }
     bool StopRequested() const override { return texts.size() >= stopAfter; }
 
     QStringList texts;
+    QString stopCaption;
     qsizetype stopAfter = 1000;
 };
 

@@ -115,6 +115,7 @@ TEST_F(InstallRun, AnUpdatePutsItsFilesInPlaceAndLeavesItsNotes)
     EXPECT_EQ(fileBytes(QStringLiteral("office/Anx/locked.txt")), "kept");
     EXPECT_EQ(fileBytes(QStringLiteral("office/Anx/#FONT/Talvo.ttf")), "font");
     EXPECT_EQ(fileBytes(QStringLiteral("office/Anx/#DLL/Component.dll")), "component");
+    EXPECT_EQ(fileBytes(QStringLiteral("windows/System32/Component.dll")), "component");
     EXPECT_EQ(fileBytes(QStringLiteral("office/Dem/Kvb.mdb")), "demonstration");
     EXPECT_EQ(fileBytes(QStringLiteral("office/Courriers RTF/Lettres-types/81.rtf")), "letter");
     EXPECT_EQ(fileBytes(QStringLiteral("office/Courriers RTF/Lettres-types/mine.rtf")), "the office's own letter");
@@ -134,6 +135,24 @@ TEST_F(InstallRun, AnUpdatePutsItsFilesInPlaceAndLeavesItsNotes)
     EXPECT_EQ(readIni(QStringLiteral("MAJKVB.INI"), QStringLiteral("MAJ"), QStringLiteral("STATUS")), QStringLiteral("1"));
     EXPECT_EQ(readIni(QStringLiteral("KVB.INI"), QStringLiteral("PARAM"), QStringLiteral("FINKVBC")), QStringLiteral("0"));
     EXPECT_FALSE(exists(QStringLiteral("c/Maj TALVO")));
+}
+
+TEST_F(InstallRun, AComponentThatCannotBeCopiedIsToldAndTheNextFollows)
+{
+    // A folder in the way makes the copy of that name fail.
+    for (const char* blocked : {"windows/System32/Locked.dll", "windows/System32/Tool.EXE"})
+        ASSERT_TRUE(QDir().mkpath(path(QLatin1String(blocked))));
+    receive({{QStringLiteral("#DLL/Locked.dll"), "locked"},
+             {QStringLiteral("#DLL/Tool.EXE"), "tool"},
+             {QStringLiteral("#DLL/Next.ocx"), "next"}});
+    options({QStringLiteral("ENDMSG=NO")});
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La DLL Locked.dll n'a pas pu être copiée.\r("));
+
+    EXPECT_EQ(run(), kvb::InstallEnd::Ended);
+
+    EXPECT_EQ(fileBytes(QStringLiteral("windows/System32/Next.ocx")), "next");
+    EXPECT_EQ(fileBytes(QStringLiteral("office/Anx/#DLL/Tool.EXE")), "tool");
 }
 
 TEST_F(InstallRun, FoldersOfTheOfficeTakeTheirShare)

@@ -81,25 +81,4 @@ TEST_F(TaskRecords, StoredFieldByFieldOverWhatOthersChanged)
     EXPECT_EQ(count("SELECT * FROM TACHES", {}), 0);
 }
 
-TEST(TaskDuplicate, CarriesOnWithoutDates)
-{
-    kvb::TaskRecord task = sample(5);
-    task.num = 9;
-    task.clo = true;
-    task.dtclo = "10/06/2025";
-    task.clopar = "CD";
-    const kvb::TaskRecord copy = kvb::DuplicateTask(task, QDate(2025, 6, 11));
-    EXPECT_EQ(copy.num, 0);
-    EXPECT_EQ(copy.date, "11/06/2025");
-    EXPECT_FALSE(copy.clo);
-    for (const QString& empty : {copy.dtclo, copy.clopar, copy.dtech, copy.dtalerte})
-        EXPECT_TRUE(empty.isEmpty());
-    EXPECT_EQ(copy.lib, task.lib);
-    EXPECT_EQ(copy.resp, task.resp);
-    EXPECT_EQ(copy.notes, task.notes);
-    EXPECT_EQ(copy.indicAlerte, 12);
-    EXPECT_TRUE(copy.repete);
-    EXPECT_EQ(copy.numLien, 5);
-}
-
 } // namespace

@@ -154,6 +154,10 @@ TEST_F(TaskDialog, ClosingARepeatingTaskTurnsItIntoItsDuplicate)
     EXPECT_EQ(editor().text(5), "");
     EXPECT_EQ(editor().text(6), "");
     EXPECT_EQ(editor().text(3), "DECLARATION");
+    EXPECT_EQ(editor().text(2), QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_EQ(editor().text(8), "");
+    EXPECT_EQ(editor().text(9), "");
+    EXPECT_TRUE(editor().CheckRepete->isChecked());
     // Abandoned, the caller still refreshes: the closed task changed.
     dialog.Command1_Click(1);
     EXPECT_EQ(dialog.retVal, 0);

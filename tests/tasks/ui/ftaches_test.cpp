@@ -3,6 +3,7 @@
 #include "accounts/tasks/taskalert.h"
 #include "accounts/tasks/tasklistrefresh.h"
 #include "accounts/tasks/taskcaption.h"
+#include "core/settings/programidentity.h"
 #include "platform/uiservices/doevents.h"
 #include "tasks/ui/ftaches.h"
 #include "tests/support/dialogscript.h"
@@ -212,6 +213,15 @@ TEST_F(TaskList, WithoutUsersTheWindowIsNotShown)
         dialogs.AnswerMsgBox(platform::ui::vbNo, "La 'Liste des tâches' nécessite la mise en place");
         EXPECT_FALSE(list.init(0));
     }
+    // The consultation post only says where the users are set up.
+    kvb::SetProgramExeName(QStringLiteral("kvbc"));
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "La 'Liste des tâches' nécessite la mise en place de la 'Gestion avancée des "
+                                                 "utilisateurs' dans les paramètres généraux du poste principal de comptabilité.");
+        EXPECT_FALSE(list.init(0));
+    }
+    kvb::SetProgramExeName(QString());
     list.Unload();
     EXPECT_FALSE(kvb::TaskReminder().TaskListOpen);
     kvb::RefreshTaskList(); // no window: nothing to reload
