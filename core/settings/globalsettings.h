@@ -88,7 +88,7 @@ struct GlobalSettings {
 GlobalSettings& Settings();
 
 // Back to the values before any loading, the cached flags not loaded: for start-up and tests.
-void ResetGlobalSettings();
+void ResetGlobalSettings(); // tests alone: tests and benchmarks start from unloaded settings
 
 // The program's release text, as the shell sets it at start-up; an EDI subscriber's loading adds
 // " - " and the EDI version label to it once.

@@ -139,7 +139,7 @@ public:
 
     QString HelpLine() const { return help_; }
     // The longest label the focused label cell takes: 80, or 64/67 for a land-registry payee.
-    int LabelMaxLength() const { return labelMax_; }
+    int LabelMaxLength() const { return labelMax_; } // tests alone: the tests read the focused label's limit
     const EntryPanel& Panel() const { return panel_; }
     // "Total écriture :" and its amount; hidden when the caption is empty.
     QString TotalCaption() const { return totalCaption_; }

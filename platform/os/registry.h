@@ -15,8 +15,8 @@
 namespace platform {
 
 // The store's file (any path text); empty restores the default, ~/.config/kvb/registry.ini.
-void SetRegistryFile(const QString& path);
-QString RegistryFile();
+void SetRegistryFile(const QString& path); // tests alone: tests keep the store in their temporary tree
+QString RegistryFile(); // tests alone: the tests check where the store lives
 
 // Nothing when the key or value is missing, or holds the other type.
 std::optional<QString> ReadRegistryString(const QString& keyPath, const QString& valueName);

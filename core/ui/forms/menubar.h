@@ -53,7 +53,7 @@ using MenuDescriber = std::function<QString(QMenu& menu, QWidget& container, int
 
 // Makes the component when the program has one; without a maker the native menus serve.
 using MenuBarComponentMaker = std::function<std::unique_ptr<MenuBarComponent>()>;
-void SetMenuBarComponentMaker(MenuBarComponentMaker maker);
+void SetMenuBarComponentMaker(MenuBarComponentMaker maker); // tests alone: the tests count the menu bar's components
 std::unique_ptr<MenuBarComponent> MakeMenuBarComponent();
 
 // Given by the shell: its picture box PictMenuBar (nullptr: none), whose visibility says that the

@@ -43,7 +43,7 @@ void UnhookWheel(QWidget& window);
 void ScrollGridRows(QTableView& grid, qint32 wParam, int rowsPerNotch);
 
 // The slots in use; a window deleted without UnhookWheel keeps its slot.
-int WheelHookCount();
+int WheelHookCount(); // tests alone: the tests check that hooks are removed
 
 // What the filter does with a message of a hooked window: a wheel message scrolls the slot's
 // grid or goes to doMouseWheel. Answers whether it took the message; a message it does not take
