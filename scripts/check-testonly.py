@@ -100,11 +100,14 @@ def heads(code):
         h = HEAD.fullmatch(stripped)
         if not h:
             continue
-        words = h.group('type').split()
-        if not words or words[0] in NOT_A_TYPE or 'operator' in stripped.split('(')[0]:
+        words = re.findall(r'\w+', h.group('type'))
+        if not words or any(w in NOT_A_TYPE for w in words) or 'operator' in stripped.split('(')[0]:
             continue
         if all(w in SPECIFIERS for w in re.findall(r'\w+', h.group('type'))):
             continue  # a constructor or a destructor
+        kind, params = h.group('type'), h.group('params')
+        if kind.count('<') != kind.count('>') or params.count('(') != params.count(')'):
+            continue  # an expression: a comparison, or a call closing a condition
         name = h.group('name').split('::')[-1]
         if name in NOT_A_NAME or name.startswith('~') or '"' in h.group('params'):
             continue
