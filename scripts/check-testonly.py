@@ -7,7 +7,7 @@ A benchmark is not the program: a routine only it runs measures nothing the offi
 
 Such a routine is kept on purpose only when a comment says so with the words "tests alone" and why: on its
 declaration's lines, or in the comment just above it (a comment above a group of declarations with no blank
-line between them covers the group). Every other one fails the check: the program never runs it, so a test
+line between them covers the group; one just above a class covers its members, for a test double). Every other one fails the check: the program never runs it, so a test
 of it proves nothing about the program; delete it, or move its test onto the routine the program uses.
 
 Names are matched as words, so two routines of one name (overloads, overrides, members of two classes)

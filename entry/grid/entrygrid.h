@@ -147,7 +147,7 @@ public:
     QString LastLabel() const { return label2_; }
 
     // The draft and the posting reset the grid: renumber the lines after the last numbers.
-    void Renumber();
+    void Renumber(); // tests alone: road missing: the grid renumbered after a draft or a posting
     // The key of an EDI line added after the grid's: its bands renumbered first, the number of the
     // last EDI line + 1, or none when the grid holds no EDI line.
     qint32 NextEdiEntryNo(qint32 none);
