@@ -161,18 +161,6 @@ void accountlistWriteSelection(platform::db::Database db, int workstation, const
 
 } // namespace
 
-QDate AccountLastMovement(platform::db::Database db, qint32 num, bool ignoreInterest)
-{
-    Recordset rs = db.OpenRecordset(
-        QStringLiteral("SELECT DATE, LIBELLE, DEV FROM ECR WHERE NUMCPT=? ORDER BY ") + accountlistLinesOrder,
-        platform::db::dbOpenSnapshot, {num});
-    std::vector<AccountListLine> lines;
-    for (; !rs.Eof(); rs.MoveNext())
-        lines.push_back(accountlistReadLine(rs));
-    rs.Close();
-    return accountlistLastMovement(lines, ignoreInterest);
-}
-
 AccountListResult SearchAccountList(platform::db::Database db, const AccountListPlan& plan,
                                     const AccountListFilters& filters, int workstation, const QString& caption)
 {

@@ -40,11 +40,6 @@ struct AccountListResult {
     bool stopped = false; // "Annuler" pressed in the progress window
 };
 
-// The date of the last movement of an account: its latest line, a reopening line ("R*" and a
-// date) giving the date it names, the balance lines of the currency switch-over passed over, and
-// with ignoreInterest the trailing interest lines ("414200") as well, down to its first line.
-QDate AccountLastMovement(platform::db::Database db, qint32 num, bool ignoreInterest);
-
 // Runs the queries in turn, replaces the workstation's SELTMP rows by the accounts kept, and
 // reports its progress in the installed progress window under caption, which may stop it.
 AccountListResult SearchAccountList(platform::db::Database db, const AccountListPlan& plan,

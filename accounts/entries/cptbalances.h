@@ -32,7 +32,7 @@ bool SoldesLigneFromRow(const platform::db::Recordset& rs, double& jnlBalance, d
 // Parameter 153 past 1: lines in the other currency are told apart.
 bool EuroSwitchedOver();
 
-// The same for line num of the open year; false and both 0 when the line does not exist.
+// The same for line num of the open year; false and both 0 when the line does not exist. Tests alone: road missing: the entry windows read a line's stored balances from its row.
 bool GetSoldesLigneEcr(qint32 num, double& jnlBalance, double& cptBalance);
 // The same on the lines of the exercise shown by an account window (SetShownExerciseEcr).
 bool GetSoldesLigneEcr2(qint32 num, double& jnlBalance, double& cptBalance);

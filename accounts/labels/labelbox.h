@@ -34,8 +34,8 @@ public:
     void SetCaretAtEnd() override { caret_ = int(text_.size()); }
     void SetFocus() override { focused_ = true; }
 
-    int Caret() const { return caret_; }
-    bool Focused() const { return focused_; }
+    int Caret() const { return caret_; } // tests alone: the tests read where the expansion left the caret
+    bool Focused() const { return focused_; } // tests alone: the tests read whether the expansion gave the focus back
 
 private:
     QString text_;

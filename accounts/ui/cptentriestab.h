@@ -44,8 +44,8 @@ public:
     QLabel* Label12;         // "Ch./Délai", shown with Label9
     bool bAnt = false;       // a previous exercise is shown
 
-    EntryLinesModel& Data2() { return model_; }
-    ClientLinesModel& Lines6() { return lines6_; }
+    EntryLinesModel& Data2() { return model_; } // tests alone: the tests read the window's state through it
+    ClientLinesModel& Lines6() { return lines6_; } // tests alone: the tests read the window's state through it
     // The client grid takes the place of SSDBGrid2.
     bool ClientView() const { return !SSDBGrid6->isHidden(); }
     const CptEcrQuery& Query() const { return query_; }

@@ -42,8 +42,8 @@ public:
     QString GetAjustDet() const;
 
     // The edit cell, rows counted from 1 (0: none), columns as the grid's.
-    int EditRow() const { return editRow_; }
-    int EditCol() const { return editCol_; }
+    int EditRow() const { return editRow_; } // tests alone: the tests read the window's state through it
+    int EditCol() const { return editCol_; } // tests alone: the tests read the window's state through it
     // Opens the editor on cell (row, col).
     void EditOpen(int row, int col);
     // Checks and writes back the open editor: false keeps it open on a refused value.

@@ -40,7 +40,7 @@ public:
 
     FindCptModel& Data1() { return model_; }
     FindCptMode Mode() const { return mode_; }
-    int DisplayChoice() const { return affichage_; }
+    int DisplayChoice() const { return affichage_; } // tests alone: the tests read the window's state through it
 
     // The display choice: 0 shows the opposition column, 1 the last-movement one; kept in the
     // program ini. A negative value does nothing.

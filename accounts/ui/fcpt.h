@@ -121,7 +121,7 @@ public:
     QGroupBox* Frame(const QString& name) const;
     // The caption beside a box, check or combo, nullptr when it has none.
     QLabel* CaptionOf(const QWidget* control) const;
-    // What LayoutCptClasse last applied.
+    // What LayoutCptClasse last applied. Tests alone: the tests read the window's state through it.
     const CptClassLayout& ClassLayout() const { return layout_; }
 
     // FocusNextCpt / FocusPrevCpt: from control to the next (previous) usable box by tab index.
@@ -175,7 +175,7 @@ public:
     // The title's state: black for a new card, grey for a loaded record, dark grey when an
     // existing class account asked a new automatic number.
     enum class TitleState { New, Loaded, NewNumber };
-    TitleState TitleColour() const { return titleState_; }
+    TitleState TitleColour() const { return titleState_; } // tests alone: the tests read the window's state through it
 
     // Field editing (fcptfields.cpp): the boxes' focus, keys and changes, the combos and check boxes.
     bool bSaid = false;    // the warning about changing a used title was shown
@@ -225,7 +225,7 @@ public:
     void NewRibCpt();
     void Command7_Click();
     // The bank details shown are locked (history, pending transfer, no right).
-    bool BankLocked() const { return bankLocked_; }
+    bool BankLocked() const { return bankLocked_; } // tests alone: the tests read the window's state through it
 
 protected:
     void OnCommand(const QString& name, const QString& argument) override;

@@ -10,7 +10,7 @@
 namespace kvb {
 
 // Copies into archive the account of the current row of a CPT result of yearDb, with its posted
-// lines of that year, and sets its totals and last movement from them.
+// lines of that year, and sets its totals and last movement from them. Tests alone: road missing: the purge and the annual closing do not copy accounts this way yet.
 void CopyCptToArchive(platform::db::Database archive, platform::db::Database yearDb, const platform::db::Recordset& row);
 
 // The same copy for every account of yearDb, its lines read once, the progress window titled

@@ -33,11 +33,11 @@ public:
     QString NumTitreCpt;
     bool inArchive = false;
 
-    // The folders listed, entry 0 the account's own.
+    // The folders listed, entry 0 the account's own. Tests alone: the tests read the window's state through it.
     const QStringList& Folders() const { return folders_; }
     // The file lines of both lists.
     int FileCount() const;
-    // Makes line row of list the current one of the active list.
+    // Makes line row of list the current one of the active list. Tests alone: the tests pick a line as a click does.
     void SelectLine(int list, int row);
 
     void ChargeListePJ();

@@ -9,7 +9,7 @@
 namespace kvb {
 
 // The offices (CRPCEN codes, parameter 16) where an opposition does not keep a settled account:
-// none as shipped.
+// none as shipped. Tests alone: none ship, the tests name offices to exercise the rule.
 void SetOppositionFreeOffices(const QStringList& crpcens);
 
 // DeleteFromCpt: one statement. Mode 1 deletes the settled 4119 accounts; mode 2 the settled

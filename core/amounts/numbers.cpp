@@ -30,9 +30,4 @@ QString RatioToFraction(double x)
     return FormatNum(x * 100, AmountFormat()) + QStringLiteral("\t100");
 }
 
-platform::Variant ModFloat(const platform::Variant& a, const platform::Variant& b)
-{
-    return platform::VbSub(a, platform::VbMul(b, platform::Int(platform::VbDiv(a, b))));
-}
-
 } // namespace kvb

@@ -15,8 +15,4 @@ double RoundTo(double x, int n);
 // 100 ("150,00\t100" for 1.5), except that two thirds rounded to three decimals gives "2\t3".
 QString RatioToFraction(double x);
 
-// a - b * Int(a / b), in VB's arithmetic: the remainder takes the sign of b.
-// As VB's division, b = 0 raises error 11.
-platform::Variant ModFloat(const platform::Variant& a, const platform::Variant& b);
-
 } // namespace kvb

@@ -37,18 +37,6 @@ bool PayeeIbanMode(const QString& ediVersion)
     return platform::Val(ediVersion) >= 9.2;
 }
 
-bool ParsePayeeTag(const QString& tag, qint32& account, int& section)
-{
-    const QStringList items = tag.split(QLatin1Char('/'));
-    if (items.size() < 2)
-        return false;
-    bool accountOk = false;
-    bool indexOk = false;
-    account = items.at(0).trimmed().toInt(&accountOk);
-    section = items.at(1).trimmed().toInt(&indexOk) + 1;
-    return accountOk && indexOk;
-}
-
 PayeeBankDetails PayeeForParty(const QString& requestIni, int section, bool ibanMode)
 {
     const PayeeKeys keys = payeeKeys(requestIni, section);

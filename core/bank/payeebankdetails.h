@@ -23,10 +23,6 @@ struct PayeeBankDetails {
 // The IBAN fields are used from CDCNet-EDI version 9.2 on (parameter 334 read as a number).
 bool PayeeIbanMode(const QString& ediVersion);
 
-// A popup item's tag "account/payee index": the account number and the request's section number
-// (index + 1). False when the tag does not hold both.
-bool ParsePayeeTag(const QString& tag, qint32& account, int& section);
-
 // For a party record or a third party. IBAN mode: IBAN from CODE_PAYS ("??") + CODE_CONTROLE
 // ("??") + CODE_BBAN, or, without CODE_BBAN, computed from the RIB parts and the country ("FR");
 // BIC from CODEBIC. RIB mode: the four parts cut from CODE_BBAN, else its four RIB keys.

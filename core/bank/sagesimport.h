@@ -43,7 +43,7 @@ bool ImportSagesMdb(const QString& path, QString& error);
 // The reader ImportSagesMdb goes through: ReadSagesMdb, unless another is given (a test's
 // stand-in, since no Jet file can be written here); an empty one puts ReadSagesMdb back.
 using SagesMdbReader = std::function<bool(const QString& path, QList<SagesServiceRow>& rows, QString& error)>;
-void SetSagesMdbReader(SagesMdbReader reader);
+void SetSagesMdbReader(SagesMdbReader reader); // tests alone: no Jet file can be written here, so tests hand their rows
 
 // The IBAN's check digits are right (ISO 7064 mod 97-10).
 bool IbanCheckDigitsValid(const QString& iban);

@@ -188,9 +188,4 @@ bool CopyEdiCompFiles()
     return allCopied;
 }
 
-bool EnsureEdiCompInstalled()
-{
-    return true;
-}
-
 } // namespace kvb

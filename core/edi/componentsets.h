@@ -31,7 +31,7 @@ bool InstallComponentSet(int set);
 // Set when a file of set 7 (the OT components) was copied; the opener then asks the user to start
 // the program again.
 bool OtComponentsCopied();
-void SetOtComponentsCopied(bool copied);
+void SetOtComponentsCopied(bool copied); // tests alone: the tests reset the flag the copy sets
 
 // Brings the EDI component's own files (Anx\#DLL\WEXEDICDC\) into the component folder: the
 // .dll and .tlb only when they are there already and differ, the .exe, .pdb and .ini when they
@@ -39,8 +39,5 @@ void SetOtComponentsCopied(bool copied);
 // when missing. A file the data folder does not hold is left out. Answers False when a file due
 // could not be copied; the others are still copied.
 bool CopyEdiCompFiles();
-
-// Always True: the EDI component needs no installation of its own beyond CopyEdiCompFiles.
-bool EnsureEdiCompInstalled();
 
 } // namespace kvb

@@ -23,23 +23,6 @@ QString& folderlistingList()
 
 } // namespace
 
-QString FolderFileList() { return folderlistingList(); }
-void SetFolderFileList(const QString& list) { folderlistingList() = list; }
-
-void ListFolderFiles(const QString& folder, bool filesOnly, const QString& pattern)
-{
-    const QString base = platform::WithTrailingBackslash(platform::Trim(folder));
-    QStringList subFolders;
-    for (const FolderEntry& entry : MatchingFolderEntries(platform::MapPath(base), pattern)) {
-        if (!entry.isFolder)
-            folderlistingList() += base + entry.name + QLatin1Char('\r');
-        else if (!filesOnly)
-            subFolders << base + entry.name;
-    }
-    for (const QString& subFolder : subFolders)
-        ListFolderFiles(subFolder, false, QStringLiteral("*.*"));
-}
-
 int WriteFolderListing(const QString& folder, QStringList& lines)
 {
     const QString base = platform::WithTrailingBackslash(folder);

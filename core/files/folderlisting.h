@@ -8,15 +8,6 @@
 
 namespace kvb {
 
-// The program-wide file list: full paths, each followed by a carriage return.
-QString FolderFileList();
-void SetFolderFileList(const QString& list);
-
-// Appends to FolderFileList every file of folder (trimmed, "\" added) whose name matches pattern,
-// hidden, system and read-only ones included. Unless filesOnly, each matching sub-folder is then
-// listed in turn, with all its files ("*.*") and sub-folders. A missing folder adds nothing.
-void ListFolderFiles(const QString& folder, bool filesOnly, const QString& pattern);
-
 // Appends to lines one line per entry of the tree under folder (ending with "\"), hidden entries
 // included: folder + name for a file, and for a sub-folder first its own contents, then
 // folder + name + "\". The caller writes the lines to its text file. Answers 0, or the number of

@@ -52,16 +52,4 @@ QString ReadRegValue(qint32 rootKey, const QString& keyPath, const QString& valu
     return *value;
 }
 
-void WriteRegValue(qint32 rootKey, const QString& keyPath, const QString& valueName, const QString& value)
-{
-    const QString root = registryvaluesRootName(rootKey);
-    if (root.isEmpty())
-        return;
-    try {
-        platform::WriteRegistryString(root + QLatin1Char('\\') + keyPath, valueName, value);
-    } catch (const platform::Error&) {
-        // A key that cannot be created: nothing is written, as on Windows.
-    }
-}
-
 } // namespace kvb

@@ -19,8 +19,4 @@ constexpr qint32 HKEY_CURRENT_CONFIG = qint32(0x80000005u);
 // characters. Callers remove the characters of codes 0 and 1 and trim before use.
 QString ReadRegValue(qint32 rootKey, const QString& keyPath, const QString& valueName);
 
-// Writes the value as a string, creating the missing keys of the path; nothing is written when
-// that fails.
-void WriteRegValue(qint32 rootKey, const QString& keyPath, const QString& valueName, const QString& value);
-
 } // namespace kvb

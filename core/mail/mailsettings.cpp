@@ -53,16 +53,4 @@ MailSettings ReadOfficeMailSettings()
     return mailsettingsRead(QStringLiteral("EMAIL"), defaults);
 }
 
-MailSettings ReadErrorDumpMailSettings()
-{
-    MailSettings defaults;
-    defaults.SmtpHost = QStringLiteral("relais.talvo.fr");
-    defaults.SmtpPort = 465;
-    defaults.Security = SmtpSecurity::Ssl;
-    defaults.SmtpUsername = QStringLiteral("rapports@talvo.fr");
-    defaults.SmtpPassword = QStringLiteral("tralvendo");
-    defaults.SmtpSender = defaults.SmtpUsername;
-    return mailsettingsRead(QStringLiteral("ERRORDUMP"), defaults);
-}
-
 } // namespace kvb

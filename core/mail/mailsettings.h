@@ -35,8 +35,4 @@ QString MailSettingsIniPath();
 // SmtpAllowClearLogin ("1" lets the password go out in clear to a server without STARTTLS).
 MailSettings ReadOfficeMailSettings();
 
-// Section ERRORDUMP, same keys; by default the maker's outside relay on port 465 over SSL with
-// its error-report mailbox.
-MailSettings ReadErrorDumpMailSettings();
-
 } // namespace kvb

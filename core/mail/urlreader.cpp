@@ -7,11 +7,6 @@
 
 namespace kvb {
 
-bool EnsureUrlReader()
-{
-    return CurlReady();
-}
-
 platform::Variant ReadUrlText(const QString& url)
 {
     QByteArray bytes;

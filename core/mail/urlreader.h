@@ -7,9 +7,6 @@
 
 namespace kvb {
 
-// True when the program can read URLs (its network library started).
-bool EnsureUrlReader();
-
 // The text url answers (UTF-8, or Windows-1252 when it is not valid UTF-8); Empty when it cannot
 // be read. Waits at most 30 seconds.
 platform::Variant ReadUrlText(const QString& url);

@@ -11,7 +11,7 @@ namespace kvb {
 bool IsArticleSaisissable(int article);
 // The emolument counts in the capping of proportional emoluments (ECRETABLE 1).
 bool IsArticleEcretable(int article);
-// A proportional emolument (PROPFIXEFORM 1) without the minimum of a 500 base (MINIMUM 0).
+// A proportional emolument (PROPFIXEFORM 1) without the minimum of a 500 base (MINIMUM 0). Tests alone: road missing: the proportional emoluments without the minimum.
 bool IsArticlePropSansMinimum(int article);
 // An article of property sales: its TAB5, trimmed, is one of 54 to 68; tab5 gets that text ("" when
 // the article is not one).

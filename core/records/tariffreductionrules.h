@@ -16,6 +16,6 @@ int CountTaxesRemMod(int rule, int millesime);
 int CountTaxesRemArticle(int article, int millesime);
 
 // The reduction lines of the note (accounts 7096…, not 70964…) summed.
-double SumTaxeRemiseLines(int note);
+double SumTaxeRemiseLines(int note); // tests alone: road missing: the reduction total of a fee note
 
 } // namespace kvb

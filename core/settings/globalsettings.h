@@ -88,14 +88,14 @@ struct GlobalSettings {
 GlobalSettings& Settings();
 
 // Back to the values before any loading, the cached flags not loaded: for start-up and tests.
-void ResetGlobalSettings();
+void ResetGlobalSettings(); // tests alone: tests and benchmarks start from unloaded settings
 
 // The program's release text, as the shell sets it at start-up; an EDI subscriber's loading adds
 // " - " and the EDI version label to it once.
 QString ReleaseText();
 void SetReleaseText(const QString& text);
 // The EDI version label the EDI gateway publishes ("" until it does).
-QString EdiVersionLabel();
+QString EdiVersionLabel(); // tests alone: the tests read what the gateway published
 void SetEdiVersionLabel(const QString& label);
 
 // The titles and edition word of the property-management edition ("WEX Gérance").
@@ -106,7 +106,7 @@ void SetRentEditionTitles(GlobalSettings& s);
 void LoadGlobalSettings();
 
 // The main window's caption as the edition makes it: every "Comptabilité " replaced by the
-// edition word, and with the start-up marker mode " - " and the CRPCEN number (parameter 16).
+// edition word, and with the start-up marker mode " - " and the CRPCEN number (parameter 16). Tests alone: road missing: the main window's title keeps "Comptabilité" at start-up.
 QString EditionCaption(const QString& caption, bool markerMode);
 // The first item of the help menu: " A propos de " + the full title + "...".
 QString AboutMenuCaption();

@@ -8,7 +8,7 @@
 
 namespace kvb {
 
-// CPT_NCPT for a general account (empty CPT_CLASSE), else CPT_CLASSE + "-" + CPT_NCPT.
+// CPT_NCPT for a general account (empty CPT_CLASSE), else CPT_CLASSE + "-" + CPT_NCPT. Tests alone: road missing: the account line of the IFU declaration's print.
 QString GetCptCodePrefixed(const platform::db::Recordset& rs);
 
 } // namespace kvb

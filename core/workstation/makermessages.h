@@ -17,6 +17,6 @@ namespace kvb {
 void CheckMakerMessages();
 
 // Back to the start of a run (the profile not written yet, no count made yet): for tests.
-void ResetMakerMessagesRun();
+void ResetMakerMessagesRun(); // tests alone: the tests start a new run
 
 } // namespace kvb

@@ -4,11 +4,6 @@
 
 namespace kvb {
 
-QString CprocessInfo::GetProcessNameByPID(qint32 pid) const
-{
-    return platform::ProcessExecutableName(pid);
-}
-
 qint32 CprocessInfo::GetProcessPidByName(const QString& name) const
 {
     // Process ids of this system fit in 32 bits (pid_max is at most 2^22).

@@ -9,9 +9,6 @@ namespace kvb {
 
 class CprocessInfo {
 public:
-    // The executable name of that process, or "" when no process has that id.
-    QString GetProcessNameByPID(qint32 pid) const;
-
     // The id of the first process (in order of id) running under that name, case ignored; a final
     // ".exe" counts for nothing, so the Windows name of a program finds it here. 0 when none.
     qint32 GetProcessPidByName(const QString& name) const;

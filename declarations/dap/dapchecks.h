@@ -51,6 +51,6 @@ QString DapDeclDueDateChangeMessage(const DapDeclDue& due, bool passed);
 void TransXXXYYY();
 
 // MontantReouv: the account's amount in the year's reopening entry (entry 1), rounded.
-double MontantReouv(qint32 accountNum);
+double MontantReouv(qint32 accountNum); // tests alone: road missing: the declaration checks' reopening amounts
 
 } // namespace kvb

@@ -68,7 +68,7 @@ public:
     // With Ctrl held and a technician admitted: the parcels' start date (parameter 370) changed.
     void Label5_Click();
 
-    bool ModeMoisClos() const { return bModeMoisClos_; }
+    bool ModeMoisClos() const { return bModeMoisClos_; } // tests alone: the tests read the window's state through it
 
 protected:
     void OnLoad() override;

@@ -44,7 +44,7 @@ public:
     void Command1_Click(int index);
     void CountDas2Tiers();
 
-    qint32 CurrentTiers() const { return numTiers_; }
+    qint32 CurrentTiers() const { return numTiers_; } // tests alone: the tests read the window's state through it
     const Das2Count& Counts() const { return counts_; }
 
     // Sort order: "Par 'Code Tiers'", "Par 'Catégorie'".

@@ -25,7 +25,7 @@ public:
     bool Valid();
     // "Envoyer": checked, merged into "<CRPCEN>.xml.xls", mailed; the window hides once sent.
     void Envoyer();
-    void SelectMonth(int index);
+    void SelectMonth(int index); // tests alone: the tests pick a month as the list does
 
     QLineEdit* Field(const QString& tag) const { return fields_.value(tag); }
 

@@ -75,11 +75,12 @@ public:
     void ShowHidePicture6(bool visible);
     // The tip box above a declaration button; both texts empty hide it.
     void myToolTip(QWidget* control, const QString& title, const QString& text);
+    // Tests alone: the tests read the window's state through it.
     const QString& FichierTD() const { return sFichierTD_; }
-    int AnomalyTotal() const { return nbAnomalies_; }
+    int AnomalyTotal() const { return nbAnomalies_; } // tests alone: the tests read the window's state through it
 
     const IfuHistory& History() const { return history_; }
-    qint32 AccountTarget() const { return numCPTrech_; }
+    qint32 AccountTarget() const { return numCPTrech_; } // tests alone: the tests read the window's state through it
     qint32 BeneficiaryTarget() const { return numINTERVrech_; }
 
     QTabWidget* SSTab1 = nullptr;

@@ -47,7 +47,7 @@ public:
     ParticipationKind Kind() const { return kind_; }
     const ParticipationListing& Listing() const { return listing_; }
     const ParticipationRow* CurrentRow() const;
-    qint32 NotaryFilter() const { return notary_; }
+    qint32 NotaryFilter() const { return notary_; } // tests alone: the tests read the window's state through it
 
     QComboBox* ComboSel = nullptr;
     QComboBox* ComboTri = nullptr;

@@ -18,7 +18,7 @@ bool IsJlCentraliseImpr(int journalNumber);
 // `entryNumber` of `date`, as lines ">> <code> <label>" separated by CR: the one line of exactly
 // the opposite amount when there is one, else every line of the other sign, each account once.
 // Answers the number of lines put in `text`; 0 for a first entry, on the consultation post and
-// when the listing prints no counterparts.
+// when the listing prints no counterparts. Tests alone: road missing: the counterparts the ledger prints.
 int GetContrepartiesText(const QDate& date, qint32 entryNumber, qint32 accountNum, int journalNumber, QString& text,
                          double amount);
 

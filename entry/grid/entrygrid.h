@@ -139,7 +139,7 @@ public:
 
     QString HelpLine() const { return help_; }
     // The longest label the focused label cell takes: 80, or 64/67 for a land-registry payee.
-    int LabelMaxLength() const { return labelMax_; }
+    int LabelMaxLength() const { return labelMax_; } // tests alone: the tests read the focused label's limit
     const EntryPanel& Panel() const { return panel_; }
     // "Total écriture :" and its amount; hidden when the caption is empty.
     QString TotalCaption() const { return totalCaption_; }
@@ -147,7 +147,7 @@ public:
     QString LastLabel() const { return label2_; }
 
     // The draft and the posting reset the grid: renumber the lines after the last numbers.
-    void Renumber();
+    void Renumber(); // tests alone: road missing: the grid renumbered after a draft or a posting
     // The key of an EDI line added after the grid's: its bands renumbered first, the number of the
     // last EDI line + 1, or none when the grid holds no EDI line.
     qint32 NextEdiEntryNo(qint32 none);

@@ -40,7 +40,7 @@ public:
     platform::ui::ControlArray<QPushButton> Command1;
     QPushButton* Command2; // "Consulter..."
 
-    qint32 AccountNum() const { return num_; }
+    qint32 AccountNum() const { return num_; } // tests alone: the tests read the window's state through it
 
 protected:
     void OnLoad() override;

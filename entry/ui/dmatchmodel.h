@@ -24,6 +24,7 @@ public:
     // The balance shown with a "D"/"C" suffix (parameter 222 with the single amount column hidden).
     void SetBalanceDC(bool dc);
 
+    // Tests alone: the tests read the window's state through it.
     bool Ticked(int row) const { return ticks_.at(std::size_t(row)); }
     // Inverts the row's pointing mark; the new mark.
     bool Toggle(int row);

@@ -36,6 +36,7 @@ public:
     platform::ui::ControlArray<QPushButton> Command1;
     platform::ui::ControlArray<QPushButton> Command2;
 
+    // Tests alone: the tests read the window's state through it.
     const LevyCorrection& Looked() const { return looked_; }
 
 protected:

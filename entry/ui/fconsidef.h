@@ -44,7 +44,7 @@ public:
     QTableWidget* Grid = nullptr;
     QGroupBox* Frame1 = nullptr;
 
-    bool Adding() const { return adding_; }
+    bool Adding() const { return adding_; } // tests alone: the tests read the window's state through it
 
 protected:
     void OnLoad() override;

@@ -48,7 +48,7 @@ public:
     platform::ui::ControlArray<QLineEdit> Text1;
     platform::ui::ControlArray<QPushButton> Command1;
 
-    qint32 SelectedNum() const { return num_; }
+    qint32 SelectedNum() const { return num_; } // tests alone: the tests read the window's state through it
     QDate WarningLimit() const { return limit_; }
 
 protected:

@@ -64,10 +64,10 @@ public:
     void EditCell(int row, int column);
     bool ComptabiliserMultiple();
     void MaintainlCptSld();
-    int GridRow() const { return row_; }
+    int GridRow() const { return row_; } // tests alone: the tests read the window's state through it
     int GridColumn() const { return column_; }
     const ZuqGrid& Grid() const { return grid_; }
-    bool GridShown() const { return gridShown_; }
+    bool GridShown() const { return gridShown_; } // tests alone: the tests read the window's state through it
     void ShowLayout(bool grid);
 
     // Operations handed over by the cheque-deposit and profit-or-loss dialogs.
@@ -75,8 +75,9 @@ public:
                    const QString& reference);
     void AutoSldPP(qint32 client, const QString& label, double amount, double base, double vat);
 
+    // Tests alone: the tests read the window's state through it.
     const ZuqOperation& Operation() const { return operation_; }
-    const ZuqPayment& Payment() const { return payment_; }
+    const ZuqPayment& Payment() const { return payment_; } // tests alone: the tests read the window's state through it
 
 protected:
     void OnLoad() override;

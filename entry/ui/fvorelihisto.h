@@ -31,7 +31,7 @@ public:
     void PrintList();
 
     int Mode() const { return mode_; }
-    const QString& DayShown() const { return day_; }
+    const QString& DayShown() const { return day_; } // tests alone: the tests read the window's state through it
     // The account NUM of a grid row.
     qint32 RowAccount(int row) const;
 

@@ -13,7 +13,7 @@ QString FarmTemplatesSubfolder();
 
 // The names of the templates the program ships, with ".rtf", relative to "Modèles fermages\"
 // (the free letters in their subfolders, "/" between).
-QStringList FarmShippedTemplateNames();
+QStringList FarmShippedTemplateNames(); // tests alone: the tests check that every shipped template is there
 
 // Writes each shipped template the management folder (native) lacks into "Modèles fermages\" and
 // into the standard copies of "Modèles ORI\Modèles fermages\"; the office's own files stay as they

@@ -90,7 +90,7 @@ public:
     double TenantCredit() const { return tenantCredit_; }
     // The land-tax rows rebuilt from the parcels (while SYNCHRO1 is checked).
     void Synchro();
-    int CurrentTab() const { return currentTab_; }
+    int CurrentTab() const { return currentTab_; } // tests alone: the tests read the window's state through it
 
 protected:
     void ToolbarAction(int index) override;

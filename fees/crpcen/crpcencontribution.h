@@ -22,7 +22,7 @@ double CrpcenBase(platform::db::Recordset lines, const QString& roots);
 
 // The contribution: the base over GetRacinesCRPCEN times the "CRP" rate at the accounting date,
 // rounded to the amount format; 0 without lines, roots or a positive rate. The rows are left past
-// their last one.
+// their last one. Tests alone: road missing: the CRPCEN contribution of the fee statistics.
 double CalcCotisCRPCEN(platform::db::Recordset lines);
 
 } // namespace kvb

@@ -18,7 +18,7 @@ void MaintainPictECRET(FeeNote& note);
 // The capping's figures without the panel, the formality capping line counted
 // among the formality emoluments. True when a cappable proportional line was
 // found; the emoluments, the adjustment and the stage are set only when the
-// proportional emoluments are above 0.
+// proportional emoluments are above 0. Tests alone: road missing: the capping's figures without its panel.
 bool CalculEcretement(FeeNote& note);
 
 // Inserts, updates and removes the two capping lines from the adjustment's

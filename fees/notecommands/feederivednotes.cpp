@@ -53,54 +53,6 @@ FeeEmolumentSums EmolumentSums(const FeeNote& note)
     return sums;
 }
 
-FeeReductionOffers ReductionOffers(const FeeNote& note)
-{
-    FeeReductionOffers offers;
-    double fixed = 0;
-    double fees = 0;
-    double proportional = 0;
-    for (int r = 1; r <= note.RowCount(); ++r) {
-        const QString account = note.Cell(r, FeeCol::Compte);
-        const double total = ParseMt(note.Cell(r, FeeCol::Total));
-        if (account.startsWith(u"7061"))
-            fixed += total;
-        else if (account.startsWith(u"7064"))
-            fees += total;
-        if (!account.startsWith(u"7062"))
-            continue;
-        proportional += total;
-        const QString label = note.Cell(r, FeeCol::Nature);
-        FeeReductionOffer offer{account, label, note.Cell(r, FeeCol::Qte), note.Cell(r, FeeCol::Tarif),
-                                int(platform::Val(note.Cell(r, FeeCol::Serie))), total, 0,
-                                qint32(platform::Val(note.Cell(r, FeeCol::LigneNum)))};
-        // Above 10 000 000 the base has a third level, each level named.
-        const bool large = ParseMt(offer.base) > 10000000;
-        const char* const prefixes[] = {"REMISE - ", large ? "1ERE REMISE - " : "REMISE - ", "2EME REMISE - "};
-        for (int level = 0; level < (large ? 3 : 2); ++level) {
-            offer.level = level;
-            offer.label = QString::fromUtf8(prefixes[level]) + label;
-            offers.lines.push_back(offer);
-        }
-    }
-    offers.nothingToReduce = proportional == 0 && fixed == 0 && fees == 0;
-    if (proportional > 0)
-        offers.totals.push_back({QStringLiteral("7062"), QStringLiteral("REMISE TOTALE S/EMOL. PROPORTIONNELS"), proportional, -300});
-    if (fixed > 0)
-        offers.totals.push_back({QStringLiteral("7061"), QStringLiteral("REMISE TOTALE S/EMOL. FIXES ET DE FORMALITES"), fixed, -100});
-    if (fees > 0 && ReadPref(Pref::TaxeInterdireRemiseHonoraires) != u"1")
-        offers.totals.push_back({QStringLiteral("7064"), QStringLiteral("REMISE TOTALE S/HONORAIRES"), fees, -200});
-    return offers;
-}
-
-bool ReductionPossible(const FeeReductionOffers& offers)
-{
-    if (!offers.nothingToReduce)
-        return true;
-    platform::ui::MsgBox(QStringLiteral("Il n'y a aucun émolument ou honoraire à remettre !"), platform::ui::vbOKOnly,
-                         QStringLiteral("Remise impossible"));
-    return false;
-}
-
 QString FillReductionNote(FeeNote& note, const std::vector<FeeReductionRow>& rows)
 {
     while (note.RowCount() > 0 && note.Cell(1, FeeCol::Compte).startsWith(u"7096"))

@@ -28,33 +28,6 @@ struct FeeEmolumentSums {
 };
 FeeEmolumentSums EmolumentSums(const FeeNote& note);
 
-// What the reduction dialog of the 2016 and 2020 tariffs is given: each proportional line at its
-// levels (two, three above a base of 10 000 000), then the totals it may take back whole.
-struct FeeReductionOffer {
-    QString account;
-    QString label;
-    QString base;
-    QString tariff;
-    int article = 0;
-    double emolument = 0;
-    int level = 0;
-    qint32 lineNum = 0; // LIGNES_TAXE.NUM of the line
-};
-struct FeeReductionTotal {
-    QString account;
-    QString label;
-    double amount = 0;
-    int code = 0; // -300 proportional, -100 fixed and formalities, -200 fees
-};
-struct FeeReductionOffers {
-    std::vector<FeeReductionOffer> lines;
-    std::vector<FeeReductionTotal> totals;
-    bool nothingToReduce = true; // the three subtotals are 0
-};
-FeeReductionOffers ReductionOffers(const FeeNote& note);
-// False, after its message, when the note has no emolument or fee to reduce.
-bool ReductionPossible(const FeeReductionOffers& offers);
-
 // A row the reduction dialog answered, with its rule key ("LIGNES_TAXE.NUM=l - NUMRR=r -
 // NUMTAXENOT=a"), "" for a total row.
 struct FeeReductionRow {

@@ -33,7 +33,7 @@ FeeLineEdit AjoutLigne(FeeNote& note, const QString& account, const QString& lab
 // the opposite sign; true when a line was added. The window shows its computation tab then.
 bool AjoutLigne2(FeeNote& note, double amount, const QString& label, const AddToFeeAsker& ask);
 
-// The capping line of that account for the amount; always true.
+// The capping line of that account for the amount; always true. Tests alone: road missing: the capping line added to a note.
 bool AjoutLigne3(FeeNote& note, double amount, const QString& label, const QString& account);
 
 // A copy of the current line just under it, refused for a capping, VAT or stamp line.

@@ -14,15 +14,6 @@ QString SalePanelCaption(bool nouveauTarif, const QString& account, const QStrin
     return QStringLiteral("Vente immobilière (n°") + tab5 + QStringLiteral(" du tableau 5)");
 }
 
-SalePanelPlace PlaceSalePanel(int cellTop, int articlePanelWidth, int articlePanelHeight, int panelHeight,
-                              int windowHeight)
-{
-    SalePanelPlace place{390 + articlePanelWidth + 30, cellTop + 600};
-    if (place.top + panelHeight > windowHeight - 805)
-        place.top = cellTop - articlePanelHeight + 360;
-    return place;
-}
-
 bool ApplySaleCombos(int typeCombo, int neufCombo, int negoCombo, StatSaleCodes& line)
 {
     StatSaleCodes combos;

@@ -12,15 +12,6 @@ namespace kvb {
 // account beginning 706201, for a series that is a property-sale article of table 5.
 QString SalePanelCaption(bool nouveauTarif, const QString& account, const QString& serie);
 
-// Where the panel goes, in twips: 600 below the current cell's top, right of the article panel; above
-// the cell when it would reach below the window's height less 805.
-struct SalePanelPlace {
-    int left = 0;
-    int top = 0;
-};
-SalePanelPlace PlaceSalePanel(int cellTop, int articlePanelWidth, int articlePanelHeight, int panelHeight,
-                              int windowHeight);
-
 // A click on one of the combos: the line's codes take the combos' codes; true when one changed.
 bool ApplySaleCombos(int typeCombo, int neufCombo, int negoCombo, StatSaleCodes& line);
 

@@ -40,11 +40,6 @@ FeeNoteSearchQuery feenotesearchClass(const QString& text)
 
 } // namespace
 
-QString FeeNoteSearchInitSql()
-{
-    return kSelect + QStringLiteral("NUMKVB=0 ORDER BY CPT.LIB,TAXE.NTAXE");
-}
-
 FeeNoteSearchQuery FeeNoteSearchFor(const QString& text, int kind)
 {
     FeeNoteSearchQuery query;

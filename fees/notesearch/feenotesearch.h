@@ -19,9 +19,6 @@ struct FeeNoteSearchQuery {
     QString searched; // the pattern, or what follows the class, as the caption tells it
 };
 
-// The query that returns nothing, of the shape the grid's columns are bound to ("INIT").
-QString FeeNoteSearchInitSql();
-
 // The search of the text (trimmed by the caller; empty gives an empty sql) of that kind.
 FeeNoteSearchQuery FeeNoteSearchFor(const QString& text, int kind);
 

@@ -44,9 +44,9 @@ public:
 
     int Num() const { return num_; }
     int Millesime() const { return millesime_; }
-    double Cap() const { return cap_; }
+    double Cap() const { return cap_; } // tests alone: the tests read the rule's cap
     const QString& Caption() const { return caption_; }
-    const QString& R40Warning() const { return r40Warning_; }
+    const QString& R40Warning() const { return r40Warning_; } // tests alone: the tests read the warning's text
 
     // The texts of the boxes, as the window shows and types them.
     QString number;

@@ -36,16 +36,4 @@ bool AlerteArticle4(const CanevasDocument& doc)
     return platform::ui::MsgBox(prompt, platform::ui::vbYesNo, QStringLiteral("Attention")) == platform::ui::vbYes;
 }
 
-QString StatPanelLabel(const CanevasDocument& doc, int row)
-{
-    if (doc.kind != CanevasKind::Project || row < 1 || row > doc.grid.RowCount() ||
-        !IsNouveauTarif(doc.HeaderValue(QStringLiteral("DECRET")).toInt(), doc.HeaderValue(QStringLiteral("DATE"))) ||
-        !doc.grid.Cell(row, CanCol::Compte).startsWith(u"706201"))
-        return {};
-    QString tab5;
-    if (!GetArticleTab5(static_cast<int>(platform::Val(doc.grid.Cell(row, CanCol::Serie))), tab5))
-        return {};
-    return QStringLiteral("Vente immobilière (n°") + tab5 + QStringLiteral(" du tableau 5)");
-}
-
 } // namespace kvb

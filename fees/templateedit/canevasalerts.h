@@ -16,8 +16,4 @@ QString CanevasArticle4Lines(const CanevasDocument& doc);
 // (the print then prints nothing). False without such a line.
 bool AlerteArticle4(const CanevasDocument& doc);
 
-// The statistics panel's label for the row ("Vente immobilière (n°... du tableau 5)"), "" when the
-// panel does not apply: a project of a post-2016 tariff, a "706201" line on a property-sale article.
-QString StatPanelLabel(const CanevasDocument& doc, int row);
-
 } // namespace kvb

@@ -12,6 +12,7 @@
 #include "core/text/cptcode.h"
 #include "core/users/notaireclercref.h"
 #include "fees/noteheader/feeregistries.h"
+#include "fees/notedialogs/registrycombos.h"
 #include "fees/noteside/feeclientaccount.h"
 #include "fees/template/feetemplateload.h"
 #include "fees/templateedit/canevascapping.h"
@@ -288,7 +289,7 @@ void DCan::Projet_New()
     Combo1[0]->addItems(registries);
     Combo1[0]->setCurrentIndex(FeeDefaultRegistry(registries));
     Combo1[1]->clear();
-    Combo1[1]->addItems({QStringLiteral("0 - Pair"), QStringLiteral("1 - Impair")});
+    Combo1[1]->addItems(MoisTvaItems());
     Combo1[2]->clear();
     Combo1[2]->addItems(FeeVatRates());
     dcanprojecteditorShowHeader(*this);

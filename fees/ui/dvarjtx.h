@@ -51,7 +51,7 @@ public:
 
     int Millesime() const { return millesime_; }
     TariffView View() const { return view_; }
-    bool Unlocked() const { return unlocked_; }
+    bool Unlocked() const { return unlocked_; } // tests alone: the tests read the window's state through it
     // The rows of the article view, as listed.
     const std::vector<ArticleRow>& Articles() const { return articles_; }
 

@@ -1,6 +1,7 @@
 #include "fees/ui/feehypocombo.h"
 
 #include "fees/noteheader/feeregistries.h"
+#include "fees/notedialogs/registrycombos.h"
 
 #include <QComboBox>
 
@@ -13,7 +14,7 @@ void FillHypoCombo(QComboBox& registry, QComboBox& month, const QString& deedDat
     registry.addItems(registries);
     registry.setCurrentIndex(FeeDefaultRegistry(registries));
     month.clear();
-    month.addItems({QStringLiteral("0 - Pair"), QStringLiteral("1 - Impair")});
+    month.addItems(MoisTvaItems());
     month.setCurrentIndex(0);
     InitMoisTVA(month, deedDate);
 }

@@ -53,8 +53,8 @@ public:
     int iFrom = 0;     // fee menu entry run again when the window goes (1 new note, 2 open a note)
     qint32 NoteNum() const { return numJTX_; }
     FeeNote& Note() { return note_; }
-    bool IsNewNote() const { return bNouvelleTaxe_; }
-    bool IsSettled() const { return bTermine_; }
+    bool IsNewNote() const { return bNouvelleTaxe_; } // tests alone: the tests read the window's state through it
+    bool IsSettled() const { return bTermine_; } // tests alone: the tests read the window's state through it
     bool IsReadOnly() const;
     bool IsModified() const { return note_.header.modif; }
 

@@ -2,6 +2,7 @@
 // address the project holds when the user wants it.
 #include "core/amounts/amounts.h"
 #include "core/records/prefs.h"
+#include "fees/template/feeprojectaddress.h"
 #include "fees/template/feetemplatefile.h"
 #include "fees/template/feetemplateload.h"
 #include "fees/templateedit/canevasdocument.h"
@@ -22,19 +23,6 @@
 namespace kvb {
 
 namespace {
-
-// An address as lines: the non-blank street lines, then postcode and town when either is set.
-QString ftaxeprojectAddress(const QStringList& values)
-{
-    QStringList lines;
-    for (int index = 0; index < 4; ++index)
-        if (!values.value(index).trimmed().isEmpty())
-            lines << values.value(index).trimmed();
-    const QString town = (values.value(4) + u' ' + values.value(5)).trimmed();
-    if (!values.value(4).trimmed().isEmpty() || !values.value(5).trimmed().isEmpty())
-        lines << town;
-    return lines.join(QStringLiteral("\r\n"));
-}
 
 void ftaxeprojectMessage(const QString& message, const QString& title)
 {
@@ -119,32 +107,21 @@ void FTaxe::Command8_Click(const QString& projectName)
     showTotals();
 
     // The address and VAT rate the project was written with.
-    const FeeTemplateFile file = ReadFeeTemplateFile(path, true);
-    const QStringList keys = {QStringLiteral("ADR1"), QStringLiteral("ADR2"), QStringLiteral("ADR3"),
-                              QStringLiteral("ADR4"), QStringLiteral("CP"),   QStringLiteral("LOC")};
-    QStringList read;
-    bool anyAddress = false;
-    for (const QString& key : keys) {
-        read << file.HeaderValue(key);
-        anyAddress = anyAddress || !read.last().trimmed().isEmpty();
-    }
-    if (file.HasHeader(QStringLiteral("TXTVA"))) {
-        const int rate = int(platform::Val(file.HeaderValue(QStringLiteral("TXTVA"))));
-        if (rate >= 0 && rate < Combo2[3].count())
-            Combo2[3].setCurrentIndex(rate);
-    }
-    if (anyAddress && ReadPref(Pref(325)).trimmed() == u"1") {
-        QStringList shown;
-        for (int index = 2; index <= 7; ++index)
-            shown << Text1C[index].text();
-        const QString projectAddress = ftaxeprojectAddress(read);
-        if (projectAddress != ftaxeprojectAddress(shown) &&
-            platform::ui::MsgBox(QStringLiteral("Ce projet présente l'adresse ci-dessous :\r\n\r\n") + projectAddress +
-                                     QStringLiteral("\r\n\r\nVoulez-vous utiliser cette adresse  ?"),
+    const FeeProjectAddress read = ReadProjectAddress(ReadFeeTemplateFile(path, true));
+    if (read.vatRateIndex >= 0 && read.vatRateIndex < Combo2[3].count())
+        Combo2[3].setCurrentIndex(read.vatRateIndex);
+    if (read.any && ReadPref(Pref(325)).trimmed() == u"1") {
+        const QString projectAddress = AddressText(read.lines, read.postcode, read.town);
+        const QString shown = AddressText({Text1C[2].text(), Text1C[3].text(), Text1C[4].text(), Text1C[5].text()},
+                                          Text1C[6].text(), Text1C[7].text());
+        if (projectAddress != shown &&
+            platform::ui::MsgBox(ProjectAddressQuestion(projectAddress),
                                  platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2,
                                  QStringLiteral("Reprise de l'adresse")) == platform::ui::vbYes) {
-            for (int index = 0; index < 6; ++index)
-                Text1C[index + 2].setText(read.at(index));
+            for (int index = 0; index < 4; ++index)
+                Text1C[index + 2].setText(read.lines.at(index));
+            Text1C[6].setText(read.postcode);
+            Text1C[7].setText(read.town);
             bAdresseModif_ = true;
         }
     }
@@ -152,10 +129,8 @@ void FTaxe::Command8_Click(const QString& projectName)
     const QString date = Text2[2].text().trimmed();
     if (platform::IsDate(date)) {
         if (platform::Val(ReadPref(Pref(248))) != 0 &&
-            platform::ui::MsgBox(QStringLiteral("La date de l'acte indiquée dans le projet est : ") + date +
-                                     QStringLiteral("\r\n\r\nVoulez-vous conserver cette date ?"),
-                                 platform::ui::vbYesNo | platform::ui::vbQuestion, QStringLiteral("Confirmation de la date")) ==
-                platform::ui::vbNo)
+            platform::ui::MsgBox(ProjectDateQuestion(date), platform::ui::vbYesNo | platform::ui::vbQuestion,
+                                 QStringLiteral("Confirmation de la date")) == platform::ui::vbNo)
             Text2[2].clear();
     } else {
         Text2[2].clear();

@@ -54,6 +54,7 @@ public:
     QTreeView* Dir1 = nullptr;
     platform::ui::ControlArray<QPushButton> Command1;
 
+    // Tests alone: the tests read the window's state through it.
     const QString& ManualFolder() const { return manualFolder_; }
 
 protected:

@@ -76,7 +76,7 @@ public:
     // The template "Mailing DAS2" merged and printed for each third party whose DAS2 fees of the
     // year pass 600.
     void MailingDAS2();
-    bool MailingMode() const { return mailingMode_; }
+    bool MailingMode() const { return mailingMode_; } // tests alone: the tests read the window's state through it
 
 protected:
     void OnLoad() override;

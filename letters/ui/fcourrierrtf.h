@@ -59,6 +59,7 @@ public:
     RtfEditor* Editor() const { return editor_; }
     RtfMenuBar* MenuBar() const { return menuBar_; }
     const RtfLetterMerge& MergeValues() const { return merge_; }
+    // Tests alone: the tests read the window's state through it.
     const QList<int>& MailingAccounts() const { return mailingAccounts_; }
 
 protected:

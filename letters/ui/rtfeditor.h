@@ -71,8 +71,8 @@ public:
     bool Modified() const;
     QString FilePath() const { return path_; }
     // The merge's title and attachments folder as last given.
-    QString FusionTitle() const { return fusionTitle_; }
-    QString FusionFolder() const { return fusionFolder_; }
+    QString FusionTitle() const { return fusionTitle_; } // tests alone: the tests read the window's state through it
+    QString FusionFolder() const { return fusionFolder_; } // tests alone: the tests read the window's state through it
     QLabel* FusionLabel;
 
 private:

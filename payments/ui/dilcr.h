@@ -55,7 +55,7 @@ public:
     void SSCommand1_Click(int index);
     // The test mode, where the salutation's place in the letter-cheque layout is set by trying it.
     void doModeTest(bool on);
-    bool TestMode() const { return testMode_; }
+    bool TestMode() const { return testMode_; } // tests alone: the tests read the window's state through it
 
 protected:
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;

@@ -1,4 +1,5 @@
 #include "platform/db/daoerrors.h"
+#include "platform/db/jet/jetsql.h"
 
 #include "platform/vb/error.h"
 
@@ -158,6 +159,9 @@ void RaiseSqlite(sqlite3* connection, int code, const QString& path)
         RaiseJet(jeterr::TableNotFound, table.section(QLatin1Char('.'), -1));
     if (message.contains(QLatin1String("no such column: ")))
         RaiseJet(jeterr::TooFewParameters, QStringLiteral("1"));
+    // A registered function that failed (a text added to a number) wrote its VB error there.
+    if (const std::optional<Error> failure = JetFunctionError(message))
+        throw *failure;
     RaiseJet(jeterr::EngineFailure, message);
 }
 

@@ -85,7 +85,7 @@ private:
 
 // How long a writer waits for another workstation before reporting the lock (3218, or 3260
 // from Edit and AddNew), for the databases opened from now on; 5 seconds unless set.
-void SetDefaultBusyTimeout(int milliseconds);
+void SetDefaultBusyTimeout(int milliseconds); // tests alone: the tests of several posts wait less
 int DefaultBusyTimeout();
 
 } // namespace platform::db

@@ -15,7 +15,7 @@ struct IntegrityReport {
 };
 
 // Opens the file read-only; a file that does not open is reported, not raised.
-IntegrityReport CheckDatabase(const QString& path);
+IntegrityReport CheckDatabase(const QString& path); // tests alone: the tests check a compacted file with it
 // Needs the file for itself (3045 while another has it open).
 IntegrityReport RepairDatabase(const QString& path);
 

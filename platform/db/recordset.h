@@ -31,7 +31,7 @@ public:
     // The source: the table name or the SQL text.
     QString Name() const;
     int Type() const;
-    bool Updatable() const;
+    bool Updatable() const; // tests alone: the tests read the recordset's state
     void Close();
 
     bool Bof() const;
@@ -67,7 +67,7 @@ public:
     void Update();
     void CancelUpdate();
     void Delete();
-    int EditMode() const;
+    int EditMode() const; // tests alone: the tests read the recordset's state
     void Requery();
 
     FieldCollection Fields() const;

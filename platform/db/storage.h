@@ -39,6 +39,6 @@ constexpr int dbUpdatableField = 32;
 
 QString DateToStorage(double serial);
 // Accepts what DateToStorage writes; false when the text is not a stored date.
-bool DateFromStorage(const QString& text, double* serial);
+bool DateFromStorage(const QString& text, double* serial); // tests alone: the tests read stored dates back
 
 } // namespace platform::db

@@ -31,7 +31,7 @@ void WritePrivateProfileString(const QString& section, const QString& key, const
 void DeletePrivateProfileKey(const QString& section, const QString& key, const QString& file);
 void DeletePrivateProfileSection(const QString& section, const QString& file);
 
-// In file order, each name once, spelled as its first occurrence.
+// In file order, each name once, spelled as its first occurrence. Tests alone: the fake EDI gateway of the tests reads its scripts with them.
 QStringList GetPrivateProfileSectionNames(const QString& file);
 QStringList GetPrivateProfileKeys(const QString& section, const QString& file);
 

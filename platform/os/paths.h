@@ -15,11 +15,11 @@
 namespace platform {
 
 // drive: "C", "C:" or "\\server\share" (any case). An empty folder forgets the drive.
-void SetDriveFolder(const QString& drive, const QString& nativeFolder);
-QString DriveFolder(const QString& drive); // the folder a drive maps to, set or default
+void SetDriveFolder(const QString& drive, const QString& nativeFolder); // tests alone: drives in their tree
+QString DriveFolder(const QString& drive); // the folder a drive maps to; tests alone: they check it
 
 // Where drives without a folder of their own live (default: ~/.local/share/kvb/drives).
-void SetDrivesRoot(const QString& nativeFolder);
+void SetDrivesRoot(const QString& nativeFolder); // tests alone, and benchmarks: drives in their tree
 QString DrivesRoot();
 
 // base: the folder relative paths resolve against, itself any path text; empty means the current

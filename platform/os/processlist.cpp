@@ -96,12 +96,4 @@ qint64 FindProcessByName(const QString& executableName)
     return 0;
 }
 
-QString ProcessExecutableName(qint64 id)
-{
-    if (id <= 0)
-        return {};
-    const std::optional<ProcessInfo> info = processListInfo(id);
-    return info ? info->executableName : QString();
-}
-
 } // namespace platform

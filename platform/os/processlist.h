@@ -22,7 +22,4 @@ std::vector<ProcessInfo> ListProcesses();
 // through an interpreter or Wine shows there); a final ".exe" counts for nothing on either side.
 qint64 FindProcessByName(const QString& executableName);
 
-// The executable name of the process; empty when no process has that id.
-QString ProcessExecutableName(qint64 id);
-
 } // namespace platform

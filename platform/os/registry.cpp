@@ -142,16 +142,6 @@ std::optional<QString> ReadRegistryString(const QString& keyPath, const QString&
     return registryUnescape(QStringView(*stored).mid(registryStringTag.size()).chopped(1));
 }
 
-std::optional<quint32> ReadRegistryDword(const QString& keyPath, const QString& valueName)
-{
-    const std::optional<QString> stored = registryStoredValue(keyPath, valueName);
-    if (!stored || !stored->startsWith(registryDwordTag))
-        return std::nullopt;
-    bool ok = false;
-    const quint32 value = QStringView(*stored).mid(registryDwordTag.size()).toUInt(&ok, 16);
-    return ok ? std::optional<quint32>(value) : std::nullopt;
-}
-
 void WriteRegistryString(const QString& keyPath, const QString& valueName, const QString& value)
 {
     registryWrite(keyPath, valueName, registryStringTag + registryEscape(value, false) + QLatin1Char('"'));
@@ -161,28 +151,6 @@ void WriteRegistryDword(const QString& keyPath, const QString& valueName, quint3
 {
     registryWrite(keyPath, valueName,
                   registryDwordTag + QString::number(value, 16).rightJustified(8, QLatin1Char('0')));
-}
-
-void DeleteRegistryValue(const QString& keyPath, const QString& valueName)
-{
-    const QString section = registrySection(keyPath);
-    UpdateIniDocument(registryNativeFile(), TextEncoding::Utf8, false, [&](IniDocument& document) {
-        return document.removeKey(section, registryEscape(valueName, true));
-    });
-}
-
-void DeleteRegistryKey(const QString& keyPath)
-{
-    const QString section = registrySection(keyPath);
-    const QString below = section + QLatin1Char('\\');
-    UpdateIniDocument(registryNativeFile(), TextEncoding::Utf8, false, [&](IniDocument& document) {
-        bool removed = false;
-        for (const QString& name : document.sections()) {
-            if (name.compare(section, Qt::CaseInsensitive) == 0 || name.startsWith(below, Qt::CaseInsensitive))
-                removed = document.removeSection(name) || removed;
-        }
-        return removed;
-    });
 }
 
 } // namespace platform

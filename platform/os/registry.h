@@ -15,19 +15,14 @@
 namespace platform {
 
 // The store's file (any path text); empty restores the default, ~/.config/kvb/registry.ini.
-void SetRegistryFile(const QString& path);
-QString RegistryFile();
+void SetRegistryFile(const QString& path); // tests alone: tests keep the store in their temporary tree
+QString RegistryFile(); // tests alone: the tests check where the store lives
 
 // Nothing when the key or value is missing, or holds the other type.
 std::optional<QString> ReadRegistryString(const QString& keyPath, const QString& valueName);
-std::optional<quint32> ReadRegistryDword(const QString& keyPath, const QString& valueName);
 
-// Creates the key when missing.
+// Creates the key when missing. Tests alone: the tests write the values the program reads.
 void WriteRegistryString(const QString& keyPath, const QString& valueName, const QString& value);
-void WriteRegistryDword(const QString& keyPath, const QString& valueName, quint32 value);
-
-void DeleteRegistryValue(const QString& keyPath, const QString& valueName);
-// The key with all its values and sub-keys.
-void DeleteRegistryKey(const QString& keyPath);
+void WriteRegistryDword(const QString& keyPath, const QString& valueName, quint32 value); // tests alone: a value of the other type, which the program's reading must refuse
 
 } // namespace platform

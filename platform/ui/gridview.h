@@ -19,6 +19,7 @@ public:
     explicit GridTableModel(GridModel& grid, QObject* parent = nullptr);
 
     // How a cell reads on screen; by default as CStr writes it, Null blank.
+    // Tests alone: the tests give cells their own text.
     void SetCellText(CellText cellText) { cellText_ = std::move(cellText); }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -38,7 +39,7 @@ class GridView : public QTableView {
 public:
     explicit GridView(GridModel& grid, QWidget* parent = nullptr);
 
-    GridTableModel& Adapter() { return adapter_; }
+    GridTableModel& Adapter() { return adapter_; } // tests alone: the tests reach the view's model
 
 private:
     void applyColumnWidth(int col);

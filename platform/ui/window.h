@@ -55,7 +55,7 @@ public:
 
     // Asks every loaded window, last loaded first, whether it may be unloaded, and unloads them
     // all only when none refused (as VB does when the main window closes).
-    static bool UnloadAll(UnloadMode mode);
+    static bool UnloadAll(UnloadMode mode); // tests alone: the tests close every window between cases
 
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& caption) { setWindowTitle(caption); }

@@ -48,7 +48,7 @@ public:
     int Col() const { return col_; }
     void SetCurrent(int row, int col);
     void SetRow(int row) { SetCurrent(row, col_); }
-    void SetCol(int col) { SetCurrent(row_, col); }
+    void SetCol(int col) { SetCurrent(row_, col); } // tests alone: the tests move the current cell as a click does
 
 signals:
     void cellChanged(int row, int col);

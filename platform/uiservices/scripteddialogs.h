@@ -26,6 +26,7 @@ struct DialogQuestion {
     FileDialogOptions file; // file and folder dialogs (title and folder only for folders)
 };
 
+// Tests alone, and benchmarks: the program asks its questions on screen.
 class ScriptedDialogs : public DialogService {
 public:
     using FailureHook = std::function<void(const QString& failure)>;

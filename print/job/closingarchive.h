@@ -15,7 +15,7 @@ namespace kvb {
 // Indexing is on: set at start-up from archive capture mode, switched by the annual closing.
 bool ArchiveIndexEnabled();
 void SetArchiveIndexEnabled(bool on);
-// Between OpenArchiveIndex and CloseArchiveIndex.
+// Between OpenArchiveIndex and CloseArchiveIndex. Tests alone: road missing: the print engine's archive index state.
 bool ArchiveIndexOpen();
 
 // Empties "PLA.GED", records the title and the accounting date (parameter 2), and prints the
@@ -40,7 +40,7 @@ void WriteArchiveIndexEntry();
 // number and the archive's software credits, or the title alone.
 void PrintJobTitlePage(bool withOffice, const QString& title);
 
-// A new empty "PLA.GED" at that path, with its three tables, for the office's data folder.
+// A new empty "PLA.GED" at that path, with its three tables, for the office's data folder. Tests alone: road missing: no start makes PLA.GED, which the archive index opens.
 void CreateArchiveIndexDb(const QString& path);
 
 } // namespace kvb

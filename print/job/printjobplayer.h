@@ -84,7 +84,7 @@ void PlayPrintJobRecord(const PrintJobRecord& record, PrintJobSink& sink);
 PrintJobHeader ReadPrintJobFileHeader(const QString& jobPath);
 
 // The records of page n (from 1) of the job; an n outside 1 to the page count raises error 9.
-// Walks the pages before it: a loop over the pages of a job holds a PrintJobReader instead.
+// Walks the pages before it: a loop over the pages of a job holds a PrintJobReader instead. Tests alone: the tests read one page of a job.
 QList<PrintJobRecord> ReadPrintJobPage(const QString& jobPath, int page);
 
 // Plays pages fromPage to toPage (toPage 0: the last page), kept within 1 to the page count: a

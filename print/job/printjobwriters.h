@@ -34,6 +34,6 @@ void PrintJobPictureScaled(const PrintJobRect& rect, const QString& picturePath,
 void PrintJobRtf(const PrintJobRect& rect, const QString& rtf, qint32 first, qint32 end);
 void PrintJobRtfClip(const PrintJobRect& rect, const QString& rtf, qint32 first, qint32 end);
 void PrintJobRtfEditor(const PrintJobRect& rect, const QString& rtf, qint32 first, qint32 end);
-void PrintJobRtfEditorClip(const PrintJobRect& rect, const QString& rtf, qint32 first, qint32 end);
+void PrintJobRtfEditorClip(const PrintJobRect& rect, const QString& rtf, qint32 first, qint32 end); // tests alone: road missing: clipped RTF from the letter editor in print jobs
 
 } // namespace kvb

@@ -11,7 +11,7 @@ namespace kvb {
 
 QByteArray EncodePageLayout(const PageLayoutFile& layout);
 
-// Writes the file whole: a copy beside it takes the bytes, then replaces it. False on failure.
+// Writes the file whole: a copy beside it takes the bytes, then replaces it. False on failure. Tests alone: the tests write the layout files they read.
 bool WritePageLayoutFile(const QString& path, const PageLayoutFile& layout);
 
 } // namespace kvb

@@ -38,7 +38,7 @@ private:
 };
 
 // Every page of the job in scan mode: fills ScanRefList and ScanTotal.
-void ScanPrintJobPointedEntries();
+void ScanPrintJobPointedEntries(); // tests alone: road missing: the scan of pointed entries in a job
 
 // Every page of the job in extraction mode; the lines of all pages in page order.
 QString ExtractPrintJobPointedLines();

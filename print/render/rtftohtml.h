@@ -8,7 +8,7 @@
 namespace kvb {
 
 // options, flags found anywhere in the text: "+CR" a CR LF after each "<br>" and "</li>";
-// "+F=<n>" the base font size, not written; "-FF" no font faces; "+I" accepted, no effect.
+// "+F=<n>" the base font size, not written; "-FF" no font faces; "+I" accepted, no effect. Tests alone: road missing: mails written from RTF letters.
 QString RtfToHtml(const QString& rtf, const QString& options = QString());
 
 } // namespace kvb

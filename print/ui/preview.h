@@ -48,7 +48,7 @@ public:
     QString allPages = QStringLiteral("1");
 
     const PrintJobHeader& header() const { return header_; }
-    int currentPage() const { return currentPage_; }
+    int currentPage() const { return currentPage_; } // tests alone: the tests read the window's state through it
     int zoom() const { return zoom_; }
 
     void PontrelWindow();

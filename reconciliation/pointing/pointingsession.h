@@ -56,10 +56,10 @@ public:
     // The row carries the piece number and total: it is the piece's lowest NUM in the journal.
     bool FirstOfPiece(const PointingRow& row) const;
     bool IsPointed(qint64 num) const { return pointed_.contains(num); }
-    bool AnyPointed() const { return !pointed_.isEmpty(); }
+    bool AnyPointed() const { return !pointed_.isEmpty(); } // tests alone: the tests read the session's state
 
-    double ListTotal() const { return listTotal_; }
-    double TotalPointe() const { return totalPointe_; }
+    double ListTotal() const { return listTotal_; } // tests alone: the tests read the session's figures
+    double TotalPointe() const { return totalPointe_; } // tests alone: the tests read the session's figures
     // The accounting balance less the list total plus what is pointed ("En banque").
     double BankBalance() const;
 

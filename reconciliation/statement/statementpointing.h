@@ -45,7 +45,7 @@ public:
     QString Run(const StatementProgress& progress);
     // Unpoints every piece this window pointed (sPiecesPointees) and empties the list.
     void DepointReleve();
-    // Each piece pointed followed by "/".
+    // Each piece pointed followed by "/". Tests alone: the tests read the pieces this run pointed.
     const QString& PiecesPointees() const { return piecesPointees_; }
 
 private:

@@ -45,7 +45,7 @@ public:
     // The grid and the bank balance after the statement pointing changed the pointing.
     void RefreshPointing();
     // The statement window of the last statement read; nullptr before the first.
-    FEtebac* StatementWindow() { return statement_.get(); }
+    FEtebac* StatementWindow() { return statement_.get(); } // tests alone: the tests read the window's state through it
     // 0 print, 1 statement import, 2 end of the reconciliation; false when the end was cancelled.
     bool SSCommand1_Click(int index);
     void Command1_Click(int index);

@@ -35,7 +35,7 @@ void AjoutAjustReportRF(qint32 building, const QString& rubric, const QString& l
 void MajAjustPartRF(double share, qint32 owner, qint32 building, bool totalFollows = false);
 
 // GetAjustTALotRF: the adjustments of the year of rubrics 7, 9 and 14 naming the lot, when the lot
-// owes the additional tax.
+// owes the additional tax. Tests alone: road missing: the additional-tax adjustments of a lot.
 double GetAjustTALotRF(qint32 lot, qint32 owner);
 
 // The owner's items of rubrics 7, 9 and 14 of one building, in that order: read at the first lot

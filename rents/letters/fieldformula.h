@@ -9,7 +9,7 @@
 namespace kvb {
 
 // A leading "+" is ignored; names are trimmed; a field holding no number counts as 0, and so does
-// a division by 0.
+// a division by 0. Tests alone: road missing: formula fields of the rent letters.
 double EvalFieldFormula(const platform::db::Recordset& rs, const QString& formula);
 
 } // namespace kvb

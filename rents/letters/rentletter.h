@@ -44,6 +44,6 @@ int MandatFeeSplit();
 
 // The lease window's "Sans Entête": the next letter only uses the empty letterhead.
 void SetNextRentLetterWithoutLetterhead(bool without);
-bool NextRentLetterWithoutLetterhead();
+bool NextRentLetterWithoutLetterhead(); // tests alone: the tests read the lease window's choice
 
 } // namespace kvb

@@ -108,11 +108,6 @@ bool LotInvariantText(QString& text, QString& message)
     return false;
 }
 
-bool LotOwnRatesOpen(int hono, const QString& honoTout)
-{
-    return hono == 1 && !(ParseMt(honoTout) > 0);
-}
-
 void ClearUnusedFeeRates(int hono, QString& honoTout, QStringList& ownRates)
 {
     if (hono == 0 || ParseMt(honoTout) > 0) {

@@ -52,9 +52,6 @@ bool LotDateText(QString& text, QString& message);
 // last typed letter; false with "Ce numéro doit finir par une lettre !" when no letter ends it.
 bool LotInvariantText(QString& text, QString& message);
 
-// Whether the six fee rates of the lot are open for typing: under the lot's own rates (hono 1)
-// and without a rate on all collections.
-bool LotOwnRatesOpen(int hono, const QString& honoTout);
 // The fee rates a lot keeps: with the owner's rates (hono 0) none, with a rate on all collections
 // that one alone, else the six rates of the lot.
 void ClearUnusedFeeRates(int hono, QString& honoTout, QStringList& ownRates);

@@ -87,7 +87,7 @@ double GrossReminderFee(double net, const std::function<double(double)>& contrib
 // 0 when there is no fee.
 double GetFraisRelanceTTC();
 
-// Installs settings as they are, for a run that has no parameters to read them from.
+// Installs settings as they are, for a run that has no parameters to read them from (tests alone, and benchmarks).
 void SetRentParams(const RentSettings& settings);
 
 } // namespace kvb

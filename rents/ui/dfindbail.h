@@ -18,7 +18,7 @@ public:
     int iGestion = 1; // 1 rents, 2 farm leases
     QPushButton* Command3; // "Annuler"
 
-    // The row shows an ended lease.
+    // The row shows an ended lease. Tests alone: the tests read the window's state through it.
     bool RowEnded(int row) const;
     void ChooseRow(int row) override;
 

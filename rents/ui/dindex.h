@@ -30,7 +30,7 @@ public:
     int init(int months);
     void MaintainCommand();
     void Imprime();
-    int SelectionCount() const { return selected_; }
+    int SelectionCount() const { return selected_; } // tests alone: the tests read the window's state through it
     // An action indexed leases and left the list empty: the due notices are to be made again.
     bool NoticesToRegenerate() const { return regenerate_; }
 

@@ -39,7 +39,7 @@ public:
     void LettersOfSelection();
 
     int SelectionCount() const { return selected_; }
-    bool LettersMade() const { return lettersMade_; }
+    bool LettersMade() const { return lettersMade_; } // tests alone: the tests read the window's state through it
     // The rows as the grid shows them now.
     std::vector<UnpaidRow> Rows() const;
 

@@ -55,7 +55,7 @@ public:
     bool doPrevious(qint32& owner, qint32& marker);
 
     int SelectionCount() const { return nbSel_; }
-    bool LettersShown() const { return lettersShown_; }
+    bool LettersShown() const { return lettersShown_; } // tests alone: the tests read the window's state through it
 
 protected:
     void OnLoad() override;

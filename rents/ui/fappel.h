@@ -36,7 +36,7 @@ public:
     // On closing, in due-notice mode: asks whether the letters made were printed and then stamps
     // their leases out of the list; cancel keeps the window open.
     void doLettreDone(bool& cancel);
-    // The leases given a letter since the window opened.
+    // The leases given a letter since the window opened. Tests alone: the tests read the window's state through it.
     const QList<qint32>& LeasesWithLetters() const { return lettered_; }
 
 protected:

@@ -52,7 +52,7 @@ public:
     void HeaderDoubleClicked(int column);
 
     const std::vector<SupplierInvoiceRow>& Rows() const { return rows_; }
-    int Order() const { return order_; }
+    int Order() const { return order_; } // tests alone: the tests read the window's state through it
 
 protected:
     // A box left with a text not validated yet is validated as by Enter.

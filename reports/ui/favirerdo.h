@@ -23,7 +23,7 @@ public:
     // sets bCancelInit.
     bool init();
     bool bCancelInit = false;
-    int Level() const { return level_; }
+    int Level() const { return level_; } // tests alone: the tests read the window's state through it
 
     platform::ui::ControlArray<QRadioButton> Option1;
     QTableWidget* SSDBGrid1;

@@ -78,7 +78,7 @@ struct SchemaTable {
 
     // The version from which the table is there (0 for a base table).
     int Version() const;
-    const SchemaField* FindField(QStringView field) const;
+    const SchemaField* FindField(QStringView field) const; // tests alone: the tests look a catalogue field up
 };
 
 // Every table, in the data's order, parsed once from the embedded files. A malformed line is a

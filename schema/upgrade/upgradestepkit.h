@@ -29,11 +29,11 @@ bool AccountingYearIs(const QString& year);
 // a repair runs only when parameter 1 equals (begins with, contains) one of the names listed for
 // its step.
 enum class OfficeMatch { Equals, BeginsWith, Contains };
-void SetOfficeRepairNames(qint32 step, const QStringList& names);
+void SetOfficeRepairNames(qint32 step, const QStringList& names); // tests alone: none ship
 bool OfficeRepairApplies(qint32 step, OfficeMatch match);
 // What a repair needs beyond the office's name (a label pattern, a name to write), held beside
 // the names, empty as shipped; "" for an index not given.
-void SetOfficeRepairTexts(qint32 step, const QStringList& texts);
+void SetOfficeRepairTexts(qint32 step, const QStringList& texts); // tests alone: none ship
 QString OfficeRepairText(qint32 step, int index);
 
 // Runs work in one transaction: a failure rolls it back and goes to the caller.

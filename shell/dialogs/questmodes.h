@@ -47,7 +47,7 @@ struct QuestMode {
 };
 
 std::span<const QuestFrame> QuestFrames();
-std::span<const QuestMode> QuestModes();
+std::span<const QuestMode> QuestModes(); // tests alone: a benchmark walks every mode
 // nullptr for a mode the dialog has not.
 const QuestMode* FindQuestMode(int mode);
 

@@ -9,9 +9,6 @@
 
 namespace kvb {
 
-// True when the program path names the consultation program (its base name is "Kvbc", any case).
-bool IsConsultationProgram(const QString& programPath);
-
 // Recorded once at start from the program's own path, as the executable name the core reads.
 void RecordProgramPath(const QString& programPath);
 

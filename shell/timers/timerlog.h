@@ -20,6 +20,6 @@ void TimerLogEnd(const QString& label);
 QString TimerLogSummary();
 
 // The clock the log reads; tests set their own, nullptr gives the system's back.
-void SetTimerLogClock(std::function<QDateTime()> clock);
+void SetTimerLogClock(std::function<QDateTime()> clock); // tests alone: the tests fix the log's time
 
 } // namespace kvb

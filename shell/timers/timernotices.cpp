@@ -34,19 +34,6 @@ QString InvoiceNotice(int n, int& lastSeen)
                                 + QStringLiteral(" factures dématérialisées en attente."));
 }
 
-QString TaskNotice(const TaskCount& count, TaskCount& lastSeen, bool taskListActive)
-{
-    const bool changed = !(count == lastSeen);
-    lastSeen = count;
-    if (count.open <= 0 || taskListActive || !changed)
-        return QString();
-    return QStringLiteral("Vous avez actuellement ") + QString::number(count.open) + QStringLiteral(" tâche")
-           + (count.open > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(" à faire")
-           + (count.inAlert < 1 ? QStringLiteral(".")
-                                : QStringLiteral(", dont ") + QString::number(count.inAlert) + QStringLiteral(" en alerte !"))
-           + QStringLiteral("\r\n\r\nVoulez-vous consulter les tâches ?");
-}
-
 bool DayCaptionOutOfStep(const QString& mainCaption, const QString& accountingDate, const QString& dayType)
 {
     QString caption = mainCaption;

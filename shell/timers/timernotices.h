@@ -1,7 +1,6 @@
 // What the one-second timer tells the user when its counts change: new transfer requests and
 // electronic invoices waiting (told when the count rises, the last count kept also when it falls),
-// open tasks (asked again only when the pair open / in alert changes), and whether the main
-// caption still shows the accounting date and day type in force.
+// and whether the main caption still shows the accounting date and day type in force.
 #pragma once
 
 #include <QString>
@@ -12,16 +11,6 @@ namespace kvb {
 // not rise); lastSeen becomes n.
 QString TransferRequestNotice(int n, int& lastSeen, const QString& ediTitle);
 QString InvoiceNotice(int n, int& lastSeen);
-
-struct TaskCount {
-    int open = 0;
-    int inAlert = 0;
-    bool operator==(const TaskCount&) const = default;
-};
-
-// The question on the open tasks ("" when nothing is to be asked: no task, the task list is the
-// active window, or the pair did not change); lastSeen becomes count.
-QString TaskNotice(const TaskCount& count, TaskCount& lastSeen, bool taskListActive);
 
 // The main caption shows another date than parameter 2, or another day type than parameter 349.
 bool DayCaptionOutOfStep(const QString& mainCaption, const QString& accountingDate, const QString& dayType);

@@ -107,6 +107,7 @@ public:
     void MenuExercice_Click(int index);
 
     // The background window, made and placed in the client area on its first show.
+    // Tests alone: the tests read the window's state through it.
     frmBackground* Background() const { return background_; }
     void ShowBackground();
     // Lays out the frame: the background fills the client area, its title under the picture.

@@ -36,7 +36,7 @@ QString AntPopupAnswer(int clicked, const std::vector<AntPopupItem>& items, cons
 QString ArchiveDatePart(const QString& fileName, const QString& baseName);
 
 // The first copy, most recent first, that belongs to the open database and holds the account:
-// answered open, its accounting date (parameter 2) in accountingDate. Nothing when none.
+// answered open, its accounting date (parameter 2) in accountingDate. Nothing when none. Tests alone: road missing: the archive popup of an account.
 platform::db::Database FindCptArchives(qint32 accountNum, QString& accountingDate, const QList<ExerciceEntry>& entries);
 
 } // namespace kvb

@@ -89,8 +89,8 @@ public:
     void Command1_Click(int index);
 
     // The sending shown, its closing folder (a path text) and the last generation's result.
-    int CurrentSending() const { return currentSending_; }
-    const AuditCycle& Cycle() const { return cycle_; }
+    int CurrentSending() const { return currentSending_; } // tests alone: the tests read the window's state through it
+    const AuditCycle& Cycle() const { return cycle_; } // tests alone: the tests read the window's state through it
     void ShowGeneration(const QStringList& documents, int missing, const QStringList& attachments);
 
 protected:

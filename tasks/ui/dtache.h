@@ -27,7 +27,7 @@ public:
     void doSave();
     void Command1_Click(int index);
 
-    qint32 TaskNumber() const { return num_; }
+    qint32 TaskNumber() const { return num_; } // tests alone: the tests read the window's state through it
 
     void RepeatAfterClosing() override;
     bool LeavesWithoutCheck(const QWidget* focus) override { return focus == &Command1[1]; }

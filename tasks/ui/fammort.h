@@ -59,9 +59,10 @@ public:
     void Command2_Click(int index);
     void SSDBGrid1_RowChange();
 
+    // Tests alone: the tests read the window's state through it.
     const QList<ScheduleRow>& Schedule() const { return schedule_; }
-    qint32 CurrentAsset() const { return num_; }
-    bool NewRecord() const { return newRecord_; }
+    qint32 CurrentAsset() const { return num_; } // tests alone: the tests read the window's state through it
+    bool NewRecord() const { return newRecord_; } // tests alone: the tests read the window's state through it
 
 protected:
     void OnLoad() override;

@@ -52,9 +52,9 @@ public:
     void Command1_Click(int index);
     // A double click ticks or unticks the row for "Imprimer la sélection...".
     void SSDBGrid1_DblClick(int row);
-    int TickedRows() const { return ticked_; }
+    int TickedRows() const { return ticked_; } // tests alone: the tests read the window's state through it
     qint32 TaskNumber() const { return num_; }
-    bool NewTask() const { return newTask_; }
+    bool NewTask() const { return newTask_; } // tests alone: the tests read the window's state through it
 
     void FieldValidated(int box) override;
     void RepeatAfterClosing() override;

@@ -35,7 +35,7 @@ public:
     // the counts go back to 0 in every case.
     void Report();
 
-    int Exported() const { return exported_; }
+    int Exported() const { return exported_; } // tests alone: the tests read how many notices went out
     int Failed() const { return failed_; }
 
 private:

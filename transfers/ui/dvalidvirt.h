@@ -83,15 +83,16 @@ public:
     // The first activation: the requests linked to a request whose notice came in (now OK or KO)
     // are validated in turn, stopping at the first one that does not end OK.
     void Form_Activate();
+    // Tests alone: the tests read the window's state through it.
     const QList<qint32>& LinkedToValidate() const { return linkedToValidate_; }
     bool Refused() const { return refused_; }
-    bool NotValidated() const { return notValidated_; }
+    bool NotValidated() const { return notValidated_; } // tests alone: the tests read the window's state through it
 
     int TickedCount() const { return ticked_; }
     const ValidatorList& Validators() const { return validators_; }
-    bool ValidationBlocked() const { return blocked_; }
-    bool Degraded() const { return degraded_; }
-    double ProjectedBalance() const { return projected_; }
+    bool ValidationBlocked() const { return blocked_; } // tests alone: the tests read the window's state through it
+    bool Degraded() const { return degraded_; } // tests alone: the tests read the window's state through it
+    double ProjectedBalance() const { return projected_; } // tests alone: the tests read the window's state through it
 
     // What the selected row allows of the actions that come with the sending and the prints.
     struct RowActions {
@@ -99,7 +100,7 @@ public:
         bool preparatory = false; // "Doc. préparatoire"
         bool notice = false;      // "Avis d'opéré"
     };
-    const RowActions& Allowed() const { return allowed_; }
+    const RowActions& Allowed() const { return allowed_; } // tests alone: the tests read the window's state through it
 
     QGroupBox* Frame1;
     QGroupBox* Frame2;

@@ -47,7 +47,7 @@ public:
 
     // The regenerate switch, shown by the bold captions of the two print buttons.
     void Frame1_RightClick();
-    bool Regenerate() const { return regenerate_; }
+    bool Regenerate() const { return regenerate_; } // tests alone: the tests read the window's state through it
 
     // The grid's popup menu, offered whatever the row; its one item attaches the current row.
     QMenu* PopupMenu();

@@ -9,7 +9,7 @@ namespace kvb {
 
 QDateTime ValidationNow();
 
-// An empty clock gives the system's back.
+// An empty clock gives the system's back. Tests alone: the tests fix the validation's time.
 void SetValidationClock(std::function<QDateTime()> clock);
 
 } // namespace kvb

@@ -158,14 +158,6 @@ const Habilitation* ValidatorList::Current() const
     return nullptr;
 }
 
-QString ValidatorList::Identities() const
-{
-    QStringList identities;
-    for (const Habilitation& record : records_)
-        identities << record.identity;
-    return identities.join(u'\t');
-}
-
 QStringList ValidatorList::Items() const
 {
     QStringList items;

@@ -37,8 +37,6 @@ public:
     int Count() const { return int(records_.size()); }
     // The validator who authenticated last through the key reader (nullptr when none).
     const Habilitation* Current() const;
-    // The identities of all records joined with a tab.
-    QString Identities() const;
     // One line per validator, as the list box shows it.
     QStringList Items() const;
     // The habilitation display of the validator at index.

@@ -41,6 +41,6 @@ void PlaceFormScreenWide(QWidget& form, int widthMargin, int widthMax, int heigh
 // The width of a window's sizing border beyond the usual 4 pixels, in twips, taken from the
 // style's frame of MDI children; FrameWidth is 0 until CalcFrameWidth runs.
 void CalcFrameWidth();
-int FrameWidth();
+int FrameWidth(); // tests alone: road missing: windows placed beside the frame's border
 
 } // namespace kvb

@@ -53,7 +53,7 @@ using MenuDescriber = std::function<QString(QMenu& menu, QWidget& container, int
 
 // Makes the component when the program has one; without a maker the native menus serve.
 using MenuBarComponentMaker = std::function<std::unique_ptr<MenuBarComponent>()>;
-void SetMenuBarComponentMaker(MenuBarComponentMaker maker);
+void SetMenuBarComponentMaker(MenuBarComponentMaker maker); // tests alone: the tests count the menu bar's components
 std::unique_ptr<MenuBarComponent> MakeMenuBarComponent();
 
 // Given by the shell: its picture box PictMenuBar (nullptr: none), whose visibility says that the
@@ -64,7 +64,7 @@ void SetMenuBarComponent(MenuBarComponent* component, MenuDescriber exportMenuBa
 
 // The room PictMenuBar takes in the main window, in twips: 90 and 750 while it is visible, else 0.
 int PictMenuBarMargin();
-int PictMenuBarHeight();
+int PictMenuBarHeight(); // tests alone: road missing: windows placed under the menu-bar picture
 
 // The last Enabled given by SetMenuProp to MenuCompta(1), "Saisie des écritures...".
 bool EntryMenuEnabled();

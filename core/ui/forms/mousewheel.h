@@ -33,7 +33,7 @@ public:
 
 // Takes a free slot of the hundred for the window (once per window), with its grid or nullptr.
 void HookWheel(QWidget& window, QTableView* grid);
-// The grid of the window's slot; nullptr sends the wheel to doMouseWheel.
+// The grid of the window's slot; nullptr sends the wheel to doMouseWheel. Tests alone: road missing: windows that change the grid the wheel scrolls.
 void SetWheelGrid(QWidget& window, QTableView* grid);
 // Frees the window's slot.
 void UnhookWheel(QWidget& window);
@@ -43,7 +43,7 @@ void UnhookWheel(QWidget& window);
 void ScrollGridRows(QTableView& grid, qint32 wParam, int rowsPerNotch);
 
 // The slots in use; a window deleted without UnhookWheel keeps its slot.
-int WheelHookCount();
+int WheelHookCount(); // tests alone: the tests check that hooks are removed
 
 // What the filter does with a message of a hooked window: a wheel message scrolls the slot's
 // grid or goes to doMouseWheel. Answers whether it took the message; a message it does not take

@@ -31,12 +31,12 @@ void NavKeyPressCombo(QWidget& window, QWidget& control, int& keyAscii);
 void NavKeyPressCheck(QWidget& window, QWidget& control, int& keyAscii);
 void NavKeyPressButton(QWidget& window, QWidget& control, int& keyAscii);
 void NavKeyPressOption(QWidget& window, QWidget& control, int& keyAscii);
-void NavKeyPressList(QWidget& window, QWidget& control, int& keyAscii);
+void NavKeyPressList(QWidget& window, QWidget& control, int& keyAscii); // tests alone: road missing: the keyboard layer of lists
 
 void NavKeyDownText(QWidget& window, QWidget& box, int& keyCode, int shift);
 void NavKeyDownCombo(QWidget& window, QWidget& combo, int& keyCode, int shift);
 void NavKeyDownButton(QWidget& window, QWidget& control, int& keyCode, int shift);
-void NavKeyDownCheck(QWidget& window, QWidget& control, int& keyCode, int shift);
+void NavKeyDownCheck(QWidget& window, QWidget& control, int& keyCode, int shift); // tests alone: road missing: the keyboard layer of tick boxes
 void NavKeyDownOption(QWidget& window, QWidget& control, int& keyCode, int shift);
 void NavKeyDownList(QWidget& window, QWidget& control, int& keyCode, int shift);
 

@@ -23,7 +23,7 @@ bool EnabledProp(const QObject& object);
 QString CaptionProp(const QObject& object);
 
 // GetObjProp: "Enabled", "Visible" or "Caption" of a control, menu item or window; Empty for any
-// other name and for an object that is neither a widget nor a menu item.
+// other name and for an object that is neither a widget nor a menu item. Tests alone: road missing: the shell reads controls' properties by name.
 platform::Variant GetObjProp(const QString& property, const QObject* object);
 
 } // namespace kvb

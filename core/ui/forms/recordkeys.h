@@ -24,7 +24,7 @@ public:
 // Escape unloads FTaxe. Ctrl is read from the key state, as the key code carries only the key.
 void RecordFormKeyDown(RecordForm& form, int keyCode);
 
-// From a grid's KeyDown: Ctrl+End goes to its last row, Ctrl+Home to its first.
+// From a grid's KeyDown: Ctrl+End goes to its last row, Ctrl+Home to its first. Tests alone: road missing: Ctrl+Home and Ctrl+End in the grids.
 void GridCtrlHomeEnd(int keyCode, int shift, platform::ui::GridModel& grid);
 
 } // namespace kvb

@@ -105,13 +105,6 @@ QString PreviousDashboardDbPath()
     return GetDataFolder() + QStringLiteral("ANT\\TDB-") + plancomptes2006BaseName() + QStringLiteral(".MDB");
 }
 
-void ConvertPlanComptes2006(PlanComptes2006Mode mode)
-{
-    if (mode == PlanComptes2006Mode::OpenDatabase)
-        ConvertOpenDbChart2006();
-    MakePreviousDashboard2006(mode);
-}
-
 void ConvertOpenDbChart2006()
 {
     UpgradeProgress progress(plancomptes2006Caption(PlanComptes2006Mode::OpenDatabase));

@@ -14,10 +14,6 @@ enum class PlanComptes2006Mode {
     PreviousDashboard = 2,
 };
 
-// The conversion of mode: in mode 1 ConvertOpenDbChart2006, then in both modes
-// MakePreviousDashboard2006.
-void ConvertPlanComptes2006(PlanComptes2006Mode mode);
-
 // Mode 1's conversion of the open database, under its own progress window.
 void ConvertOpenDbChart2006();
 

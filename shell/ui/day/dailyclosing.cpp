@@ -17,7 +17,6 @@
 #include "entry/ui/fsaisie.h"
 #include "fees/posting/waitinginvoices.h"
 #include "payments/printing/remainingpieces.h"
-#include "platform/ui/mainwindow.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "shell/day/closingprints.h"

@@ -20,6 +20,6 @@ enum class YearOpening {
 YearOpening OpenYearFromMenu(YearOpeningWindow& window, int index);
 
 // The workstation's entry draft of the open database; "" before the first opening.
-QString DraftFilePath();
+QString DraftFilePath(); // tests alone: the tests find the open year's draft
 
 } // namespace kvb

@@ -68,6 +68,8 @@ void startupMakeFolder(const QString& folder)
 
 void startupWorkFolders(StartupState& state)
 {
+    // The temporary folder kept private, refused when another user made it first; the INI folder.
+    platform::ProgramFolders::createSystemFolders();
     state.TempFolder = GetTempFolder();
     state.WorkFolder = state.TempFolder + QStringLiteral("KVB\\");
     platform::ProgramFolders::setWork(state.WorkFolder);

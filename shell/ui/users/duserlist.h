@@ -37,7 +37,7 @@ public:
 
     // The NUM of the user shown, -1 for a new one not yet saved.
     qint32 EditedNum() const { return num_; }
-    bool IsChanged() const { return changed_; }
+    bool IsChanged() const { return changed_; } // tests alone: the tests read the window's state through it
 
     QListWidget* List1;
     QGroupBox* Frame1; // "Définition de l'utilisateur"

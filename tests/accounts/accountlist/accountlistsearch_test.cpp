@@ -54,36 +54,6 @@ protected:
     }
 };
 
-TEST_F(AccountListSearch, LastMovementPassesOverSwitchOverAndInterestLines)
-{
-    const qint32 plain = client("000001", "A");
-    line(plain, 1, "02/01/2024", "VERSEMENT");
-    line(plain, 2, "05/03/2024", "FRAIS");
-    EXPECT_EQ(kvb::AccountLastMovement(db, plain, false), alsDate("05/03/2024"));
-
-    const qint32 switchOver = client("000002", "B");
-    line(switchOver, 3, "02/01/2024", "VERSEMENT");
-    line(switchOver, 4, "03/01/2024", "BASCULE", 2);
-    line(switchOver, 5, "03/01/2024", "BASCULE", 3);
-    EXPECT_EQ(kvb::AccountLastMovement(db, switchOver, false), alsDate("02/01/2024"));
-
-    const qint32 reopened = client("000003", "C");
-    line(reopened, 6, "01/01/2024", "R*15/11/2023 REPRISE");
-    EXPECT_EQ(kvb::AccountLastMovement(db, reopened, false), alsDate("15/11/2023"));
-
-    const qint32 interest = client("000004", "D");
-    line(interest, 7, "10/01/2024", "VERSEMENT");
-    line(interest, 8, "31/03/2024", "INTERETS 414200");
-    line(interest, 9, "30/04/2024", "INTERETS 414200");
-    EXPECT_EQ(kvb::AccountLastMovement(db, interest, false), alsDate("30/04/2024"));
-    EXPECT_EQ(kvb::AccountLastMovement(db, interest, true), alsDate("10/01/2024"));
-
-    const qint32 onlyInterest = client("000005", "E");
-    line(onlyInterest, 10, "31/03/2024", "INTERETS 414200");
-    EXPECT_EQ(kvb::AccountLastMovement(db, onlyInterest, true), alsDate("31/03/2024"));
-    EXPECT_FALSE(kvb::AccountLastMovement(db, client("000006", "F"), false).isValid());
-}
-
 TEST_F(AccountListSearch, DateFiltersAndTheWorkstationsRows)
 {
     const qint32 recent = client("000001", "RECENT");

@@ -37,16 +37,3 @@ TEST(RatioToFraction, FractionsUpToHundredthsElseOverHundred)
     EXPECT_EQ(kvb::RatioToFraction(1.5), QStringLiteral("150\t100"));
 }
 
-TEST(ModFloat, RemainderTakesTheSignOfTheDivisor)
-{
-    const struct {
-        platform::Variant a;
-        platform::Variant b;
-        double expected;
-    } cases[] = {
-        {10, 3, 1}, {-10, 3, 2}, {10, -3, -2}, {7.5, 2, 1.5}, {QStringLiteral("123456789012"), 97, 18},
-    };
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(platform::CDbl(kvb::ModFloat(c.a, c.b)), c.expected) << c.expected;
-    EXPECT_THROW(kvb::ModFloat(1, 0), platform::Error);
-}

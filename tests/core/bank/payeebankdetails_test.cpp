@@ -15,16 +15,6 @@ protected:
     }
 };
 
-TEST(PayeeBankTag, AccountAndSection)
-{
-    qint32 account = 0;
-    int section = 0;
-    EXPECT_TRUE(kvb::ParsePayeeTag("1204/1", account, section));
-    EXPECT_EQ(account, 1204);
-    EXPECT_EQ(section, 2);
-    EXPECT_FALSE(kvb::ParsePayeeTag("1204", account, section));
-}
-
 TEST(PayeeBankMode, IbanFromVersionNinePointTwo)
 {
     for (const auto& [version, iban] : {std::pair{"9.1", false}, {"9.2", true}, {"10", true}, {"", false}})

@@ -145,9 +145,4 @@ TEST_F(ComponentSetsTest, EdiFilesFollowTheirOwnRules)
 
 namespace {
 
-TEST(EnsureEdiCompInstalled, NeedsNothingMore)
-{
-    EXPECT_TRUE(kvb::EnsureEdiCompInstalled());
-}
-
 } // namespace

@@ -20,36 +20,8 @@ protected:
         makeFile(QStringLiteral("data/Cloj/Old/c.IMP"));
         makeFile(QStringLiteral("data/Cloj/Old/Deep/d.txt"));
         ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("data/Cloj/Empty"))));
-        kvb::SetFolderFileList(QString());
     }
 };
-
-TEST_F(FolderListingTest, ThePatternChoosesAtTheTopAndEverythingIsTakenBelow)
-{
-    const struct {
-        const char* name;
-        bool filesOnly;
-        QString pattern;
-        QString list;
-    } cases[] = {
-        {"matching files only", true, QStringLiteral("*.IMP"),
-         QStringLiteral("Cloj\\.hidden.IMP\rCloj\\a.imp\rCloj\\B.IMP\r")},
-        {"a matching folder is walked whole", false, QStringLiteral("*.IMP"),
-         QStringLiteral("Cloj\\.hidden.IMP\rCloj\\a.imp\rCloj\\B.IMP\rCloj\\2019.IMP\\x.txt\r")},
-        {"the whole tree", false, QStringLiteral("*.*"),
-         QStringLiteral("Cloj\\.hidden.IMP\rCloj\\a.imp\rCloj\\B.IMP\rCloj\\note.txt\r"
-                        "Cloj\\2019.IMP\\x.txt\rCloj\\Old\\c.IMP\rCloj\\Old\\Deep\\d.txt\r")},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        kvb::SetFolderFileList(QStringLiteral("before\r"));
-        kvb::ListFolderFiles(QStringLiteral(" Cloj"), c.filesOnly, c.pattern);
-        EXPECT_EQ(kvb::FolderFileList(), QStringLiteral("before\r") + c.list);
-    }
-    kvb::SetFolderFileList(QString());
-    kvb::ListFolderFiles(QStringLiteral("Missing\\"), false, QStringLiteral("*.*"));
-    EXPECT_EQ(kvb::FolderFileList(), QString());
-}
 
 TEST_F(FolderListingTest, EachFolderComesAfterItsContents)
 {

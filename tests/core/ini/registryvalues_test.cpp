@@ -40,22 +40,4 @@ TEST_F(RegistryValuesTest, ReadingAsTheSystemsBufferAllows)
             << c.keyPath << " " << c.name;
 }
 
-TEST_F(RegistryValuesTest, WritingCreatesTheMissingKeys)
-{
-    platform::WriteRegistryString(QStringLiteral("HKCU\\Software"), QStringLiteral("Present"), QStringLiteral("1"));
-    kvb::WriteRegValue(kvb::HKEY_CURRENT_USER, QStringLiteral("Software\\Bremodin\\WEX\\Talvo"),
-                       QStringLiteral("Dossier"), QStringLiteral("X:\\Compta"));
-    EXPECT_EQ(kvb::ReadRegValue(kvb::HKEY_CURRENT_USER, QStringLiteral("Software\\Bremodin\\WEX\\Talvo"),
-                                QStringLiteral("Dossier")),
-              QStringLiteral("X:\\Compta"));
-    EXPECT_EQ(platform::ReadRegistryString(QStringLiteral("HKCU\\Software"), QStringLiteral("Present")),
-              QStringLiteral("1"));
-}
-
-TEST_F(RegistryValuesTest, NothingWrittenUnderAnUnknownRoot)
-{
-    kvb::WriteRegValue(12345, QStringLiteral("Software"), QStringLiteral("X"), QStringLiteral("1"));
-    EXPECT_FALSE(QFile::exists(path(QStringLiteral("registry.ini"))));
-}
-
 } // namespace

@@ -104,7 +104,6 @@ TEST_F(DownloadTest, AnswerLongerThanTheLimitFails)
 
 TEST_F(DownloadTest, UrlTextIsReadAsUtf8)
 {
-    ASSERT_TRUE(kvb::EnsureUrlReader());
     kvbtest::HttpTestServer server(200, QStringLiteral("FR76 3000 — Hypothèques").toUtf8());
     const platform::Variant text = kvb::ReadUrlText(url(server.port(), "/iban.txt"));
     EXPECT_EQ(text.text(), QStringLiteral("FR76 3000 — Hypothèques"));

@@ -19,15 +19,6 @@ TEST_F(MailSettingsTest, OfficeAccountHasTheBuiltInDefaults)
     EXPECT_TRUE(settings.SmtpAuthMethod.isEmpty());
 }
 
-TEST_F(MailSettingsTest, ErrorReportAccountUsesSslOnPort465)
-{
-    const kvb::MailSettings settings = kvb::ReadErrorDumpMailSettings();
-    EXPECT_EQ(settings.SmtpPort, 465);
-    EXPECT_EQ(settings.Security, kvb::SmtpSecurity::Ssl);
-    EXPECT_EQ(settings.SmtpPassword, QStringLiteral("tralvendo"));
-    EXPECT_EQ(settings.SmtpSender, settings.SmtpUsername);
-}
-
 TEST_F(MailSettingsTest, KeysOfFtpcomIniWin)
 {
     EXPECT_EQ(kvb::MailSettingsIniPath(), path(QStringLiteral("data/Anx/ftpcom.ini")));
@@ -42,7 +33,6 @@ TEST_F(MailSettingsTest, KeysOfFtpcomIniWin)
     EXPECT_EQ(office.Security, kvb::SmtpSecurity::StartTls);
     EXPECT_EQ(office.SmtpPassword, QStringLiteral("secret"));
     EXPECT_EQ(office.SmtpUsername, QStringLiteral("zud"));
-    EXPECT_EQ(kvb::ReadErrorDumpMailSettings().Security, kvb::SmtpSecurity::None);
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "core/edi/componentattachments.h"
 #include "core/settings/officefolders.h"
 #include "core/settings/knownfolders.h"
 #include "tests/core/maindbfixture.h"
@@ -45,31 +44,6 @@ TEST_F(OfficeFoldersTest, LaterOfficesHaveTheirOwnFoldersMade)
     for (const char* made : {"Cloj", "Rbq", "Gestion", "IFU", "VORELI", "Courriers RTF", "Courriers", "DAP", "Components", "FICEN"})
         EXPECT_TRUE(QFileInfo(path(QStringLiteral("data/Offices/22002/") + QLatin1String(made))).isDir()) << made;
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("data/Offices/22002/DAS2"))));
-}
-
-TEST_F(OfficeFoldersTest, CopyToComponentsFolderRenamesAndPrefixes)
-{
-    offices(officefoldersThree);
-    PutPref(db, Pref::Crpcen, QStringLiteral("33003"));
-    kvb::InitOfficeFolders();
-    makeFile(QStringLiteral("data/in/Releve-2024.xml"), "<x/>");
-    const QString source = kvb::GetDataFolder() + QStringLiteral("in\\Releve-2024.xml");
-    const struct {
-        QString prefix;
-        QString find;
-        QString replacement;
-        QString expected;
-    } cases[] = {
-        {QStringLiteral("P_"), QStringLiteral("2024"), QStringLiteral("N"), QStringLiteral("P_Releve-N.xml")},
-        {QStringLiteral("***"), QStringLiteral("releve"), QStringLiteral("x"), QStringLiteral("Releve-2024.xml")}, // case counts
-        {QStringLiteral("A"), QStringLiteral("***"), QStringLiteral("x"), QStringLiteral("AReleve-2024.xml")},
-    };
-    for (const auto& c : cases) {
-        EXPECT_TRUE(kvb::CopyToComponentsFolder(7, source, c.prefix, c.find, c.replacement));
-        EXPECT_EQ(fileBytes(QStringLiteral("data/Offices/33003/Components/7/") + c.expected), QByteArray("<x/>"))
-            << c.expected.toStdString();
-    }
-    EXPECT_FALSE(kvb::CopyToComponentsFolder(7, source + QStringLiteral(".none"), QString(), QString(), QString()));
 }
 
 } // namespace

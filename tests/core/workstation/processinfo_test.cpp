@@ -47,19 +47,9 @@ TEST_F(ProcessInfoTest, FirstOfTwoProcessesWithTheSameNameAnswers)
     EXPECT_EQ(kvb::CprocessInfo().GetProcessPidByName(name()), std::min(first, second));
 }
 
-TEST_F(ProcessInfoTest, NameOfAProcessById)
-{
-    const qint64 id = startSleeper();
-    const kvb::CprocessInfo info;
-    EXPECT_EQ(info.GetProcessNameByPID(static_cast<qint32>(id)), name());
-    EXPECT_FALSE(info.GetProcessNameByPID(static_cast<qint32>(::getpid())).isEmpty());
-}
-
 TEST_F(ProcessInfoTest, NothingFoundGivesEmptyAndZero)
 {
     const kvb::CprocessInfo info;
-    EXPECT_EQ(info.GetProcessNameByPID(0x7ffffff0), QString());
-    EXPECT_EQ(info.GetProcessNameByPID(-1), QString());
     EXPECT_EQ(info.GetProcessPidByName(name()), 0);
     EXPECT_EQ(info.GetProcessPidByName(QString()), 0);
 }

@@ -32,44 +32,6 @@ TEST(FeeDerivedNoteNumbers, TheLetterRule)
 
 class FeeDerivedNoteTest : public kvbtest::FeeSaveTest {};
 
-TEST_F(FeeDerivedNoteTest, TheReductionDialogIsOfferedEachLineAtItsLevels)
-{
-    const struct {
-        const char* base;
-        QStringList labels;
-    } cases[] = {
-        {"12 000 000", {"REMISE - Vente", "1ERE REMISE - Vente", "2EME REMISE - Vente"}},
-        {"10 000 000", {"REMISE - Vente", "REMISE - Vente"}},
-    };
-    for (const auto& c : cases) {
-        note.Clear();
-        const int row = Amount("70620100", "1 200,00");
-        note.SetCell(row, FeeCol::Nature, u"Vente"_qs);
-        note.SetCell(row, FeeCol::Qte, QString::fromLatin1(c.base));
-        note.SetCell(row, FeeCol::Serie, u"40"_qs);
-        Amount("70641000", "300,00");
-        const kvb::FeeReductionOffers offers = kvb::ReductionOffers(note);
-        QStringList labels;
-        for (const kvb::FeeReductionOffer& offer : offers.lines) {
-            labels << offer.label;
-            EXPECT_EQ(offer.article, 40);
-        }
-        EXPECT_EQ(labels, c.labels);
-        ASSERT_EQ(offers.totals.size(), 2U);
-        EXPECT_EQ(offers.totals[0].code, -300);
-        EXPECT_EQ(offers.totals[1].label, u"REMISE TOTALE S/HONORAIRES"_qs);
-    }
-    // Fees are not reduced when the office forbids it; nothing at all leaves no offer.
-    PutPref(db, kvb::Pref::TaxeInterdireRemiseHonoraires, u"1"_qs);
-    EXPECT_EQ(kvb::ReductionOffers(note).totals.size(), 1U);
-    kvbtest::DialogScript dialogs;
-    EXPECT_TRUE(kvb::ReductionPossible(kvb::ReductionOffers(note)));
-    note.Clear();
-    dialogs.AnswerMsgBox(platform::ui::vbOK, u"Il n'y a aucun émolument ou honoraire à remettre !"_qs);
-    EXPECT_FALSE(kvb::ReductionPossible(kvb::ReductionOffers(note)));
-    EXPECT_EQ(dialogs.Asked().last().title, u"Remise impossible"_qs);
-}
-
 TEST_F(FeeDerivedNoteTest, AReductionNoteSavedWritesItsLinesAndItsRules)
 {
     Amount("70620100", "1 200,00");

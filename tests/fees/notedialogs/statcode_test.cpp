@@ -104,17 +104,6 @@ TEST(SalePanel, CombosChangeTheLineCodesAndSayWhetherTheyDiffered)
     EXPECT_EQ(line, (kvb::StatSaleCodes{"A", "A", "AG"}));
 }
 
-TEST(SalePanel, PlacedBelowTheCellUnlessItWouldLeaveTheWindow)
-{
-    // Below: 1000 + 600 + 900 = 2500, within 6000 - 805.
-    kvb::SalePanelPlace place = kvb::PlaceSalePanel(1000, 3000, 2000, 900, 6000);
-    EXPECT_EQ(place.left, 390 + 3000 + 30);
-    EXPECT_EQ(place.top, 1600);
-    // 4500 + 600 + 900 passes 6000 - 805: above, at 4500 - 2000 + 360.
-    place = kvb::PlaceSalePanel(4500, 3000, 2000, 900, 6000);
-    EXPECT_EQ(place.top, 2860);
-}
-
 TEST(StampSplit, AskedBefore2006Only)
 {
     EXPECT_TRUE(kvb::StampsAsked("31/12/2005"));

@@ -64,7 +64,6 @@ TEST_F(FeeNoteSearchTest, SearchForms)
         EXPECT_EQ(result.caption, QString::fromUtf8(c.caption)) << c.text;
     }
     EXPECT_TRUE(kvb::FeeNoteSearchFor("", 0).sql.isEmpty());
-    EXPECT_TRUE(kvb::RunFeeNoteSearch({kvb::FeeNoteSearchInitSql()}).empty);
 }
 
 TEST_F(FeeNoteSearchTest, OtherNotesOfTheClientAndParticipations)

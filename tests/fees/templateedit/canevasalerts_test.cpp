@@ -60,16 +60,4 @@ TEST_F(CanevasAlertsTest, AProjectCitingArticle4AsksToCorrect)
     EXPECT_EQ(dialogs.Asked().size(), 2);
 }
 
-TEST_F(CanevasAlertsTest, TheStatisticsPanelFollowsThePropertySaleLines)
-{
-    const int sale = Add("70620100", "Vente", "55");
-    const int other = Add("70620100", "Vente", "40");
-    const int fee = Add("70641000", "Honoraires", "55");
-    EXPECT_EQ(kvb::StatPanelLabel(project, sale), u"Vente immobilière (n°58 du tableau 5)"_qs);
-    EXPECT_EQ(kvb::StatPanelLabel(project, other), QString());
-    EXPECT_EQ(kvb::StatPanelLabel(project, fee), QString());
-    project.SetHeaderValue("DECRET", "2");
-    EXPECT_EQ(kvb::StatPanelLabel(project, sale), QString());
-}
-
 } // namespace

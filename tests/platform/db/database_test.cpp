@@ -71,6 +71,8 @@ TEST_F(DatabaseTest, UnknownNamesAndMisuse)
         {"select given to Execute", [&] { db.Execute("SELECT * FROM ECR"); }, 3065},
         {"table-type on SQL", [&] { db.OpenRecordset("SELECT * FROM ECR", db::dbOpenTable); }, 3219},
         {"missing parameter", [&] { db.Execute("DELETE FROM ECR WHERE NOECR = ?"); }, 3061},
+        {"a text added to a number", [&] { db.Execute("UPDATE ECR SET NOECR = 'abc' + 1"); }, 13},
+        {"a division by zero", [&] { db.Execute("UPDATE ECR SET NOECR = 1 / 0"); }, 11},
         {"nothing", [&] { Database().Name(); }, 91},
     };
     for (const auto& c : cases)

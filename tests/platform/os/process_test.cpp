@@ -100,7 +100,6 @@ TEST_F(Processes, DetachedProgramIsListedAndFoundByItsWindowsName)
     ASSERT_GT(id, 0);
 
     EXPECT_EQ(platform::FindProcessByName(name.toUpper() + QStringLiteral(".EXE")), id);
-    EXPECT_EQ(platform::ProcessExecutableName(id), name);
     const std::vector<platform::ProcessInfo> processes = platform::ListProcesses();
     const auto listed = std::find_if(processes.begin(), processes.end(), [id](const auto& p) { return p.id == id; });
     ASSERT_NE(listed, processes.end());
@@ -113,16 +112,12 @@ TEST_F(Processes, DetachedProgramIsListedAndFoundByItsWindowsName)
     while (platform::FindProcessByName(name) != 0 && elapsed.elapsed() < 5000)
         QThread::msleep(20);
     EXPECT_EQ(platform::FindProcessByName(name), 0);
-    EXPECT_EQ(platform::ProcessExecutableName(id), QString());
 }
 
-TEST(ProcessList, UnknownNamesAndIdsFindNothing)
+TEST(ProcessList, UnknownNamesFindNothing)
 {
     EXPECT_EQ(platform::FindProcessByName(QStringLiteral("kvb-nothing-runs-under-this-name.exe")), 0);
     EXPECT_EQ(platform::FindProcessByName(QString()), 0);
-    EXPECT_EQ(platform::ProcessExecutableName(0), QString());
-    EXPECT_EQ(platform::ProcessExecutableName(-5), QString());
-    EXPECT_FALSE(platform::ProcessExecutableName(::getpid()).isEmpty());
 }
 
 } // namespace

@@ -22,15 +22,13 @@ protected:
 
 const QString registryKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\Bremodin\\Kvb");
 
-TEST_F(Registry, StringsAndDwordsComeBackWhateverTheCaseOfKeysAndNames)
+TEST_F(Registry, StringsComeBackWhateverTheCaseOfKeysAndNamesAndADwordIsNoString)
 {
     platform::WriteRegistryString(registryKey, QStringLiteral("InstallPath"), QStringLiteral("C:\\Program Files\\Kvb"));
     platform::WriteRegistryDword(registryKey, QStringLiteral("Count"), 0xFFFFFFFFu);
     EXPECT_EQ(platform::RegistryFile(), path(QStringLiteral("config/registry.ini")));
     EXPECT_EQ(platform::ReadRegistryString(QStringLiteral("hkcu\\software\\BREMODIN\\kvb\\"), QStringLiteral("installpath")),
               QStringLiteral("C:\\Program Files\\Kvb"));
-    EXPECT_EQ(platform::ReadRegistryDword(registryKey, QStringLiteral("COUNT")), 0xFFFFFFFFu);
-    EXPECT_EQ(platform::ReadRegistryDword(registryKey, QStringLiteral("InstallPath")), std::nullopt);
     EXPECT_EQ(platform::ReadRegistryString(registryKey, QStringLiteral("Count")), std::nullopt);
     EXPECT_EQ(platform::ReadRegistryString(registryKey, QStringLiteral("Absent")), std::nullopt);
     EXPECT_EQ(platform::ReadRegistryString(QStringLiteral("HKLM\\Software\\Bremodin\\Kvb"), QStringLiteral("InstallPath")),
@@ -54,23 +52,6 @@ TEST_F(Registry, AnyNameAndValueSurvive)
         platform::WriteRegistryString(registryKey, name, value);
     for (const auto& [name, value] : values)
         EXPECT_EQ(platform::ReadRegistryString(registryKey, name), value) << name.toStdString();
-}
-
-TEST_F(Registry, DeletingAValueOrAKeyWithItsSubKeys)
-{
-    platform::WriteRegistryString(registryKey, QStringLiteral("A"), QStringLiteral("1"));
-    platform::WriteRegistryString(registryKey, QStringLiteral("B"), QStringLiteral("2"));
-    platform::WriteRegistryString(registryKey + QStringLiteral("\\Sous\\Cle"), QStringLiteral("C"), QStringLiteral("3"));
-    platform::WriteRegistryString(registryKey + QStringLiteral("2"), QStringLiteral("D"), QStringLiteral("4"));
-
-    platform::DeleteRegistryValue(registryKey, QStringLiteral("a"));
-    EXPECT_EQ(platform::ReadRegistryString(registryKey, QStringLiteral("A")), std::nullopt);
-    EXPECT_EQ(platform::ReadRegistryString(registryKey, QStringLiteral("B")), QStringLiteral("2"));
-
-    platform::DeleteRegistryKey(QStringLiteral("HKCU\\SOFTWARE\\bremodin\\KVB"));
-    EXPECT_EQ(platform::ReadRegistryString(registryKey, QStringLiteral("B")), std::nullopt);
-    EXPECT_EQ(platform::ReadRegistryString(registryKey + QStringLiteral("\\Sous\\Cle"), QStringLiteral("C")), std::nullopt);
-    EXPECT_EQ(platform::ReadRegistryString(registryKey + QStringLiteral("2"), QStringLiteral("D")), QStringLiteral("4"));
 }
 
 TEST_F(Registry, UnknownRootRaises)

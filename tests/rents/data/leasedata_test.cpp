@@ -3,7 +3,6 @@
 #include "rents/data/leasecodes.h"
 #include "rents/data/leaseconditions.h"
 #include "rents/data/leaserecord.h"
-#include "rents/data/lotcodes.h"
 #include "rents/data/rentdates.h"
 
 #include "tests/rents/rentleasefixture.h"
@@ -68,7 +67,6 @@ TEST(LeaseCodesTest, CaptionsAndPeriodsAYear)
     EXPECT_EQ(kvb::CaptionOf(kvb::AvisDecaleCodes(), 1), "Périodicité décalée");
     EXPECT_EQ(kvb::CaptionOf(kvb::TypeIndiceCodes(), 3), "I.L.A.T.");
     EXPECT_EQ(kvb::CaptionOf(kvb::JustifCodes(), 1), "Fourni");
-    EXPECT_EQ(kvb::CaptionOf(kvb::ReversementCodes(), 0), "Garder à l'étude");
     EXPECT_EQ(kvb::CaptionOf(kvb::TermeCodes(), 5), "");
     EXPECT_EQ(kvb::AligneCivilCaption(2), "Année civile");
     EXPECT_EQ(kvb::AligneCivilCaption(0), "");
@@ -76,10 +74,6 @@ TEST(LeaseCodesTest, CaptionsAndPeriodsAYear)
     const int periods[][2] = {{0, 12}, {1, 4}, {2, 1}, {3, 2}, {-1, 2}, {7, 2}};
     for (const auto& [code, count] : periods)
         EXPECT_EQ(kvb::PeriodsPerYear(code), count) << code;
-    const kvb::NewLotDefaults lot;
-    EXPECT_EQ(lot.gardeCh, 1);
-    EXPECT_EQ(lot.dbAssu3, 0);
-    EXPECT_EQ(lot.regleCopro, 1);
 }
 
 class LeaseConditionsTest : public kvbtest::RentLeaseTest {

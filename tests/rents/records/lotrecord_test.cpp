@@ -68,18 +68,16 @@ TEST_F(LotRecord, FeeRatesKeptByMode)
         const char* what;
         int hono;
         QString all;
-        bool ownRatesOpen;
         QString allKept;
         QString loyerKept;
     };
     const Case cases[] = {
-        {"owner's rates: nothing kept", 0, "8,00", false, "", ""},
-        {"own rates on all collections: that one alone", 1, "8,00", false, "8,00", ""},
-        {"the six own rates", 1, "", true, "", "6,00"},
-        {"own rates with a rate of 0 on all", 1, "0", true, "0", "6,00"},
+        {"owner's rates: nothing kept", 0, "8,00", "", ""},
+        {"own rates on all collections: that one alone", 1, "8,00", "8,00", ""},
+        {"the six own rates", 1, "", "", "6,00"},
+        {"own rates with a rate of 0 on all", 1, "0", "0", "6,00"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(kvb::LotOwnRatesOpen(c.hono, c.all), c.ownRatesOpen) << c.what;
         QString all = c.all;
         QStringList ownRates = {"6,00", "1,00", "2,00", "3,00", "4,00", "5,00"};
         kvb::ClearUnusedFeeRates(c.hono, all, ownRates);

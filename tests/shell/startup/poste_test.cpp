@@ -18,13 +18,11 @@ TEST(Poste, ConsultationPostByTheProgramName)
         {"/opt/kvbc/kvb", false},
         {"kvbcx", false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(kvb::IsConsultationProgram(QString::fromUtf8(c.path)), c.consultation) << c.path;
-
-    kvb::RecordProgramPath(QStringLiteral("/opt/kvb/kvbc"));
-    EXPECT_TRUE(kvb::IsConsultationPost());
+    for (const Case& c : cases) {
+        kvb::RecordProgramPath(QString::fromUtf8(c.path));
+        EXPECT_EQ(kvb::IsConsultationPost(), c.consultation) << c.path;
+    }
     kvb::RecordProgramPath(QStringLiteral("/opt/kvb/kvb"));
-    EXPECT_FALSE(kvb::IsConsultationPost());
 }
 
 } // namespace

@@ -29,18 +29,6 @@ TEST(TimerNotices, InvoicesFollowTheSameRule)
     EXPECT_EQ(kvb::InvoiceNotice(5, seen), "Il y a actuellement 5 factures dématérialisées en attente.");
 }
 
-TEST(TimerNotices, TasksAreAskedAgainOnlyWhenThePairChanges)
-{
-    kvb::TaskCount seen;
-    EXPECT_EQ(kvb::TaskNotice({1, 0}, seen, false),
-              "Vous avez actuellement 1 tâche à faire.\r\n\r\nVoulez-vous consulter les tâches ?");
-    EXPECT_EQ(kvb::TaskNotice({1, 0}, seen, false), "");
-    EXPECT_EQ(kvb::TaskNotice({3, 1}, seen, true), "");
-    EXPECT_EQ(kvb::TaskNotice({2, 1}, seen, false),
-              "Vous avez actuellement 2 tâches à faire, dont 1 en alerte !\r\n\r\nVoulez-vous consulter les tâches ?");
-    EXPECT_EQ(kvb::TaskNotice({0, 0}, seen, false), "");
-}
-
 TEST(TimerNotices, TheCaptionFollowsTheDateAndTheDayType)
 {
     struct Case {

@@ -102,7 +102,6 @@ TEST_F(ValidatorListTest, AddingThroughTheKeyReaderUpToTwoValidators)
     EXPECT_FALSE(validators.AskToAdd());
     EXPECT_EQ(validators.Items(), (QStringList{"VALIDEUR (VALIDEUR < 1 000,00) : C12345 MARTIN - MARTIN Paul",
                                                "SEMI-VALIDEUR : C12345 DURAND - MARTIN Paul"}));
-    EXPECT_EQ(validators.Identities(), "C12345 MARTIN\tC12345 DURAND");
     EXPECT_EQ(validators.CdcDate(), "16/03/2026"); // the last answer gave none: today
     ASSERT_NE(validators.Current(), nullptr);
     EXPECT_EQ(validators.Current()->identity, "C12345 DURAND");

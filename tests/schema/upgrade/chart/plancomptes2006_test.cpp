@@ -79,7 +79,8 @@ TEST_F(PlanComptes2006Test, ConvertsTheChartSuppliersAndClientsOfTheOpenDatabase
     const QString collective = Value(db, QStringLiteral("SELECT NUM FROM CPT WHERE NCPT='401100'"));
     db.Execute(QStringLiteral("INSERT INTO ECR (NUMCPT, MT) VALUES (?, 10)"), {collective.toInt()});
 
-    kvb::ConvertPlanComptes2006(PlanComptes2006Mode::OpenDatabase);
+    kvb::ConvertOpenDbChart2006();
+    kvb::MakePreviousDashboard2006(PlanComptes2006Mode::OpenDatabase);
 
     EXPECT_EQ(Accounts(db), (QStringList{u"51200000//0"_qs, u"40111001//0"_qs, u"40111002//0"_qs, u"41100000//0"_qs,
                                          u"41180000//0"_qs, u"CLIENT1/4110/0"_qs, u"CLIENT2/4118/0"_qs,
@@ -92,7 +93,8 @@ TEST_F(PlanComptes2006Test, TheOldCollectiveAccountTakesTheFirstFreeSupplierNumb
 {
     AddAccount(db, QStringLiteral("401100"), QString());
     AddAccount(db, QStringLiteral("40111000"), QString());
-    kvb::ConvertPlanComptes2006(PlanComptes2006Mode::OpenDatabase);
+    kvb::ConvertOpenDbChart2006();
+    kvb::MakePreviousDashboard2006(PlanComptes2006Mode::OpenDatabase);
     EXPECT_EQ(Accounts(db), (QStringList{u"40111001//0"_qs, u"40111000//0"_qs}));
 }
 
@@ -103,7 +105,8 @@ TEST_F(PlanComptes2006Test, SuppliersFollowTheHighestNumberUnderTheRootAsTheyAre
     AddAccount(db, QStringLiteral("MARTIN"), QStringLiteral("4011"));
     AddAccount(db, QStringLiteral("40112003"), QStringLiteral("4012"));
     AddAccount(db, QStringLiteral("PETIT"), QStringLiteral("4012"));
-    kvb::ConvertPlanComptes2006(PlanComptes2006Mode::OpenDatabase);
+    kvb::ConvertOpenDbChart2006();
+    kvb::MakePreviousDashboard2006(PlanComptes2006Mode::OpenDatabase);
     EXPECT_EQ(Accounts(db), (QStringList{u"40111005//0"_qs, u"40111008//0"_qs, u"40111009//0"_qs, u"40112004//0"_qs,
                                          u"40112005//0"_qs}));
 }
@@ -122,7 +125,8 @@ TEST_F(PlanComptes2006Test, ConvertsFeeLinesParametersModelsTemplatesAndProjects
     WriteFile(QStringLiteral("data/Projets/P1.pro"), QStringLiteral("445660.;TVA\r\n"));
     WriteFile(QStringLiteral("data/Projets/P1.txt"), QStringLiteral("445660.;TVA\r\n"));
 
-    kvb::ConvertPlanComptes2006(PlanComptes2006Mode::OpenDatabase);
+    kvb::ConvertOpenDbChart2006();
+    kvb::MakePreviousDashboard2006(PlanComptes2006Mode::OpenDatabase);
 
     EXPECT_EQ(Value(db, QStringLiteral("SELECT CPT FROM LIGNES_TAXE ORDER BY NUM")), u"44566000"_qs);
     EXPECT_EQ(Value(db, QStringLiteral("SELECT COUNT(*) FROM LIGNES_TAXE WHERE CPT='44566000'")), u"2"_qs);
@@ -140,7 +144,7 @@ TEST_F(PlanComptes2006Test, ConvertsFeeLinesParametersModelsTemplatesAndProjects
 TEST_F(PlanComptes2006Test, MakesTheConvertedDashboardCopyFromTheLatestClosedYear)
 {
     MakeClosedYear(QStringLiteral("KVB31122005.MDB"));
-    kvb::ConvertPlanComptes2006(PlanComptes2006Mode::PreviousDashboard);
+    kvb::MakePreviousDashboard2006(PlanComptes2006Mode::PreviousDashboard);
     ASSERT_TRUE(QFile::exists(TdbPath()));
     EXPECT_FALSE(QFile::exists(TdbPath() + QStringLiteral(".tmp")));
     platform::db::Database tdb = platform::db::Database::Open(TdbPath());
@@ -155,7 +159,7 @@ TEST_F(PlanComptes2006Test, AnExistingDashboardCopyStopsTheSecondMode)
     QDir().mkpath(QFileInfo(TdbPath()).path());
     platform::WriteTextFile(TdbPath(), QStringLiteral("garde"));
     AddAccount(db, QStringLiteral("512000"), QString());
-    kvb::ConvertPlanComptes2006(PlanComptes2006Mode::PreviousDashboard);
+    kvb::MakePreviousDashboard2006(PlanComptes2006Mode::PreviousDashboard);
     EXPECT_EQ(platform::ReadTextFile(TdbPath()), u"garde"_qs);
     EXPECT_EQ(Accounts(db), QStringList{u"512000//0"_qs});
 }
@@ -163,7 +167,8 @@ TEST_F(PlanComptes2006Test, AnExistingDashboardCopyStopsTheSecondMode)
 TEST_F(PlanComptes2006Test, NoClosedCopyOfLateDecemberMakesNoDashboardCopy)
 {
     MakeClosedYear(QStringLiteral("KVB01-12-2005.MDB"));
-    kvb::ConvertPlanComptes2006(PlanComptes2006Mode::OpenDatabase);
+    kvb::ConvertOpenDbChart2006();
+    kvb::MakePreviousDashboard2006(PlanComptes2006Mode::OpenDatabase);
     EXPECT_FALSE(QFile::exists(TdbPath()));
 }
 
