@@ -111,7 +111,6 @@ platform::db::Recordset ProgramRecordset(const QString& table)
     const auto found = maindb().others.find(table.toUpper());
     return found == maindb().others.end() ? platform::db::Recordset() : found->second;
 }
-platform::db::Recordset VarTaxeRs() { return maindb().varTaxe; }
 void SetVarTaxeRs(const platform::db::Recordset& rs) { maindb().varTaxe = rs; }
 
 void InstallMainDb(const platform::db::Database& db)

@@ -39,7 +39,6 @@ void SetBailRs(const platform::db::Recordset& rs);
 platform::db::Recordset ProgramRecordset(const QString& table);
 
 // "SELECT * FROM VARTAXE ORDER BY NOMVAR,VALDATE DESC", a dynaset; opened by LoadGlobalSettings.
-platform::db::Recordset VarTaxeRs();
 void SetVarTaxeRs(const platform::db::Recordset& rs);
 
 // Makes db the open database and opens on it the parameter dynaset and every other program-wide

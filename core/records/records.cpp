@@ -169,11 +169,6 @@ platform::Variant UpdateRec(platform::db::Recordset rs, bool withHooks)
     return {};
 }
 
-void FindFirstRec(platform::db::Recordset rs, const QString& criteria)
-{
-    rs.FindFirst(criteria);
-}
-
 void DeleteRec(platform::db::Recordset rs)
 {
     rs.Delete();

@@ -37,9 +37,8 @@ bool AddNewRec(platform::db::Recordset rs);
 // in step after the save. Errors go to the caller. Answers Empty.
 platform::Variant UpdateRec(platform::db::Recordset rs, bool withHooks);
 
-// The recordset's FindFirst, DeleteRec, Requery; the database's Execute without options. Errors
+// The recordset's Delete and Requery; the database's Execute without options. Errors
 // go to the caller.
-void FindFirstRec(platform::db::Recordset rs, const QString& criteria);
 void DeleteRec(platform::db::Recordset rs);
 void RequeryRs(platform::db::Recordset rs);
 void ExecSql(platform::db::Database db, const QString& sql);

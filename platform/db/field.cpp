@@ -119,19 +119,6 @@ int Field::Type() const
     return int(state().Current().type);
 }
 
-void Field::SetType(int type)
-{
-    FieldState& s = state();
-    if (s.place != FieldState::Place::Defined)
-        RaiseJet(jeterr::InvalidOperation);
-    if (!IsDaoType(type))
-        RaiseJet(jeterr::InvalidFieldType);
-    s.def.type = DaoType(type);
-    s.def.attributes = (s.def.attributes & ~(dbFixedField | dbVariableField)) | DefaultAttributes(s.def.type);
-    if (s.def.size == 0 || s.def.type != DaoType::Text)
-        s.def.size = s.def.type == DaoType::Text ? kDaoDefaultTextSize : FixedSize(s.def.type);
-}
-
 int Field::Size() const
 {
     return state().Current().size;

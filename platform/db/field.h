@@ -29,7 +29,6 @@ public:
     QString Name() const;
     void SetName(const QString& name);
     int Type() const;
-    void SetType(int type);
     int Size() const;
     void SetSize(int size);
     int Attributes() const;

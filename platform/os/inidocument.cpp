@@ -223,14 +223,4 @@ bool IniDocument::removeKey(const QString& section, const QString& key)
     return removed;
 }
 
-bool IniDocument::removeSection(const QString& section)
-{
-    bool removed = false;
-    for (qsizetype header = findSection(section); header >= 0; header = findSection(section)) {
-        lines_.remove(header, sectionEnd(header) - header);
-        removed = true;
-    }
-    return removed;
-}
-
 } // namespace platform

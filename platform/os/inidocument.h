@@ -37,7 +37,6 @@ public:
 
     // Each answers whether anything was removed.
     bool removeKey(const QString& section, const QString& key);
-    bool removeSection(const QString& section); // every section of that name, with its lines
 
 private:
     explicit IniDocument(QStringList lines) : lines_(std::move(lines)) {}

@@ -70,16 +70,6 @@ void WritePrivateProfileString(const QString& section, const QString& key, const
     });
 }
 
-void DeletePrivateProfileKey(const QString& section, const QString& key, const QString& file)
-{
-    iniFileUpdate(file, false, [&](IniDocument& document) { return document.removeKey(section, key); });
-}
-
-void DeletePrivateProfileSection(const QString& section, const QString& file)
-{
-    iniFileUpdate(file, false, [&](IniDocument& document) { return document.removeSection(section); });
-}
-
 QStringList GetPrivateProfileSectionNames(const QString& file)
 {
     return iniFileLoad(file).sections();

@@ -27,11 +27,8 @@ int GetPrivateProfileInt(const QString& section, const QString& key, int default
 void WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& file);
 
-// What Windows does for a null value and for a null key; a missing file stays missing.
-void DeletePrivateProfileKey(const QString& section, const QString& key, const QString& file);
-void DeletePrivateProfileSection(const QString& section, const QString& file);
-
-// In file order, each name once, spelled as its first occurrence. Tests alone: the fake EDI gateway of the tests reads its scripts with them.
+// In file order, each name once, spelled as its first occurrence. Tests alone: the tests' fake EDI
+// gateway reads its scripts with them.
 QStringList GetPrivateProfileSectionNames(const QString& file);
 QStringList GetPrivateProfileKeys(const QString& section, const QString& file);
 

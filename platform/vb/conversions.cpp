@@ -204,9 +204,4 @@ bool IsEmpty(const Variant& value)
     return value.isEmpty();
 }
 
-int VarType(const Variant& value)
-{
-    return static_cast<int>(value.type());
-}
-
 } // namespace platform

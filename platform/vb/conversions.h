@@ -44,7 +44,6 @@ bool IsNumeric(const Variant& value);
 bool IsDate(const Variant& value);
 bool IsNull(const Variant& value);
 bool IsEmpty(const Variant& value);
-int VarType(const Variant& value);
 
 // Toward zero / toward minus infinity (Int(-2.5) is -3). The Variant forms keep the kind of a
 // number, give Double for a text and pass Null through.
@@ -61,7 +60,7 @@ int Sgn(const Variant& number); // Null raises 94
 double Round(double number, int decimals = 0);
 Variant Round(const Variant& number, int decimals = 0);
 
-// Operators. Null in gives Null out (except VbConcat, VbAnd, VbOr, as below). Results take
+// Operators. Null in gives Null out (except VbConcat, as below). Results take
 // VB's kinds: the widest of Byte < Integer < Long < Single < Double < Currency (Integer and
 // Long widen on overflow), Double for texts read as numbers, Date for a date plus a number.
 Variant VbAdd(const Variant& a, const Variant& b); // two texts are joined, as VB's +
@@ -70,7 +69,6 @@ Variant VbMul(const Variant& a, const Variant& b);
 Variant VbDiv(const Variant& a, const Variant& b); // Double; x/0 raises 11, 0/0 raises 6
 Variant VbIntDiv(const Variant& a, const Variant& b); // \ : operands rounded as CLng
 Variant VbMod(const Variant& a, const Variant& b);    // sign of a
-Variant VbNeg(const Variant& a);
 // &: Null counts as "" (Null & Null is Null); numbers and dates as CStr writes them.
 Variant VbConcat(const Variant& a, const Variant& b);
 
@@ -79,18 +77,8 @@ Variant VbConcat(const Variant& a, const Variant& b);
 // number and "" beside a text.
 std::optional<int> VbCompare(const Variant& a, const Variant& b, int compare = vbBinaryCompare);
 // Boolean Variants, or Null when either side is Null.
-Variant VbEq(const Variant& a, const Variant& b, int compare = vbBinaryCompare);
-Variant VbNe(const Variant& a, const Variant& b, int compare = vbBinaryCompare);
 Variant VbLt(const Variant& a, const Variant& b, int compare = vbBinaryCompare);
-Variant VbLe(const Variant& a, const Variant& b, int compare = vbBinaryCompare);
 Variant VbGt(const Variant& a, const Variant& b, int compare = vbBinaryCompare);
-Variant VbGe(const Variant& a, const Variant& b, int compare = vbBinaryCompare);
-
-// Bitwise on numbers (Boolean when both are Booleans), with Null's three-valued logic:
-// Null And False is False, Null Or True is True, otherwise Null.
-Variant VbAnd(const Variant& a, const Variant& b);
-Variant VbOr(const Variant& a, const Variant& b);
-Variant VbNot(const Variant& a);
 // The test of If/While: Null counts as False; other values as CBool.
 bool VbTrue(const Variant& condition);
 

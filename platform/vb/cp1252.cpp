@@ -45,19 +45,4 @@ QString Chr(int cp1252Code)
     return QString(QChar(cp1252Unicode(cp1252Code)));
 }
 
-int AscW(const QString& text)
-{
-    if (text.isEmpty())
-        RaiseVb(err::InvalidProcedureCall);
-    return text.at(0).unicode();
-}
-
-QString ChrW(int code)
-{
-    // Negative codes down to -32768 stand for the upper half, as in VB.
-    if (code < -32768 || code > 0xFFFF)
-        RaiseVb(err::InvalidProcedureCall);
-    return QString(QChar(char16_t(code & 0xFFFF)));
-}
-
 } // namespace platform

@@ -204,25 +204,11 @@ Variant DateSerial(int year, int month, int day)
     return datesResult(DateSerialOf(first) + (static_cast<double>(day) - 1));
 }
 
-Variant TimeSerial(int hour, int minute, int second)
-{
-    const long long seconds = static_cast<long long>(hour) * 3600 + static_cast<long long>(minute) * 60 + second;
-    return datesResult(dateparts::SerialOf(seconds / kDatesSecondsPerDay));
-}
-
 Variant DateValue(const Variant& date)
 {
     if (date.isNull())
         return Variant::Null();
     return Variant::Date(std::trunc(datesSerialOf(date)));
-}
-
-Variant TimeValue(const Variant& date)
-{
-    if (date.isNull())
-        return Variant::Null();
-    const dateparts::Parts p = dateparts::Split(datesSerialOf(date));
-    return Variant::Date((p.hour * 3600 + p.minute * 60 + p.second) / kDatesSecondsPerDay);
 }
 
 int Weekday(const Variant& date, int firstDayOfWeek)
@@ -254,11 +240,6 @@ Variant Time()
 {
     const QTime t = QTime::currentTime();
     return Variant::Date((t.hour() * 3600 + t.minute() * 60 + t.second()) / kDatesSecondsPerDay);
-}
-
-double Timer()
-{
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
 }
 
 QString MonthName(int month, bool abbreviate)

@@ -45,11 +45,8 @@ int DatePart(const QString& interval, const Variant& date, int firstDayOfWeek = 
 // Months and days out of range carry over: DateSerial(2020, 13, 1) is 01/01/2021,
 // DateSerial(2020, 3, 0) is 29/02/2020. Years 0-99 read 1930-2029 as the workstation does.
 Variant DateSerial(int year, int month, int day);
-// Also carries over: TimeSerial(25, 0, 0) is 31/12/1899 01:00:00.
-Variant TimeSerial(int hour, int minute, int second);
-// The date part (or time part) of a date or of a text read as one.
+// The date part of a date or of a text read as one.
 Variant DateValue(const Variant& date);
-Variant TimeValue(const Variant& date);
 
 // 1 to 7 from firstDayOfWeek (by default 1 is Sunday).
 int Weekday(const Variant& date, int firstDayOfWeek = vbSunday);
@@ -66,8 +63,6 @@ Variant Now();
 Variant Date();
 // The time of day, on day zero.
 Variant Time();
-// Seconds since midnight.
-double Timer();
 
 // French names in lower case: "janvier".."décembre" ("janv.", "févr.", "mars"... abbreviated).
 QString MonthName(int month, bool abbreviate = false);

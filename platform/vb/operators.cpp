@@ -142,25 +142,6 @@ Variant VbMod(const Variant& a, const Variant& b)
     return vbkinds::Whole(static_cast<double>(x % y), operatorsWholeKind(a, b));
 }
 
-Variant VbNeg(const Variant& a)
-{
-    switch (a.type()) {
-    case VbType::Null: return Variant::Null();
-    case VbType::Empty:
-    case VbType::Boolean:
-    case VbType::Byte: return vbkinds::Whole(-a.number(), VbType::Integer);
-    case VbType::Integer:
-    case VbType::Long: return vbkinds::Whole(-a.number(), a.type());
-    case VbType::Single: return Variant::Single(static_cast<float>(-a.number()));
-    case VbType::Currency: return Variant::CurrencyScaled(-a.currencyScaled());
-    case VbType::Date: return Variant::Date(-a.dateSerial());
-    case VbType::Double:
-    case VbType::String:
-    case VbType::ByteArray: break; // CDbl reads the text, refuses bytes
-    }
-    return Variant(-CDbl(a));
-}
-
 Variant VbConcat(const Variant& a, const Variant& b)
 {
     if (a.isNull() && b.isNull())

@@ -39,24 +39,6 @@ StringsMatch stringsFind(QStringView text, QStringView find, qsizetype from, int
     return {-1, 0};
 }
 
-// The last match lying wholly before limit.
-StringsMatch stringsFindLast(QStringView text, QStringView find, qsizetype limit, int compare)
-{
-    if (compare != vbDatabaseCompare) {
-        const qsizetype last = limit - find.size();
-        if (last < 0)
-            return {-1, 0};
-        const auto cs = compare == vbTextCompare ? Qt::CaseInsensitive : Qt::CaseSensitive;
-        return {text.first(limit).lastIndexOf(find, last, cs), find.size()};
-    }
-    for (qsizetype pos = limit - 1; pos >= 0; --pos) {
-        const qsizetype length = textfold::FoldedPrefixLength(text.sliced(pos, limit - pos), find);
-        if (length >= 0)
-            return {pos, length};
-    }
-    return {-1, 0};
-}
-
 } // namespace
 
 QString Left(const QString& text, int length)
@@ -104,19 +86,6 @@ int InStr(int start, const QString& text, const QString& find, int compare)
     if (find.isEmpty())
         return start;
     return static_cast<int>(stringsFind(text, find, start - 1, compare).pos + 1);
-}
-
-int InStrRev(const QString& text, const QString& find, int start, int compare)
-{
-    stringsRequire(start == -1 || start >= 1);
-    compare = stringsCompareMode(compare);
-    if (start == -1)
-        start = static_cast<int>(text.size());
-    if (text.isEmpty() || start > text.size())
-        return 0;
-    if (find.isEmpty())
-        return start;
-    return static_cast<int>(stringsFindLast(text, find, start, compare).pos + 1);
 }
 
 QString Replace(const QString& text, const QString& find, const QString& replacement, int start, int count,
@@ -190,13 +159,6 @@ QString String(int count, int cp1252Code)
 {
     stringsRequire(count >= 0 && cp1252Code >= 0);
     return QString(count, Chr(cp1252Code % 256).at(0));
-}
-
-QString StrReverse(const QString& text)
-{
-    QString reversed(text.size(), Qt::Uninitialized);
-    std::reverse_copy(text.begin(), text.end(), reversed.begin());
-    return reversed;
 }
 
 int StrComp(const QString& a, const QString& b, int compare)

@@ -3,7 +3,7 @@
 // as in VB. Asc/Chr speak Windows-1252 codes. A bad argument (negative length, start below 1,
 // code out of range) raises error 5 as the VB runtime does.
 //
-// Also the text folding behind Jet's collation: FoldForCompare/CompareText, shared with the
+// Also the text folding behind Jet's collation: FoldForCompare/CompareFolded, shared with the
 // database layer for =, <, LIKE, ORDER BY and indexes.
 #pragma once
 
@@ -31,8 +31,6 @@ int Len(const QString& text);
 // 0 when not found; an empty find gives start (0 past the end of text).
 int InStr(const QString& text, const QString& find);
 int InStr(int start, const QString& text, const QString& find, int compare = vbBinaryCompare);
-// start -1 searches from the end.
-int InStrRev(const QString& text, const QString& find, int start = -1, int compare = vbBinaryCompare);
 // As VB, the result starts at start (the text before it is dropped); count -1 replaces all.
 QString Replace(const QString& text, const QString& find, const QString& replacement, int start = 1,
                 int count = -1, int compare = vbBinaryCompare);
@@ -48,15 +46,11 @@ QString Space(int count);
 // nothing in the namespace clashes with it).
 QString String(int count, const QString& character);
 QString String(int count, int cp1252Code);
-QString StrReverse(const QString& text);
 
 // Windows-1252 codes: Chr(128) is "€", Asc("€") is 128; a character outside the code page gives
 // 63 ("?") as Windows' conversion does. Asc("") and Chr outside 0-255 raise 5.
 int Asc(const QString& text);
 QString Chr(int cp1252Code);
-// UTF-16 code of the first character, and the character of a UTF-16 code.
-int AscW(const QString& text);
-QString ChrW(int code);
 
 // -1, 0 or 1.
 int StrComp(const QString& a, const QString& b, int compare = vbBinaryCompare);
@@ -79,8 +73,5 @@ QString Join(const QStringList& items, const QString& delimiter = QStringLiteral
 QString FoldForCompare(QStringView text);
 // Folded order only: 0 when the folds are equal (Jet's = and Seek).
 int CompareFolded(QStringView a, QStringView b);
-// Folded order, ties broken by the plain UTF-16 order, so sorting is stable and total
-// (ORDER BY, index keys). Neither allocates.
-int CompareText(QStringView a, QStringView b);
 
 } // namespace platform

@@ -125,12 +125,4 @@ int CompareFolded(QStringView a, QStringView b)
     return x.atEnd() ? -1 : 1;
 }
 
-int CompareText(QStringView a, QStringView b)
-{
-    if (const int folded = CompareFolded(a, b))
-        return folded;
-    const int plain = a.compare(b, Qt::CaseSensitive);
-    return plain < 0 ? -1 : (plain > 0 ? 1 : 0);
-}
-
 } // namespace platform

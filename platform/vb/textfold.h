@@ -1,5 +1,5 @@
 // Character-level folding shared by the string functions and Like; the public face of the fold
-// is FoldForCompare/CompareText in strings.h.
+// is FoldForCompare/CompareFolded in strings.h.
 #pragma once
 
 #include <QStringView>

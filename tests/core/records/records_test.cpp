@@ -212,7 +212,7 @@ TEST_F(RecordsTest, AnEditedEntryKeepsItsAuthor)
     const int num = AddEntry(Entries(), false, QString());
     kvb::SetCurrentUserRef(QStringLiteral("*A*"));
     Recordset rs = Entries();
-    kvb::FindFirstRec(rs, "NUM=" + QString::number(num));
+    rs.FindFirst("NUM=" + QString::number(num));
     ASSERT_TRUE(kvb::EditRec(rs));
     kvb::SetField(rs, QStringLiteral("LIBELLE"), QStringLiteral("AUTRE"));
     EXPECT_EQ(kvb::UpdateRec(rs, true), Variant());
@@ -268,7 +268,7 @@ TEST_F(RecordsTest, SavingAnEntryLineKeepsItsInterestLevyInStep)
     db.Execute("INSERT INTO IFU_IMPOT (NUMECR_INTERET) VALUES (?)", {first});
 
     Recordset rs = Entries();
-    kvb::FindFirstRec(rs, "NUM=" + QString::number(first));
+    rs.FindFirst("NUM=" + QString::number(first));
     ASSERT_TRUE(kvb::EditRec(rs));
     kvb::SetField(rs, QStringLiteral("LIBELLE"), QStringLiteral("INTERETS DU COMPTE SEQUESTRE 2024"));
     kvb::SetField(rs, QStringLiteral("MT"), QStringLiteral("99,90"));
@@ -309,7 +309,7 @@ TEST_F(RecordsTest, FindDeleteRequeryAndExecutePassThrough)
     db.Execute("INSERT INTO SAMPLE (L) VALUES (1)");
     db.Execute("INSERT INTO SAMPLE (L) VALUES (2)");
     Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM SAMPLE ORDER BY L"), platform::db::dbOpenDynaset);
-    kvb::FindFirstRec(rs, QStringLiteral("L=2"));
+    rs.FindFirst(QStringLiteral("L=2"));
     ASSERT_FALSE(rs.NoMatch());
     kvb::DeleteRec(rs);
     kvb::ExecSql(db, QStringLiteral("INSERT INTO SAMPLE (L) VALUES (3)"));
@@ -319,7 +319,7 @@ TEST_F(RecordsTest, FindDeleteRequeryAndExecutePassThrough)
         values << platform::CLng(rs.Value(u"L"));
     EXPECT_EQ(values, QList<int>({1, 3}));
     EXPECT_NE(kvbtest::ErrorOf([&] { kvb::ExecSql(db, QStringLiteral("UPDATE NOSUCHTABLE SET X=1")); }), 0);
-    EXPECT_NE(kvbtest::ErrorOf([&] { kvb::FindFirstRec(rs, QStringLiteral("NOSUCHFIELD=1")); }), 0);
+    EXPECT_NE(kvbtest::ErrorOf([&] { rs.FindFirst(QStringLiteral("NOSUCHFIELD=1")); }), 0);
 }
 
 TEST_F(RecordsTest, TableExistsIgnoresCase)

@@ -256,7 +256,6 @@ TEST_F(GlobalSettingsTest, FlagsAndTextsOfTheOffice)
     EXPECT_EQ(Settings().DoTransferDays3, 1);
     EXPECT_EQ(Settings().DgiServicesLabel, "Services DGI");
     EXPECT_EQ(Settings().DgiServiceLabel, "Service DGI");
-    EXPECT_EQ(kvb::VarTaxeRs().Name(), "SELECT * FROM VARTAXE ORDER BY NOMVAR,VALDATE DESC");
 
     Prefs({{Pref::SaisieEnMajuscules, "0"},
            {Pref::SaisieDc, "0"},

@@ -164,7 +164,6 @@ TEST_F(TableDefTest, DefinitionErrors)
         {"second primary key", [&] { db.Execute("CREATE INDEX PK ON ECR(NOECR) WITH PRIMARY"); }, 3283},
         {"bad type", [&] { ecr.CreateField("X", 42); }, 3259},
         {"bad name", [&] { ecr.Fields().Append(ecr.CreateField("A.B", 4)); }, 3125},
-        {"type of an appended field", [&] { ecr.Fields()["MT"].SetType(4); }, 3219},
         {"unknown field", [&] { ecr.Fields()["PASLA"]; }, 3265},
     };
     for (const auto& c : cases)

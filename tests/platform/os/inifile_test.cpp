@@ -76,9 +76,8 @@ TEST(IniDocument, EditsTouchOnlyTheirLines)
 
     EXPECT_TRUE(document.removeKey(QStringLiteral("PARAM"), QStringLiteral("trace")));
     EXPECT_FALSE(document.removeKey(QStringLiteral("PARAM"), QStringLiteral("trace")));
-    EXPECT_TRUE(document.removeSection(QStringLiteral("autre")));
     EXPECT_EQ(document.text(), QStringLiteral("; tête\r\n[Param]\r\nUser=4\r\n; note\r\nNOUVEAU=x\r\n\r\n"
-                                              "[Ajout]\r\nCle=v\r\n"));
+                                              "[Autre]\r\nA=1\r\n\r\n[Ajout]\r\nCle=v\r\n"));
 }
 
 TEST(IniDocument, RefusesWhatWouldBreakTheLines)
@@ -131,22 +130,6 @@ TEST_F(IniFile, WriteKeepsTheOtherLinesCommentsAndOrder)
                          "[OFFICE_02]\r\nCRPCEN=5678\r\n"));
     EXPECT_EQ(platform::GetPrivateProfileSectionNames(file), QStringList({"PARAM", "OFFICE_01", "OFFICE_02"}));
     EXPECT_EQ(platform::GetPrivateProfileKeys(QStringLiteral("office_01"), file), QStringList({"CRPCEN"}));
-}
-
-TEST_F(IniFile, DeletesKeysAndSectionsButNeverCreatesAFileForIt)
-{
-    const QString file = path(QStringLiteral("data/x.ini"));
-    platform::DeletePrivateProfileKey(QStringLiteral("A"), QStringLiteral("k"), file);
-    platform::DeletePrivateProfileSection(QStringLiteral("A"), file);
-    EXPECT_FALSE(QFileInfo::exists(file));
-
-    platform::WritePrivateProfileString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("1"), file);
-    platform::WritePrivateProfileString(QStringLiteral("A"), QStringLiteral("j"), QStringLiteral("2"), file);
-    platform::WritePrivateProfileString(QStringLiteral("B"), QStringLiteral("k"), QStringLiteral("3"), file);
-    platform::DeletePrivateProfileKey(QStringLiteral("a"), QStringLiteral("K"), file);
-    EXPECT_EQ(platform::GetPrivateProfileKeys(QStringLiteral("A"), file), QStringList({"j"}));
-    platform::DeletePrivateProfileSection(QStringLiteral("b"), file);
-    EXPECT_EQ(platform::GetPrivateProfileSectionNames(file), QStringList({"A"}));
 }
 
 TEST_F(IniFile, ReadLimitCutsToTheBufferLessOne)

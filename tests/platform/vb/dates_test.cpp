@@ -61,8 +61,6 @@ TEST(Dates, DateSerialCarriesOver)
     EXPECT_EQ(DateSerial(2021, 2, 31), Variant(QDate(2021, 3, 3)));
     EXPECT_EQ(DateSerial(20, 1, 1), Variant(QDate(2020, 1, 1)));
     EXPECT_EQ(DateSerial(99, 1, 1), Variant(QDate(1999, 1, 1)));
-    EXPECT_EQ(TimeSerial(25, 0, 0), dateTime(1899, 12, 31, 1));
-    EXPECT_EQ(TimeSerial(10, 70, 0), dateTime(1899, 12, 30, 11, 10));
     EXPECT_EQ(ErrorOf([] { DateSerial(10000, 1, 1); }), err::InvalidProcedureCall);
 }
 
@@ -138,12 +136,10 @@ TEST(Dates, ValuesAndClock)
 {
     const Variant d = dateTime(2022, 1, 3, 14, 5, 9);
     EXPECT_EQ(DateValue(d), Variant(QDate(2022, 1, 3)));
-    EXPECT_EQ(TimeValue(d), dateTime(1899, 12, 30, 14, 5, 9));
     EXPECT_EQ(DateValue("03/01/2022 14:05"), Variant(QDate(2022, 1, 3)));
     EXPECT_TRUE(DateValue(Variant::Null()).isNull());
     EXPECT_EQ(Date().type(), VbType::Date);
     EXPECT_EQ(Date().dateSerial(), std::trunc(Date().dateSerial()));
     EXPECT_LT(Time().dateSerial(), 1.0);
     EXPECT_LE(Date().dateSerial(), Now().dateSerial());
-    EXPECT_GE(Timer(), 0.0);
 }

@@ -23,10 +23,6 @@ TEST(Strings, CuttingAndSearching)
     EXPECT_EQ(InStr(2, "abc", ""), 2);
     EXPECT_EQ(InStr(1, "", "a"), 0);
     EXPECT_EQ(InStr(1, QString::fromUtf8("le cœur"), "COEUR", vbDatabaseCompare), 4);
-    EXPECT_EQ(InStrRev("abcabc", "b"), 5);
-    EXPECT_EQ(InStrRev("abcabc", "b", 4), 2);
-    EXPECT_EQ(InStrRev("abcabc", "bc", 5), 2); // the match must end by the start position
-    EXPECT_EQ(InStrRev(QString::fromUtf8("éte Ete"), "ETE", -1, vbDatabaseCompare), 5);
 }
 
 TEST(Strings, ReplaceSplitJoin)
@@ -56,7 +52,6 @@ TEST(Strings, BuildingAndTrimming)
     EXPECT_EQ(Space(3), "   ");
     EXPECT_EQ(String(3, "xyz"), "xxx");
     EXPECT_EQ(String(2, 128), QString::fromUtf8("€€"));
-    EXPECT_EQ(StrReverse("abc"), "cba");
 }
 
 TEST(Strings, BadArgumentsRaiseError5)
@@ -85,8 +80,6 @@ TEST(Strings, AscAndChrSpeakWindows1252)
         EXPECT_EQ(Asc(QString::fromUtf8(c.text)), c.code) << c.code;
     }
     EXPECT_EQ(Asc(QString::fromUtf8("Ωx")), 63); // outside the page
-    EXPECT_EQ(AscW(QString::fromUtf8("€")), 0x20AC);
-    EXPECT_EQ(ChrW(0x20AC), QString::fromUtf8("€"));
 }
 
 TEST(Strings, StrCompModes)
@@ -151,20 +144,14 @@ TEST(TextFold, FoldsCaseAccentsAndLigatures)
     EXPECT_EQ(FoldForCompare(u"abc-123"), "ABC-123");
 }
 
-TEST(TextFold, CompareTextOrdersFoldedThenStable)
+TEST(TextFold, CompareFoldedOrdersByTheFold)
 {
     EXPECT_EQ(CompareFolded(u"ecole", u"École"), 0);
     EXPECT_EQ(CompareFolded(u"coeur", u"CŒUR"), 0);
     EXPECT_LT(CompareFolded(u"cote", u"côtes"), 0);
     EXPECT_LT(CompareFolded(u"élan", u"f"), 0);
     EXPECT_GT(CompareFolded(u"zèbre", u"ZEBRA"), 0);
-    // Equal folds still get a total order, the same both ways.
-    EXPECT_NE(CompareText(u"ecole", u"École"), 0);
-    EXPECT_EQ(CompareText(u"ecole", u"École"), -CompareText(u"École", u"ecole"));
-    EXPECT_EQ(CompareText(u"abc", u"abc"), 0);
-    EXPECT_LT(CompareText(u"Ab", u"abc"), 0);
 }
-
 
 // A typed text put in a pattern matches only itself: "[" and "[!" are characters, not a broken
 // list, and the wildcards the user typed are wildcards no more.
