@@ -14,7 +14,7 @@
 #include "declarations/dap/dapsession.h"
 #include "declarations/ui/declarationsmenucommands.h"
 #include "entry/draft/draftfile.h"
-#include "entry/ui/entrymenucommands.h"
+#include "entry/ui/grid/entrymenucommands.h"
 #include "farm/ui/farmmenucommands.h"
 #include "fees/posting/reporttaxes.h"
 #include "fees/ui/feemenucommands.h"

@@ -9,7 +9,7 @@
 #include "declarations/participations/participationcommands.h"
 #include "declarations/participations/participationnoteprint.h"
 #include "declarations/ui/participationswindow.h"
-#include "entry/ui/fsaisie.h"
+#include "entry/ui/grid/fsaisie.h"
 #include "fees/notecommands/feederivednotes.h"
 #include "fees/saving/currentparticipation.h"
 #include "fees/ui/ftaxe.h"

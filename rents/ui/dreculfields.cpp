@@ -14,7 +14,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/controlprops.h"
 #include "core/ui/forms/navkeywiring.h"
-#include "entry/ui/dmatch.h"
+#include "entry/ui/history/dmatch.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/strings.h"
 #include "rents/collection/receiptfields.h"

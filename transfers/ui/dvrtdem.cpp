@@ -13,7 +13,7 @@
 #include "core/ui/forms/combocode.h"
 #include "core/ui/forms/formlook.h"
 #include "core/users/accessrights.h"
-#include "entry/ui/entrymenucommands.h"
+#include "entry/ui/grid/entrymenucommands.h"
 #include "platform/db/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"

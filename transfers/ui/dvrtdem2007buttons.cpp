@@ -14,7 +14,7 @@
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/currentuser.h"
-#include "entry/ui/entrymenucommands.h"
+#include "entry/ui/grid/entrymenucommands.h"
 #include "platform/os/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"

@@ -16,7 +16,7 @@
 #include "print/output/outputwindows.h"
 #include "tests/core/questionscript.h"
 #include "tests/declarations/pdfoutput.h"
-#include "tests/entry/ui/fsaisiefixture.h"
+#include "tests/entry/ui/grid/fsaisiefixture.h"
 #include "tests/print/printjobfixture.h"
 
 #include <QCoreApplication>

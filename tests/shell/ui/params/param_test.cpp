@@ -15,7 +15,7 @@
 #include "platform/os/paths.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/msgbox.h"
-#include "entry/ui/dparamfiscint.h"
+#include "entry/ui/levies/dparamfiscint.h"
 #include "print/ui/ddateannexe.h"
 #include "shell/ui/params/dparamstat.h"
 #include "shell/ui/params/param.h"
