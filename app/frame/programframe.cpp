@@ -2,8 +2,8 @@
 
 #include "app/frame/feeentrygate.h"
 
-#include "accounts/ui/accountmenucommands.h"
-#include "accounts/ui/fjlgen.h"
+#include "accounts/ui/account/accountmenucommands.h"
+#include "accounts/ui/lookup/fjlgen.h"
 #include "accounts/ui/labels/flibauto.h"
 #include "archives/ui/archivemenucommands.h"
 #include "closing/ui/changementdate.h"

@@ -1,7 +1,7 @@
 #include "declarations/ui/dpartar.h"
 
-#include "accounts/ui/findtiers.h"
-#include "accounts/ui/newaccount.h"
+#include "accounts/ui/search/findtiers.h"
+#include "accounts/ui/account/newaccount.h"
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"

@@ -1,6 +1,6 @@
 #include "declarations/ui/participationswindow.h"
 
-#include "accounts/ui/findtiers.h"
+#include "accounts/ui/search/findtiers.h"
 #include "core/records/yearflags.h"
 #include "core/ui/forms/formlook.h"
 #include "core/users/currentuser.h"

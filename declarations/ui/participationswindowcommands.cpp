@@ -1,6 +1,6 @@
 // The participations windows' buttons that change a row or prepare its entry: every question
 // defaults to No, a row gone is skipped, the list read again on the same row.
-#include "accounts/ui/accountwindows.h"
+#include "accounts/ui/account/accountwindows.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/records/prefs.h"
 #include "core/ui/forms/saisieincorrecte.h"

@@ -1,6 +1,6 @@
 #include "fees/ui/dajouttaxe.h"
 
-#include "accounts/ui/findcpt.h"
+#include "accounts/ui/search/findcpt.h"
 #include "core/records/tariffarticleuse.h"
 #include "core/records/tariffdocuments.h"
 #include "core/settings/uppercaseentry.h"

@@ -1,6 +1,6 @@
 #include "fees/ui/dcan.h"
 
-#include "accounts/ui/findcpt.h"
+#include "accounts/ui/search/findcpt.h"
 #include "core/records/tariffdocuments.h"
 #include "core/records/tariffvintage.h"
 #include "core/ui/forms/formlook.h"

@@ -1,6 +1,6 @@
 // The client account of a project (DCan): the button that opens its record, the button that takes
 // its address into the project, and the attachments icon beside it.
-#include "accounts/ui/accountwindows.h"
+#include "accounts/ui/account/accountwindows.h"
 #include "core/records/maindb.h"
 #include "core/records/records.h"
 #include "fees/noteside/feeclientaccount.h"

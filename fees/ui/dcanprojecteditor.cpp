@@ -1,8 +1,8 @@
 // The project editor of "Traitement des projets :" (DCan): the header of "Généralités", the lines of
 // "Calculs" built from the template on the first visit and computed again on each later one, the
 // capping lines, a new project for a client, an opened one, its save and the way back to the list.
-#include "accounts/ui/findcptfortaxe.h"
-#include "accounts/ui/postcodepair.h"
+#include "accounts/ui/search/findcptfortaxe.h"
+#include "accounts/ui/controls/postcodepair.h"
 #include "core/records/maindb.h"
 #include "core/records/projectindex.h"
 #include "core/records/records.h"

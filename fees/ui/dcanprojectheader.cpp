@@ -2,7 +2,7 @@
 // on, Escape goes back, a field left otherwise is checked without a word, the template names listed
 // under "Canevas", the decree list choosing the template folder, the note boxes held to their
 // printed lines, and the tariff/date warning of an existing project.
-#include "accounts/ui/postcodepair.h"
+#include "accounts/ui/controls/postcodepair.h"
 #include "core/amounts/amounts.h"
 #include "core/records/prefs.h"
 #include "core/records/tariffvintage.h"

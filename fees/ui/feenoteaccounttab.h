@@ -5,8 +5,8 @@
 // oppositions or tasks. The window gives it its note and the line it adds to the note.
 #pragma once
 
-#include "accounts/ui/clientlinesmodel.h"
-#include "accounts/ui/entrylinesmodel.h"
+#include "accounts/ui/tabs/clientlinesmodel.h"
+#include "accounts/ui/lookup/entrylinesmodel.h"
 #include "fees/note/feenote.h"
 
 #include <QCheckBox>

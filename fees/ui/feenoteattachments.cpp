@@ -1,6 +1,6 @@
 #include "fees/ui/feenoteattachments.h"
 
-#include "accounts/ui/cptarchivehooks.h"
+#include "accounts/ui/hooks/cptarchivehooks.h"
 
 namespace kvb {
 

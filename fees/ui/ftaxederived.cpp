@@ -2,8 +2,8 @@
 // reduction panel's "...") and the participation of a fellow office ("NOT2", "NOT2=<account>").
 // The window reloads itself on the new note, fills its header and lines from the dialog's answers
 // and leaves it unsaved for the user to check.
-#include "accounts/ui/findtiers.h"
-#include "accounts/ui/newaccount.h"
+#include "accounts/ui/search/findtiers.h"
+#include "accounts/ui/account/newaccount.h"
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/records/records.h"

@@ -1,7 +1,7 @@
 // The fee window's note: its commands, a new note, a stored note, the settled and read-only states,
 // the balances, and the closing with its questions.
 #include "accounts/entries/cptbalances.h"
-#include "accounts/ui/accountwindows.h"
+#include "accounts/ui/account/accountwindows.h"
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"

@@ -3,7 +3,7 @@
 #include "accounts/entrynumbers/lastentryno.h"
 #include "accounts/records/cptkinds.h"
 #include "accounts/records/rowvalues.h"
-#include "accounts/ui/findtiers.h"
+#include "accounts/ui/search/findtiers.h"
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"

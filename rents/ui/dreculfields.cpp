@@ -4,8 +4,8 @@
 
 #include "accounts/labels/expandlibauto.h"
 #include "accounts/records/rowvalues.h"
-#include "accounts/ui/findcpt.h"
-#include "accounts/ui/findtiers.h"
+#include "accounts/ui/search/findcpt.h"
+#include "accounts/ui/search/findtiers.h"
 #include "accounts/ui/labels/labelboxes.h"
 #include "core/amounts/amounts.h"
 #include "core/dialogs/questiondialog.h"

@@ -1,7 +1,7 @@
 // The remittance window's field checks, its target account and its address menu.
 #include "rents/ui/drevdet.h"
 
-#include "accounts/ui/findtiers.h"
+#include "accounts/ui/search/findtiers.h"
 #include "core/records/maindb.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/accessrights.h"

@@ -1,6 +1,6 @@
 #include "rents/ui/fdivliste.h"
 
-#include "accounts/ui/accountwindows.h"
+#include "accounts/ui/account/accountwindows.h"
 #include "core/amounts/amounts.h"
 #include "core/dialogs/askvalue.h"
 #include "core/records/prefs.h"

@@ -1,6 +1,6 @@
 #include "rents/ui/ffact.h"
 
-#include "accounts/ui/accountwindows.h"
+#include "accounts/ui/account/accountwindows.h"
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
 #include "platform/uiservices/dialogservice.h"

@@ -3,7 +3,7 @@
 #include "rents/ui/ffact.h"
 
 #include "accounts/labels/expandlibauto.h"
-#include "accounts/ui/findtiers.h"
+#include "accounts/ui/search/findtiers.h"
 #include "core/amounts/amounts.h"
 #include "core/amounts/exercicedate.h"
 #include "core/bank/ribkey.h"

@@ -1,7 +1,7 @@
 #include "rents/ui/fimm.h"
 
-#include "accounts/ui/findtiers.h"
-#include "accounts/ui/fltiers.h"
+#include "accounts/ui/search/findtiers.h"
+#include "accounts/ui/directory/fltiers.h"
 #include "core/dialogs/askvalue.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/records/maindb.h"

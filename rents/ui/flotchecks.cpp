@@ -5,7 +5,7 @@
 
 #include "accounts/labels/expandlibauto.h"
 #include "accounts/records/rowvalues.h"
-#include "accounts/ui/findtiers.h"
+#include "accounts/ui/search/findtiers.h"
 #include "accounts/ui/labels/labelboxes.h"
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"

@@ -3,8 +3,8 @@
 #include "rents/ui/flot.h"
 
 #include "accounts/records/rowvalues.h"
-#include "accounts/ui/accountwindows.h"
-#include "accounts/ui/newaccount.h"
+#include "accounts/ui/account/accountwindows.h"
+#include "accounts/ui/account/newaccount.h"
 #include "core/amounts/amounts.h"
 #include "core/amounts/workdate.h"
 #include "core/records/maindb.h"

@@ -1,6 +1,6 @@
 #include "rents/ui/leaseletterchoice.h"
 
-#include "accounts/ui/findtiers.h"
+#include "accounts/ui/search/findtiers.h"
 #include "core/records/maindb.h"
 #include "rents/records/buildingrecipients.h"
 

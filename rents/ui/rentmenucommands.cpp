@@ -4,7 +4,7 @@
 #include "accounts/records/classtable.h"
 #include "accounts/records/cptkinds.h"
 #include "accounts/saving/accountsavehooks.h"
-#include "accounts/ui/accountwindows.h"
+#include "accounts/ui/account/accountwindows.h"
 #include "core/commands/menurequests.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"

@@ -1,8 +1,8 @@
 #include "transfers/ui/dvrtdem.h"
 
 #include "accounts/records/rowvalues.h"
-#include "accounts/ui/findcpt.h"
-#include "accounts/ui/newaccount.h"
+#include "accounts/ui/search/findcpt.h"
+#include "accounts/ui/account/newaccount.h"
 #include "core/amounts/amounts.h"
 #include "core/edi/interopfolders.h"
 #include "core/files/dirpath.h"

@@ -2,7 +2,7 @@
 
 #include "accounts/records/rowvalues.h"
 #include "accounts/tasks/taskcaption.h"
-#include "accounts/ui/findcpt.h"
+#include "accounts/ui/search/findcpt.h"
 #include "core/amounts/amounts.h"
 #include "core/bank/payeebankdetails.h"
 #include "core/dialogs/questiondialog.h"

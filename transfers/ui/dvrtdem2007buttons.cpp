@@ -2,7 +2,7 @@
 // the new account, and refusing (the beneficiary button is in dvrtdem2007beneficiary.cpp).
 #include "transfers/ui/dvrtdem2007.h"
 
-#include "accounts/ui/newaccount.h"
+#include "accounts/ui/account/newaccount.h"
 #include "core/dialogs/askvalue.h"
 #include "core/edi/interopfolders.h"
 #include "core/edi/pendingtransfers.h"

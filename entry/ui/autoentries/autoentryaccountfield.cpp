@@ -3,7 +3,7 @@
 #include "accounts/records/classtable.h"
 #include "accounts/records/rowvalues.h"
 #include "accounts/tasks/taskcaption.h"
-#include "accounts/ui/findcpt.h"
+#include "accounts/ui/search/findcpt.h"
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/text/cptcode.h"

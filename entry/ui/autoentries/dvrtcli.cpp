@@ -2,7 +2,7 @@
 
 #include "accounts/records/rowvalues.h"
 #include "accounts/tasks/taskcaption.h"
-#include "accounts/ui/newaccount.h"
+#include "accounts/ui/account/newaccount.h"
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/text/cptcode.h"

@@ -1,7 +1,7 @@
 #include "entry/ui/deposit/fconsidef.h"
 
 #include "accounts/records/rowvalues.h"
-#include "accounts/ui/findcpt.h"
+#include "accounts/ui/search/findcpt.h"
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"

@@ -2,7 +2,7 @@
 
 #include "accounts/entrynumbers/lastentryno.h"
 #include "accounts/labels/expandlibauto.h"
-#include "accounts/ui/accountwindows.h"
+#include "accounts/ui/account/accountwindows.h"
 #include "accounts/ui/labels/labelboxes.h"
 #include "core/dialogs/askvalue.h"
 #include "core/files/progresswindow.h"

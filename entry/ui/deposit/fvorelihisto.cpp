@@ -1,7 +1,7 @@
 #include "entry/ui/deposit/fvorelihisto.h"
 
-#include "accounts/ui/accountwindows.h"
-#include "accounts/ui/findcpt.h"
+#include "accounts/ui/account/accountwindows.h"
+#include "accounts/ui/search/findcpt.h"
 #include "core/amounts/amounts.h"
 #include "core/amounts/exercicedate.h"
 #include "core/records/maindb.h"

@@ -1,8 +1,8 @@
 #include "entry/ui/grid/entrypopupmenus.h"
 
-#include "accounts/ui/accountwindows.h"
-#include "accounts/ui/fjlgen.h"
-#include "accounts/ui/newaccount.h"
+#include "accounts/ui/account/accountwindows.h"
+#include "accounts/ui/lookup/fjlgen.h"
+#include "accounts/ui/account/newaccount.h"
 #include "entry/ui/grid/entrymenucommands.h"
 #include "entry/ui/grid/fsaisie.h"
 

@@ -2,9 +2,9 @@
 
 #include "accounts/labels/expandlibauto.h"
 #include "accounts/labels/labelcodes.h"
-#include "accounts/ui/findcpt.h"
-#include "accounts/ui/findtiers.h"
-#include "accounts/ui/fjlgen.h"
+#include "accounts/ui/search/findcpt.h"
+#include "accounts/ui/search/findtiers.h"
+#include "accounts/ui/lookup/fjlgen.h"
 #include "core/dialogs/askvalue.h"
 #include "core/records/prefs.h"
 #include "core/settings/programini.h"

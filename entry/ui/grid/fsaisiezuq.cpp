@@ -1,7 +1,7 @@
 #include "entry/ui/grid/fsaisiezuq.h"
 
 #include "accounts/records/classtable.h"
-#include "accounts/ui/findcpt.h"
+#include "accounts/ui/search/findcpt.h"
 #include "core/amounts/amounts.h"
 #include "core/amounts/exercicedate.h"
 #include "core/records/maindb.h"

@@ -1,7 +1,7 @@
 #include "entry/ui/history/dmatch.h"
 
 #include "accounts/records/rowvalues.h"
-#include "accounts/ui/ecrdocpopup.h"
+#include "accounts/ui/controls/ecrdocpopup.h"
 #include "core/amounts/amounts.h"
 #include "core/dialogs/askvalue.h"
 #include "core/records/prefs.h"

@@ -1,7 +1,7 @@
 // "Imprimer" of the history window in consultation: the account's statement through the installed
 // statement print, the chosen lines only when more than one is selected; a client account asks
 // its layout first.
-#include "accounts/ui/statementlayout.h"
+#include "accounts/ui/prints/statementlayout.h"
 #include "core/records/maindb.h"
 #include "core/text/cptcode.h"
 #include "entry/ui/history/dmatch.h"

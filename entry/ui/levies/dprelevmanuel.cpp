@@ -1,6 +1,6 @@
 #include "entry/ui/levies/dprelevmanuel.h"
 
-#include "accounts/ui/accountwindows.h"
+#include "accounts/ui/account/accountwindows.h"
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/formfocus.h"

@@ -1,6 +1,6 @@
 #include "entry/ui/models/dmodele.h"
 
-#include "accounts/ui/findcpt.h"
+#include "accounts/ui/search/findcpt.h"
 #include "core/dialogs/askvalue.h"
 #include "core/records/prefs.h"
 #include "entry/models/modelrecord.h"

@@ -1,7 +1,7 @@
 #include "shell/ui/day/daycommands.h"
 
-#include "accounts/ui/cptinsaisie.h"
-#include "accounts/ui/flistecpt.h"
+#include "accounts/ui/hooks/cptinsaisie.h"
+#include "accounts/ui/selection/flistecpt.h"
 #include "declarations/csn/activitygate.h"
 #include "shell/day/cptinsaisie.h"
 #include "entry/draft/draftfile.h"

@@ -1,7 +1,7 @@
 #include "shell/ui/params/param.h"
 #include "platform/uiservices/dialogservice.h"
 
-#include "accounts/ui/dcateg.h"
+#include "accounts/ui/directory/dcateg.h"
 #include "core/dialogs/askvalue.h"
 #include "core/edi/csnquery.h"
 #include "core/records/prefs.h"

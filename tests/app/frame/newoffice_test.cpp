@@ -1,9 +1,9 @@
 // A new office from its first start: the office's year takes a client and a general account made
 // from the menus, a three-line entry typed and posted in the entry window, and the account search
 // finds the client with its balance; the first entry prints and its day closes.
-#include "accounts/ui/dchclasse.h"
-#include "accounts/ui/dfindcpt.h"
-#include "accounts/ui/findcptmodel.h"
+#include "accounts/ui/account/dchclasse.h"
+#include "accounts/ui/search/dfindcpt.h"
+#include "accounts/ui/search/findcptmodel.h"
 #include "closing/ui/dclotj.h"
 #include "closing/ui/ddate.h"
 #include "core/records/maindb.h"

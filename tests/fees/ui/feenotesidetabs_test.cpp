@@ -1,6 +1,6 @@
 // The side tabs of the fee window, each alone over a small year: the client's entries, the other
 // notes and the print options with the accompanying letter.
-#include "accounts/ui/cptarchivehooks.h"
+#include "accounts/ui/hooks/cptarchivehooks.h"
 #include "core/settings/programini.h"
 #include "fees/noteside/feeletter.h"
 #include "fees/ui/feenoteaccounttab.h"

@@ -1,7 +1,7 @@
 // The building window offscreen: opened from the rent menu, a new building numbered, its syndic
 // created through the directory's question and saved, found again by "Ouvrir...", deleted after
 // the replacement of its lots, and the closing question on every way out of a modified record.
-#include "accounts/ui/dfindtiers.h"
+#include "accounts/ui/search/dfindtiers.h"
 #include "rents/ui/dfindimm.h"
 #include "tests/core/questionscript.h"
 #include "tests/rents/ui/fimmfixture.h"

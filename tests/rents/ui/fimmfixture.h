@@ -8,7 +8,7 @@
 #include "platform/vb/conversions.h"
 #include "rents/ui/fimm.h"
 #include "rents/ui/rentmenucommands.h"
-#include "tests/accounts/ui/accountwindowsfixture.h"
+#include "tests/accounts/ui/account/accountwindowsfixture.h"
 
 namespace kvbtest {
 

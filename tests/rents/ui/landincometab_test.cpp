@@ -1,12 +1,12 @@
 // The land-income tab of a rent owner offscreen: the rubrics of its two buildings laid out on the
 // declaration's text, an adjustment typed in the detail dialog and the totals it moves.
-#include "accounts/ui/ddeclajust.h"
+#include "accounts/ui/tabs/ddeclajust.h"
 #include "accounts/landincome/landincomeservices.h"
-#include "accounts/ui/landincometab.h"
+#include "accounts/ui/tabs/landincometab.h"
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths.h"
 #include "rents/declaration/landincomeinstall.h"
-#include "tests/accounts/ui/accountwindowsfixture.h"
+#include "tests/accounts/ui/account/accountwindowsfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"
 

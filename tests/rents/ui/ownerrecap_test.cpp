@@ -1,7 +1,7 @@
 // An owner's account window prints the recap of its tenants' unpaid items offscreen: the print
 // choice "Récapitulatif des impayés-locataires", as the program installs it, sent to PDF.
 #include "accounts/records/rentaccountprints.h"
-#include "accounts/ui/fcpt.h"
+#include "accounts/ui/account/fcpt.h"
 #include "print/job/cptstatementhook.h"
 #include "rents/prints/rentprintsinstall.h"
 #include "tests/core/questionscript.h"

@@ -3,8 +3,8 @@
 // folder, the answers sent for the requests it cannot take, then recording and refusing.
 #include "accounts/labels/labelcodes.h"
 #include "accounts/saving/accountsavehooks.h"
-#include "accounts/ui/dchclasse.h"
-#include "accounts/ui/fltiers.h"
+#include "accounts/ui/account/dchclasse.h"
+#include "accounts/ui/directory/fltiers.h"
 #include "core/commands/menucommands.h"
 #include "core/edi/publishedrequest.h"
 #include "core/users/currentuser.h"

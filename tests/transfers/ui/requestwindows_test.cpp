@@ -3,7 +3,7 @@
 // of the consultation menu, through the folder's own menu commands.
 #include "accounts/labels/labelcodes.h"
 #include "accounts/saving/accountsavehooks.h"
-#include "accounts/ui/dchclasse.h"
+#include "accounts/ui/account/dchclasse.h"
 #include "core/commands/menucommands.h"
 #include "core/edi/refusedrequest.h"
 #include "core/files/progresswindow.h"

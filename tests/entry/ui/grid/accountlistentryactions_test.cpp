@@ -2,8 +2,8 @@
 // ticked client accounts, its refusals, and the automatic-entry actions offered only with their
 // dialogs.
 #include "accounts/accountlist/accountlistflags.h"
-#include "accounts/ui/accountmenucommands.h"
-#include "accounts/ui/flistecpt.h"
+#include "accounts/ui/account/accountmenucommands.h"
+#include "accounts/ui/selection/flistecpt.h"
 #include "core/records/prefs.h"
 #include "core/records/yearflags.h"
 #include "core/users/currentuser.h"

@@ -1,8 +1,8 @@
 // The entry window offscreen, driven from the keyboard alone: the keys go to the cell the window
 // gives the focus, as they would on screen.
-#include "accounts/ui/accountwindows.h"
-#include "accounts/ui/fcpt.h"
-#include "accounts/ui/fjlgen.h"
+#include "accounts/ui/account/accountwindows.h"
+#include "accounts/ui/account/fcpt.h"
+#include "accounts/ui/lookup/fjlgen.h"
 #include "core/records/prefs.h"
 #include "entry/ui/history/dmatch.h"
 #include "print/job/cptstatementhook.h"

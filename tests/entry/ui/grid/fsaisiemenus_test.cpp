@@ -2,7 +2,7 @@
 // journal consultation from the grid and the euro pointing of an amount, offscreen.
 #include "accounts/labels/expandlibauto.h"
 #include "accounts/saving/accountsavehooks.h"
-#include "accounts/ui/fjlgen.h"
+#include "accounts/ui/lookup/fjlgen.h"
 #include "core/ui/forms/mainmenus.h"
 #include "entry/ui/history/dmatch.h"
 #include "entry/ui/grid/entrypopupmenus.h"

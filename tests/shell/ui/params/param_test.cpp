@@ -8,7 +8,7 @@
 #include "core/settings/knownfolders.h"
 #include "core/places/sidedatabases.h"
 #include "core/ui/dcp.h"
-#include "accounts/ui/dcateg.h"
+#include "accounts/ui/directory/dcateg.h"
 #include "core/users/passwordhash.h"
 #include "core/users/techcode.h"
 #include "platform/os/desktopopen.h"
