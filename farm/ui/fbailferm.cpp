@@ -26,7 +26,7 @@
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 #include "rents/records/buildings.h"
-#include "rents/ui/rentlaunchers.h"
+#include "rents/ui/common/rentlaunchers.h"
 
 #include <QEvent>
 #include <QFormLayout>

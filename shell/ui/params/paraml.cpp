@@ -9,7 +9,7 @@
 #include "platform/vb/conversions.h"
 #include "rents/notices/leaseupdate.h"
 #include "rents/settings/rentsettings.h"
-#include "rents/ui/ownermoneycommands.h"
+#include "rents/ui/owners/ownermoneycommands.h"
 #include "shell/ui/params/paramfieldforms.h"
 #include "shell/ui/params/restoreletters.h"
 
