@@ -17,7 +17,7 @@
 #include "entry/ui/grid/entrymenucommands.h"
 #include "farm/ui/farmmenucommands.h"
 #include "fees/posting/reporttaxes.h"
-#include "fees/ui/feemenucommands.h"
+#include "fees/ui/menus/feemenucommands.h"
 #include "landregistry/ui/landregistrymenucommands.h"
 #include "letters/ui/lettermenucommands.h"
 #include "payments/ui/paymentdetailsentry.h"

@@ -7,7 +7,7 @@
 #include "declarations/participations/participationlistprint.h"
 #include "declarations/ui/dpartar.h"
 #include "fees/saving/currentparticipation.h"
-#include "fees/ui/feenotefromlist.h"
+#include "fees/ui/lists/feenotefromlist.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"

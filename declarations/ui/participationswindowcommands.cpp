@@ -12,7 +12,7 @@
 #include "entry/ui/grid/fsaisie.h"
 #include "fees/notecommands/feederivednotes.h"
 #include "fees/saving/currentparticipation.h"
-#include "fees/ui/ftaxe.h"
+#include "fees/ui/note/ftaxe.h"
 #include "letters/ui/startletterforcpt.h"
 #include "print/letters/lettermerge.h"
 #include "platform/uiservices/dialogservice.h"

@@ -9,7 +9,7 @@
 #include "declarations/ui/dpartar.h"
 #include "declarations/ui/participationswindow.h"
 #include "fees/template/feetemplateload.h"
-#include "fees/ui/ftaxe.h"
+#include "fees/ui/note/ftaxe.h"
 #include "platform/os/paths.h"
 #include "platform/os/programfolders.h"
 #include "platform/ui/forms.h"
