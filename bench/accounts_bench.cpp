@@ -4,7 +4,7 @@
 // well under 100 ms here.
 #include "accounts/entrynumbers/lastentryno.h"
 #include "accounts/records/classtable.h"
-#include "accounts/ui/fcpt.h"
+#include "accounts/ui/account/fcpt.h"
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "core/records/maindb.h"

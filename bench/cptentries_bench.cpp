@@ -3,8 +3,8 @@
 // total; beside raw SQLite running the same queries (the sorted lines read to their count and
 // their first page, the sums) with prepared statements on the same file.
 #include "accounts/records/classtable.h"
-#include "accounts/ui/cptentriestab.h"
-#include "accounts/ui/fcpt.h"
+#include "accounts/ui/tabs/cptentriestab.h"
+#include "accounts/ui/account/fcpt.h"
 #include "bench/benchlinesyear.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"

@@ -12,7 +12,7 @@
 #include "core/workstation/lockfile.h"
 #include "entry/draft/draftfile.h"
 #include "entry/grid/entrygrid.h"
-#include "entry/ui/fsaisie.h"
+#include "entry/ui/grid/fsaisie.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "schema/catalogue/newdatabase.h"

@@ -8,7 +8,7 @@
 #include "bench/rawsqlite.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
-#include "entry/ui/dmatch.h"
+#include "entry/ui/history/dmatch.h"
 #include "platform/db/database.h"
 #include "schema/catalogue/newdatabase.h"
 

@@ -6,7 +6,7 @@
 #include "bench/rentsyear.h"
 #include "platform/os/programfolders.h"
 #include "rents/data/lotvacancy.h"
-#include "rents/ui/flot.h"
+#include "rents/ui/lot/flot.h"
 
 #include <QApplication>
 #include <QTableWidget>

@@ -3,7 +3,7 @@
 #include "accounts/entrynumbers/lastentryno.h"
 #include "core/records/prefs.h"
 #include "core/records/yearflags.h"
-#include "fees/ui/feenotemenu.h"
+#include "fees/ui/menus/feenotemenu.h"
 #include "platform/uiservices/dialogservice.h"
 #include "shell/day/draftalert.h"
 #include "shell/day/entryopening.h"

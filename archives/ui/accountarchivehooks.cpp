@@ -1,6 +1,6 @@
 #include "archives/ui/accountarchivehooks.h"
 
-#include "accounts/ui/cptarchivehooks.h"
+#include "accounts/ui/hooks/cptarchivehooks.h"
 #include "archives/attachments/pjfiles.h"
 #include "archives/attachments/pjlinks.h"
 #include "archives/entrylist/ecrlisttext.h"

@@ -1,7 +1,7 @@
 #include "archives/ui/arch_fhisto.h"
 
 #include "accounts/oppositions/oppotexts.h"
-#include "accounts/ui/statementlayout.h"
+#include "accounts/ui/prints/statementlayout.h"
 #include "archives/attachments/pjfiles.h"
 #include "archives/store/archivedb.h"
 #include "archives/ui/frmlistpj.h"

@@ -1,7 +1,7 @@
 #include "archives/ui/archivemenucommands.h"
 
-#include "accounts/ui/exercisepopup.h"
-#include "accounts/ui/lookupmenucommands.h"
+#include "accounts/ui/hooks/exercisepopup.h"
+#include "accounts/ui/lookup/lookupmenucommands.h"
 #include "archives/ui/accountarchivehooks.h"
 #include "archives/entrylist/ecrlisttext.h"
 #include "archives/store/archivedb.h"

@@ -1,6 +1,6 @@
 #include "archives/ui/findarchcpt.h"
 
-#include "accounts/ui/findcpt.h"
+#include "accounts/ui/search/findcpt.h"
 #include "archives/ui/archdfindcpt.h"
 #include "core/ui/forms/statushelp.h"
 #include "platform/vb/conversions.h"

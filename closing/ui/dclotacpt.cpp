@@ -5,7 +5,7 @@
 #include "core/records/maindb.h"
 #include "core/records/records.h"
 #include "core/settings/amountsettings.h"
-#include "entry/ui/dmatch.h"
+#include "entry/ui/history/dmatch.h"
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
 

@@ -31,7 +31,7 @@
 #include "entry/edidispatch/dispatch41430000.h"
 #include "entry/grid/participationchooser.h"
 #include "entry/levies/ifuhistorylink.h"
-#include "entry/ui/entrymenucommands.h"
+#include "entry/ui/grid/entrymenucommands.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/mainwindowstate.h"
 #include "platform/uiservices/dialogservice.h"

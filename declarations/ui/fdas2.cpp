@@ -1,6 +1,6 @@
 #include "declarations/ui/fdas2.h"
 
-#include "accounts/ui/dcateg.h"
+#include "accounts/ui/directory/dcateg.h"
 #include "core/amounts/amounts.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/records/maindb.h"

@@ -1,7 +1,7 @@
 #include "declarations/ui/fhistoifu.h"
 
-#include "accounts/ui/dfindinterv.h"
-#include "accounts/ui/findcpt.h"
+#include "accounts/ui/search/dfindinterv.h"
+#include "accounts/ui/search/findcpt.h"
 #include "core/records/maindb.h"
 #include "core/settings/knownfolders.h"
 #include "core/text/cptcode.h"

@@ -1,5 +1,5 @@
 // Tabs 2 and 3 of FHistoIFU: the panel of the annual teledeclarations.
-#include "accounts/ui/finterv.h"
+#include "accounts/ui/parties/finterv.h"
 #include "core/files/progresswindow.h"
 #include "core/ini/inikeys.h"
 #include "declarations/ifu/ifubeneficiarystatements.h"

@@ -1,6 +1,6 @@
 // The participations windows' buttons that change a row or prepare its entry: every question
 // defaults to No, a row gone is skipped, the list read again on the same row.
-#include "accounts/ui/accountwindows.h"
+#include "accounts/ui/account/accountwindows.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/records/prefs.h"
 #include "core/ui/forms/saisieincorrecte.h"
@@ -9,10 +9,10 @@
 #include "declarations/participations/participationcommands.h"
 #include "declarations/participations/participationnoteprint.h"
 #include "declarations/ui/participationswindow.h"
-#include "entry/ui/fsaisie.h"
+#include "entry/ui/grid/fsaisie.h"
 #include "fees/notecommands/feederivednotes.h"
 #include "fees/saving/currentparticipation.h"
-#include "fees/ui/ftaxe.h"
+#include "fees/ui/note/ftaxe.h"
 #include "letters/ui/startletterforcpt.h"
 #include "print/letters/lettermerge.h"
 #include "platform/uiservices/dialogservice.h"

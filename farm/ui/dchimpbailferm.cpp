@@ -4,7 +4,7 @@
 #include "core/ui/forms/formlook.h"
 #include "farm/ui/farmleaseletters.h"
 #include "platform/uiservices/twips.h"
-#include "rents/ui/leaseletterchoice.h"
+#include "rents/ui/letters/leaseletterchoice.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -6,7 +6,7 @@
 
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
-#include "rents/ui/lettertemplatestab.h"
+#include "rents/ui/letters/lettertemplatestab.h"
 
 #include <QCheckBox>
 #include <QComboBox>

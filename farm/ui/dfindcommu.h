@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/db/database.h"
-#include "rents/ui/rentfinddialog.h"
+#include "rents/ui/common/rentfinddialog.h"
 
 namespace kvb::farm {
 

@@ -14,7 +14,7 @@
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
 #include "platform/vb/conversions.h"
-#include "rents/ui/dindice.h"
+#include "rents/ui/runs/dindice.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

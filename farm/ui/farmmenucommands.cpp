@@ -18,9 +18,9 @@
 #include "farm/ui/fdivliste2.h"
 #include "platform/uiservices/dialogservice.h"
 #include "rents/declaration/declrfprint.h"
-#include "rents/ui/dindice.h"
-#include "rents/ui/ownermoneycommands.h"
-#include "rents/ui/rentmenucommands.h"
+#include "rents/ui/runs/dindice.h"
+#include "rents/ui/owners/ownermoneycommands.h"
+#include "rents/ui/common/rentmenucommands.h"
 
 namespace kvb::farm {
 

@@ -1,8 +1,8 @@
 #include "farm/ui/fbailferm.h"
 
 #include "accounts/records/cptkinds.h"
-#include "accounts/ui/accountwindows.h"
-#include "accounts/ui/newaccount.h"
+#include "accounts/ui/account/accountwindows.h"
+#include "accounts/ui/account/newaccount.h"
 #include "core/amounts/amounts.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/leases/farmperiods.h"
@@ -26,7 +26,7 @@
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 #include "rents/records/buildings.h"
-#include "rents/ui/rentlaunchers.h"
+#include "rents/ui/common/rentlaunchers.h"
 
 #include <QEvent>
 #include <QFormLayout>

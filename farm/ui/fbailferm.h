@@ -9,7 +9,7 @@
 #include "farm/leases/farmlease.h"
 #include "farm/leases/farmleasecalls.h"
 #include "farm/ui/farmleasegrid.h"
-#include "rents/ui/recordwindow.h"
+#include "rents/ui/common/recordwindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The farm-lease window's field rules: each box by its field, the owner and tenant through the
 // account search, and the boxes of a tab in their order.
 #include "accounts/labels/expandlibauto.h"
-#include "accounts/ui/findtiers.h"
+#include "accounts/ui/search/findtiers.h"
 #include "accounts/ui/labels/labelboxes.h"
 #include "farm/leases/farmleaserules.h"
 #include "farm/ui/fbailferm.h"

@@ -3,7 +3,7 @@
 #include "farm/prints/farmleasesheet.h"
 #include "farm/ui/fbailferm.h"
 #include "rents/prints/leaselists.h"
-#include "rents/ui/leaseprintchoice.h"
+#include "rents/ui/lease/leaseprintchoice.h"
 
 namespace kvb::farm {
 

@@ -1,7 +1,7 @@
 #include "letters/ui/fselman.h"
 
-#include "accounts/ui/accountwindows.h"
-#include "accounts/ui/findcpt.h"
+#include "accounts/ui/account/accountwindows.h"
+#include "accounts/ui/search/findcpt.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"

@@ -2,7 +2,7 @@
 
 #include "letters/templates/lettertemplates.h"
 #include "accounts/accountlist/accountlistflags.h"
-#include "accounts/ui/cptletter.h"
+#include "accounts/ui/hooks/cptletter.h"
 #include "letters/ui/dperso.h"
 #include "letters/ui/fcourrier.h"
 #include "letters/ui/fselman.h"

@@ -1,6 +1,6 @@
 #include "payments/ui/flcrimp.h"
 
-#include "accounts/ui/findcpt.h"
+#include "accounts/ui/search/findcpt.h"
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/records/storedlinesstart.h"

@@ -10,7 +10,7 @@
 #include "core/workstation/lockfile.h"
 #include "core/workstation/workstation.h"
 #include "entry/posting/printoffer.h"
-#include "entry/ui/entrymenucommands.h"
+#include "entry/ui/grid/entrymenucommands.h"
 #include "payments/printing/pieceprinter.h"
 #include "payments/printlog/lcriduplicate.h"
 #include "payments/printing/rawvoucheroutput.h"

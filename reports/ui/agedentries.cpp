@@ -1,6 +1,6 @@
 #include "reports/ui/agedentries.h"
 
-#include "accounts/ui/dselcpt.h"
+#include "accounts/ui/selection/dselcpt.h"
 #include "core/records/depositaccountmode.h"
 #include "reports/aged/agedbalance.h"
 #include "reports/ledger/balanceprint.h"

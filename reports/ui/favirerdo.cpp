@@ -1,8 +1,8 @@
 #include "reports/ui/favirerdo.h"
 
 #include "accounts/records/rowvalues.h"
-#include "accounts/ui/accountwindows.h"
-#include "accounts/ui/findcpt.h"
+#include "accounts/ui/account/accountwindows.h"
+#include "accounts/ui/search/findcpt.h"
 #include "core/amounts/amounts.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"

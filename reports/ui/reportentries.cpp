@@ -1,8 +1,8 @@
 #include "reports/ui/reportentries.h"
 
-#include "accounts/ui/classprints.h"
-#include "accounts/ui/cptselectiondriver.h"
-#include "accounts/ui/dselcpt.h"
+#include "accounts/ui/prints/classprints.h"
+#include "accounts/ui/selection/cptselectiondriver.h"
+#include "accounts/ui/selection/dselcpt.h"
 #include "core/records/depositaccountmode.h"
 #include "reports/aged/agedbalance.h"
 #include "reports/card/fichecpt.h"

@@ -1,6 +1,6 @@
 #include "reports/ui/selectioncriteria.h"
 
-#include "accounts/ui/dselcpt.h"
+#include "accounts/ui/selection/dselcpt.h"
 
 namespace kvb {
 

@@ -3,7 +3,7 @@
 // then the caller's dates).
 #pragma once
 
-#include "accounts/ui/cptselectiondriver.h"
+#include "accounts/ui/selection/cptselectiondriver.h"
 #include "reports/selection/reportcriteria.h"
 
 namespace kvb {

@@ -3,7 +3,7 @@
 // and the opening of an accounting-year database works through it.
 #pragma once
 
-#include "accounts/ui/exercisepopup.h"
+#include "accounts/ui/hooks/exercisepopup.h"
 #include "shell/ui/menus/menuarrays.h"
 #include "shell/ui/opener/openhost.h"
 #include "core/commands/menucommands.h"

@@ -1,7 +1,7 @@
 #include "tasks/ui/fammort.h"
 
 #include "accounts/tasks/taskalert.h"
-#include "accounts/ui/findcpt.h"
+#include "accounts/ui/search/findcpt.h"
 #include "core/amounts/amounts.h"
 #include "core/amounts/dates.h"
 #include "core/dialogs/askvalue.h"

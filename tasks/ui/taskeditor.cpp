@@ -1,7 +1,7 @@
 #include "tasks/ui/taskeditor.h"
 
 #include "accounts/tasks/taskalert.h"
-#include "accounts/ui/findcpt.h"
+#include "accounts/ui/search/findcpt.h"
 #include "core/amounts/dates.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"

@@ -1,6 +1,6 @@
 #include "tasks/ui/taskmenucommands.h"
 
-#include "accounts/ui/cpthangingtabs.h"
+#include "accounts/ui/tabs/cpthangingtabs.h"
 #include "core/dialogs/dashboardexportwindow.h"
 #include "core/users/accessrights.h"
 #include "platform/ui/forms.h"

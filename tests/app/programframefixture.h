@@ -3,8 +3,8 @@
 // opened). Helpers act on the windows through their real controls.
 #pragma once
 
-#include "accounts/ui/accountwindows.h"
-#include "accounts/ui/fcpt.h"
+#include "accounts/ui/account/accountwindows.h"
+#include "accounts/ui/account/fcpt.h"
 #include "app/frame/programframe.h"
 #include "shell/ui/mdimain.h"
 #include "platform/uiservices/keystate.h"

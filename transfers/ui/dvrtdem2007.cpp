@@ -2,7 +2,7 @@
 
 #include "accounts/records/rowvalues.h"
 #include "accounts/tasks/taskcaption.h"
-#include "accounts/ui/findcpt.h"
+#include "accounts/ui/search/findcpt.h"
 #include "core/amounts/amounts.h"
 #include "core/bank/payeebankdetails.h"
 #include "core/dialogs/questiondialog.h"
@@ -17,7 +17,7 @@
 #include "core/ui/forms/combocode.h"
 #include "core/ui/forms/formlook.h"
 #include "core/users/currentuser.h"
-#include "entry/ui/entrypopupmenus.h"
+#include "entry/ui/grid/entrypopupmenus.h"
 #include "platform/db/daoconstants.h"
 #include "platform/os/paths.h"
 #include "platform/uiservices/dialogservice.h"

@@ -4,8 +4,8 @@
 #include "transfers/ui/dvrtdem2007.h"
 
 #include "accounts/records/rowvalues.h"
-#include "accounts/ui/finterv.h"
-#include "accounts/ui/fltiers.h"
+#include "accounts/ui/parties/finterv.h"
+#include "accounts/ui/directory/fltiers.h"
 #include "core/bank/payeebankdetails.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/records/maindb.h"

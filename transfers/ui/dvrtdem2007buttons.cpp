@@ -2,7 +2,7 @@
 // the new account, and refusing (the beneficiary button is in dvrtdem2007beneficiary.cpp).
 #include "transfers/ui/dvrtdem2007.h"
 
-#include "accounts/ui/newaccount.h"
+#include "accounts/ui/account/newaccount.h"
 #include "core/dialogs/askvalue.h"
 #include "core/edi/interopfolders.h"
 #include "core/edi/pendingtransfers.h"
@@ -14,7 +14,7 @@
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/currentuser.h"
-#include "entry/ui/entrymenucommands.h"
+#include "entry/ui/grid/entrymenucommands.h"
 #include "platform/os/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"

@@ -7,7 +7,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/text/cptcode.h"
 #include "core/ui/forms/typedfields.h"
-#include "entry/ui/dmatch.h"
+#include "entry/ui/history/dmatch.h"
 #include "platform/db/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"

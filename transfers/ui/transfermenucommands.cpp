@@ -7,7 +7,7 @@
 #include "core/ui/demailatalvo.h"
 #include "core/users/accessrights.h"
 #include "core/workstation/lockfile.h"
-#include "entry/ui/entrymenucommands.h"
+#include "entry/ui/grid/entrymenucommands.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "transfers/ui/dvalidvirt.h"

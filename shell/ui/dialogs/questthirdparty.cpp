@@ -1,6 +1,6 @@
 #include "shell/ui/dialogs/questthirdparty.h"
 
-#include "accounts/ui/findtiers.h"
+#include "accounts/ui/search/findtiers.h"
 #include "core/records/maindb.h"
 #include "core/records/records.h"
 #include "platform/db/recordset.h"

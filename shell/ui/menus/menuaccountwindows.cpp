@@ -2,8 +2,8 @@
 #include "shell/ui/mdimain.h"
 
 #include "accounts/records/classtable.h"
-#include "accounts/ui/accountmenucommands.h"
-#include "accounts/ui/accountwindows.h"
+#include "accounts/ui/account/accountmenucommands.h"
+#include "accounts/ui/account/accountwindows.h"
 
 namespace kvb {
 

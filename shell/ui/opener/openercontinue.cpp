@@ -35,7 +35,7 @@
 #include "rents/notices/leaseupdate.h"
 #include "rents/reminders/unpaidoffer.h"
 #include "rents/settings/rentsettings.h"
-#include "rents/ui/ownermoneycommands.h"
+#include "rents/ui/owners/ownermoneycommands.h"
 #include "schema/rebuild/rebuildblocking.h"
 #include "schema/repair/repairopening.h"
 #include "shell/day/annualclosinggate.h"

@@ -12,7 +12,7 @@
 #include "rents/data/lotutilities.h"
 #include "rents/notices/leaseupdate.h"
 #include "rents/settings/rentsettings.h"
-#include "rents/ui/ownermoneycommands.h"
+#include "rents/ui/owners/ownermoneycommands.h"
 #include "shell/params/rentchargecodes.h"
 #include "shell/ui/params/paramfieldforms.h"
 #include "shell/ui/params/restoreletters.h"

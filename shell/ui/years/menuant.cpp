@@ -2,7 +2,7 @@
 // window, rebuilt at each call from the exercise list.
 #include "shell/ui/mdimain.h"
 
-#include "accounts/ui/exercisepopup.h"
+#include "accounts/ui/hooks/exercisepopup.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/yearflags.h"

@@ -2,7 +2,7 @@
 // sent to the printer (with the day's dashboard) and the closing confirmed record the day, its line
 // C and dashboard values and file its prints; a duplicate by dates and "Extrait de journal..." of
 // the print menu print too.
-#include "accounts/ui/fjlgen.h"
+#include "accounts/ui/lookup/fjlgen.h"
 #include "closing/ui/dclotj.h"
 #include "platform/ui/forms.h"
 #include "closing/ui/dfourclo.h"

@@ -1,11 +1,11 @@
 // The demonstration office the first start makes, opened from the year menu: its clients in the
 // account search, an account on its lines, the journal over its two months, the general ledger
 // printed in euros, and books that balance.
-#include "accounts/ui/cptentriestab.h"
-#include "accounts/ui/dfindcpt.h"
-#include "accounts/ui/dselcpt.h"
-#include "accounts/ui/findcptmodel.h"
-#include "accounts/ui/fjlgen.h"
+#include "accounts/ui/tabs/cptentriestab.h"
+#include "accounts/ui/search/dfindcpt.h"
+#include "accounts/ui/selection/dselcpt.h"
+#include "accounts/ui/search/findcptmodel.h"
+#include "accounts/ui/lookup/fjlgen.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "print/ui/printdialogwindow.h"

@@ -3,7 +3,7 @@
 // for the print engine's attachments.
 #include "accounts/entries/ecrdocument.h"
 #include "core/records/maindb.h"
-#include "fees/ui/ffactu.h"
+#include "fees/ui/lists/ffactu.h"
 #include "print/job/printjobattachments.h"
 #include "print/ui/printdialogwindow.h"
 #include "platform/uiservices/twips.h"

@@ -1,16 +1,16 @@
 // A new office from its first start: the office's year takes a client and a general account made
 // from the menus, a three-line entry typed and posted in the entry window, and the account search
 // finds the client with its balance; the first entry prints and its day closes.
-#include "accounts/ui/dchclasse.h"
-#include "accounts/ui/dfindcpt.h"
-#include "accounts/ui/findcptmodel.h"
+#include "accounts/ui/account/dchclasse.h"
+#include "accounts/ui/search/dfindcpt.h"
+#include "accounts/ui/search/findcptmodel.h"
 #include "closing/ui/dclotj.h"
 #include "closing/ui/ddate.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "declarations/ui/dficcsn.h"
-#include "entry/ui/entrymenucommands.h"
-#include "entry/ui/fsaisie.h"
+#include "entry/ui/grid/entrymenucommands.h"
+#include "entry/ui/grid/fsaisie.h"
 #include "platform/db/recordset.h"
 #include "platform/vb/conversions.h"
 #include "print/ui/dimpjl.h"

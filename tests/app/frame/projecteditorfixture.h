@@ -7,7 +7,7 @@
 #include "core/records/tariffarticlelists.h"
 #include "fees/template/feetemplateload.h"
 #include "fees/templateedit/canevasdocument.h"
-#include "fees/ui/dcan.h"
+#include "fees/ui/templates/dcan.h"
 #include "platform/os/paths.h"
 #include "tests/app/programframefixture.h"
 

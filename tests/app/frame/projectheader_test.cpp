@@ -8,7 +8,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/uppercaseentry.h"
 #include "fees/templateedit/projectheader.h"
-#include "fees/ui/dopensav.h"
+#include "fees/ui/templates/dopensav.h"
 #include "tests/app/frame/projecteditorfixture.h"
 #include "tests/support/whenshownmodal.h"
 

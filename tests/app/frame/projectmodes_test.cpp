@@ -2,7 +2,7 @@
 // "Canevas" menu offered for projects only, the "Calculs" tab naming the decree of the project,
 // and "Enregistrer" refused while the activity declaration renumbers the accounts.
 #include "core/settings/knownfolders.h"
-#include "fees/ui/dopensav.h"
+#include "fees/ui/templates/dopensav.h"
 #include "tests/app/frame/projecteditorfixture.h"
 #include "tests/support/whenshownmodal.h"
 

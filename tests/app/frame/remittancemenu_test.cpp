@@ -4,8 +4,8 @@
 #include "accounts/records/classtable.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/menuarray.h"
-#include "rents/ui/drevdet.h"
-#include "rents/ui/ffact.h"
+#include "rents/ui/remittance/drevdet.h"
+#include "rents/ui/owners/ffact.h"
 #include "tests/app/programframefixture.h"
 #include "tests/support/whenshownmodal.h"
 

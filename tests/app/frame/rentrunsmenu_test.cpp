@@ -4,7 +4,7 @@
 #include "accounts/records/classtable.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/menuarray.h"
-#include "rents/ui/fjustif.h"
+#include "rents/ui/letters/fjustif.h"
 #include "tests/app/programframefixture.h"
 #include "tests/core/questionscript.h"
 

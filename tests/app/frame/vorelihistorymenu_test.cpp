@@ -1,6 +1,6 @@
 // The follow-up's histories from the program's consultation menu.
 #include "core/records/maindb.h"
-#include "entry/ui/fvorelihisto.h"
+#include "entry/ui/deposit/fvorelihisto.h"
 #include "tests/app/programframefixture.h"
 #include "tests/support/whenshownmodal.h"
 

@@ -1,5 +1,5 @@
 #include "accounts/entries/clientlines.h"
-#include "accounts/ui/cptarchivehooks.h"
+#include "accounts/ui/hooks/cptarchivehooks.h"
 #include "archives/ui/accountarchivehooks.h"
 #include "archives/ui/arch_fhisto.h"
 #include "core/users/currentuser.h"

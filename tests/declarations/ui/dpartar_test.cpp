@@ -2,7 +2,7 @@
 // under the 2016 tariff (notary, date completed, article reference, percentage, emolument typed
 // over the computed one or not), the save refusals, and the row written.
 #include "declarations/ui/dpartar.h"
-#include "fees/ui/articlepanelview.h"
+#include "fees/ui/note/articlepanelview.h"
 #include "tests/declarations/participations/participationsfixture.h"
 
 #include <QTest>

@@ -6,12 +6,12 @@
 #include "declarations/ui/declarationsmenucommands.h"
 #include "declarations/ui/fhistoifu.h"
 #include "entry/levies/ifuhistorylink.h"
-#include "entry/ui/entrymenucommands.h"
+#include "entry/ui/grid/entrymenucommands.h"
 #include "platform/ui/forms.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/output/outputwindows.h"
 #include "tests/declarations/pdfoutput.h"
-#include "tests/entry/ui/fsaisiefixture.h"
+#include "tests/entry/ui/grid/fsaisiefixture.h"
 #include "tests/print/printjobfixture.h"
 
 #include <gtest/gtest.h>

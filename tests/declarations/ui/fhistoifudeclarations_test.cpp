@@ -2,7 +2,7 @@
 // TD-RCM and checks it, a record shows its zones with the missing ones in red, a double click
 // corrects the beneficiary and its row turns "OK", and the file goes to the desktop with the year
 // marked as declared; tab 3 builds the TD-DE.
-#include "accounts/ui/finterv.h"
+#include "accounts/ui/parties/finterv.h"
 #include "core/ini/inikeys.h"
 #include "declarations/ui/declarationsmenucommands.h"
 #include "declarations/ui/fhistoifu.h"

@@ -9,14 +9,14 @@
 #include "declarations/ui/dpartar.h"
 #include "declarations/ui/participationswindow.h"
 #include "fees/template/feetemplateload.h"
-#include "fees/ui/ftaxe.h"
+#include "fees/ui/note/ftaxe.h"
 #include "platform/os/paths.h"
 #include "platform/os/programfolders.h"
 #include "platform/ui/forms.h"
 #include "print/output/outputwindows.h"
 #include "tests/core/questionscript.h"
 #include "tests/declarations/pdfoutput.h"
-#include "tests/entry/ui/fsaisiefixture.h"
+#include "tests/entry/ui/grid/fsaisiefixture.h"
 #include "tests/print/printjobfixture.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // The payroll month carried into the entry window as it opens.
 #include "entry/draft/draftfile.h"
 #include "entry/imports/payrollimport.h"
-#include "entry/ui/entrymenucommands.h"
-#include "entry/ui/fsaisie.h"
+#include "entry/ui/grid/entrymenucommands.h"
+#include "entry/ui/grid/fsaisie.h"
 #include "core/workstation/lockfile.h"
 #include "tests/entry/grid/entrygridfixture.h"
 #include "tests/entry/imports/importfixture.h"

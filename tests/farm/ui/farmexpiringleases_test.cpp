@@ -2,7 +2,7 @@
 // period asked without the kinds of rent lease, the leases whose end date lies within it by
 // tenant, their start and end dates, and a double click that opens the lease in its window.
 #include "rents/records/expiringleases.h"
-#include "rents/ui/fdivliste.h"
+#include "rents/ui/runs/fdivliste.h"
 #include "tests/core/questionscript.h"
 #include "tests/farm/ui/fbailfermfixture.h"
 #include "tests/support/qstringprint.h"

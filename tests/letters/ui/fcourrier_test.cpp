@@ -14,7 +14,7 @@
 #include "tests/print/printjobfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"
-#include "accounts/ui/dfindtiers.h"
+#include "accounts/ui/search/dfindtiers.h"
 
 #include <QDir>
 #include <QFile>

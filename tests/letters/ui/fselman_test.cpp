@@ -1,7 +1,7 @@
 #include "letters/ui/fselman.h"
 
-#include "accounts/ui/dfindcpt.h"
-#include "accounts/ui/findcpt.h"
+#include "accounts/ui/search/dfindcpt.h"
+#include "accounts/ui/search/findcpt.h"
 #include "core/settings/programini.h"
 #include "core/users/currentuser.h"
 #include "platform/ui/forms.h"

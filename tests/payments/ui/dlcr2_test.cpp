@@ -11,7 +11,7 @@
 #include "payments/ui/paymentmenucommands.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/conversions.h"
-#include "tests/entry/ui/fsaisiefixture.h"
+#include "tests/entry/ui/grid/fsaisiefixture.h"
 #include "tests/support/whenshownmodal.h"
 
 #include <QComboBox>

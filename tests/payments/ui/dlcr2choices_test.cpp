@@ -2,7 +2,7 @@
 // controls: the popup of "Autre adresse..." offers the account and its parties and fills the
 // address from the one chosen; a CDCNet-EDI transfer shown for the first time asks which of the
 // account's IBANs to pay; the civility box takes a title by its number.
-#include "accounts/ui/dinterchoix.h"
+#include "accounts/ui/parties/dinterchoix.h"
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/places/sidedatabases.h"

@@ -1,9 +1,9 @@
 // The proofs reminder: which leases are listed (proof to provide and due, no end date), the proof
 // texts, the window's list and its print with a page break after the 19th lease.
 #include "rents/reminders/proofs.h"
-#include "rents/ui/fbail.h"
-#include "rents/ui/fjustif.h"
-#include "rents/ui/rentrunscommands.h"
+#include "rents/ui/lease/fbail.h"
+#include "rents/ui/letters/fjustif.h"
+#include "rents/ui/runs/rentrunscommands.h"
 #include "tests/rents/buildinglistfixture.h"
 
 #include "platform/ui/forms.h"

@@ -4,7 +4,7 @@
 #include "rents/sepa/debitrows.h"
 #include "core/settings/programini.h"
 #include "rents/sepa/sepafilerun.h"
-#include "rents/ui/rentrunscommands.h"
+#include "rents/ui/runs/rentrunscommands.h"
 #include "tests/core/questionscript.h"
 #include "tests/rents/sepa/debitrunfixture.h"
 #include "tests/rents/sepa/pain008checker.h"

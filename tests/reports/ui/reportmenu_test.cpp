@@ -1,5 +1,5 @@
 #include "accounts/records/classtable.h"
-#include "accounts/ui/dselcpt.h"
+#include "accounts/ui/selection/dselcpt.h"
 #include "core/commands/menucommands.h"
 #include "core/records/prefs.h"
 #include "core/users/currentuser.h"

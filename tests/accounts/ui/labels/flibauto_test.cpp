@@ -1,6 +1,6 @@
 #include "accounts/labels/expandlibauto.h"
 #include "accounts/labels/libautotable.h"
-#include "accounts/ui/accountmenucommands.h"
+#include "accounts/ui/account/accountmenucommands.h"
 #include "accounts/ui/labels/flibauto.h"
 #include "accounts/ui/labels/labelboxes.h"
 #include "platform/ui/forms.h"

@@ -6,7 +6,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "entry/deposit/voreliday.h"
-#include "entry/ui/fsaisiezuq.h"
+#include "entry/ui/grid/fsaisiezuq.h"
 #include "shell/ui/dialogs/duser.h"
 #include "tests/support/childprocess.h"
 

@@ -2,7 +2,7 @@
 // note's routines and answered through the dialog's controls.
 #include "fees/notedialogs/notequestions.h"
 #include "fees/notedialogs/sharedfee.h"
-#include "fees/ui/articlepanelview.h"
+#include "fees/ui/note/articlepanelview.h"
 #include "platform/uiservices/msgbox.h"
 #include "shell/ui/dialogs/dquestdiv.h"
 #include "tests/fees/tariff/tariffschemafixture.h"

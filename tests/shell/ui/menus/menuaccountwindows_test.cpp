@@ -1,4 +1,4 @@
-#include "accounts/ui/accountwindows.h"
+#include "accounts/ui/account/accountwindows.h"
 #include "core/users/currentuser.h"
 #include "shell/ui/mdimain.h"
 #include "tests/schema/schemadbfixture.h"

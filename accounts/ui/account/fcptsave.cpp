@@ -1,0 +1,432 @@
+// The account window's new card, save prompt, checks of the whole card and save.
+#include "accounts/ui/account/fcpt.h"
+#include "accounts/ui/account/fcptrequestprefill.h"
+#include "accounts/ui/hooks/feewindowhooks.h"
+
+#include "accounts/oppositions/oppocells.h"
+#include "accounts/records/cptkinds.h"
+#include "accounts/saving/accountsavehooks.h"
+#include "accounts/saving/savecpt.h"
+#include "core/bank/bankcountry.h"
+#include "core/edi/publishedrequest.h"
+#include "core/records/records.h"
+#include "core/settings/globalsettings.h"
+#include "core/text/cptcode.h"
+#include "core/users/techintervention.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/hourglass.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/format.h"
+
+#include <QAbstractButton>
+
+namespace kvb {
+
+namespace {
+
+// The classes whose duplicate title and matter the checks look for, in the order they are
+// looked for in the caption.
+const char* const fcptsaveDuplicateClasses[] = {"4110", "4111", "4112", "4113", "4114", "4160", "4118", "4119", "4610"};
+
+// The last box the checks of a new card and of a card already checked go through.
+constexpr int fcptsaveLastNewField = 37;
+constexpr int fcptsaveLastField = 42;
+
+void fcptsaveRefuse(const QString& message, const QString& title = QStringLiteral("Saisie erronée"))
+{
+    platform::ui::MsgBox(message, platform::ui::vbExclamation, title);
+}
+
+} // namespace
+
+void FCpt::setTitleState(TitleState state)
+{
+    titleState_ = state;
+    const QString colour = state == TitleState::New      ? QStringLiteral("rgb(0, 0, 0)")
+                           : state == TitleState::Loaded ? QStringLiteral("rgb(128, 128, 128)")
+                                                         : QStringLiteral("rgb(70, 70, 70)");
+    Text1[1].setStyleSheet(QStringLiteral("color: ") + colour + u';');
+}
+
+void FCpt::enableTabsBeyondFirst(bool enabled)
+{
+    for (int tab = 1; tab < SSTab1->count(); ++tab)
+        SSTab1->setTabEnabled(tab, enabled);
+}
+
+void FCpt::newCommand(const QString& command)
+{
+    NewCpt();
+    if (!rentWindow_ && New == QLatin1String("*") && !PublishedTransferRequestPath().isEmpty())
+        FillCardFromTransferRequest(*this, PublishedTransferRequestPath());
+    bSendNew = command == QLatin1String("NEW AND SEND");
+    bSendNewTaxe = command == QLatin1String("NEW AND SENDTAXE");
+    bSendNewTaxeNot2 = command == QLatin1String("NEW AND SENDTAXENOT2");
+}
+
+void FCpt::NewCpt()
+{
+    if (!rentWindow_ && Classe == cptclass::CdcClients && !IsTechMode()) {
+        platform::ui::MsgBox(
+            QStringLiteral("Il est désormais indispensable que les intitulés des comptes 4110 et 4119 soient strictement "
+                           "identiques afin que le programme les associe comme des comptes liés.\r\rVeuillez utiliser la "
+                           "fenêtre \"Consi&gnation...\"  du module \"Ecritures automatiques\" de la saisie des écritures."),
+            platform::ui::vbOKOnly, QStringLiteral("Création de compte interdite !"));
+        return;
+    }
+    const platform::ui::Hourglass busy;
+    loading_ = true;
+    Combo5->setCurrentIndex(0);
+    SetViewCpt(QStringLiteral("1"));
+    New = QStringLiteral("*");
+    RefreshImagePJ();
+    enableTabsBeyondFirst(false);
+    lblCrea->clear();
+    if (rentWindow_) {
+        MSFlexGrid2->setRowCount(0);
+        lNumCPTREV = 0;
+    }
+    for (const auto& [index, tag] : tags_) {
+        QLineEdit& box = Text1[index];
+        box.setEnabled(true);
+        box.setReadOnly(false);
+        box.setStyleSheet(QString());
+        box.clear();
+    }
+    Text1[0].setEnabled(Classe.isEmpty());
+    setTitleState(TitleState::New);
+    if (ComboRel->count() > 0)
+        ComboRel->setCurrentIndex(0);
+    for (int check : {0, 1, 3})
+        Check1[check].setChecked(false);
+    Frame(QStringLiteral("Frame1"))->setVisible(true);
+    SSTab1->setVisible(true);
+    if (Classe.isEmpty()) {
+        Combo1->setCurrentIndex(0);
+        Combo1->setEnabled(true);
+        Text1Box(QStringLiteral("JL"))->setEnabled(true);
+        showJournalPanel();
+    }
+    if (rentWindow_) {
+        for (int combo = 0; combo <= 4; ++combo) {
+            if (Combo3[combo].count() > 0)
+                Combo3[combo].setCurrentIndex(0);
+        }
+        if (Combo3[0].count() > 1)
+            Combo3[0].setCurrentIndex(1);
+    } else {
+        Combo3[0].setCurrentIndex(0);
+    }
+    if (Combo4->count() > 0)
+        Combo4->setCurrentIndex(0);
+    MSFlexGrid1->setRowCount(0);
+    SSTab1->setCurrentIndex(0);
+    numCPTForce = 0;
+    dateForce = platform::Variant();
+    bFinStar = false;
+    justCreated_ = false;
+    Modif.clear();
+    loading_ = false;
+    QLineEdit& first = Classe.isEmpty() ? Text1[0] : Text1[1];
+    first.setFocus();
+}
+
+bool FCpt::AskSaveCpt()
+{
+    if (Modif.isEmpty()) {
+        New.clear();
+        enableTabsBeyondFirst(true);
+        return true;
+    }
+    const int answer = platform::ui::MsgBox(QStringLiteral("Voulez-vous enregistrer les modifications ?"),
+                                            platform::ui::vbYesNoCancel | platform::ui::vbExclamation,
+                                            QStringLiteral("Attention !"));
+    if (answer == platform::ui::vbCancel)
+        return false;
+    if (answer == platform::ui::vbYes) {
+        if (!ValidFicheCpt() || !SaveCpt())
+            return false;
+        New.clear();
+        enableTabsBeyondFirst(true);
+    }
+    Modif.clear();
+    return true;
+}
+
+bool FCpt::ValidFicheCpt()
+{
+    QString classe;
+    for (const char* code : fcptsaveDuplicateClasses) {
+        if (Caption().contains(QLatin1String(code))) {
+            classe = QString::fromLatin1(code);
+            break;
+        }
+    }
+    const QString title = Text1Box(QStringLiteral("LIB"))->text().trimmed();
+    QLineEdit* matterBox = Text1Box(QStringLiteral("AFF"));
+    const QString matter = matterBox != nullptr ? matterBox->text().trimmed() : QString();
+    if (New != QLatin1String("---") && !classe.isEmpty() && !title.isEmpty()) {
+        if (New == QLatin1String("*")) {
+            if (!bFinStar && SameTitleMatterExists(classe, title, matter)) {
+                if (!matter.isEmpty()) {
+                    fcptsaveRefuse(QStringLiteral("Un compte ") + title + QStringLiteral(" avec l'affaire ") + matter
+                                       + QStringLiteral(" existe déjà !\r\rVeuillez modifier l'affaire."),
+                                   QStringLiteral("Compte/Affaire existant"));
+                    return false;
+                }
+                if (platform::ui::MsgBox(QStringLiteral("Un compte ") + title
+                                             + QStringLiteral(" sans affaire est déjà créé. Confirmez-vous la création de ce "
+                                                              "nouveau compte ?"),
+                                         platform::ui::vbYesNo, QStringLiteral("Compte sans affaire existant"))
+                    != platform::ui::vbYes)
+                    return false;
+            }
+        } else if (!cptRs.isNothing() && !cptRs.Eof()
+                   && matter != platform::CStr(GetField(cptRs, QStringLiteral("AFF"))).trimmed()
+                   && SameTitleMatterExists(classe, title, matter)) {
+            const QString which = matter.isEmpty() ? QStringLiteral(" sans affaire")
+                                                   : QStringLiteral(" avec l'affaire ") + matter;
+            if (platform::ui::MsgBox(QStringLiteral("Un compte ") + title + which
+                                         + QStringLiteral(" est déjà créé. Confirmez-vous la modification de ce compte ?"),
+                                     platform::ui::vbYesNo, QStringLiteral("Compte/Affaire existant"))
+                != platform::ui::vbYes)
+                return false;
+        }
+    }
+    if (!classe.isEmpty())
+        New = QStringLiteral("---");
+    const bool fresh = New == QLatin1String("*");
+    if (!fresh)
+        prepareBankDetailsForChecks();
+    for (int index = fresh ? 0 : 1; index <= (fresh ? fcptsaveLastNewField : fcptsaveLastField); ++index) {
+        if (Text1.Find(index) == nullptr)
+            continue;
+        QString message;
+        if (ValidChampCpt(index, message))
+            continue;
+        if (!message.isEmpty())
+            fcptsaveRefuse(message);
+        Text1[index].setFocus();
+        return false;
+    }
+    if (!fresh && !rentWindow_ && !bankCountriesAgree())
+        return false;
+    if (rentWindow_ && (Classe == cptclass::RentOwners || Classe == cptclass::FarmOwners)) {
+        QStringList shares;
+        for (int row = 0; row < MSFlexGrid2->rowCount(); ++row) {
+            const QTableWidgetItem* share = MSFlexGrid2->item(row, 2);
+            shares << (share == nullptr ? QString() : share->text());
+        }
+        const QString refusal = CheckIndivSharesTotal(shares);
+        if (!refusal.isEmpty()) {
+            fcptsaveRefuse(refusal);
+            return false;
+        }
+    }
+    return true;
+}
+
+void FCpt::prepareBankDetailsForChecks()
+{
+    QLineEdit* iban = Text1Box(QStringLiteral("BQ_IBAN"));
+    if (!OptionBq.Exists(1) || !OptionBq[1].isChecked() || iban == nullptr || iban->isReadOnly())
+        return;
+    // A French IBAN holds the RIB after its country and control key: bank, desk, account, key.
+    const QString compact = QString(iban->text()).remove(u' ');
+    const QString bban = compact.startsWith(QLatin1String("FR")) ? compact.mid(4) : QString();
+    const struct {
+        const char* tag;
+        int start;
+        int length;
+    } parts[] = {{"BQ_CDBQ", 0, 5}, {"BQ_CDGUI", 5, 5}, {"BQ_CPT", 10, 11}, {"BQ_CLE", 21, 2}};
+    for (const auto& part : parts)
+        Text1Box(QString::fromLatin1(part.tag))->setText(bban.mid(part.start, part.length));
+    // A typed country stays as typed (its own check ran when it was left); a blank one takes France.
+    QLineEdit* country = Text1Box(QStringLiteral("BQ_PAYSBENEF"));
+    if (country != nullptr && !country->isReadOnly() && country->text().trimmed().isEmpty())
+        snapCountryBox(*country);
+}
+
+bool FCpt::bankCountriesAgree()
+{
+    const QString iban = Text1Box(QStringLiteral("BQ_IBAN"))->text();
+    const QString bic = Text1Box(QStringLiteral("BQ_BIC"))->text();
+    const QString country = Text1Box(QStringLiteral("BQ_PAYSBENEF"))->text();
+    if (country.isEmpty())
+        return true;
+    if (!iban.isEmpty() && !country.contains(u'[' + iban.left(2) + u']')) {
+        fcptsaveRefuse(QStringLiteral("Le pays et le code pays de l'IBAN sont discordants !"));
+        return false;
+    }
+    if (!bic.isEmpty() && !BicMatchesCountry(country, bic)) {
+        fcptsaveRefuse(QStringLiteral("Le pays et le code pays du code BIC sont discordants !"));
+        return false;
+    }
+    return true;
+}
+
+CptCardWrite FCpt::cardForSave() const
+{
+    CptCardWrite card;
+    card.classe = Classe;
+    card.rentWindow = rentWindow_;
+    card.titleGrey = titleState_ == TitleState::Loaded;
+    // Details shown from the history are not the account's: they neither replace nor archive the
+    // current ones, and their format is not the current format.
+    const bool browsingHistory = lblRIB.Exists(4) && lblRIB[4].text().toInt() != 0;
+    for (const auto& [index, tag] : tags_) {
+        if (browsingHistory && tag.startsWith(QLatin1String("BQ")))
+            continue;
+        card.boxes.push_back({index, tag, Text1[index].text(), Text1[index].isReadOnly()});
+    }
+    for (const auto& [index, tag] : checkTags_)
+        card.checks.emplace_back(tag, Check1[index].isChecked() ? 1 : 0);
+    if (OptionBq.Exists(1) && !browsingHistory)
+        card.bankFormat = OptionBq[1].isChecked() ? 1 : 0;
+    if (!rentWindow_) {
+        card.ibanTypeList = true;
+        card.ibanTypeShown = Combo3[0].isVisibleTo(this);
+        card.ibanType = Combo3[0].currentText();
+    }
+    card.category = Combo4->currentIndex() >= 0 ? Combo4->currentData().toInt() : 0;
+    card.typeIndex = Classe.isEmpty() ? Combo1->currentIndex() : -1;
+    card.printer = Combo2->currentText();
+    card.reminder = ComboRel->currentIndex();
+    card.numCptRev = lNumCPTREV;
+    const auto cell = [](const QTableWidget& grid, int row, int column) {
+        const QTableWidgetItem* item = grid.item(row, column);
+        return item == nullptr ? QString() : item->text();
+    };
+    for (int row = 0; row < MSFlexGrid1->rowCount(); ++row)
+        card.oppositions.push_back({cell(*MSFlexGrid1, row, 1), cell(*MSFlexGrid1, row, 2), cell(*MSFlexGrid1, row, 3),
+                                    cell(*MSFlexGrid1, row, 4), cell(*MSFlexGrid1, row, 5)});
+    if (rentWindow_) {
+        std::vector<CptCoOwnerRow> coOwners;
+        for (int row = 0; row < MSFlexGrid2->rowCount(); ++row)
+            coOwners.push_back({cell(*MSFlexGrid2, row, 0), cell(*MSFlexGrid2, row, 2)});
+        card.coOwners = coOwners;
+        CptRentChoices rent;
+        rent.mode = Combo3[0].currentIndex();
+        rent.period = Combo3[1].currentIndex();
+        rent.fees = Combo3[2].currentIndex();
+        rent.call = Combo3[3].currentIndex();
+        rent.dueNoticeIndex = Combo3[4].currentIndex();
+        rent.dueNotice = Combo3[4].currentText();
+        rent.sepaSequence = Combo3[6].currentText();
+        if (Classe == cptclass::RentTenants || Classe == cptclass::FarmTenants)
+            rent.tenantMode = Combo3[5].currentIndex();
+        card.rent = rent;
+    }
+    return card;
+}
+
+bool FCpt::SaveCpt()
+{
+    if (Modif.isEmpty() || !ValidFicheCpt())
+        return false;
+    const bool isNew = New == QLatin1String("*")
+                       || (!Classe.isEmpty() && titleState_ == TitleState::New && Text1[1].isEnabled());
+    if (!isNew && !rentWindow_ && Text1[0].isEnabled() && !IsTechMode() && !TechSessionOn()) {
+        // The number box of a loaded account is open only to the technician (Ctrl+N).
+        platform::ui::MsgBox(QStringLiteral("Une anomalie pourrait se produire en enregistrant ce compte, par précaution ")
+                                 + Settings().ProgramTitle
+                                 + QStringLiteral(" refuse d'enregistrer.\r\rVeuillez recommencer l'opération."),
+                             platform::ui::vbCritical, Settings().ProgramTitle);
+        Modif.clear();
+        Hide();
+        return false;
+    }
+    CptSaveRequest request;
+    request.card = cardForSave();
+    request.isNew = isNew;
+    request.num = isNew || cptRs.isNothing() || cptRs.Eof() ? 0 : qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM"))));
+    request.newNumberRequested = !Classe.isEmpty() && titleState_ == TitleState::NewNumber;
+    request.numCptForce = rentWindow_ ? 0 : numCPTForce;
+    request.dateForce = dateForce;
+    CptSaveResult result;
+    {
+        const platform::ui::Hourglass busy;
+        result = SaveCptRecord(request);
+    }
+    switch (result.outcome) {
+    case CptSaveOutcome::LockRefused:
+        return false;
+    case CptSaveOutcome::NumberTaken:
+        fcptsaveRefuse(QStringLiteral("Ce numéro de compte existe déjà !"));
+        Text1[0].selectAll();
+        Text1[0].setFocus();
+        return false;
+    case CptSaveOutcome::Failed:
+        platform::ui::MsgBox(SaveFailedMessage(result.error), platform::ui::vbCritical, QStringLiteral("Attention !"));
+        return false;
+    case CptSaveOutcome::Saved:
+        break;
+    }
+    if (isNew)
+        justCreated_ = true;
+    for (const QString& notice : result.notices)
+        platform::ui::MsgBox(notice, platform::ui::vbInformation, QStringLiteral("Attention !"));
+    cptRs.Requery();
+    fillList();
+    cptRs.FindFirst(QStringLiteral("NUM=?"), {result.num});
+    New.clear();
+    Modif.clear();
+    enableTabsBeyondFirst(true);
+    if (!cptRs.NoMatch())
+        LoadCptFiche();
+    if (isNew)
+        lblCrea->setText(QStringLiteral("Crée le : ") + platform::Format(result.created, QStringLiteral("DD/MM/YYYY")));
+    // The intermediate saves of an account made from an existing one answer nobody.
+    if (!rentWindow_ && bSuspendSend)
+        return true;
+    answerRequester();
+    return true;
+}
+
+void FCpt::answerRequester()
+{
+    if (bSendNew) {
+        // A general or client card is completed on its second tab before it goes back to the entry
+        // window.
+        if (!rentWindow_ && SSTab1->currentIndex() == 0) {
+            SSTab1->setCurrentIndex(1);
+            Modif = QStringLiteral("*");
+            return;
+        }
+        bSendNew = false;
+        Hide();
+        if (AccountSaveHooksInstalled().sendNewAccount && !cptRs.NoMatch())
+            AccountSaveHooksInstalled().sendNewAccount(GetCptCode(cptRs));
+        return;
+    }
+    if (bSendNewTaxe) {
+        bSendNewTaxe = false;
+        Hide();
+        const QString project = sProjet;
+        sProjet.clear();
+        if (FeeWindowHooksInstalled().sendNewNote && !cptRs.NoMatch())
+            FeeWindowHooksInstalled().sendNewNote(qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM")))), project);
+        return;
+    }
+    if (bSendNewTaxeNot2) {
+        bSendNewTaxeNot2 = false;
+        Hide();
+        if (FeeWindowHooksInstalled().sendParticipation && !cptRs.NoMatch())
+            FeeWindowHooksInstalled().sendParticipation(qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM")))));
+        return;
+    }
+    if (bRefreshSaisie) {
+        if (AccountSaveHooksInstalled().refreshEntryAddress)
+            AccountSaveHooksInstalled().refreshEntryAddress();
+        return;
+    }
+    // A window that named itself in gFromFiche takes the new account.
+    const auto& answer = AccountSaveHooksInstalled().answerRequester;
+    if (!gFromFiche.isEmpty() && answer && !cptRs.NoMatch()
+        && answer(gFromFiche, qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM")))))) {
+        gFromFiche.clear();
+        Hide();
+    }
+}
+
+} // namespace kvb

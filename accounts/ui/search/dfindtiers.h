@@ -1,0 +1,43 @@
+// The search dialog of the directory of third parties: lists those whose code or name holds the
+// searched text, each of its characters taken as itself, and answers in res the NUM chosen ("-1"
+// nothing, "-2" a new third party). Driven by command(): "INIT" (empty list), "FIND". The search
+// looks in the code, the name or both, within one category when chosen.
+#pragma once
+
+#include "accounts/ui/search/searchlistdialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+#include <functional>
+
+namespace kvb {
+
+class DFindTiers : public SearchListDialog {
+    Q_OBJECT
+public:
+    explicit DFindTiers(QWidget* parent = nullptr);
+
+    bool iD2 = false; // only the DAS2 payees, whatever the text
+
+    QComboBox* cboField;    // "Code ou nom du tiers", "Code du tiers", "Nom du tiers" (KVB.INI RECHTIERS)
+    QComboBox* cboCategory; // "Toutes", then the categories
+    QPushButton* Command4;  // "Consulter...": the directory's window on the current row
+    QLabel* Label1;         // the list's caption: what the last search found
+
+    // The search, then its caption; a single third party found outside the DAS2 payees is the
+    // answer already, none found answers "-1".
+    void Search() override;
+
+protected:
+    void OnLoad() override;
+    platform::db::Recordset Query(const QString& text) override;
+};
+
+// The record window of a new third party, shown modally; answers the new NUM, 0 or less when
+// none was saved. Installed by the directory's window; without one, no creation is offered.
+using NewTiersWindow = std::function<qint32()>;
+void InstallNewTiersWindow(NewTiersWindow window);
+const NewTiersWindow& InstalledNewTiersWindow();
+
+} // namespace kvb

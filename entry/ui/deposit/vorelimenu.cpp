@@ -1,0 +1,34 @@
+#include "entry/ui/deposit/vorelimenu.h"
+
+#include "core/settings/globalsettings.h"
+#include "entry/deposit/voreliday.h"
+#include "entry/deposit/voreliopening.h"
+#include "entry/ui/deposit/fvoreli.h"
+#include "platform/uiservices/dialogservice.h"
+
+namespace kvb {
+
+QString VoreliMenuCaption(int function)
+{
+    switch (function) {
+    case vorelifunction::OldToNew: return QStringLiteral("Transfert ancien/nouveau DO...");
+    case vorelifunction::Dormant: return QStringLiteral("Clients non mouvementés à transférer vers DO...");
+    default: return QStringLiteral("Clients non mouvementés à transférer ce jour vers DO...");
+    }
+}
+
+void OpenVoreliDayRun()
+{
+    SetVoreliMandatory(true);
+    OpenFVoreli(vorelifunction::DormantOfTheDay, VoreliMenuCaption(vorelifunction::DormantOfTheDay));
+}
+
+void AskResumeTransfertDO()
+{
+    if (platform::ui::MsgBox(ResumeTransfertDoQuestion(VoreliMenuCaption(vorelifunction::DormantOfTheDay)),
+                             platform::ui::vbYesNo | platform::ui::vbQuestion, Settings().ProgramTitle)
+        == platform::ui::vbYes)
+        OpenVoreliDayRun();
+}
+
+} // namespace kvb

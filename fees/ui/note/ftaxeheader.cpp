@@ -1,0 +1,295 @@
+// The fee window's header: its checks on leaving a field, the decree choice, the keys and the order
+// of the fields, and "Calculs" that reads the note's template.
+#include "accounts/labels/expandlibauto.h"
+#include "core/amounts/amounts.h"
+#include "core/settings/uppercaseentry.h"
+#include "core/ui/referencepickers.h"
+#include "core/ui/forms/typedfields.h"
+#include "core/users/notaireclercref.h"
+#include "fees/noteheader/feedecreechoice.h"
+#include "fees/noteheader/feenotedate.h"
+#include "fees/noteheader/feetemplatechoice.h"
+#include "fees/template/feetemplateload.h"
+#include "fees/ui/note/feegridmodel.h"
+#include "fees/ui/note/feehypocombo.h"
+#include "fees/ui/note/articlepanelview.h"
+#include "fees/ui/note/ftaxe.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/hourglass.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace kvb {
+
+namespace {
+
+void ftaxeheaderError(const QString& message, const char* title = "Erreur de saisie")
+{
+    if (!message.isEmpty())
+        platform::ui::MsgBox(message, platform::ui::vbExclamation, QString::fromUtf8(title));
+}
+
+} // namespace
+
+bool FTaxe::ValidText2(int index, QString& message)
+{
+    message.clear();
+    QLineEdit& field = Text2[index];
+    switch (index) {
+    case 0: {
+        const FeeNumberCheck check =
+            ValidFeeNoteNumber(field.text(), bNouvelleTaxe_ ? 0 : numJTX_, note_.header.cptNotaire, reservation_);
+        field.setText(check.number);
+        message = check.message;
+        return check.accepted;
+    }
+    case 1: {
+        QString reference = field.text();
+        const bool accepted = VerifRefNotaireClerc(reference, message, -1);
+        field.setText(reference);
+        return accepted;
+    }
+    case 2: {
+        const FeeDateCheck check = ValidFeeNoteDate(field.text(), dateContext());
+        field.setText(check.date);
+        message = check.message;
+        if (check.selectText)
+            field.selectAll();
+        if (check.decreeTo1978)
+            Combo4->setCurrentIndex(std::max(0, Combo4->findData(2)));
+        if (!check.accepted)
+            return false;
+        note_.header.deedDate = check.date;
+        if (check.applyToNewNote) {
+            InitMoisTVA(Combo2[2], check.date);
+            Combo4_Click();
+        }
+        return true;
+    }
+    case 3: {
+        if (!field.text().trimmed().endsWith(u'*'))
+            return true;
+        QString text = field.text();
+        ExpandLibAuto(text);
+        field.setText(text);
+        return false;
+    }
+    default:
+        return true;
+    }
+}
+
+void FTaxe::takeAddressPair(const QString& postcode, const QString& town)
+{
+    Text1C[6].setText(postcode);
+    Text1C[7].setText(town);
+    lastPostcode_ = postcode;
+    lastTown_ = town;
+    bAdresseModif_ = true;
+}
+
+bool FTaxe::ValidText4(int index, QString& message)
+{
+    message.clear();
+    if (index != 6 && index != 7)
+        return true;
+    bValidActive_ = false;
+    QLineEdit& field = Text1C[index];
+    QLineEdit& other = Text1C[13 - index];
+    QString& remembered = index == 6 ? lastPostcode_ : lastTown_;
+    QString& otherRemembered = index == 6 ? lastTown_ : lastPostcode_;
+    bool accepted = true;
+    const QString typed = index == 7 ? field.text().trimmed() : field.text();
+    if (typed == u"*") {
+        QString postcode, town;
+        if (PickCpCommune(postcode, town)) {
+            takeAddressPair(postcode, town);
+        } else {
+            field.clear();
+            accepted = false;
+        }
+    } else if (field.text() != remembered || other.text().isEmpty()) {
+        QString text = field.text();
+        QString postcode, town;
+        if (PickCodePostal(index == 6 ? QStringLiteral("CP") : QStringLiteral("LOC"), text, postcode, town) != 0) {
+            takeAddressPair(postcode, town);
+        } else {
+            remembered = field.text();
+            otherRemembered = index == 6 ? lastTown_ : lastPostcode_;
+        }
+    }
+    bValidActive_ = true;
+    return accepted;
+}
+
+bool FTaxe::addressKey(int index, QKeyEvent* key)
+{
+    const bool shift = key->modifiers().testFlag(Qt::ShiftModifier);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && shift)
+        return true;
+    if (!enter && key->key() != Qt::Key_Tab)
+        return false;
+    QString message;
+    if (!ValidText4(index, message)) {
+        ftaxeheaderError(message);
+        return true;
+    }
+    if (index == 7) {
+        Command6_Click();
+        return true;
+    }
+    if (index + 1 <= 7)
+        Text1C[index + 1].setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+void FTaxe::Combo4_Click()
+{
+    FeeDateContext context;
+    context.visible = isVisible();
+    context.newNote = bNouvelleTaxe_;
+    context.millesimeTaxe = iMillesimeTaxe_;
+    context.msgDecret = sMsgDecret_;
+    note_.header.deedDate = Text2[2].text().trimmed();
+    const FeeDecreeChoice choice = ChooseFeeDecree(note_, Combo4->currentData().toInt(), context, iDecretTaxe_);
+    Combo4->setCurrentIndex(std::max(0, Combo4->findData(choice.option)));
+    ftaxeheaderError(choice.message, "Saisie incorrecte");
+    SSTab1->setTabText(1, note_.ComputationTabCaption());
+    if (bNouvelleTaxe_)
+        fillTemplateList();
+}
+
+QWidget* FTaxe::nextHeaderField(int index, bool back) const
+{
+    // The header's order with Enter; a disabled field is passed over.
+    const QList<QWidget*> order = {&Text2[0], &Text2[1], &Text2[2], Combo4,    TextCan,  &Combo2[1],
+                                   &Combo2[2], &Combo2[3], &Text2[3], &Combo2[4], &Text2[4]};
+    const QWidget* current = Text2.Find(index);
+    int position = static_cast<int>(order.indexOf(const_cast<QWidget*>(current)));
+    if (position < 0)
+        return nullptr;
+    for (;;) {
+        position += back ? -1 : 1;
+        if (position < 0 || position >= order.size())
+            return nullptr;
+        if (order[position]->isEnabled())
+            return order[position];
+    }
+}
+
+void FTaxe::headerLeft(int index)
+{
+    if (!bValidActive_)
+        return;
+    bValidActive_ = false;
+    QString message;
+    if (!ValidText2(index, message)) {
+        ftaxeheaderError(message);
+        SSTab1->setCurrentIndex(0);
+        Text2[index].setFocus();
+    }
+    bValidActive_ = true;
+}
+
+bool FTaxe::headerKey(int index, QKeyEvent* key)
+{
+    const bool shift = key->modifiers().testFlag(Qt::ShiftModifier);
+    const bool back = key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Escape ||
+                      (key->key() == Qt::Key_Tab && shift);
+    const bool forward = !back && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab);
+    if (back) {
+        if (QWidget* previous = nextHeaderField(index, true))
+            previous->setFocus(Qt::BacktabFocusReason);
+        return true;
+    }
+    if (forward) {
+        bValidActive_ = false;
+        QString message;
+        const bool accepted = ValidText2(index, message);
+        bValidActive_ = true;
+        if (!accepted) {
+            ftaxeheaderError(message);
+            return true;
+        }
+        if (QWidget* next = nextHeaderField(index, false))
+            next->setFocus(Qt::OtherFocusReason);
+        else
+            Command6_Click();
+        return true;
+    }
+    const QString typed = key->text();
+    if (typed.size() == 1 && typed[0].isLetter() && (index == 1 || UpperCaseEntry()) && typed != typed.toUpper()) {
+        Text2[index].insert(typed.toUpper());
+        return true;
+    }
+    return false;
+}
+
+void FTaxe::Command6_Click()
+{
+    if (TextCan->isEnabled()) {
+        QStringList offered;
+        for (int item = 0; item < Combo2[0].count(); ++item)
+            offered << Combo2[0].itemText(item);
+        // An unknown template is refused by the computation tab, which says so and gives the
+        // focus back to the template field.
+        if (const int chosen = ValidCan(TextCan->text(), offered); chosen >= 0) {
+            TextCan->setText(offered.at(chosen));
+            Combo2[0].setCurrentIndex(chosen);
+            List1->setCurrentRow(chosen);
+        }
+    }
+    SSTab1->setTabEnabled(1, true);
+    // The tab's entry reads the template's lines; pressed on the tab itself, it runs again.
+    if (SSTab1->currentIndex() == 1)
+        enterComputationTab(1);
+    else
+        SSTab1->setCurrentIndex(1);
+}
+
+bool FTaxe::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == TProv)
+        return provisionEvent(event);
+    if (watched == Text1 && event->type() == QEvent::FocusOut)
+        T5_Picture->hide();
+    if (watched == Text1 && event->type() == QEvent::KeyPress)
+        return editorKey(static_cast<QKeyEvent*>(event));
+    if (watched == MSFlexGrid1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && mayEditLines()) {
+            const QModelIndex current = MSFlexGrid1->currentIndex();
+            iLigEdit = current.isValid() ? current.row() + 1 : 1;
+            iColEdit = static_cast<int>(FeeCol::Qte);
+            EditOpen();
+            return true;
+        }
+        return false;
+    }
+    for (int index = 2; index <= 7; ++index) {
+        if (watched == Text1C.Find(index) && event->type() == QEvent::KeyPress)
+            return addressKey(index, static_cast<QKeyEvent*>(event));
+    }
+    for (int index : {0, 1, 2, 3, 4, 6, 7}) {
+        if (watched != Text2.Find(index))
+            continue;
+        if (event->type() == QEvent::KeyPress)
+            return headerKey(index, static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::MouseFocusReason)
+                headerLeft(index);
+        }
+        return false;
+    }
+    return Window::eventFilter(watched, event);
+}
+
+} // namespace kvb

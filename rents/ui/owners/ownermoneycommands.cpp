@@ -1,0 +1,255 @@
+#include "rents/ui/owners/ownermoneycommands.h"
+
+#include "core/amounts/workdate.h"
+#include "core/dialogs/questiondialog.h"
+#include "core/files/progresswindow.h"
+#include "core/records/maindb.h"
+#include "core/workstation/doeventsguarded.h"
+#include "platform/db/daoconstants.h"
+#include "platform/os/programfolders.h"
+#include "platform/vb/format.h"
+#include "print/letters/rtfoutput.h"
+#include "rents/letters/remittanceletter.h"
+#include "core/records/prefs.h"
+#include "platform/ui/forms.h"
+#include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/hourglass.h"
+#include "platform/vb/conversions.h"
+#include "rents/insurance/insuranceannualrecap.h"
+#include "rents/insurance/insurancerecaps.h"
+#include "rents/managementfees/managementfeerun.h"
+#include "rents/ui/owners/fassu.h"
+#include "rents/ui/runs/fdivliste.h"
+
+#include <QDir>
+
+namespace kvb::rents {
+
+namespace {
+
+constexpr int ownermoneyManagementFees = 14;   // of the fee menu
+constexpr int ownermoneyInsuranceRun = 45;     // of the rent menu
+constexpr int ownermoneyDelayedReceipts = 17;  // of the rent menu
+constexpr int ownermoneyFarmDelayedReceipts = 22; // of the farm-lease menu
+constexpr int ownermoneyExpiringLeases = 27;   // of the rent menu
+constexpr int ownermoneyQuarterRecap = 46;     // of the rent menu
+constexpr int ownermoneyAnnualRecap = 47;      // of the rent menu
+constexpr int ownermoneyFeeNotesPosting = 27;  // "Report des taxes" of the accounting menu
+constexpr int ownermoneyCumulativeStatements = 51; // of the rent menu
+
+void ownermoneyManagementFeeRun(const MenuCommands& commands)
+{
+    const QString title = QStringLiteral("Calcul des honoraires de gestion");
+    switch (CalculHonoGestion()) {
+    case ManagementFeeOutcome::Invoiced:
+        if (platform::ui::MsgBox(QStringLiteral("Le calcul des honoraires de gestion est terminé. Pour que les comptes clients soient "
+                                                "effectivement débités, vous devez effectuer le 'Report des taxes'.\r\n\r\n"
+                                                "Voulez-vous effectuer cette opération maintenant ?"),
+                                 platform::ui::vbYesNo | platform::ui::vbQuestion, title)
+            == platform::ui::vbYes)
+            commands.Run(QStringLiteral("MenuCompta"), ownermoneyFeeNotesPosting);
+        break;
+    case ManagementFeeOutcome::Nothing:
+        platform::ui::MsgBox(QStringLiteral("Il n'y a plus d'honoraire de gestion à calculer !"), platform::ui::vbInformation, title);
+        break;
+    case ManagementFeeOutcome::Stopped:
+        break;
+    }
+}
+
+// A number typed between 1 and last; 0 after the refusal, or when the box was left empty.
+int ownermoneyAskNumber(const QString& prompt, const QString& title, int last, const QString& refusal)
+{
+    const QString typed = platform::ui::InputBox(prompt, title).trimmed();
+    if (typed.isEmpty())
+        return 0;
+    bool ok = false;
+    const int value = typed.toInt(&ok);
+    if (ok && value >= 1 && value <= last)
+        return value;
+    platform::ui::MsgBox(refusal, platform::ui::vbExclamation, QStringLiteral("Impression impossible !"));
+    return 0;
+}
+
+// The PASS-GRL schedule of a month, a quarter or a span of dates ("MenuLoyerGrl" 1–3).
+void ownermoneyPassGrl(int entry)
+{
+    const QString captions[] = {QStringLiteral("Mensuel"), QStringLiteral("Trimestriel"), QStringLiteral("Date à date")};
+    const QString title = QStringLiteral("Bordereau ") + captions[entry - 1];
+    if (entry == 1) {
+        if (const int month = ownermoneyAskNumber(QStringLiteral("Mois"), title, 12, QStringLiteral("Le numéro de mois doit être compris entre 1 et 12.")))
+            PrintBordereauGrl(100 + month, QString(), QString());
+        return;
+    }
+    if (entry == 2) {
+        if (const int quarter = ownermoneyAskNumber(QStringLiteral("Trimestre"), title, 4, QStringLiteral("Le numéro de trimestre doit être compris entre 1 et 4.")))
+            PrintBordereauGrl(200 + quarter, QString(), QString());
+        return;
+    }
+    UnloadDQuestDiv();
+    QuestionDialog& dialog = LoadDQuestDiv();
+    dialog.init(5, false);
+    dialog.SetCaption(title);
+    dialog.SetText(QStringLiteral("Text1(12)"), ReadPref(Pref::DateReouvertureExercice));
+    dialog.SetText(QStringLiteral("Text1(10)"), ReadPref(Pref::DateComptable));
+    dialog.ShowModal();
+    const bool chosen = dialog.retVal == 1;
+    const QString from = dialog.Text(QStringLiteral("Text1(12)"));
+    const QString to = dialog.Text(QStringLiteral("Text1(10)"));
+    UnloadDQuestDiv();
+    if (chosen)
+        PrintBordereauGrl(300, from, to);
+}
+
+// The list window afresh: a list already shown is closed first (the receipts list remits then).
+FDivListe& ownermoneyListWindow()
+{
+    if (FDivListe* shown = platform::ui::FindForm<FDivListe>())
+        shown->Unload();
+    return platform::ui::DefaultForm<FDivListe>();
+}
+
+// The tenants' cheques whose remittance waits for their delay, of the rents (1) or the farm leases (2).
+void ownermoneyShowDelayedReceipts(int management)
+{
+    FDivListe& window = ownermoneyListWindow();
+    window.init(management);
+    window.Show(platform::ui::ShowMode::Modeless);
+    window.raise();
+}
+
+} // namespace
+
+// The period (the working month's next twelve months) and, for rents, the kind of leases asked,
+// then the list.
+void OpenExpiringLeases(int gestion, std::function<void(qint32)> farmLeaseOpener)
+{
+    const QDate work = platform::DateOfSerial(platform::CDate(GetWorkDate()).dateSerial());
+    UnloadDQuestDiv();
+    QuestionDialog& dialog = LoadDQuestDiv();
+    dialog.init(22, false);
+    dialog.SetText(QStringLiteral("Text1(36)"), work.toString(QStringLiteral("dd/MM/yyyy")));
+    dialog.SetText(QStringLiteral("Text1(35)"), work.addMonths(12).toString(QStringLiteral("dd/MM/yyyy")));
+    if (gestion == 2) {
+        for (const char* control : {"Picture1(0)", "Option1(18)", "Option1(19)", "Option1(20)"})
+            dialog.SetVisible(QString::fromLatin1(control), false);
+    }
+    dialog.ShowModal();
+    const bool chosen = dialog.retVal == 1;
+    const int kind = dialog.Value(QStringLiteral("Option1(18)")) ? 1 : (dialog.Value(QStringLiteral("Option1(19)")) ? 2 : 3);
+    const QString from = dialog.Text(QStringLiteral("Text1(36)"));
+    const QString to = dialog.Text(QStringLiteral("Text1(35)"));
+    UnloadDQuestDiv();
+    if (!chosen)
+        return;
+    platform::ui::SetHourglass(true);
+    FDivListe& window = ownermoneyListWindow();
+    window.farmLeaseOpener = std::move(farmLeaseOpener);
+    window.initExpiring(gestion == 2 ? 0 : kind, from, to, gestion);
+    platform::ui::SetHourglass(false);
+    window.Show(platform::ui::ShowMode::Modeless);
+    window.raise();
+}
+
+namespace {
+
+// "Relevés cumulatifs des propriétaires...": one cumulative statement per rent owner, over the
+// period asked (the whole account up to the accounting date when none is typed).
+void ownermoneyCumulativeStatementsRun()
+{
+    const QString caption = QStringLiteral("Relevés cumulatifs des propriétaires...");
+    UnloadDQuestDiv();
+    QuestionDialog& dialog = LoadDQuestDiv();
+    dialog.init(5, false);
+    dialog.ShowModal();
+    const bool chosen = dialog.retVal == 1;
+    const QString from = dialog.Text(QStringLiteral("Text1(12)")).trimmed();
+    const QString to = dialog.Text(QStringLiteral("Text1(10)")).trimmed();
+    UnloadDQuestDiv();
+    RtfOutputDoc doc;
+    if (!chosen || !OpenRtfOutput(doc))
+        return;
+    const QString period = to.isEmpty() ? ReadPref(Pref::DateComptable) : to + u'\t' + from;
+    platform::ui::SetHourglass(true);
+    QList<qint32> owners;
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM CPT WHERE CLASSE='4112' ORDER BY LIB"),
+                                                        platform::db::dbOpenForwardOnly);
+    for (; !rs.Eof(); rs.MoveNext())
+        owners << qint32(rs.Value(0).number());
+    rs.Close();
+    ProgressWindow* progress = InstalledProgressWindow();
+    if (progress) {
+        progress->ShowCancellable(caption);
+        progress->SetText(QStringLiteral("Préparation des données..."));
+    }
+    const QString work = QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("tmp.rtf"));
+    bool stopped = false;
+    for (qsizetype i = 0; i < owners.size(); ++i) {
+        if (progress) {
+            progress->SetText(QStringLiteral("Préparation des données...")
+                              + platform::Format(double(i) / double(owners.size()), QStringLiteral("###.00 %")));
+            DoEventsGuarded();
+            if (progress->StopRequested()) {
+                stopped = true;
+                break;
+            }
+        }
+        RemittanceLetterRequest request;
+        request.owner = owners.at(i);
+        request.dateText = period;
+        request.first = 0;
+        request.last = 999999;
+        request.remittance = false;
+        request.outputPath = work;
+        if (LettreReversement(request))
+            AppendRtfLetter(doc, work, doc.letters + 1);
+    }
+    CloseRtfDoc(doc);
+    platform::ui::SetHourglass(false);
+    if (progress)
+        progress->Unload();
+    if (doc.letters > 0 && !stopped)
+        ShowRtfDocument(doc.path);
+}
+
+} // namespace
+
+void OpenInsuranceRun(bool technical)
+{
+    FAssu& window = platform::ui::DefaultForm<FAssu>();
+    if (window.isVisible()) {
+        window.raise();
+        window.activateWindow();
+        return;
+    }
+    platform::ui::SetHourglass(true);
+    const int count = window.init(false, technical);
+    platform::ui::SetHourglass(false);
+    if (count < 1) {
+        if (window.IsLoaded())
+            window.Unload();
+        return;
+    }
+    window.Show(platform::ui::ShowMode::Modeless);
+    window.raise();
+}
+
+void RegisterOwnerMoneyCommands(MenuCommands& commands)
+{
+    commands.Add(QStringLiteral("MenuTaxe"), ownermoneyManagementFees, [&commands](int) { ownermoneyManagementFeeRun(commands); });
+    commands.Add(QStringLiteral("MenuLoyer"), ownermoneyInsuranceRun, [](int) { OpenInsuranceRun(false); });
+    commands.Add(QStringLiteral("MenuLoyer"), ownermoneyQuarterRecap, [](int) {
+        if (const int quarter = ownermoneyAskNumber(QStringLiteral("Trimestre"), QStringLiteral("Récapitulatif trimestriel des assurances"), 4,
+                                                    QStringLiteral("Le numéro de trimestre doit être compris entre 1 et 4.")))
+            PrintRecapAssu(quarter);
+    });
+    commands.Add(QStringLiteral("MenuLoyer"), ownermoneyExpiringLeases, [](int) { OpenExpiringLeases(1); });
+    commands.Add(QStringLiteral("MenuLoyer"), ownermoneyAnnualRecap, [](int) { PrintRecapAssuAnnuel(); });
+    for (int entry = 1; entry <= 3; ++entry)
+        commands.Add(QStringLiteral("MenuLoyerGrl"), entry, [](int index) { ownermoneyPassGrl(index); });
+    commands.Add(QStringLiteral("MenuLoyer"), ownermoneyCumulativeStatements, [](int) { ownermoneyCumulativeStatementsRun(); });
+    commands.Add(QStringLiteral("MenuLoyer"), ownermoneyDelayedReceipts, [](int) { ownermoneyShowDelayedReceipts(1); });
+    commands.Add(QStringLiteral("MenuFerm"), ownermoneyFarmDelayedReceipts, [](int) { ownermoneyShowDelayedReceipts(2); });
+}
+
+} // namespace kvb::rents

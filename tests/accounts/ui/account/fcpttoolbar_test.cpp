@@ -1,0 +1,62 @@
+// The account windows' toolbar: the delete with its refusals, the buttons each window shows.
+#include "platform/vb/conversions.h"
+#include "tests/accounts/ui/account/accountwindowsfixture.h"
+#include "core/records/yearflags.h"
+#include "tests/support/dialogscript.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ToolbarWindows = kvbtest::EachClassWindowsTest;
+
+TEST_F(ToolbarWindows, EachWindowShowsItsButtons)
+{
+    kvb::FCpt& clients = open("4110");
+    EXPECT_EQ(clients.Toolbar[6].text(), QString("Courrier"));
+    EXPECT_FALSE(clients.Toolbar[6].isEnabled());
+    EXPECT_EQ(clients.Toolbar[8].text(), QString("Supprimer"));
+    EXPECT_EQ(clients.Toolbar[9].text(), QString("Mail"));
+    kvb::FCpt& owners = open("4112");
+    EXPECT_EQ(owners.Toolbar[6].text(), QString("Supprimer"));
+    EXPECT_EQ(owners.Toolbar[8].text(), QString("Mail"));
+    EXPECT_FALSE(owners.Toolbar[5].isEnabled());
+}
+
+TEST_F(ToolbarWindows, ARentAccountWithLinesOutsideTheShownPeriodIsNotDeleted)
+{
+    addLine(4, QDate(2024, 1, 10), 0, owner, 25);
+    kvb::FCpt& owners = open("4112");
+    owners.sDateDEB = "01/03/2024";
+    owners.sDateFIN = "15/03/2024";
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Ce compte ne peut pas être supprimé car il contient des écritures !");
+    owners.Toolbar[6].click();
+    EXPECT_EQ(count("SELECT * FROM CPT WHERE NUM=?", {owner}), 1);
+}
+
+TEST_F(ToolbarWindows, AFreeClientAccountIsDeletedAfterTheQuestion)
+{
+    kvb::FCpt& clients = open("4110");
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbNo, "Voulez-vous vraiment supprimer ce compte ?");
+    clients.Toolbar[8].click();
+    EXPECT_EQ(count("SELECT * FROM CPT WHERE NUM=?", {first}), 1);
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment supprimer ce compte ?");
+    clients.Toolbar[8].click();
+    EXPECT_EQ(count("SELECT * FROM CPT WHERE NUM=?", {first}), 0);
+    EXPECT_EQ(count("SELECT * FROM MODIFPARAM WHERE NEWVAL='Compte supprimée' AND TYPEMODIF=3", {}), 1);
+    // The card shows the account that followed it.
+    EXPECT_NE(clients.Text1[1].text(), QString("ALPHA"));
+}
+
+TEST_F(ToolbarWindows, TheDeleteDoesNothingInAnArchiveYear)
+{
+    kvb::FCpt& clients = open("4110");
+    kvb::SetEntryAllowed(false);
+    clients.Toolbar[8].click();
+    kvb::SetEntryAllowed(true);
+    EXPECT_EQ(count("SELECT * FROM CPT WHERE NUM=?", {first}), 1);
+}
+
+} // namespace

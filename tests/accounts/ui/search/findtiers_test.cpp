@@ -1,0 +1,99 @@
+#include "accounts/ui/search/dfindtiers.h"
+#include "accounts/ui/search/findtiers.h"
+#include "core/records/prefs.h"
+#include "tests/accounts/accountsdbfixture.h"
+#include "tests/support/dialogscript.h"
+#include "tests/support/whenshownmodal.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ThirdPartyLookups : public kvbtest::AccountsDbTest {
+protected:
+    qint32 tiers(const QString& ref, const QString& name, int d2 = 0)
+    {
+        db.Execute("INSERT INTO TIERS (REF, ADR1, D2) VALUES (?, ?, ?)", {ref, name, d2});
+        platform::db::Recordset rs = db.OpenRecordset("SELECT MAX(NUM) AS LAST FROM TIERS");
+        const qint32 num = qint32(rs.Value("LAST").number());
+        rs.Close();
+        return num;
+    }
+};
+
+TEST_F(ThirdPartyLookups, APlainAnswerShowsNoDialog)
+{
+    const qint32 hermite = tiers("HERM", "L'HERMITE", 1);
+    const qint32 star = tiers("*", "ETOILE");
+    tiers("DUP", "DUPONT");
+    QString text = "L'HERMITE";
+    EXPECT_EQ(kvb::FindTiersDas2(text), hermite);
+    text = "*";
+    EXPECT_EQ(kvb::FindTiersDas2(text), star) << "a typed star is only a star";
+    EXPECT_EQ(kvb::FindTiersAskCreate("l'herm"), hermite);
+
+    // A DAS2 code always shows the dialog, even for a single payee.
+    kvbtest::WhenShownModal<kvb::DFindTiers>([hermite](kvb::DFindTiers& dialog) {
+        ASSERT_EQ(dialog.ResultCount(), 1);
+        EXPECT_EQ(dialog.ResultNum(0), hermite);
+        EXPECT_EQ(dialog.Text1->text(), "");
+        dialog.ChooseRow(0);
+    });
+    text = "*D2";
+    EXPECT_EQ(kvb::FindTiersDas2(text), hermite);
+
+    // An empty text searches the whole directory.
+    kvbtest::WhenShownModal<kvb::DFindTiers>([](kvb::DFindTiers& dialog) {
+        EXPECT_EQ(dialog.ResultCount(), 3);
+        EXPECT_EQ(dialog.Label1->text(), "Tiers commençant par \"\"");
+        // A search finding nothing says so and answers -1; one finding a single third party
+        // answers it already.
+        dialog.Text1->setText("INCONNU");
+        dialog.Command1->click();
+        EXPECT_EQ(dialog.Label1->text(), "Aucun tiers trouvé...");
+        EXPECT_EQ(dialog.res, "-1");
+        dialog.Text1->setText("dup");
+        dialog.Command1->click();
+        EXPECT_EQ(dialog.Label1->text(), "Tiers commençant par \"dup\"");
+        dialog.Command3->click();
+    });
+    text.clear();
+    EXPECT_GT(kvb::FindTiersDas2(text), 0) << "the single third party found is the answer";
+    kvbtest::WhenShownModal<kvb::DFindTiers>([](kvb::DFindTiers& dialog) { dialog.Command3->click(); });
+    text.clear();
+    EXPECT_EQ(kvb::FindTiersDas2(text), -1);
+    EXPECT_EQ(text, "*");
+}
+
+TEST_F(ThirdPartyLookups, TheCreationIsOfferedWhereTheDirectoryCanMakeIt)
+{
+    tiers("DUP", "DUPONT");
+    kvb::InstallNewTiersWindow({});
+    EXPECT_EQ(kvb::FindTiersAskCreate("MARTIN"), 0) << "no directory window: nothing asked";
+
+    int made = 0;
+    kvb::InstallNewTiersWindow([&made] { return ++made == 1 ? 0 : 42; });
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbNo, "Ce tiers n'existe pas. Voulez-vous le créer ?");
+        EXPECT_EQ(kvb::FindTiersAskCreate("MARTIN"), 0);
+        EXPECT_EQ(made, 0);
+        dialogs.AnswerMsgBox(platform::ui::vbYes, "Ce tiers n'existe pas.");
+        EXPECT_EQ(kvb::FindTiersAskCreate("MARTIN"), 0) << "nothing saved";
+        dialogs.AnswerMsgBox(platform::ui::vbYes, "Ce tiers n'existe pas.");
+        EXPECT_EQ(kvb::FindTiersAskCreate("MARTIN"), 42);
+    }
+    kvb::InstallNewTiersWindow({});
+}
+
+TEST_F(ThirdPartyLookups, NotaryAccounts)
+{
+    kvb::WritePref(kvb::Pref::CollectifNotaires, "4670");
+    addAccount("", "46700000", "NOTAIRES", 1);
+    const qint32 notary = addAccount("4670", "1", "BLANC NOTAIRE");
+    addAccount("4110", "1", "BLANC CLIENT");
+    EXPECT_EQ(kvb::FindCptNotaire("BLANC", 0), notary);
+    EXPECT_EQ(kvb::FindCptNotaire("NOIR", 0), -1);
+}
+
+} // namespace

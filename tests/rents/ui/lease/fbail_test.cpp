@@ -1,0 +1,417 @@
+// The lease window offscreen: opened from the rent menu, a lease typed from the keyboard (tenant
+// and owner found, the owner's lot put on its line, "*" rent), saved, its pages shown, its call
+// made with "Calculer", a letter-cheque refund of charges posted; the list and its title;
+// "Dupliquer" refused without a departure date.
+#include "accounts/saving/accountsavehooks.h"
+#include "core/records/prefs.h"
+#include "core/users/currentuser.h"
+#include "core/ui/forms/gridcelleditor.h"
+#include "rents/lease/leasefieldcheck.h"
+#include "rents/settings/rentsettings.h"
+#include "rents/ui/lease/fbail.h"
+#include "rents/ui/lot/flot.h"
+#include "tests/core/questionscript.h"
+#include "tests/rents/ui/building/fimmfixture.h"
+#include "tests/support/dialogscript.h"
+#include "tests/support/qstringprint.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kvbtest {
+namespace {
+
+using platform::ui::vbOK;
+using platform::ui::vbYes;
+
+class FBailTest : public FImmTest {
+protected:
+    void SetUp() override
+    {
+        FImmTest::SetUp();
+        kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("15/06/2026"));
+        db.Execute("UPDATE LOT SET LOYER=6000 WHERE NOLOT='00001'");
+        db.Execute("DELETE FROM LOT WHERE NOLOT='00002'");
+        kvb::RentSettings settings;
+        settings.dutyRate = 2.5;
+        settings.vatRate = 20;
+        kvb::SetRentParams(settings);
+    }
+
+    void TearDown() override
+    {
+        if (kvb::FBail* window = platform::ui::FindForm<kvb::FBail>())
+            window->Unload();
+        FImmTest::TearDown();
+    }
+
+    kvb::FBail& openLeases()
+    {
+        commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Baux));
+        kvb::FBail* window = platform::ui::FindForm<kvb::FBail>();
+        if (window == nullptr)
+            throw std::runtime_error("FBail not opened");
+        return *window;
+    }
+
+    // Types text into the box and leaves it with Tab, as the user does.
+    void type(kvb::FBail& window, const char* field, const QString& text)
+    {
+        QLineEdit& box = window.Box(QString::fromLatin1(field));
+        box.setFocus();
+        box.selectAll();
+        QTest::keyClicks(&box, text);
+        QTest::keyClick(&box, Qt::Key_Tab);
+    }
+
+    QString value(const QString& sql, const QList<platform::Variant>& parameters)
+    {
+        platform::db::Recordset rs = db.OpenRecordset(sql, 0, parameters);
+        const QString text = rs.Eof() ? QStringLiteral("<none>") : platform::CStr(rs.Value(0));
+        rs.Close();
+        return text;
+    }
+
+    QString leaseField(const QString& name) { return value("SELECT " + name + " FROM BAIL", {}); }
+};
+
+TEST_F(FBailTest, TheRentMenuOpensTheEmptyListOfLeases)
+{
+    kvb::FBail& window = openLeases();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.Caption(), "Liste des BAUX");
+    for (int index = 1; index <= 7; ++index)
+        EXPECT_FALSE(window.SSCommand1[index].isEnabled()) << index;
+    EXPECT_TRUE(window.SSCommand1[0].isEnabled());
+    EXPECT_TRUE(window.SSCommand1[9].isEnabled());
+}
+
+TEST_F(FBailTest, TheInsuranceButtonWaitsForTheMonthlyRunOrTheCollections)
+{
+    kvb::FBail& window = openLeases();
+    window.SSCommand1_Click(0);
+    ASSERT_TRUE(window.Command1[4].isEnabled());
+    DialogScript dialogs;
+    kvb::CurrentUser().PROFIL = 0;
+    dialogs.AnswerMsgBox(vbOK, "Vos droits d'accès n'autorisent pas l'accès le calcul d'assurances.");
+    window.Command1[4].click();
+    kvb::CurrentUser().PROFIL = 99;
+    kvb::WritePref(kvb::Pref(93), QStringLiteral("1"));
+    dialogs.AnswerMsgBox(vbOK, "Vos paramètres prévoient le calcul des assurances sur base des sommes encaissées.");
+    window.Command1[4].click();
+    kvb::WritePref(kvb::Pref(93), QStringLiteral("0"));
+    const QDate accounting = QDate::fromString(kvb::ReadPref(kvb::Pref::DateComptable), QStringLiteral("dd/MM/yyyy"));
+    kvb::WritePref(kvb::Pref(94), accounting.addMonths(-1).toString(QStringLiteral("dd/MM/yyyy")));
+    dialogs.AnswerMsgBox(vbOK, "Les assurances de ce bail seront comptabilisées en même temps que celles des autres baux");
+    window.Command1[4].click();
+    // The month's run done, a lease not saved yet has nothing to post.
+    kvb::WritePref(kvb::Pref(94), accounting.toString(QStringLiteral("dd/MM/yyyy")));
+    window.Command1[4].click();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ECR", {}), "0");
+}
+
+TEST_F(FBailTest, ALeaseTypedFromTheKeyboardIsSavedCalledAndItsExcessRefunded)
+{
+    kvb::FBail& window = openLeases();
+    window.SSCommand1_Click(0);
+    EXPECT_EQ(window.Box("NOBAIL").text(), "00001");
+    type(window, "LOC", "LOCATAIRE");
+    EXPECT_EQ(window.Form().numLoc, accountOf.at("4111"));
+    type(window, "PROP", "DURAND");
+    EXPECT_EQ(window.Form().numProp, owner);
+    ASSERT_EQ(window.MSFlexGrid1->rowCount(), 1);
+    EXPECT_EQ(window.MSFlexGrid1->item(0, 1)->text(), "00001") << "the owner's only lot";
+    type(window, "DTBAIL", "01/01/2026");
+    type(window, "DTENTREE", "01/01/2026");
+    type(window, "LOYER", "*");
+    EXPECT_EQ(window.Box("LOYER").text(), "500,00");
+    {
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbYes, "Le locataire habitera-t-il à cette adresse ?");
+        window.SSCommand1_Click(4);
+    }
+    EXPECT_EQ(leaseField("NOBAIL"), "00001");
+    EXPECT_EQ(leaseField("LOYER"), "500");
+    EXPECT_EQ(value("SELECT JFC_VILLE FROM CPT WHERE NUM=?", {accountOf.at("4111")}), "LYON");
+    EXPECT_FALSE(window.IsModified());
+    EXPECT_TRUE(window.SSTab1->isTabEnabled(kvb::leasepage::DueNotice));
+    {
+        // Leaving a lease whose indexation page was never shown goes to that page.
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbOK, "Veuillez d'abord compléter les informations relavites à l'indexation !");
+        window.SSCommand1_Click(7);
+    }
+    EXPECT_EQ(window.SSTab1->currentIndex(), kvb::leasepage::Indexation);
+    window.SSTab1->setCurrentIndex(kvb::leasepage::DueNotice);
+    window.Command3_Click(3);
+    EXPECT_GT(window.MSFlexGrid2->rowCount(), 0) << "the call of the next due date";
+    EXPECT_GT(count("SELECT NUM FROM APPELS", {}), 0);
+
+    window.SSTab1->setCurrentIndex(kvb::leasepage::Charges);
+    db.Execute("UPDATE CPT SET CREDIT=1000 WHERE NUM=?", {owner});
+    db.Execute("UPDATE CPT SET JFC_NOM='LOCATAIRE' WHERE NUM=?", {accountOf.at("4111")});
+    const qint32 journal = general;
+    db.Execute("UPDATE CPT SET JL='52' WHERE NUM=?", {journal});
+    kvb::WritePref(kvb::Pref(84), QStringLiteral("52"));
+    window.Command3_Click(6);
+    window.ChargesEditor().Editor()->setText("EAU");
+    window.ChargesEditor().MoveForward();
+    window.ChargesEditor().Editor()->setText("100");
+    window.ChargesEditor().MoveForward();
+    window.ChargesEditor().Editor()->setText("300");
+    ASSERT_TRUE(window.ChargesEditor().EditClose());
+    EXPECT_EQ(window.lRegul->text(), "-200,00");
+    ASSERT_TRUE(window.Command4[1].isEnabled());
+    {
+        DialogScript dialogs;
+        QuestionScript questions;
+        questions.Answer(12, 1, {{"Text1(29)", "L"}, {"Text1(24)", "40,00"}, {"Text1(30)", "-200,00"}});
+        window.Command4_Click(1);
+    }
+    EXPECT_EQ(value("SELECT PIECE FROM ECR WHERE CODELF='CP.RLO'", {}), "L");
+    EXPECT_EQ(value("SELECT ADR1 FROM LCR", {}), "LOCATAIRE");
+    EXPECT_EQ(leaseField("REGULDEST"), "1");
+    EXPECT_EQ(leaseField("CH"), "40");
+
+    window.SSTab1->setCurrentIndex(kvb::leasepage::Indexation);
+    window.SSCommand1_Click(7);
+    EXPECT_FALSE(window.PictListe->isHidden());
+    EXPECT_EQ(window.Caption(), "Liste des BAUX - 1 fiche");
+    {
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbOK, "Ce bail ne peut être dupliqué car la date de sortie n'est pas complétée !");
+        window.SSCommand1_Click(9);
+    }
+    EXPECT_EQ(count("SELECT NUM FROM BAIL", {}), 1);
+}
+
+TEST_F(FBailTest, NoticeAndDepartureWriteTheLeaseAndTheTenant)
+{
+    const qint32 tenant = accountOf.at("4111");
+    db.Execute("INSERT INTO BAIL (NOBAIL, NUMLOC, NUMPROP, PERIODICITE, TERME, DTBAIL, DTENTREE, LOYER, TYPEDB, NONINDEXABLEDG, "
+               "DUREEPREAVIS) VALUES ('00001', ?, ?, 0, 1, ?, ?, 500, 2, 1, 3)",
+               {tenant, owner, QDate(2026, 1, 1), QDate(2026, 1, 1)});
+    db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) SELECT MAX(NUM), (SELECT NUM FROM LOT WHERE NOLOT='00001') FROM BAIL");
+    db.Execute("UPDATE CPT SET JFC_ADRESSE='1 RUE' WHERE NUM=?", {tenant});
+    kvb::FBail& window = openLeases();
+    window.SSCommand1_Click(7);
+    {
+        QuestionScript questions;
+        questions.Answer(0, 1, {{"Text1(0)", "15/06/2026"}, {"Text1(33)", "3"}});
+        EXPECT_TRUE(window.NoticeReceived());
+        EXPECT_EQ(questions.LastShown().texts.value("Text1(0)"), "") << "no departure date yet";
+    }
+    EXPECT_EQ(window.Box("DTFIN").text(), "15/09/2026");
+    EXPECT_EQ(leaseField("DTFIN"), "15/09/2026");
+    EXPECT_EQ(leaseField("DUREEPREAVIS"), "3");
+    {
+        QuestionScript questions;
+        questions.Answer(1, 1, {{"Text1(3)", "30/09/2026"}, {"Text1(5)", "8 AVENUE NEUVE"}, {"Text1(9)", "PARIS"}});
+        EXPECT_TRUE(window.TenantDeparture());
+        EXPECT_EQ(questions.LastShown().texts.value("Text1(3)"), "15/09/2026");
+    }
+    EXPECT_EQ(leaseField("DTFIN"), "30/09/2026");
+    EXPECT_EQ(value("SELECT JFC_ADRESSE FROM CPT WHERE NUM=?", {tenant}), "8 AVENUE NEUVE");
+    {
+        QuestionScript questions;
+        questions.Answer(1, 0);
+        EXPECT_FALSE(window.TenantDeparture());
+    }
+    EXPECT_EQ(value("SELECT JFC_VILLE FROM CPT WHERE NUM=?", {tenant}), "PARIS");
+}
+
+TEST_F(FBailTest, CallLinesAreEditedInPlace)
+{
+    const qint32 tenant = accountOf.at("4111");
+    db.Execute("INSERT INTO BAIL (NOBAIL, NUMLOC, NUMPROP, PERIODICITE, TERME, DTBAIL, DTENTREE, LOYER, TYPEDB, NONINDEXABLEDG) "
+               "VALUES ('00001', ?, ?, 0, 1, ?, ?, 500, 2, 1)",
+               {tenant, owner, QDate(2026, 1, 1), QDate(2026, 1, 1)});
+    db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) SELECT MAX(NUM), (SELECT NUM FROM LOT WHERE NOLOT='00001') FROM BAIL");
+    db.Execute("INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT, ORIGINE, ORDRE) SELECT MAX(NUM), 'L06', 'LOYER', 500, 1, 1 FROM BAIL");
+    db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMLF, DEV) SELECT 1, ?, 0, ?, 200, MAX(NUM), 0 FROM APPELS",
+               {QDate(2026, 6, 2), tenant});
+    db.Execute("UPDATE CPT SET JFC_ADRESSE='1 RUE' WHERE NUM=?", {tenant});
+    kvb::FBail& window = openLeases();
+    window.SSCommand1_Click(7);
+    window.SSTab1->setCurrentIndex(kvb::leasepage::DueNotice);
+    ASSERT_EQ(window.MSFlexGrid2->rowCount(), 1);
+    EXPECT_EQ(window.MSFlexGrid2->item(0, 4)->text(), "200,00");
+    EXPECT_EQ(window.lTot->text(), "300,00");
+    {
+        // A line a payment points to stays.
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbOK, "Cette ligne a fait l'objet d'un reçu et ne peut plus être supprimée !");
+        window.CallsEditor().GridClick(1, 1);
+        window.Command3_Click(2);
+    }
+    EXPECT_EQ(window.MSFlexGrid2->rowCount(), 1);
+    window.Command3_Click(0);
+    ASSERT_EQ(window.MSFlexGrid2->rowCount(), 2);
+    window.CallsEditor().Editor()->setText("OM");
+    window.CallsEditor().MoveForward();
+    EXPECT_EQ(window.MSFlexGrid2->item(1, 1)->text(), "OM");
+    EXPECT_TRUE(window.MSFlexGrid2->item(1, 2)->text().startsWith("ORDURES MENAGERES ")) << "the household-waste label";
+    window.CallsEditor().MoveForward();
+    window.CallsEditor().Editor()->setText("100000");
+    EXPECT_FALSE(window.CallsEditor().EditClose()) << "over 99 999,99";
+    window.CallsEditor().Editor()->setText("45");
+    EXPECT_TRUE(window.CallsEditor().EditClose());
+    EXPECT_EQ(window.lTot->text(), "345,00");
+    // An automatic label typed in "Libellé" is expanded and left in the editor to be finished.
+    db.Execute("INSERT INTO LIBAUTO (CODELIB, LIB) VALUES ('HY', 'HYPOTHEQUE')");
+    window.CallsEditor().GridClick(2, 2);
+    window.CallsEditor().Editor()->setText("HY*");
+    EXPECT_FALSE(window.CallsEditor().EditClose());
+    EXPECT_EQ(window.CallsEditor().Editor()->text(), "HYPOTHEQUE ");
+    EXPECT_TRUE(window.CallsEditor().EditClose());
+    EXPECT_EQ(window.MSFlexGrid2->item(1, 2)->text(), "HYPOTHEQUE");
+    // "Supprimer" takes the line away and opens the editor on the line that becomes current.
+    window.Command3_Click(0);
+    window.CallsEditor().Editor()->setText("OM");
+    ASSERT_TRUE(window.CallsEditor().EditClose());
+    window.Command3_Click(2);
+    EXPECT_EQ(window.MSFlexGrid2->rowCount(), 2);
+    EXPECT_EQ(window.CallsEditor().currentRow, 2);
+    EXPECT_FALSE(window.CallsEditor().Editor()->isHidden());
+    EXPECT_EQ(window.CallsEditor().Editor()->text(), "OM");
+    ASSERT_TRUE(window.CallsEditor().EditClose());
+    window.Command3_Click(0);
+    window.CallsEditor().Editor()->setText("ZZ");
+    EXPECT_FALSE(window.CallsEditor().EditClose()) << "no due family";
+    window.CallsEditor().Editor()->setText("");
+    window.CallsEditor().EditClose();
+    EXPECT_EQ(window.MSFlexGrid2->rowCount(), 2) << "an empty code on a line without amount removes it";
+    {
+        DialogScript dialogs;
+        window.SSCommand1_Click(4);
+    }
+    EXPECT_EQ(count("SELECT NUM FROM APPELS", {}), 2);
+    EXPECT_EQ(leaseField("TOTECH"), "345");
+    // "07*" makes the call of July again, after the lines shown.
+    window.Command3_Click(0);
+    window.CallsEditor().Editor()->setText("07*");
+    window.CallsEditor().EditClose();
+    EXPECT_GT(count("SELECT NUM FROM APPELS WHERE CODE LIKE '*07'", {}), 0);
+    EXPECT_FALSE(window.IsModified());
+    EXPECT_EQ(window.MSFlexGrid2->rowCount(), count("SELECT NUM FROM APPELS", {}));
+}
+
+TEST_F(FBailTest, AnAccountMadeForTheLeaseComesBackToIt)
+{
+    kvb::FBail& window = openLeases();
+    window.SSCommand1_Click(0);
+    const auto& answer = kvb::AccountSaveHooksInstalled().answerRequester;
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer("BAIL-LOC", accountOf.at("4111")));
+    EXPECT_TRUE(answer("BAIL-PROP", owner));
+    EXPECT_EQ(window.Box("LOC").text(), "4111-000006 LOCATAIRE");
+    EXPECT_EQ(window.Box("PROP").text(), "4112-000007 DURAND");
+    EXPECT_EQ(window.Form().numProp, owner);
+    EXPECT_FALSE(answer("AUTRE", owner));
+}
+
+TEST_F(FBailTest, TheListShowsALeaseOncePerLotAndSortsByItsHeadings)
+{
+    const qint32 tenant = accountOf.at("4111");
+    const qint32 second = lot(foch, "00003");
+    for (const char* number : {"00002", "00001"})
+        db.Execute("INSERT INTO BAIL (NOBAIL, NUMLOC, NUMPROP, PERIODICITE, TERME, DTBAIL, DTENTREE, LOYER, TYPEDB, NONINDEXABLEDG) "
+                   "VALUES (?, ?, ?, 0, 1, ?, ?, 500, 2, 1)",
+                   {QString::fromLatin1(number), tenant, owner, QDate(2026, 1, 1), QDate(2026, 1, 1)});
+    db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) SELECT MIN(NUM), (SELECT NUM FROM LOT WHERE NOLOT='00001') FROM BAIL");
+    db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) SELECT MIN(NUM), ? FROM BAIL", {second});
+    kvb::FBail& window = openLeases();
+    EXPECT_EQ(window.Caption(), "Liste des BAUX - 3 fiches");
+    EXPECT_EQ(window.SSDBGrid1->item(0, 0)->text(), "00001");
+    EXPECT_EQ(window.Box("NOBAIL").text(), "00001") << "the first row loaded";
+    for (int col : {1, 2, 3}) {
+        window.SSDBGrid1->horizontalHeader()->sectionClicked(col);
+        EXPECT_EQ(window.SSDBGrid1->rowCount(), 3) << col;
+    }
+    window.SSDBGrid1->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(window.SSDBGrid1->item(0, 1)->text(), "") << "the lease without lot first";
+    EXPECT_EQ(window.SSDBGrid1->item(1, 1)->text(), "1 AVENUE FOCH - PARIS");
+    window.SSTab1->setCurrentIndex(kvb::leasepage::Collections);
+    EXPECT_EQ(window.MSFlexGrid3->rowCount(), 16);
+}
+
+TEST_F(FBailTest, DeletionIsRefusedWhileTheCallHoldsLines)
+{
+    const qint32 tenant = accountOf.at("4111");
+    db.Execute("INSERT INTO BAIL (NOBAIL, NUMLOC, NUMPROP, PERIODICITE, TERME, DTBAIL, DTENTREE, LOYER, TYPEDB, NONINDEXABLEDG) "
+               "VALUES ('00001', ?, ?, 0, 1, ?, ?, 500, 2, 1)",
+               {tenant, owner, QDate(2026, 1, 1), QDate(2026, 1, 1)});
+    db.Execute("INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT, ORIGINE, ORDRE) SELECT MAX(NUM), 'L06', 'LOYER', 500, 1, 1 FROM BAIL");
+    kvb::FBail& window = openLeases();
+    window.SSCommand1_Click(7);
+    {
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbOK, "Cette fiche ne peut pas être supprimée cas son avis d'échéance n'est pas vide !");
+        window.SSCommand1_Click(6);
+    }
+    EXPECT_EQ(count("SELECT NUM FROM BAIL", {}), 1);
+    db.Execute("DELETE FROM APPELS");
+    {
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbYes, "Voulez-vous vraiment supprimer cette fiche ?");
+        window.SSCommand1_Click(6);
+    }
+    EXPECT_EQ(count("SELECT NUM FROM BAIL", {}), 0);
+    EXPECT_FALSE(window.PictListe->isHidden()) << "the empty list";
+    EXPECT_EQ(window.Caption(), "Liste des BAUX");
+}
+
+TEST_F(FBailTest, ALotTypedInItsCellIsLookedUpAmongTheOwnersLots)
+{
+    lot(lilas, "00002");
+    const qint32 other = addAccount("4112", "8", "AUTRE PROPRIETAIRE");
+    db.Execute("INSERT INTO LOT (NOLOT, NUMIMM, NUMPROP) VALUES ('00009', ?, ?)", {foch, other});
+    kvb::FBail& window = openLeases();
+    window.SSCommand1_Click(0);
+    type(window, "PROP", "DURAND");
+    EXPECT_EQ(window.MSFlexGrid1->item(0, 5)->text(), "0") << "two lots: none chosen for the user";
+    window.LotsEditor().GridClick(1, 1);
+    {
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbOK, "Ce lot n'existe pas ou n'appartient pas à ce propriétaire !");
+        window.LotsEditor().Editor()->setText("00009");
+        EXPECT_FALSE(window.LotsEditor().EditClose());
+    }
+    window.LotsEditor().Editor()->setText("00002");
+    window.LotsEditor().MoveForward();
+    EXPECT_EQ(window.MSFlexGrid1->item(0, 1)->text(), "00002");
+    EXPECT_EQ(window.MSFlexGrid1->item(0, 2)->text(), "1 RUE DES LILAS - 69000 LYON");
+    EXPECT_EQ(window.MSFlexGrid1->rowCount(), 1) << "the typing goes on with the date of the lease";
+    // Enter on the lease type goes to the date once the first line holds a lot.
+    window.Choice("TYPEBAIL").setFocus();
+    QTest::keyClick(&window.Choice("TYPEBAIL"), Qt::Key_Return);
+    EXPECT_FALSE(window.LotsEditor().Editor()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), &window.Box("DTBAIL"));
+    EXPECT_TRUE(window.Box("DTBAIL").hasFocus() || !window.LotsEditor().Editor()->isVisible());
+}
+
+TEST_F(FBailTest, NInTheLotCellMakesANewLotInTheLotWindowWhichComesBack)
+{
+    db.Execute("INSERT INTO CB_TYPEIMMEUBLE (LIB, ORDRE) VALUES ('APPARTEMENT', 1)");
+    kvb::FBail& window = openLeases();
+    window.SSCommand1_Click(0);
+    type(window, "PROP", "DURAND");
+    window.LotsEditor().GridClick(1, 1);
+    window.LotsEditor().Editor()->setText("n");
+    EXPECT_FALSE(window.LotsEditor().EditClose());
+    kvb::FLot* lot = platform::ui::FindForm<kvb::FLot>();
+    ASSERT_NE(lot, nullptr);
+    EXPECT_TRUE(lot->isVisible());
+    EXPECT_EQ(lot->gFromFiche, "BAIL");
+    EXPECT_EQ(lot->gNumProp, owner) << "the lease's owner";
+    lot->Unload();
+    // The lot window hands the saved lot's number back.
+    const qint32 made = this->lot(foch, "00005");
+    window.SetNoLot("00005");
+    EXPECT_EQ(window.Form().lots.value(0), made);
+}
+
+} // namespace
+} // namespace kvbtest

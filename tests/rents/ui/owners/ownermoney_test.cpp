@@ -1,0 +1,84 @@
+// The owners' money windows offscreen: "Calcul des assurances..." lists the month's leases and
+// posts them, and "Calcul des honoraires de gestion..." tells its outcome.
+#include "accounts/records/classtable.h"
+#include "core/commands/menucommands.h"
+#include "core/records/prefs.h"
+#include "core/users/currentuser.h"
+#include "platform/ui/forms.h"
+#include "rents/ui/owners/fassu.h"
+#include "rents/ui/owners/ownermoneycommands.h"
+#include "tests/rents/insurance/insurancefixture.h"
+#include "tests/support/dialogscript.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class OwnerMoneyWindowsTest : public kvbtest::InsuranceTest {
+protected:
+    void SetUp() override
+    {
+        InsuranceTest::SetUp();
+        kvb::rents::RegisterOwnerMoneyCommands(commands);
+    }
+    void TearDown() override
+    {
+        if (kvb::FAssu* window = platform::ui::FindForm<kvb::FAssu>())
+            window->Unload();
+        InsuranceTest::TearDown();
+    }
+
+    kvb::MenuCommands commands;
+};
+
+TEST_F(OwnerMoneyWindowsTest, InsuranceRunListsAndPosts)
+{
+    ASSERT_TRUE(commands.Run("MenuLoyer", 45));
+    kvb::FAssu* window = platform::ui::FindForm<kvb::FAssu>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Caption(), "Calcul des assurances");
+    ASSERT_EQ(window->TDBGrid1->rowCount(), 1);
+    const QStringList expected = {"00001", "4112-000001 DUPONT JEAN", "800,00", "2,00", "", "", "800,00", "2,50"};
+    for (int col = 0; col < expected.size(); ++col)
+        EXPECT_EQ(window->TDBGrid1->item(0, col)->text(), expected.at(col)) << col;
+
+    kvbtest::DialogScript dialogs;
+    const int profile = kvb::CurrentUser().PROFIL;
+    kvb::CurrentUser().PROFIL = 0;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Vos droits d'accès n'autorisent pas l'accès à la 'Saisie des écritures'.");
+    window->Command1_Click(0);
+    kvb::CurrentUser().PROFIL = 99;
+    dialogs.AnswerMsgBox(platform::ui::vbNo, "Voulez-vous vraiment comptabiliser les écritures d'assurance en date du 15/06/2026 ?");
+    window->Command1_Click(0);
+    EXPECT_TRUE(entries().isEmpty());
+    dialogs.AnswerMsgBox(platform::ui::vbYes);
+    window->Command1_Click(0);
+    kvb::CurrentUser().PROFIL = profile;
+    EXPECT_EQ(entries().size(), 4);
+    EXPECT_EQ(platform::ui::FindForm<kvb::FAssu>(), nullptr);
+
+    // The month is done: the entry refuses, and no window stays.
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Le calcul de ce mois a été effectué le 15/06/2026 !");
+    commands.Run("MenuLoyer", 45);
+    EXPECT_EQ(platform::ui::FindForm<kvb::FAssu>(), nullptr);
+}
+
+TEST_F(OwnerMoneyWindowsTest, ManagementFeesOutcome)
+{
+    kvb::WritePref(kvb::Pref(98), "H*5");
+    kvb::WritePref(kvb::Pref(99), "0");
+    db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, LIBELLE, DEV) VALUES (1, #06/15/2026#, 0, ?, 100, 'H*LOYER', 0)",
+               {owner});
+    bool posted = false;
+    commands.Add("MenuCompta", 27, [&](int) { posted = true; });
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "vous devez effectuer le 'Report des taxes'.\r\n\r\nVoulez-vous effectuer cette opération maintenant ?");
+    ASSERT_TRUE(commands.Run("MenuTaxe", 14));
+    EXPECT_TRUE(posted);
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Il n'y a plus d'honoraire de gestion à calculer !");
+    commands.Run("MenuTaxe", 14);
+    EXPECT_EQ(dialogs.Asked().last().title, "Calcul des honoraires de gestion");
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+// The delayed-receipts list offscreen: opened from its menu entry, it lists the waiting cheques
+// and remits the due ones when it closes, under the posting lock.
+#include "core/commands/menucommands.h"
+#include "core/workstation/lockfile.h"
+#include "platform/ui/forms.h"
+#include "rents/ui/runs/fdivliste.h"
+#include "rents/ui/owners/ownermoneycommands.h"
+#include "tests/rents/receipts/delayedreceiptsfixture.h"
+#include "tests/support/dialogscript.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using DelayedReceiptsWindowTest = kvbtest::DelayedReceiptsTest;
+
+TEST_F(DelayedReceiptsWindowTest, ListOpensFromTheMenuAndRemitsOnClose)
+{
+    addReceipt({{"L07", "LOYER JUILLET", 750}}, 9, "R000002", "20/06/2026"); // not yet due
+    kvb::MenuCommands commands;
+    kvb::rents::RegisterOwnerMoneyCommands(commands);
+    ASSERT_TRUE(commands.Run("MenuLoyer", 17));
+    kvb::FDivListe* window = platform::ui::FindForm<kvb::FDivListe>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Caption(), "Reçus de chèques avec délai de reversement");
+    ASSERT_EQ(window->SSDBGrid1->rowCount(), 2);
+    const QStringList first = {"4111-000002 MARTIN PAUL", "R000002", "01/06/2026", "750,00", "20/06/2026"};
+    for (int col = 1; col <= 5; ++col)
+        EXPECT_EQ(window->SSDBGrid1->item(0, col)->text(), first.at(col - 1)) << col;
+    EXPECT_FALSE(window->Command2->isVisible());
+
+    window->Unload();
+    EXPECT_EQ(waiting().size(), 1);
+    EXPECT_FALSE(written().isEmpty());
+    EXPECT_FALSE(kvb::HoldsLockRec(kvb::lockrec::Posting));
+
+    // Closing with nothing due still takes and frees the lock, and posts nothing.
+    const QStringList before = written();
+    commands.Run("MenuLoyer", 17);
+    platform::ui::FindForm<kvb::FDivListe>()->Unload();
+    EXPECT_EQ(written(), before);
+}
+
+// The farm-lease menu's entry lists the farm tenants' cheques alone.
+TEST_F(DelayedReceiptsWindowTest, TheFarmEntryListsTheFarmTenantsCheques)
+{
+    const qint32 farmTenant = addAccount("4113", "000001", "DUPONT JEAN");
+    db.Execute("INSERT INTO RECUDELAI (PIECE, NUMLOC, DATEKVB, [DATE], TOT, NOECR) VALUES ('R000009', ?, #06/01/2026#, #06/30/2026#, 1200, 6)",
+               {farmTenant});
+    kvb::MenuCommands commands;
+    kvb::rents::RegisterOwnerMoneyCommands(commands);
+    ASSERT_TRUE(commands.Run("MenuFerm", 22));
+    kvb::FDivListe* window = platform::ui::FindForm<kvb::FDivListe>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Caption(), "Reçus de chèques avec délai de reversement");
+    ASSERT_EQ(window->SSDBGrid1->rowCount(), 1);
+    EXPECT_EQ(window->SSDBGrid1->item(0, 1)->text(), "4113-000001 DUPONT JEAN");
+    EXPECT_EQ(window->SSDBGrid1->item(0, 2)->text(), "R000009");
+    window->Unload();
+}
+
+} // namespace
