@@ -1,7 +1,7 @@
 #include "payments/ui/paymentmenucommands.h"
 
 #include "accounts/entries/ecrdocument.h"
-#include "accounts/ui/flistecpt.h"
+#include "accounts/ui/selection/flistecpt.h"
 #include "core/commands/menurequests.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"

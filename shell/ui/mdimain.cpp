@@ -1,6 +1,6 @@
 #include "shell/ui/mdimain.h"
 
-#include "accounts/ui/cptarchivehooks.h"
+#include "accounts/ui/hooks/cptarchivehooks.h"
 #include "core/settings/globalsettings.h"
 #include "platform/uiservices/dialogservice.h"
 #include "core/ui/forms/formfocus.h"
