@@ -114,4 +114,10 @@ int FeeVatMonth(const QString& deedDate)
     return platform::Month(platform::CDate(date)) % 2;
 }
 
+const QStringList& MoisTvaItems()
+{
+    static const QStringList items = {QStringLiteral("0 - Pair"), QStringLiteral("1 - Impair")};
+    return items;
+}
+
 } // namespace kvb

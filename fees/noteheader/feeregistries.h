@@ -28,5 +28,7 @@ QStringList FeeVatRates();
 // The VAT month: 1 odd, 0 even, from the deed date when parameter 51 is 0, from the accounting
 // date when it is 1; -1 when it is not to change (any other rule, or no date to read).
 int FeeVatMonth(const QString& deedDate);
+// The "Mois TVA" choices of the note and of the project: "0 - Pair", "1 - Impair".
+const QStringList& MoisTvaItems();
 
 } // namespace kvb

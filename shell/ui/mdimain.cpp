@@ -63,9 +63,7 @@ MDIMain::MDIMain(QWidget* parent, const std::vector<MenuCommandRegistrar>& featu
     timer1_->setInterval(1000);
     connect(timer1_, &QTimer::timeout, this, &MDIMain::Timer1_Timer);
     timer2_->setObjectName(QStringLiteral("Timer2"));
-    // The fast timer ticks at the system clock's pace (about 16 ms), not every millisecond: the key
-    // presses it polls are recorded between ticks, and a 1 ms poll kept a core busy at the login.
-    timer2_->setInterval(16);
+    timer2_->setInterval(1);
     connect(timer2_, &QTimer::timeout, this, &MDIMain::Timer2_Timer);
     timer2_->start();
     shell::RegisterMenuCommands(commands_, *this);

@@ -1,7 +1,6 @@
 #include "fees/ui/note/feehypocombo.h"
 
 #include "fees/noteheader/feeregistries.h"
-#include "fees/notedialogs/registrycombos.h"
 
 #include <QComboBox>
 

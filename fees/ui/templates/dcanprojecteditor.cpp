@@ -12,7 +12,6 @@
 #include "core/text/cptcode.h"
 #include "core/users/notaireclercref.h"
 #include "fees/noteheader/feeregistries.h"
-#include "fees/notedialogs/registrycombos.h"
 #include "fees/noteside/feeclientaccount.h"
 #include "fees/template/feetemplateload.h"
 #include "fees/templateedit/canevascapping.h"
