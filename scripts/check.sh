@@ -11,6 +11,8 @@ source "$root/scripts/phasetimes.sh"
 [ "${CI:-}" = true ] && export CCACHE_DISABLE=1 KVB_BENCHMARKS=OFF
 run_tests() { cd "$root/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 300; }
 phase installation bash "$root/scripts/setup.sh"
+# No routine kept alive by its tests alone (scripts/check-testonly.py says how one is kept on purpose).
+phase routines python3 "$root/scripts/check-testonly.py"
 phase configuration bash "$root/scripts/build.sh" configure
 phase paquets bash "$root/scripts/check-packages.sh"
 phase construction bash "$root/scripts/build.sh"
