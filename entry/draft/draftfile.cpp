@@ -8,6 +8,7 @@
 #include "core/workstation/workstation.h"
 #include "entry/numbering/entrygridnumbers.h"
 #include "platform/db/recordset.h"
+#include "platform/os/programfolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,6 +87,10 @@ bool draftAppendRecords(const QString& path, const QByteArray& records, QString&
 
 QString DraftFolder()
 {
+    // Before the start-up names it (a window opened on its own), the folder the start-up would
+    // name: never the folder the program was started from.
+    if (draftFolderSetting().isEmpty())
+        return QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("TempKVB")) + u'/';
     return draftFolderSetting();
 }
 

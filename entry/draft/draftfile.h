@@ -13,7 +13,7 @@
 
 namespace kvb {
 
-// The drafts folder ("TempKVB\" of the work folder), set at start-up.
+// The drafts folder ("TempKVB\" of the work folder), set at start-up (the same before it).
 QString DraftFolder();
 void SetDraftFolder(const QString& folder);
 

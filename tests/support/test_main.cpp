@@ -2,6 +2,7 @@
 // dialog code can be driven the same way as plain routines.
 #include "tests/support/dialogscript.h"
 #include "tests/support/modalwatch.h"
+#include "tests/support/workingfolderwatch.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -29,6 +30,8 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("share")).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
+    // Nor the folder the program was started from: what a test leaves there fails the run.
+    ::testing::AddGlobalTestEnvironment(new kvbtest::WorkingFolderWatch);
     QApplication app(argc, argv);
     // No dialog may wait for a click: a question that no test scripted fails that test.
     kvbtest::DialogScript noQuestionExpected;
