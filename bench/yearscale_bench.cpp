@@ -13,7 +13,8 @@
 //   journals' grouped sums), beside the raw walk and the same grouped sums;
 // - the first start-up's side databases (postcodes, birth communes), beside a raw bulk insert;
 // - opening the year as the opener does (open for writing, its parameters read), beside opening a
-//   year of 20,000 lines, as usual and when the open reads the file whole.
+//   year of 20,000 lines: as usual, at the day's first open (the whole check beside it) and after
+//   a post that did not close it (the open reads the file whole).
 #include "bench/benchaccounts.h"
 #include "bench/linesargument.h"
 #include "bench/benchrunner.h"
@@ -252,14 +253,35 @@ const QString& SmallYearPath()
     return path;
 }
 
-// What the opener does with the database before the year's routines take over: open it for
-// writing, install it and read its parameters. With checked, the year is opened as after a post
-// that did not close it (its side file gone), so the open reads it whole, as every opening did
-// before the check came to depend on how the last session ended and on the day.
-void OpenYearOnce(const QString& path, bool checked)
+// How the last session left the year, which decides whether its open reads it whole.
+enum class LastSession {
+    ClosedToday,  // closed cleanly, checked today: nothing read whole
+    ClosedBefore, // closed cleanly, last checked an earlier day: the day's check, beside the open
+    Killed,       // its side file gone, as after a post that did not close it: read whole at the open
+};
+
+// The side file's last check dated an earlier day.
+void YearCheckedBefore(const QString& path)
 {
-    if (checked)
+    QFile side(db::OpenLock::SideFilePath(path));
+    if (!side.open(QIODevice::ReadWrite))
+        return;
+    QByteArray text = side.readAll();
+    text.replace(QByteArray("!CHECKED\t") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toLatin1(),
+                 QByteArray("!CHECKED\t20000101"));
+    side.resize(0);
+    side.seek(0);
+    side.write(text);
+}
+
+// What the opener does with the database before the year's routines take over: open it for
+// writing, install it and read its parameters.
+void OpenYearOnce(const QString& path, LastSession last)
+{
+    if (last == LastSession::Killed)
         QFile::remove(db::OpenLock::SideFilePath(path));
+    else if (last == LastSession::ClosedBefore)
+        YearCheckedBefore(path);
     db::Database year = db::Database::Open(path);
     kvb::InstallMainDb(year);
     db::Recordset pref = year.OpenRecordset(QStringLiteral("SELECT * FROM PREF ORDER BY NUM"), db::dbOpenDynaset);
@@ -269,16 +291,24 @@ void OpenYearOnce(const QString& path, bool checked)
     year.Close();
 }
 
-void OpenYearCase(benchmark::State& state, const QString& path, bool checked)
+void OpenYearCase(benchmark::State& state, const QString& path, LastSession last)
 {
     for (auto _ : state)
-        OpenYearOnce(path, checked);
+        OpenYearOnce(path, last);
 }
 
-void BM_OpenYear_Large(benchmark::State& state) { OpenYearCase(state, YearPath(), false); }
-void BM_OpenYear_Small(benchmark::State& state) { OpenYearCase(state, SmallYearPath(), false); }
-void BM_OpenYearChecked_Large(benchmark::State& state) { OpenYearCase(state, YearPath(), true); }
-void BM_OpenYearChecked_Small(benchmark::State& state) { OpenYearCase(state, SmallYearPath(), true); }
+void BM_OpenYear_Large(benchmark::State& state) { OpenYearCase(state, YearPath(), LastSession::ClosedToday); }
+void BM_OpenYear_Small(benchmark::State& state) { OpenYearCase(state, SmallYearPath(), LastSession::ClosedToday); }
+void BM_OpenYearDaysFirst_Large(benchmark::State& state)
+{
+    OpenYearCase(state, YearPath(), LastSession::ClosedBefore);
+}
+void BM_OpenYearDaysFirst_Small(benchmark::State& state)
+{
+    OpenYearCase(state, SmallYearPath(), LastSession::ClosedBefore);
+}
+void BM_OpenYearChecked_Large(benchmark::State& state) { OpenYearCase(state, YearPath(), LastSession::Killed); }
+void BM_OpenYearChecked_Small(benchmark::State& state) { OpenYearCase(state, SmallYearPath(), LastSession::Killed); }
 
 void BM_FirstSeek_Layer(benchmark::State& state)
 {
@@ -536,6 +566,8 @@ BENCHMARK(BM_PostSeek_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_PostFind_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_OpenYear_Large)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_OpenYear_Small)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_OpenYearDaysFirst_Large)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_OpenYearDaysFirst_Small)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_OpenYearChecked_Large)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_OpenYearChecked_Small)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_FirstSeek_Layer)->Unit(benchmark::kMicrosecond)->Repetitions(3);

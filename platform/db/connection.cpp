@@ -7,6 +7,7 @@
 #include "platform/os/otherpostwait.h"
 #include "platform/vb/error.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <chrono>
@@ -172,6 +173,8 @@ void Connection::Fail(int code) const
     // Kept for the commit the caller may still try: the engine ended the transaction here.
     if (transactionLevel_ > 0 && lostTransactionCode_ == 0 && sqlite3_get_autocommit(db_))
         lostTransactionCode_ = code;
+    if (code == SQLITE_CONSTRAINT_COMMITHOOK && !writeRefusal_.isEmpty())
+        RaiseJet(jeterr::DamagedFile, QDir::toNativeSeparators(path_), writeRefusal_);
     RaiseSqlite(db_, code, path_);
 }
 
@@ -321,6 +324,8 @@ void Connection::BeginLevel()
     if (transactionLevel_ == 0 && options_.readOnly) {
         Exec("BEGIN");
     } else if (transactionLevel_ == 0) {
+        if (const QString refusal = AskWriteGate(); !refusal.isEmpty())
+            RaiseJet(jeterr::DamagedFile, QDir::toNativeSeparators(path_), refusal);
         Exec(kConnectionWritingCache);
         try {
             Exec("BEGIN IMMEDIATE");
@@ -376,6 +381,25 @@ void Connection::RollbackLevel()
     }
     if (outermost)
         EndTransaction();
+}
+
+void Connection::SetWriteGate(std::function<QString()> gate)
+{
+    writeGate_ = std::move(gate);
+    writeRefusal_.clear();
+    sqlite3_commit_hook(
+        db_, [](void* self) -> int { return static_cast<Connection*>(self)->AskWriteGate().isEmpty() ? 0 : 1; },
+        this);
+}
+
+QString Connection::AskWriteGate()
+{
+    if (!writeGate_)
+        return {};
+    writeRefusal_ = writeGate_();
+    if (writeRefusal_.isEmpty())
+        writeGate_ = nullptr; // answered once for the session
+    return writeRefusal_;
 }
 
 void Connection::EndTransaction()

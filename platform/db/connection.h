@@ -96,6 +96,10 @@ public:
     void SetTransactionEnding(std::function<void()> ending) { transactionEnding_ = std::move(ending); }
     // Edit's check that the file can be written now, as Jet's record lock would tell.
     void ProbeWritable();
+    // Asked before each write transaction and each commit that writes, until it answers with
+    // nothing: a text refuses the transaction (or makes the commit a rollback) with 3049 naming
+    // the file and that text (a damage found after the open, before anything was written).
+    void SetWriteGate(std::function<QString()> gate);
 
 private:
     // A read-only open meeting the journal of a write that never ended: rolled back through a
@@ -135,6 +139,10 @@ private:
     // The failure at which the engine rolled the open transaction back itself, 0 while it is open.
     mutable int lostTransactionCode_ = 0;
     std::function<void()> transactionEnding_;
+    // What the write gate answers, and its last refusal.
+    QString AskWriteGate();
+    std::function<QString()> writeGate_;
+    QString writeRefusal_;
 };
 
 // A statement that may change the file's structure: a definition or a pragma. (The catalogue says

@@ -43,6 +43,27 @@ QString databaseFileDamage(Connection& connection)
     return found == QLatin1String("ok") ? QString() : found;
 }
 
+// The check starts beside the first reads; the first write transaction (or the first commit of a
+// lone statement) waits for its answer.
+// A damaged file refuses that commit and every later one: nothing is written onto it. A check
+// that could not run leaves the file due, so the next open checks it again.
+void databaseFileCheckBeforeFirstCommit(DatabaseFile& file)
+{
+    file.pendingCheck = std::make_unique<BackgroundCheck>(file.connection->path());
+    DatabaseFile* checked = &file;
+    file.connection->SetWriteGate([checked]() -> QString {
+        if (!checked->pendingCheck)
+            return {};
+        const std::optional<QString> damage = checked->pendingCheck->Damage();
+        if (damage && !damage->isEmpty())
+            return *damage;
+        checked->pendingCheck.reset();
+        if (damage)
+            checked->lock->NoteWholeCheck();
+        return {};
+    });
+}
+
 // A file opened for writing is checked whole before anything writes it when its side file says
 // so (a session ended without closing it, a write by another program, the first open of the day);
 // a damaged one is refused.
@@ -57,6 +78,12 @@ void databaseFileCheckWhole(DatabaseFile& file, const QString& path, const Conne
     }
     if (!options.wholeCheck || !lock->WholeCheckDue())
         return;
+    // Only the day's turn may wait for the first commit; an exclusive open keeps the file from
+    // any other connection, the check's own included.
+    if (!lock->WholeCheckSuspect() && !options.exclusive) {
+        databaseFileCheckBeforeFirstCommit(file);
+        return;
+    }
     if (const QString damage = databaseFileDamage(*file.connection); !damage.isEmpty())
         RaiseJet(jeterr::DamagedFile, QDir::toNativeSeparators(path), damage);
     lock->NoteWholeCheck();
@@ -104,6 +131,12 @@ DatabaseFile::~DatabaseFile()
     const auto found = open.find(key_);
     if (found != open.end() && found->second.file.expired())
         open.erase(found);
+    // A check that ended whole while the file was only read still counts for the day.
+    if (pendingCheck && pendingCheck->Done()) {
+        if (const std::optional<QString> damage = pendingCheck->Damage(); damage && damage->isEmpty())
+            lock->NoteWholeCheck();
+    }
+    pendingCheck.reset();
     editor.reset();
     catalog.reset();
     connection.reset();

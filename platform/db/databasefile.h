@@ -4,6 +4,7 @@
 // SQLite connections in one process would lock each other out, so the handles share one.
 #pragma once
 
+#include "platform/db/backgroundcheck.h"
 #include "platform/db/catalog.h"
 #include "platform/db/connection.h"
 #include "platform/db/openlock.h"
@@ -18,6 +19,8 @@ struct DatabaseFile {
     std::unique_ptr<Connection> connection;
     std::unique_ptr<Catalog> catalog;
     std::unique_ptr<SchemaEditor> editor;
+    // The day's whole check while it runs beside the first reads; the first commit waits for it.
+    std::unique_ptr<BackgroundCheck> pendingCheck;
 
     // The file already open in the process for the same read-only choice, or a new open.
     // An exclusive open of a file the process already has open raises 3045; any open of a

@@ -191,6 +191,7 @@ void OpenLock::BeginSession()
 {
     // Whatever cannot be told is taken for a check due.
     wholeCheckDue_ = true;
+    wholeCheckSuspect_ = true;
     if (!openLockCountersByte(descriptor_))
         return;
     QByteArray text = ReadCounters();
@@ -233,8 +234,8 @@ void OpenLock::BeginSession()
         }
     }
     openLockByte(descriptor_, F_UNLCK, kCountersByte);
-    wholeCheckDue_ = sessionByte_ < 0 || !endedSessions_.isEmpty() || changed
-                     || checked != openLockCheckStamp(databasePath_);
+    wholeCheckSuspect_ = sessionByte_ < 0 || !endedSessions_.isEmpty() || changed;
+    wholeCheckDue_ = wholeCheckSuspect_ || checked != openLockCheckStamp(databasePath_);
 }
 
 void OpenLock::EndSession()
@@ -261,6 +262,7 @@ void OpenLock::EndSession()
 void OpenLock::NoteWholeCheck()
 {
     wholeCheckDue_ = false;
+    wholeCheckSuspect_ = false;
     if (!writable_ || !openLockCountersByte(descriptor_))
         return;
     QByteArray text = ReadCounters();

@@ -86,6 +86,9 @@ public:
     // closing it, the file written by something else since the last close, or no check of this
     // file today (or the side file cannot tell).
     bool WholeCheckDue() const { return wholeCheckDue_; }
+    // The check is due for more than the day's turn: a session ended without closing the file,
+    // something else wrote it, or the side file cannot tell. Such a file is checked before use.
+    bool WholeCheckSuspect() const { return wholeCheckSuspect_; }
     // The database was found whole: today's date is kept and the ended sessions seen at the open
     // forgotten.
     void NoteWholeCheck();
@@ -114,6 +117,7 @@ private:
     int sessionByte_ = -1;          // this session's byte, -1 without a session
     QList<QByteArray> endedSessions_; // the lines of sessions that ended unclosed, seen at the open
     bool wholeCheckDue_ = false;
+    bool wholeCheckSuspect_ = false;
 };
 
 } // namespace platform::db

@@ -6,13 +6,16 @@
 #include "platform/db/daoerrors.h"
 #include "platform/db/integrity.h"
 #include "platform/db/openlock.h"
+#include "platform/db/workspace.h"
 #include "platform/vb/error.h"
 #include "tests/support/childprocess.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <fcntl.h>
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <sys/stat.h>
 
 namespace {
@@ -51,6 +54,19 @@ protected:
         ASSERT_EQ(::utimensat(AT_FDCWD, name.constData(), times, 0), 0);
     }
 
+    // The last check whole dated an earlier day, every session since closed cleanly.
+    void CheckedAnEarlierDay()
+    {
+        QFile side(db::OpenLock::SideFilePath(Path("KVB.MDB")));
+        ASSERT_TRUE(side.open(QIODevice::ReadWrite));
+        QString text = QString::fromLatin1(side.readAll());
+        ASSERT_TRUE(text.contains(QStringLiteral("!CHECKED\t")));
+        text.replace(QRegularExpression(QStringLiteral("!CHECKED\t\\d{8}")), QStringLiteral("!CHECKED\t20000101"));
+        side.resize(0);
+        side.seek(0);
+        side.write(text.toLatin1());
+    }
+
     QByteArray FileBytes(const QString& name) const
     {
         QFile file(Path(name));
@@ -64,7 +80,7 @@ struct CheckDueCase {
     bool damageUnseen = true;                   // the damage leaves the file's time as it was
 };
 
-// The ways a check falls due, each leaving the damaged page to be found at the next open for
+// The ways a check falls due at the open itself (something makes the file suspect), each leaving the damaged page to be found at the next open for
 // writing: the open is refused with the French message and the file stays as it was.
 TEST_F(WholeCheckTest, ADamagedPageIsRefusedAtTheOpenAChecksFallsDueAt)
 {
@@ -77,17 +93,6 @@ TEST_F(WholeCheckTest, ADamagedPageIsRefusedAtTheOpenAChecksFallsDueAt)
                  return 0;
              });
              ASSERT_EQ(post.wait(), 0);
-         }},
-        {"the last check an earlier day",
-         [](const QString& year) {
-             QFile side(db::OpenLock::SideFilePath(year));
-             ASSERT_TRUE(side.open(QIODevice::ReadWrite));
-             QString text = QString::fromLatin1(side.readAll());
-             ASSERT_TRUE(text.contains(QStringLiteral("!CHECKED\t")));
-             text.replace(QRegularExpression(QStringLiteral("!CHECKED\t\\d{8}")), QStringLiteral("!CHECKED\t20000101"));
-             side.resize(0);
-             side.seek(0);
-             side.write(text.toLatin1());
          }},
         {"another program wrote the file after the last close", [](const QString&) {}, false},
         {"no side file (a year copied in)",
@@ -123,6 +128,58 @@ TEST_F(WholeCheckTest, ADamagedPageIsRefusedAtTheOpenAChecksFallsDueAt)
         EXPECT_EQ(ErrorOf([this] { Database::Open(Path("KVB.MDB")); }), db::jeterr::DamagedFile);
         // Read-only, nothing can be written: no check.
         EXPECT_EQ(ErrorOf([this] { Database::Open(Path("KVB.MDB"), false, true).Close(); }), 0);
+    }
+}
+
+// The day's turn alone does not hold the open back: the file is read whole beside the first reads,
+// and the first commit waits for the answer. A damaged page refuses that commit and every later
+// one, nothing is written, and the next open is due again.
+TEST_F(WholeCheckTest, TheDaysCheckRefusesTheFirstWriteOfADamagedFile)
+{
+    MakeYear();
+    CheckedAnEarlierDay();
+    DamageAPage();
+    const QByteArray before = FileBytes("KVB.MDB");
+    for (int session = 0; session < 2; ++session) {
+        SCOPED_TRACE(session);
+        Database db = Database::Open(Path("KVB.MDB"));
+        // A lone statement (refused at its commit), then a transaction (refused at its start).
+        for (bool inTransaction : {false, true}) {
+            try {
+                if (inTransaction)
+                    db::Workspace::Default().BeginTrans();
+                db.Execute(QStringLiteral("UPDATE ECR SET LIBELLE = 'X' WHERE NUM = 1"));
+                ADD_FAILURE() << "written";
+            } catch (const platform::Error& error) {
+                EXPECT_EQ(error.number(), db::jeterr::DamagedFile);
+                EXPECT_TRUE(error.description().contains(QStringLiteral("est endommagé")));
+                EXPECT_TRUE(error.description().contains(QStringLiteral("utilitaires de démarrage")));
+            }
+        }
+        db.Close();
+        EXPECT_EQ(FileBytes("KVB.MDB"), before);
+    }
+}
+
+// A whole file found so by the day's check: writes go on, and the check counts for the day, also
+// when the session only read.
+TEST_F(WholeCheckTest, TheDaysCheckOfAWholeFileCountsForTheDay)
+{
+    MakeYear();
+    for (bool writes : {true, false}) {
+        SCOPED_TRACE(writes);
+        CheckedAnEarlierDay();
+        {
+            Database db = Database::Open(Path("KVB.MDB"));
+            if (writes)
+                db.Execute(QStringLiteral("UPDATE ECR SET LIBELLE = 'X' WHERE NUM = 1"));
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            db.Close();
+        }
+        QFile side(db::OpenLock::SideFilePath(Path("KVB.MDB")));
+        ASSERT_TRUE(side.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(side.readAll().contains("!CHECKED\t20000101"));
     }
 }
 
