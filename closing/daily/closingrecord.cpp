@@ -17,6 +17,7 @@
 #include "print/job/printjobstate.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 
@@ -51,6 +52,23 @@ bool closingrecordFiled(const QString& name)
     return false;
 }
 
+// The prints of this number that a closing stopped before its record left in the archives: the
+// closing about to file its own under the same number takes them out first, so that a restore,
+// which reads the oldest archive first, never finds the stopped one's.
+void closingrecordForgetUnrecorded(int number)
+{
+    const QDir folder(platform::MapPath(OfficeFolders().ClosingPrints));
+    const QString base = ClojPrintBaseName(number);
+    const QStringList names{base + QStringLiteral("-COMPLET.IMP"), base + QStringLiteral("-OBLI.IMP"),
+                            base + QStringLiteral("-CHQ.IMP")};
+    for (const QString& archive : folder.entryList({QStringLiteral("*.zip")}, QDir::Files)) {
+        const auto held = ZipEntryNames(folder.filePath(archive));
+        if (held && std::any_of(names.cbegin(), names.cend(),
+                                [&held](const QString& name) { return held->contains(name, Qt::CaseInsensitive); }))
+            RemoveFromZip(folder.filePath(archive), names);
+    }
+}
+
 } // namespace
 
 int GetNextClojNo()
@@ -80,6 +98,7 @@ int AddClojPrintFiles(const QString& title)
     SetField(rs, QStringLiteral("NOECR"), platform::Variant(GetLastNoEcrRenum(QString())));
     SetField(rs, QStringLiteral("TYPEJOURNEE"), platform::Variant(platform::Val(ReadPref(Pref::TypeJourneeEnCours))));
     PrintJobEngineState& engine = PrintJobEngine();
+    closingrecordForgetUnrecorded(number);
     ZipToFolderArchive(engine.JobPath, closingrecordPath(number, QStringLiteral("-COMPLET.IMP")), true);
     ZipToFolderArchive(engine.CopyJobFile, closingrecordPath(number, QStringLiteral("-OBLI.IMP")), false);
     // The cheques print bears the closing job's edition time.

@@ -186,6 +186,24 @@ QString AddNamedFilesToZip(const QString& nativeArchive, const QList<ZipEntrySou
     return QString();
 }
 
+QString RemoveFromZip(const QString& nativeArchive, const QStringList& entryNames)
+{
+    QString reason;
+    ZiparchiveHandle archive = ziparchiveOpen(nativeArchive, 0, reason);
+    if (!archive)
+        return reason;
+    for (const QString& entryName : entryNames) {
+        const zip_int64_t index =
+            zip_name_locate(archive.get(), entryName.toUtf8().constData(), ZIP_FL_NOCASE | ZIP_FL_ENC_GUESS);
+        if (index >= 0 && zip_delete(archive.get(), zip_uint64_t(index)) != 0)
+            return ziparchiveReason(nativeArchive, zip_get_error(archive.get()));
+    }
+    if (zip_close(archive.get()) != 0)
+        return ziparchiveReason(nativeArchive, zip_get_error(archive.get()));
+    archive.release();
+    return QString();
+}
+
 QString AddFilesToZip(const QString& nativeArchive, const QStringList& nativeFiles)
 {
     QList<ZipEntrySource> files;

@@ -33,6 +33,10 @@ struct ZipEntrySource {
 };
 QString AddNamedFilesToZip(const QString& nativeArchive, const QList<ZipEntrySource>& files, bool fast = false);
 
+// Takes out the entries of these names (case ignored). "" when done, also when none was there;
+// otherwise the reason, and the archive is as before. An archive left without entries is removed.
+QString RemoveFromZip(const QString& nativeArchive, const QStringList& entryNames);
+
 // Writes into nativeFolder every entry, or with fileName only the entries of that file name
 // (case ignored, whatever folder they were stored under, written under their stored file name),
 // replacing files of the same name; each keeps the date it was stored with. An entry that would
