@@ -1,3 +1,4 @@
+// La fenêtre « Historique du compte » : un compte des archives, ses lignes de tous les exercices et son solde.
 // The archive history of one account ("Historique du compte"): its title, reference, address and
 // telephones, its lines across the closed years and the open one, its balance, its oppositions and
 // its attachments. Loaded by setting Message to the account's NUM (command(NUM)).

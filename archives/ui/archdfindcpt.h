@@ -1,3 +1,4 @@
+// La fenêtre « Recherche d'un compte dans les archives » : trouve un compte des archives.
 // The archive account search: the twin of the account search for the account archive. Answers in
 // res the NUM of the archive account chosen, "0" nothing, "-1" nothing found, "-3" the current
 // year. Driven by command(): "INIT", "FIND", "FINDBIS". The archive is the program-wide handle,

@@ -1,3 +1,4 @@
+// La fenêtre « Pièce(s) jointe(s) au(x) compte(s) » : les fichiers joints à un compte et aux comptes liés.
 // The files attached to an account and to the accounts linked to it, of the open year (first list)
 // and of the archive (second list): attach, open, send elsewhere, rename, show the folder, delete.
 // The caller sets numDossier, NumTitreCpt and inArchive, then shows the window modally.

@@ -1,3 +1,4 @@
+// La fenêtre « Basculement FRF -> EUR » : l'assistant du passage des comptes à l'euro, en sept étapes.
 // "Basculement FRF -> EUR": the switch-over wizard. Seven steps run in order, possibly over
 // several runs of the program (their states are kept in parameter 154): file diagnostic, monthly
 // backup, closing prints in francs, conversion of the accounts, reopening prints in euros, manual

@@ -1,3 +1,4 @@
+// La fenêtre « Contrôles manuels » : les six contrôles faits à la main après la conversion à l'euro.
 // "Contrôles manuels": the six checks the user makes by hand after the conversion, each with its
 // result, kept in parameter 155 whenever the window goes.
 #pragma once

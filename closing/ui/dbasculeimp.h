@@ -1,3 +1,4 @@
+// La fenêtre « Editions de clôture en francs... » (ou « Editions de reprise en euros... ») : le choix des éditions.
 // The choice of prints of the switch-over's steps 3 (closing in francs) and 5 (reopening in
 // euros). "Ok" answers 0 in res, "Annuler" or closing the window 1.
 #pragma once

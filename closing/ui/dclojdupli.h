@@ -1,3 +1,4 @@
+// La fenêtre « Duplicata de clôture journalière » : les clôtures enregistrées, pour en réimprimer une.
 // "Duplicata de clôture journalière": the recorded closings, newest first, to reprint one or to
 // print the calendar of closings. retVal: 0 closed, -1 the calendar, else the chosen CLOJ.NUM. A
 // user of profile 5 reprints only simplified days.

@@ -1,3 +1,4 @@
+// La fenêtre « Clôture d'exercice » : l'assistant de la clôture annuelle.
 // "Clôture d'exercice": the annual closing wizard. Page 1 runs the steps before the closing;
 // page 2 shows the reopening date and starts the closing (ClotureA), which ends by quitting.
 #pragma once

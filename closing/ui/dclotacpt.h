@@ -1,3 +1,4 @@
+// La fenêtre « Comptes clients soldés » (ou une autre liste de la clôture d'exercice) : chaque compte coché ou décoché.
 // One list of accounts reviewed before the annual closing, with its check column: each toggle
 // (double-click or Enter on a row) is written at once into the account's flag in CPT.
 #pragma once

@@ -1,3 +1,4 @@
+// La fenêtre « Clôture d'exercice » de fin décembre : le choix de la date de clôture et de réouverture.
 // "Clôture d'exercice" asked between 20/12 and 30/12: jump to 31/12 with a zero line ("Cas
 // général") or close at the current date and reopen the next day ("Cas particulier"). retVal:
 // 0 stop (the close box too), 1 the daily closing must follow, 2 go on to the wizard.

@@ -1,3 +1,4 @@
+// La fenêtre « Editions de clôture d'exercice » : les documents que la clôture annuelle imprime.
 // "Editions de clôture d'exercice": the documents the annual closing wizard's last step prints,
 // one box each, with "Un compte par page" beside the two ledgers. res reads "0" after "Ok", "1"
 // after "Annuler" or the close box; the dialog hides itself and its caller unloads it.

@@ -1,3 +1,4 @@
+// La fenêtre « Clôture journalière » : les éditions de la clôture du jour et les duplicatas.
 // The daily closing options "Clôture journalière": the closing edition and the additional prints,
 // kept in the parameters; "Duplicata..." asks for a past closing (the list of closings, or a range
 // of dates or entry numbers) and prints from the archive or the calendar itself. The caller reads

@@ -1,3 +1,4 @@
+// La fenêtre « Editions mensuelles » : le mois et les documents de fin de mois à imprimer.
 // "Editions mensuelles": the month and the end-of-month documents to print. The three mandatory
 // documents are always printed; the optional ones are remembered in parameter 212 from one month
 // to the next. "Diagnostic" runs the file diagnostic instead. res reads "0" after "Ok", "1"

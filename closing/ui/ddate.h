@@ -1,3 +1,4 @@
+// La fenêtre « Saisie des écritures » du changement de date : avance la date comptable d'un jour.
 // The dialog "Saisie des écritures" that moves the accounting date (or, in advance entry, the
 // advance day) one day at a time, under the rules that keep days, months and years in step: only
 // the main post moves the date, a day with pending work is opened in turn, a month change asks

@@ -1,3 +1,4 @@
+// La fenêtre « Duplicata de clôture » : une plage de dates ou de numéros pour un duplicata ancien.
 // "Duplicata de clôture": a range of dates or of entry numbers for a duplicate of days older than
 // the recorded closings. The caller reads res ("0" Ok, "1" Annuler) and the two boxes.
 #pragma once

@@ -1,3 +1,4 @@
+// La fenêtre « Services DGI » : le choix d'un service des impôts ou de la publicité foncière.
 // The chooser of the land-registry and tax services ("Services DGI") of the reference database:
 // the user looks a service up by the beginning of its name and by its type and picks one; the
 // window also offers to bring the services' bank details up to date from the published list.

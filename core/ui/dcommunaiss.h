@@ -1,3 +1,4 @@
+// La fenêtre « Commune de naissance » : la recherche d'une commune de naissance et de son code INSEE.
 // The birth-commune dialog "Commune de naissance": looks up a commune of birth and its INSEE code
 // in table COMMUNAISS of the birth-commune database, for the beneficiary data of a party (through
 // PickCommuNaiss).

@@ -1,3 +1,4 @@
+// La fenêtre « Codes postaux » : la recherche des codes postaux et des communes.
 // The postcode dialog "Codes postaux": looks up French postcodes and communes in table INSEE of
 // the postcode database, for the address boxes that complete a postcode from a commune or a
 // commune from a postcode (through PickCodePostal and PickCpCommune).

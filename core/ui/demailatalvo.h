@@ -1,3 +1,4 @@
+// La fenêtre « E-Mail » : l'adresse électronique que l'étude donne à l'éditeur.
 // DEmailATalvo, the e-mail address the office gives the maker: shown once, on the way into the
 // transfer validation, until an address was sent or the office asked not to see it again.
 #pragma once

@@ -1,3 +1,4 @@
+// La fenêtre « Déclaration d'activité professionnelle » : la déclaration annuelle, saisie, imprimée, exportée.
 // DDapWEX, "Déclaration d'activité professionnelle": hosts the maker's annual-declaration
 // component in its picture box PictDAP, answers the events the component raises (save, prints,
 // the 706 renumbering, close), prints, exports and deletes the declaration. Its loading, saving

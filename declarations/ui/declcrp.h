@@ -1,3 +1,4 @@
+// La fenêtre « Déclaration CRPCEN en euros » : la déclaration périodique à la caisse de retraite du personnel.
 // DeclCRP, "Déclaration CRPCEN en euros": the periodic return to the notaries' staff pension and
 // health fund laid out like the paper form, in pages (the monthly or the Alsace-Moselle quarterly
 // first page, the salaries with exemption, the staff movements), the computed fields worked out

@@ -1,3 +1,4 @@
+// La fenêtre « Fiche annuelle C.S.N. » : la déclaration annuelle de l'étude au Conseil supérieur du notariat.
 // DFicCSN, "Fiche annuelle C.S.N.": the office's yearly return to the national notarial council in
 // pages ("volets"); what the books cannot give is typed here and kept in FICCSN, the balance sheet
 // and income statement are computed from the accounts when the form is printed.

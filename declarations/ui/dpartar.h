@@ -1,3 +1,4 @@
+// La fenêtre « Fiche de participation à recevoir » : une participation à recevoir saisie à la main.
 // DPartAR, "Fiche de participation à recevoir": a participation to receive entered by hand, its
 // notary, case, deed date and tariff decree, up to seven fee lines whose amounts are worked out as
 // the user types, the VAT type and the reference.

@@ -1,3 +1,4 @@
+// La fenêtre « Particaptions non-réglées dues à … » (ou « à recevoir de … ») : le choix d'une participation.
 // DPartChoix: the unsettled participations of a notary's account offered while an entry line is
 // typed ("PR" or "PP" as its amount); the one chosen gives the line its amount and label.
 #pragma once

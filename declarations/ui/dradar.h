@@ -1,3 +1,4 @@
+// La fenêtre « Export XML des données RADAR » : les mois à exporter en XML.
 // "DRadar" ("Export XML des données RADAR"): the months of table RADAR, newest first, the user
 // chooses which to export as XML into the RADAR export folder.
 #pragma once

@@ -1,3 +1,4 @@
+// La fenêtre « Envois dématérialisés mensuels » : les colis REAL du mois envoyés au CSN.
 // "FColisREAL": the monthly REAL parcels sent to the CSN. The list of parcels with their sending
 // status, the detail of one (the activity counts, its documents and their states, its fault),
 // viewing and printing the documents and sending them, one, a month or every month due; closing

@@ -1,3 +1,4 @@
+// La fenêtre « Déclaration DAS2 » : les honoraires et commissions versés aux tiers, tiers par tiers.
 // FDas2, "Déclaration DAS2" of the prints menu: one row per third party subject to the DAS2 with
 // its effective commissions and fees (red when an amount is forced by hand), the current third
 // party's declaration data edited and saved field by field in the frame below, and the commands

@@ -1,3 +1,4 @@
+// La fenêtre « Déclaration TD-DAS2 » : la déclaration TD-DAS2 construite, enregistrement par enregistrement.
 // FDas2TD, "Déclaration TD-DAS2": the TD-DAS2 declaration just built, record by record, the
 // beneficiary records that lack a required zone in red; a double click on a beneficiary takes the
 // user back to it in the DAS2 window, and a declaration without anomaly is placed on the desktop.

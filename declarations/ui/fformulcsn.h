@@ -1,3 +1,4 @@
+// La fenêtre « Formulaire de saisie des informations conjoncturelles » : les chiffres du mois envoyés au CSN.
 // FFormulCSN, "Formulaire de saisie des informations conjoncturelles": the figures of a month
 // taken from what the monthly dashboard recorded, corrected by the accountant, merged into the
 // spreadsheet template and sent to the CSN by mail.

@@ -1,3 +1,4 @@
+// La fenêtre « Historique IFU » : les prélèvements sur les intérêts versés aux clients, et les déclarations IFU.
 // FHistoIFU, "Prélèvements sur intérêts et Déclarations IFU..." of the prints menu: the levies
 // withheld on the interest paid to clients for a month or a year, line by line (tab 0) and by
 // beneficiary (tab 1), with the search, the beneficiary summary print and the monthly 2777 aid.

@@ -1,3 +1,4 @@
+// La fenêtre « Gestion Perval » : les actes à envoyer à Perval, corrigés, supprimés, imprimés.
 // FPerval, "Gestion Perval" of the fee menu: the deeds still to send to Perval, each corrected
 // through the question dialog, deleted alone or by selection, selected by pointing, and printed
 // (all, or only the selection). Its opener shows it modally again and again until the user

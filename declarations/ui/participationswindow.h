@@ -1,3 +1,4 @@
+// Les fenêtres « Participations à recevoir » et « Participations dues » : les participations par état et notaire.
 // The participations windows of the fee menu: FPartAR, "Participations à recevoir", and FPartAP,
 // "Participations dues". A list by state, sort and notary, the buttons that follow the current row,
 // the note opened by a double-click and the printed list.

@@ -1,3 +1,4 @@
+// La fenêtre « Ajustements fermages » : les baux qui portent un ajustement, et leur effacement.
 // The adjustments dialog DAjust, "Ajustements fermages": the leases that carry an adjustment, the
 // rows marked by a double click or "Tout sélectionner", the clearing of one kind of adjustment on
 // the marked rows, and the printed list.

@@ -1,3 +1,4 @@
+// La fenêtre « Choix du courrier » du bail à ferme : un document type ou un modèle de l'étude.
 // The letter choice of the farm-lease window, "Choix du courrier": a standard document (invoice,
 // land-tax detail, both, reminder) for an invoiced period, or a template of the office's own for
 // the owner, the tenant or a third party with its recipient; and the maintenance of the farm

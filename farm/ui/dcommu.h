@@ -1,3 +1,4 @@
+// La fenêtre « Communes » : les communes des fermages, ajoutées, modifiées, supprimées.
 // The communes' dialog DCommu, "Communes": every commune by number, name and kind, added and
 // modified through the record dialog DCommuZ, deleted unless a lease's land-tax row names it,
 // and found through the commune search ("Chercher", Command1(4)).

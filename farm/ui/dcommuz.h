@@ -1,3 +1,4 @@
+// La fenêtre « Ajout » (ou « Modification ») d'une commune : ses taux de taxe foncière et ses charges.
 // The commune record dialog DCommuZ, captioned "Ajout" or "Modification" by its caller: the
 // number, name and update date of a commune, its land-tax rates and charges per hectare, and
 // whether its land is built ("Bâti"), which decides the boxes shown. Each box's tag names its

@@ -1,3 +1,4 @@
+// La fenêtre « Denrées » : les denrées d'un département et leurs prix.
 // The commodities' dialog DDenrees, "Denrées": a department chosen in Combo1, its commodities
 // with their prices of this year and the year before, added and modified through the question
 // dialog's "Denrée" form, deleted unless a lease names them.

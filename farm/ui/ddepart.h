@@ -1,3 +1,4 @@
+// La fenêtre « Départements » : les départements des fermages.
 // The departments' dialog DDepart, "Départements": the departments by number, added and modified
 // through the question dialog's "Département" form, deleted unless commodities or leases hold
 // them.

@@ -1,3 +1,4 @@
+// La fenêtre « Facturation » des fermages : la période, le département et les options de la facturation.
 // DFactFerm, "Facturation": the period (or, invoicing by day, the day) of a farm invoicing, an
 // optional department, the conversion of commodity rents, the kind of invoice, the order of
 // printing and the grouping by tenant. The launch reads its controls once it has hidden itself;

@@ -1,3 +1,4 @@
+// La fenêtre « Recherche d'une commune » : trouve une commune par son numéro ou son nom.
 // The commune search DFindCommu, "Recherche d'une commune": the communes of a number, or whose
 // name begins with the text typed, and the answer in res (a commune's NUM, -1 for a new commune,
 // empty when nothing was chosen). FindCommuDlg runs it for a text and shows it only when more

@@ -1,3 +1,4 @@
+// La fenêtre « Fermages à indexer » : les baux à indexer, leur loyer actuel et nouveau.
 // The indexation dialog DIndexFerm, "Fermages à indexer": the leases due at a date or period with
 // their current and new rent (farm rents by the departmental indices, or housing rents by the
 // I.R.L.), the last departmental indices, the two "Modifier" buttons that refresh the lists, and

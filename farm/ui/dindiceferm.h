@@ -1,3 +1,4 @@
+// La fenêtre « Indices départementaux » : les indices des fermages d'un département.
 // The departmental indices' dialog DIndiceFerm, "Indices départementaux": a department chosen in
 // Combo1, its indices newest first, and the frame "Indice" editing the current one (date of
 // application, value, variation). The edit is saved when the department list gets the focus,

@@ -1,3 +1,4 @@
+// Le socle des fenêtres « Communes », « Denrées » et « Départements » : une grille et ses quatre boutons.
 // What the farm reference lists share: a grid of rows keyed by their NUM and the buttons
 // "Ajouter", "Modifier", "Supprimer" and "Fermer" (Command1(0) to (3)); a double click on a row
 // acts as "Modifier". "Modifier" and "Supprimer" do nothing without a current row.

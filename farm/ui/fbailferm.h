@@ -1,3 +1,4 @@
+// La fenêtre « Liste des BAUX » des fermages : la liste des baux à ferme et la fiche d'un bail.
 // The farm-lease window FBailFerm: the list of all farm leases with their owner and tenant, and
 // the record of one on tabs ("Généralités" with the land-tax rows, "Ajustements && Habitation",
 // "Avis d'échéance", "Parcelles"),

@@ -1,3 +1,4 @@
+// La fenêtre « Liste des baux sans calcul de taxes foncières » : les baux dont la taxe foncière n'a pu être calculée.
 // FDivListe2, "Liste des baux sans calcul de taxes foncières": the leases and communes whose land
 // tax an invoicing could not compute, after the run (its own list, with a warning once) or from the
 // menu (a period recorded in FACTSANSTF), and their printed list.

@@ -1,3 +1,4 @@
+// La fenêtre « Mise à jour WEX TALVO » de l'installateur : les consignes et le lancement de la mise à jour.
 // The installer's dialog: the run's title and instructions, "Mettre à jour" (or "Installer")
 // and "Quitter". Its options were read before it loads (installer/startup/installerload.h).
 #pragma once

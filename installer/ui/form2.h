@@ -1,3 +1,4 @@
+// La fenêtre de progression de l'installateur : l'état de la mise à jour et le fichier copié.
 // The installer's progress window: the state of the run and the file being copied, painted at
 // once without letting the user's clicks in.
 #pragma once

@@ -1,3 +1,4 @@
+// La fenêtre « Factures dématérialisées » : les factures électroniques du service foncier.
 // FPtFact, "Factures dématérialisées": the land-registry e-invoices waiting in the invoices folder
 // ("en cours") or archived ("archives"), the detail of the chosen one, marks, the archive search,
 // a folder chosen by hand, archiving and the facsimile print.

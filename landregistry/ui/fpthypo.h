@@ -1,3 +1,4 @@
+// La fenêtre « Pointage » : un compte de service foncier pointé sur le relevé du service.
 // FPtHypo, "Pointage": one land-registry account pointed against the registry's statement. The
 // user finds an entry by amount and label, records the statement's amount for it, passes the
 // regularisations once booked, and finishes the statement, which marks the pointed entries.

@@ -1,3 +1,4 @@
+// La fenêtre « Pointage des écritures de régularisation » : l'écriture qui passe une régularisation.
 // FPtHypoR, "Pointage des écritures de régularisation": the entries that could be the one passing
 // a regularisation, the most recent first; the user points one or skips the regularisation.
 #pragma once

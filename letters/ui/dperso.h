@@ -1,3 +1,4 @@
+// La fenêtre « Entête personnalisée... » (ou « Pied de page personnalisé... ») des lettres de l'étude.
 // The editor of the office's own letter header or footer ("Lettres-types\Entête", "Lettres-types\Pied
 // de page" of the letters folder): a rich-text box with a font box, a size box and the three style
 // buttons. The caller loads it, gives the file with SetFile and the caption, and shows it modally.

@@ -1,3 +1,4 @@
+// La fenêtre « Traitement des courriers » : une lettre à la fois, fusionnée pour un compte et imprimée.
 // The letters window "Traitement des courriers": one letter at a time in a rich-text editor, opened
 // from a template of the four template folders or from a file, merged for an account, saved as an
 // RTF file and printed through the print engine. Other features drive it unseen: they open a

@@ -1,3 +1,4 @@
+// La fenêtre « Traitement des courriers » sur l'éditeur RTF : la lettre, ses champs de fusion et les publipostages.
 // The letters window over the RTF letter editor, "Traitement des courriers": it hosts the editor
 // and its menu bar, gives them the office's letterhead and fields, answers their events (commands,
 // the values of a merge's fields, captions), chooses the recipient of a merge, runs mailings step

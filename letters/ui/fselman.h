@@ -1,3 +1,4 @@
+// La fenêtre « Editions en série » : les documents imprimés pour chaque compte d'une liste.
 // The batch prints window "Editions en série": a list of accounts (added one by one or by a
 // pre-selection on fee notes finished on a date), the fee notes of those accounts, and the
 // documents to print for each account in one run. Only the kinds whose routines the program has

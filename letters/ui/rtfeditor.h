@@ -1,3 +1,4 @@
+// L'éditeur de la fenêtre « Traitement des courriers » : la zone d'édition, ses champs de fusion et son menu.
 // The RTF letter editor the letters window hosts: an editing surface over the rich-text editor
 // with its list of merge fields (RtfEditor), and its own menu bar (RtfMenuBar) whose commands
 // reach the window as events, queued and pulled one at a time. The editor finds the "[NAME]"

@@ -1,3 +1,4 @@
+// La fenêtre « Bordereau de dépôt » : les chèques en attente d'un journal, cochés et remis en banque.
 // The deposit window "DDepot" ("Bordereau de dépôt"): the waiting cheques of the journal and
 // currency chosen, ticked one by one (Space, Enter, double click) or all at once, their totals,
 // the slip's date and reference; it removes cheques from the list, prints the slip and, once the

@@ -1,3 +1,4 @@
+// La fenêtre « Dépôt de chèques » : le journal de banque et la devise d'une remise de chèques.
 // The journal dialog of a cheque deposit, "DDepotJL": the bank journal (parameter 63 proposed)
 // and the currency of the cheques, the accounting currency first. Modal; answers "1" (Ok) or
 // "0" (Annuler, or closed) in res.

@@ -1,3 +1,4 @@
+// La fenêtre « Edition des chèques et reçus » : un reçu ou une lettre-chèque à la fois, imprimé.
 // The window "Edition des chèques et reçus": one pending receipt or letter-cheque at a time, with
 // its account, its entry's total, the next number of the series, the fields its layout prints
 // (which the user may correct before printing) and a preview; it prints, skips and finalises the

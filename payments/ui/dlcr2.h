@@ -1,3 +1,4 @@
+// La fenêtre « Informations complémentaires » : les détails d'une ligne de paiement.
 // The payment-details window "Informations complémentaires" of one payment line: a receipt, a
 // cheque deposit slip, a letter-cheque or a transfer, each with its own frames. Its fields are the
 // values of payments/details; this window shows them, checks each field when it is left and the

@@ -1,3 +1,4 @@
+// La fenêtre « Chèques émis non débités » : les chèques émis encore non pointés.
 // The window "Chèques émis non débités": the cheques issued from the bank journals whose lines are
 // still outstanding, by journal and issue date, each with its total on its first line and in green
 // when the print log knows it; their duplicates, a letter to the payee and the printed list.

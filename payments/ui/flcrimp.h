@@ -1,3 +1,4 @@
+// La fenêtre « Chèques et reçus édités » : le journal des chèques et reçus imprimés.
 // The window "Chèques et reçus édités": the print log searched by address, account, amount and
 // date with their tolerances, by kind of document and state; the list printed, and the duplicate
 // of a row.

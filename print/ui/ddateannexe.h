@@ -1,3 +1,4 @@
+// La fenêtre « Edition des Annexes » : la date des annexes, ou d'une autre édition.
 // The annex date dialog "Edition des Annexes": one date, shown from the annex date on load and
 // made the annex date on "Ok". With its caption and prompt changed by the caller it is the date
 // prompt of other prints too. It answers in res ("0" Ok, "1" Annuler) and hides itself.

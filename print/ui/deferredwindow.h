@@ -1,3 +1,4 @@
+// La fenêtre « Impressions différées » : les travaux de la file d'attente.
 // PrDiff, "Impressions différées": the jobs of the deferred queue, with their title, pages,
 // moment and printer, printed all at once or one by one, previewed, or deleted. Its hidden
 // command label takes "REFRESH" (list the queue again).

@@ -1,3 +1,4 @@
+// La fenêtre « Extrait de journal » : le journal, les dates et les options d'un extrait.
 // The journal-extract dialog "Extrait de journal": the journal ("Journal général" or one
 // journal), the date range and the pointing options of the extract. The journal window fills it,
 // shows it and prints with what it returns in res ("0" Ok, "1" Annuler); the dialog hides itself.

@@ -1,3 +1,4 @@
+// La fenêtre cachée des graphiques : dessine un graphique d'une édition en image.
 // The hidden chart window "FGraph": two charts, MSChart1(0) and MSChart1(1). SetUp fills one of
 // them from a chart parameter text and leaves its picture in "TMP.BMP" of the temporary folder,
 // where the report chart routines take it, with the chart's width and height, into the job.

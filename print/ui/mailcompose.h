@@ -1,3 +1,4 @@
+// La fenêtre « Envoyer par e-mail » : les destinataires, l'objet et le texte du message.
 // The compose dialog of the e-mail output: the user checks or completes the recipients, the
 // subject and the text of the message that carries the printed document, then sends it through
 // the office's mail account (core/mailsend.h) or gives up.

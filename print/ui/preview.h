@@ -1,3 +1,4 @@
+// La fenêtre « Prévisualisation » : le travail en cours page par page.
 // PrPreview, "Prévisualisation": the current job (JobPath) shown page by page with navigation, a
 // page box, the index of its sections and a print button. Its hidden command label takes "INIT"
 // (prepare for the job), "PRINT" (print the pages nCopies, startPage, endPage, allPages ask for)

@@ -1,3 +1,4 @@
+// La fenêtre « Impression » : l'imprimante, les copies, les pages et les sorties.
 // PrInit, the print dialog: printer, copies, page range and output buttons, and, for a document
 // about a client account, the attachments that the closing of the job appends (the account's
 // edition or statement, fee statements and invoice duplicates of its fee notes).

@@ -1,3 +1,4 @@
+// La fenêtre « Impression en cours » : l'avancement d'une impression et son « Annuler ».
 // The progress window of the print engine, "Impression en cours": one text line and an "Annuler"
 // button that leaves a stop mark the print loops poll. While it is loaded the main window is
 // disabled and its periodic timers are stopped, so that no menu command starts a second print.

@@ -1,3 +1,4 @@
+// Le socle des fenêtres « Rapprochements bancaires » et « Relevés CDCNet-EDI » : filtre, dates et grille.
 // The frame the two archive windows of the bank reconciliation share: the journal filter, the two
 // statement dates (checked when left by Enter or Tab, the list read again when left), the grid
 // with its caption, and the buttons; the first button acts on the chosen row and is enabled once

@@ -1,3 +1,4 @@
+// La fenêtre « Rapprochements bancaires » du choix du journal : le journal et sa limite chronologique.
 // "Rapprochements bancaires": the journal choice shown before the reconciliation window. The
 // journal and its chronological limit (forced to the cash-count date while one is pending);
 // behind Ctrl, the repairs of the work table: "Paramétrer...", "Doublons..", "Recharger...".

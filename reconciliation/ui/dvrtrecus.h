@@ -1,3 +1,4 @@
+// La fenêtre « Virements reçus » : les virements reçus, dont l'appelant prend un.
 // "Virements reçus" (DVrtRecus): the received transfers of VRTRECUS, one of which the caller takes
 // by its number. Read-only; shown modally.
 #pragma once

@@ -1,3 +1,4 @@
+// La fenêtre « Releve ETEBAC » : un relevé bancaire pointé contre le rapprochement en cours.
 // "Relevé ETEBAC" (FEtebac): one bank statement beside the reconciliation window, pointed
 // automatically against the reconciliation under way; its print; the deletion of an account's
 // EDI lines behind the technician check; on closing, the pointing kept (the statement consumed)

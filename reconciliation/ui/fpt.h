@@ -1,3 +1,4 @@
+// La fenêtre « Rapprochement bancaire » : les lignes non pointées d'un journal de banque pointées sur un relevé.
 // "Rapprochement bancaire" (FPt): the outstanding lines of one bank journal grouped by piece,
 // pointed against a statement by piece number, by amount (with the amount search) or by double
 // click; the print of the statement; the end, which writes the pointing. One reconciliation in

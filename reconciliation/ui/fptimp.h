@@ -1,3 +1,4 @@
+// La fenêtre « Rapprochements bancaires » des archives : les rapprochements terminés et leurs relevés.
 // "Rapprochements bancaires" (FPtImp): the reconciliations archived at their end, for one bank
 // journal or all, within a range of statement dates; the list's print and the reprint of one
 // statement exactly as it was printed.

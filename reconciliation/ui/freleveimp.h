@@ -1,3 +1,4 @@
+// La fenêtre « Relevés CDCNet-EDI » : les relevés de la CDC reçus, et leur réimpression.
 // "Relevés CDCNet-EDI" (FReleveImp): the CDC statements received through CDCNet-EDI, for one bank
 // journal or all, within a range of statement dates; the list's print, the reprint of one
 // statement from its archived copy, and its XML file opened by the desktop's program.

@@ -1,3 +1,4 @@
+// La fenêtre « Simulation du 'Tableau de la couvertures des fonds et des disponibilités' » : un virement essayé.
 // DVrtOffice, "Simulation du 'Tableau de la couvertures des fonds et des disponibilités'": a
 // financial transfer tried on the table of the coverage of funds held, now and after it, with
 // "Virer" taking its amount to transfer and "Ok" closing.

@@ -1,3 +1,4 @@
+// La fenêtre « Clients à virer au DO prochainement » : les comptes clients dont les fonds vont au DO.
 // FAVirerDO, "Clients à virer au DO prochainement": the client accounts whose money goes to the
 // deposit office within 20, 8 or 1 day(s), one option per alert level, with the search of an
 // account, the print of a level's list and the account's history on a double click.

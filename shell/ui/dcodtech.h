@@ -1,3 +1,4 @@
+// La fenêtre « Code technicien » : le code du jour qui admet le technicien de l'éditeur.
 // The technician-code dialog "Code technicien": the day's code that admits the maker's
 // technician, and the reason and mode of the intervention when it is to be recorded. The dialog
 // is never given the code: it asks CheckTechCode whether what was typed is the day's.

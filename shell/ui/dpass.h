@@ -1,3 +1,4 @@
+// La fenêtre « Saisie du mot de passe » : la connexion d'un utilisateur.
 // The login dialog "Saisie du mot de passe": the administrator, the consultation post and the
 // users of USERLIST, each with its password. A right password logs the chosen entry in; the
 // day's technician code typed in the password box resets the built-in passwords instead.

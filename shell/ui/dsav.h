@@ -1,3 +1,4 @@
+// La fenêtre « Utilitaires techniques » : les outils du technicien pendant une intervention.
 // "Utilitaires techniques": the tools of the maker's technician during an intervention — the
 // safety copies of the database, the switch of the previous-year archive and one-off repairs.
 // Reached from the Utilities menu behind the technician's code (OpenTechUtilities).

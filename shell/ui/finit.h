@@ -1,3 +1,4 @@
+// La fenêtre d'accueil du démarrage : la version et la jauge de chargement.
 // The splash window FInit: the version, the release and the maker, with a gauge whose progress
 // is shown as a percentage while the account windows are made.
 #pragma once

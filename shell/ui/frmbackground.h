@@ -1,3 +1,4 @@
+// La fenêtre « Bureau » : le fond de la fenêtre principale.
 // The background window "Bureau": an MDI child filling the main window's client area behind the
 // other windows, with the product title, its version and the release.
 #pragma once

@@ -1,3 +1,4 @@
+// La fenêtre « Journal de bord - Intervention technique » : la fin d'une intervention du technicien.
 // The technician log window "Journal de bord - Intervention technique": on screen while the
 // maker's technician works, it ends the intervention, either recorded in the activity journal
 // ("Intervention terminée") or without a trace ("Intervention abandonnée"), then logs in again

@@ -1,3 +1,4 @@
+// La fenêtre « Comptabilité » : la fenêtre principale, ses fenêtres filles et ses menus.
 // The main window of the accounting program: the MDI frame that holds every feature window, and
 // the menus through which every feature is reached. The start-up (startupsequence.h) runs on it,
 // and the opening of an accounting-year database works through it.

@@ -1,3 +1,4 @@
+// La fenêtre « Transmission des documents préparatoires à l'inspection » : les trois envois au contrôleur.
 // FInspection "Transmission des documents préparatoires à l'inspection": the documents of one
 // accounting closing sent to the controller in three sendings. The e-mail tab sends, the three
 // other tabs show what each sending holds; the third one lets the user choose account extracts

@@ -1,3 +1,4 @@
+// La fenêtre « Couverture de fonds négative » : l'alerte envoyée quand la couverture des fonds est négative.
 // "DAlerteTDBEnvoiMail" ("Couverture de fonds négative"): at an end-of-day closing whose line C
 // is negative, how long the coverage has been so and the alert mail to the office holders and
 // the accountant, and from the sixth day to the Chamber with page 1 of the dashboard. The day is

@@ -1,3 +1,4 @@
+// La fenêtre « Adresses e-mail des destinataires des alertes » : à qui part l'alerte de couverture.
 // "DAlerteTDBListDest": the addresses the coverage alert goes to, the office holders' (a grid)
 // and the accountant's, or that the office employs no accountant. Nothing changes before the
 // notary's key is given; leaving checks that the alert can be sent, and says what blocks it.

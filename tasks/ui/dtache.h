@@ -1,3 +1,4 @@
+// La fenêtre « Ajout d'une tâche » (ou « Modification », « Duplication », « Consultation ») : une tâche.
 // "DTache": one task added, changed, duplicated or consulted, modally, from an account window's
 // tasks tab. The caller reads retVal: 0 when its task list must be rebuilt. While the dialog is
 // loaded the main window's task reminder keeps quiet.

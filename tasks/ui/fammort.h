@@ -1,3 +1,4 @@
+// La fenêtre « Liste des immobilisations » : le registre des immobilisations et leurs amortissements.
 // "Liste des immobilisations": the register of the office's fixed assets, the record of the
 // selected asset in "Fiche d'immobilisation" with its depreciation schedule, generated, cut at a
 // disposal, adjusted by hand ("Ajustement") and saved with the asset; the record sheet and the

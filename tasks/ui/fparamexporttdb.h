@@ -1,3 +1,4 @@
+// La fenêtre « Tableau de bord mensuel » : le mois à envoyer et les chiffres d'activité.
 // "FParamExportTDB" ("Tableau de bord mensuel"): the month to send, the activity figures of the
 // year and of the year before, and "Exporter", which sends the month's dashboard to the
 // profession's statistics service. bcloture is set by the annual closing before it shows it.

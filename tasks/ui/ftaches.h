@@ -1,3 +1,4 @@
+// La fenêtre « Liste des tâches » : les tâches de tous, filtrées, triées et modifiées sur place.
 // "Liste des tâches": everybody's tasks in a grid filtered by author, recipient, client and state,
 // sorted four ways, with the task of the current row in an editing pane below where it is
 // changed in place, field by field; and the commands to add, delete, change, duplicate and print.

@@ -1,3 +1,4 @@
+// La fenêtre « Inspection comptable » : le second temps d'une inspection comptable.
 // DInspect "Inspection comptable": the second time of an accounting inspection. The follow-up
 // charts of the dashboard lines over a period, the cumuls of the ledgers and balances, the
 // dashboard with the breakdown of its headings, the generation of the kept dashboard values, and

@@ -1,3 +1,4 @@
+// Les champs d'une tâche des fenêtres « Ajout d'une tâche » et « Liste des tâches » : leurs contrôles et règles.
 // The boxes of one task, shared by the task dialog and the task list's editing pane: account,
 // author, date, wording, recipient with its pick list, due date, alert choice and date, notes kept
 // to four lines, repeat mark and the closing tick. It runs the checks and rules the two editors

@@ -1,3 +1,4 @@
+// La fenêtre « Validation des virements CDCNet-EDI » : les virements en attente, vérifiés et validés.
 // DValidVirt, the validation of CDCNet-EDI transfers: the opening (checks, repairs, purge and the
 // first load), the list of transfers waiting with its batch and its criteria, the detail pane of
 // the selected transfer, the frame of the authenticated validators, the ticks of a series with

@@ -1,3 +1,4 @@
+// La fenêtre « Demandes de virement EDI-CDC » de la version 2005 : les demandes XML de virement au service foncier.
 // DVrtDem, "Demandes de virement EDI-CDC" of interop version 2005: the XML requests of the requests
 // folder, each paying a land-registry office, listed; the user chooses the client account to debit
 // from the 'CDC Libre' journal and records the request as a held EDI line with its transfer row.

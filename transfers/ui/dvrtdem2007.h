@@ -1,3 +1,4 @@
+// La fenêtre « Demandes de virement EDI-CDC » de la version 2007 et suivantes : les demandes reçues, enregistrées.
 // DVrtDem2007, "Demandes de virement EDI-CDC" of interop version 2007 and later: opening takes in
 // the requests of the exchange folder (or of the payroll folder): the EDI component converts them,
 // the unreadable ones and those of an unknown type are answered and removed, the others are listed

@@ -1,3 +1,4 @@
+// La fenêtre « Demandes de virement supprimées » : le journal des demandes refusées.
 // DVrtDemRefus, "Demandes de virement supprimées": the log of the refused transfer requests,
 // newest first; a logged request can be shown again from the archives of "EDI-LOG\ERR\", and the
 // list printed.

@@ -1,3 +1,4 @@
+// La fenêtre « Virements CDCNet-EDI » : l'historique des virements CDCNet-EDI de l'étude.
 // FEdiHisto, the history of the office's CDCNet-EDI transfers: the opening (journal and state
 // lists, the grid's columns, the start date in the caption), the search by state and criteria,
 // the row display, the filter boxes' normalisation, the prints of a transfer's preparatory

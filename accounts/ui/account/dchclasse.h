@@ -1,3 +1,4 @@
+// La fenêtre « Création d'un compte » : le choix de la classe du compte à créer.
 // The class chooser: the user picks the class of an account about to be created, among the
 // classes of the main window's menu of new accounts kept by the caller's filter. Classe answers
 // "Comp" for the general ledger, the class code otherwise, and the empty text when given up.

@@ -1,3 +1,4 @@
+// La fenêtre « Fiche compte » : la fiche d'un compte de sa classe, ou la liste de la classe.
 // The account window: the card of one account of its class, or the list of the class. FCpt serves
 // the general accounts and the client classes, FCptG (rentWindow) the four rent and farm-lease
 // classes with their management tab. Other windows drive it through command(): "INIT",

@@ -1,3 +1,4 @@
+// La fenêtre « Catégories clients » (ou « Catégories tiers ») : les noms des catégories, ajoutés, renommés, supprimés.
 // The categories dialog: the names of the client-account or third-party categories, added,
 // renamed and deleted in place.
 #pragma once

@@ -1,3 +1,4 @@
+// La fenêtre « Annuaire des tiers » : la liste des tiers et la fiche du tiers choisi.
 // The directory of third parties ("Annuaire des tiers"): the list by code, limited to one category
 // when the filter asks, and the record of the selected third party with its checks and save.
 #pragma once

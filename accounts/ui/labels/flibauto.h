@@ -1,3 +1,4 @@
+// La fenêtre « Libellés automatiques » : les libellés automatiques, tenus et choisis pour un champ libellé.
 // The window "Libellés automatiques": the list of the automatic labels of LIBAUTO, kept here
 // (new, save, delete, print) and picked by a double click for the label field that asked.
 #pragma once

@@ -1,3 +1,4 @@
+// La fenêtre « Plan comptable A.D.S.N. » : le plan comptable de la profession, en lecture seule.
 // The chart of accounts of the notarial profession, read only: the whole chart or one class at a
 // time, each number indented by its depth, the accounts with sub-accounts in bold.
 #pragma once

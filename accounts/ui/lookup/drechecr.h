@@ -1,3 +1,4 @@
+// La fenêtre « Recherche d'écritures » : les lignes comptabilisées de l'exercice trouvées par critères.
 // The entry search: posted lines of the year found by any of thirteen criteria, listed with their
 // debit, credit or signed amount; a double-click shows the line inside its day in the journal
 // window.

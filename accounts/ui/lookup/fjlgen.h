@@ -1,3 +1,4 @@
+// La fenêtre « Consultation des jounaux » : les lignes d'un journal, ou de tous, sur une période.
 // The journal consultation: the lines of one journal, or of all, over a day, eight days, a month or
 // the year to date, with moves to the previous and next period, the switch between one signed
 // amount and debit and credit columns, and the journal's balance. Driven by command(): "INIT" (the

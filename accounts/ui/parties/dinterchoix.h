@@ -1,3 +1,4 @@
+// La fenêtre « Multiples IBAN attachés au compte » : le choix des coordonnées bancaires d'un virement.
 // "Multiples IBAN attachés au compte": the choice of the bank details a transfer for an account is
 // paid through, its own or one of its parties'. The caller loads it, reads the number init finds,
 // shows it only for more than one, and reads numINTERV (0 for the account's own or none).

@@ -1,3 +1,4 @@
+// La fenêtre « Fiche adresse » : la fiche d'un intervenant ou d'un bénéficiaire d'un compte client.
 // The record of a party ("intervenant") or of a beneficiary of the interest of a client account:
 // name and address, bank details with their history, the beneficiary's identity and fiscal data
 // with the anomaly lists, and the list of its beneficiaries. Opened modally by the parties tab of

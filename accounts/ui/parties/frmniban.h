@@ -1,3 +1,4 @@
+// La fenêtre « Mise à disposition des IBAN » : la recherche d'études par le service RMN et le choix d'un compte.
 // "Mise à disposition des IBAN": the search of offices through the CDC's RMN service and the choice
 // of one of their accounts. The caller fills the office name, shows it modally, reads `command`
 // ("OK" once an account was chosen) and the rows chosen in both lists, then unloads it.

@@ -1,3 +1,4 @@
+// La fenêtre « Recherche d'un compte dans l'exercice en cours » : trouve un compte de l'exercice ouvert.
 // The account search dialog: finds accounts of the open year by number, title or affair name and
 // answers, in res, the NUM of the account chosen or what the user asked instead ("0" nothing, "-1"
 // nothing found, "-2" a new account, "-3" the archives). Driven by command(): "INIT", "INIT_TAXE",

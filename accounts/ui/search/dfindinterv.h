@@ -1,3 +1,4 @@
+// La fenêtre « Recherche d'un intervenant » (ou « d'un bénéficiaire ») : trouve un intervenant par son nom.
 // The party search ("Ajout d'un intervenant existant"): the parties, or the beneficiaries, whose
 // name or usage name holds the searched text; "Nouveau..." opens the record of a new party.
 #pragma once

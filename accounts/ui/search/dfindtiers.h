@@ -1,3 +1,4 @@
+// La fenêtre « Recherche dans l'annuaire des tiers » : trouve un tiers par son code ou son nom.
 // The search dialog of the directory of third parties: lists those whose code or name holds the
 // searched text, each of its characters taken as itself, and answers in res the NUM chosen ("-1"
 // nothing, "-2" a new third party). Driven by command(): "INIT" (empty list), "FIND". The search

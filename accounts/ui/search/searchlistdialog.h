@@ -1,3 +1,4 @@
+// Le socle des petites fenêtres « Recherche… » sur une table : la zone de recherche, les lignes trouvées, la réponse.
 // The small search dialogs over one table (third parties, parties): a search box, the rows found
 // and the answer in res: the NUM of the row chosen, "-1" nothing, "-2" "Nouveau...", "0" after
 // Escape; "Annuler" hides the dialog and leaves the answer as it was. Each dialog gives its

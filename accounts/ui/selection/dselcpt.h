@@ -1,3 +1,4 @@
+// La fenêtre « Sélection des comptes » : la classe, les comptes, la période et l'ordre d'une édition.
 // The account selection dialog of the account reports and letter series: which class, which
 // accounts (range, balance, references, category), which period and in which order. It runs no
 // query: setClause turns its controls into the condition, the sort, the balance code and the

@@ -1,3 +1,4 @@
+// La fenêtre « Liste de comptes » : les comptes d'une classe selon des critères, cochés pour une action.
 // The account list of the utilities: the accounts of one class meeting the criteria, ticked
 // one by one or all at once, their totals, the printed list and one action run on every ticked
 // account.

@@ -1,3 +1,4 @@
+// L'onglet « Historique » de la fiche compte : les lignes du compte sur la période, avec le solde.
 // The "Historique" tab of the account windows: the lines of the account (or of the journal) shown,
 // over the window's period and from the exercise chosen, with the balance above them; the period
 // ("Limite chronologique..."), the switch between one amount column and debit and credit columns

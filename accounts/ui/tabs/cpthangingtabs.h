@@ -1,3 +1,4 @@
+// Les onglets « Taxes » et « Tâches » de la fiche compte : les taxes et les tâches attachées au compte.
 // What hangs on an account, in two tabs of both account windows: its fee notes ("Taxes": their grid,
 // their total, "Nouvelle taxe...") and its tasks (" Tâches": chosen and sorted by the two lists, red
 // once in alert, added, duplicated, changed and deleted by their author or recipient). A double click

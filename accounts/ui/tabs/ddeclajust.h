@@ -1,3 +1,4 @@
+// La fenêtre « Détail de l'ajustement de la rubrique n° … » : les montants datés d'une rubrique des revenus fonciers.
 // The adjustment-detail dialog DDeclAjust of the land-income tab: the dated, labelled amounts of
 // one rubric in a grid ("Date", "Lot", "Libellé", "Montant"), typed through one floating box (or,
 // in the lot column, the building's lot list), the supplier's address of each row for the works

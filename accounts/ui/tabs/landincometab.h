@@ -1,3 +1,4 @@
+// L'onglet « Rev. fonciers » de la fiche compte propriétaire : l'aide à la déclaration des revenus fonciers.
 // The land-income tab "Rev. fonciers" of the rent and farm-lease owner accounts: for the building
 // (or farm lease) chosen in ComboLot, the rubrics of the declaration aid as the declaration's text
 // lays them out, with their amounts, adjustments and totals; "Ajuster..." types the adjustment

@@ -1,3 +1,4 @@
+// Le socle des fenêtres « Déclaration TVA » et « Paiements sur états » : les cases d'un formulaire papier.
 // What the two paper-form windows share (the VAT return FDeclTVA and form 2646 FDeclTIM): boxes
 // tagged with their codes and formulas, saved whole into the form's table and read back, a month
 // combo of the accounting year, "Initialiser" and "Imprimer", and the keyboard layer.

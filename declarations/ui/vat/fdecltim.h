@@ -1,3 +1,4 @@
+// La fenêtre « Paiements sur états » : le formulaire 2646 des droits fixes payés sur états.
 // FDeclTIM, "Paiements sur états": form 2646 of the fixed registration duties paid on states, its
 // counts filled from the registration statistics of the chosen month, printed over its scanned
 // page.

@@ -1,3 +1,4 @@
+// La fenêtre « Déclaration TVA » : la déclaration mensuelle CA3 à l'écran.
 // FDeclTVA, "Déclaration TVA": the monthly CA3 return on screen, its amounts filled from the VAT
 // return aid for the chosen month, its header from the parameters, printed over its two scanned
 // pages.

@@ -1,3 +1,4 @@
+// Le socle des fenêtres « Ecriture automatique » : ce qu'elles partagent au-dessus de la fenêtre de saisie.
 // What the automatic-entry dialogs share as windows: their fields and operations, opened over
 // the entry window (shown first when needed, its typed lines written to the draft so that theirs
 // come after), shown only when their init accepts, Esc pressing their "Annuler" (Command1(2)),

@@ -1,3 +1,4 @@
+// La fenêtre « Ecriture automatique » de la consignation : les fonds d'un client vers ou depuis son compte 4119.
 // DConsig, "Consignation..." of the automatic entries: a client's funds moved to or from the
 // case's 4119 account at the CDC. In the new-DO regime with CDCNet-EDI the transfer order and the
 // journal-41 move are written at once; otherwise four draft lines (or the EDI bank line) go to

@@ -1,3 +1,4 @@
+// La fenêtre « Ecriture automatique » « Contre-passer un compte » : un compte client passé entier sur un autre.
 // DContreCli, "Contre-passer un compte" of the automatic entries: a client account used under a
 // wrong title is moved whole onto a new account of its class, posted at once under the posting
 // lock (nothing goes through the entry window's draft).

@@ -1,3 +1,4 @@
+// La fenêtre « Virement hypothèque & cadastre » : un montant entre un client et un compte de service foncier.
 // DHypo, "Virement hypothèques & cadastre..." of the automatic entries: an amount moved between a
 // client and a land-registry service account in journal 70. Its two lines go to the entry window's
 // draft and wait in the grid to be posted.

@@ -1,3 +1,4 @@
+// La fenêtre « Répartition des intérêts CDC » : les intérêts de l'ancien DO répartis sur les comptes 4119.
 // DIntCDC, "Répartition des intérêts CDC ancien DO..." of the automatic entries: the interest the
 // CDC paid on the old deposit account shared over the 4119 accounts in a grid, some accounts
 // dropped or hidden, then posted in journal 70. DIntCdcInfo explains the grid's colours.

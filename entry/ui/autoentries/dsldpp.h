@@ -1,3 +1,4 @@
+// La fenêtre « Ecriture automatique » « Solde par perte/profit » : le solde d'un compte passé en perte ou profit.
 // DSldPP, "Solde par perte/profit..." of the automatic entries: an account's balance written off
 // to exceptional losses or profits with its VAT and CRPCEN contribution. Its lines go to the entry
 // window's draft; opened from the account list, each ticked account is posted in turn.

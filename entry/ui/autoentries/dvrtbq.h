@@ -1,3 +1,4 @@
+// La fenêtre « Ecriture automatique » « Virement financier » : un montant d'un journal de banque ou caisse à un autre.
 // DVrtBQ, "Virement financier..." of the automatic entries: an amount moved from one bank or
 // cash journal to another through 58000000, loaded into the entry grid and posted at once with
 // the lines already typed there. Its fields go through the keyboard layer and ValidControl.

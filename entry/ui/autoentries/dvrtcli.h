@@ -1,3 +1,4 @@
+// La fenêtre « Ecriture automatique » « Virement client » : un montant d'un compte client à un autre.
 // DVrtCli, "Virement client..." of the automatic entries: an amount moved from one client account
 // to another in journal 41, with the capital-gains tax of the receiving client as a second entry
 // in journal 70. Its lines go to the entry window's draft and wait in the grid to be posted.

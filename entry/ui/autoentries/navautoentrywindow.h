@@ -1,3 +1,4 @@
+// Le socle des fenêtres « Ecriture automatique » menées au clavier : leurs champs validés un par un.
 // The automatic-entry dialogs driven by the keyboard layer: their fields validated through
 // ValidControl by index, the message of a refusal given by the layer or, on a direct Valid,
 // in the "Saisie incorrecte" box.

@@ -1,3 +1,4 @@
+// La fenêtre « Consignation libératoire (définitive) » : le registre des consignations définitives.
 // FConsiDef, "Consignation libératoire (définitive)" of the consultation menu: the register of
 // definitive consignations, listed (by default the last thirty years), sorted and filtered by
 // title, typed field by field, and printed whole or for the marked rows.

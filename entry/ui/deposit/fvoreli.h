@@ -1,3 +1,4 @@
+// La fenêtre « … client(s) à traiter » : le suivi des fonds clients dus au DO et des comptes inactifs.
 // fVoreli, the follow-up of the client funds due to the deposit account: the 4119 accounts still on
 // the old deposit account (function 1), or the dormant client accounts (functions 2 and 3, the
 // third with the minimum per day), listed in the follow-up list, their actions executed at once.

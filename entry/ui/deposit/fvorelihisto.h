@@ -1,3 +1,4 @@
+// La fenêtre « Historique des transferts ancien/nouveau DO... » : l'historique des actions du suivi.
 // fVoreliHisto, the history of the follow-up: the moves from the old to the new deposit account
 // (mode 1) or the decisions taken on dormant client accounts (mode 2), one row per action or one
 // per account with its last action, filtered by period, day, kind of action and reason.

@@ -1,3 +1,4 @@
+// La liste de la fenêtre « … client(s) à traiter » : les comptes suivis et l'action du compte courant.
 // The view of the follow-up list: its search filter, the accounts (ticked in the old-to-new mode),
 // and under them the action of the current account (action, date, reason) in the dormant mode. A
 // double click opens the account; "..." beside the reason asks for an automatic label.

@@ -1,3 +1,4 @@
+// La fenêtre « Saisie des écritures » : la grille des lignes saisies, les soldes et le total de l'écriture.
 // The entry window FSaisie: the grid of typed lines over the EntryGrid model, the balances panel,
 // the entry total and the toolbar. Every key of a cell goes to the model, which checks the cell
 // and says where the focus goes; the window only shows the model. Commands: "LOADTMP" reloads

@@ -1,3 +1,4 @@
+// La fenêtre « Saisie des écritures » de l'édition ZUQ : une opération simple ou multiple.
 // FSaisieZUQ: the entry window of the ZUQ edition. Two layouts, one shown at a time: the panel of
 // one operation (PictSaisie(0): debit account, credit account, piece, label, amount, with its VAT
 // and collection-fee options) and the grid of a multiple operation (PictSaisie(1): MSFlexGrid1

@@ -1,3 +1,4 @@
+// La fenêtre « Pointages pour opération en Euros » : l'historique d'un compte et le pointage en euros.
 // The account history window DMatch: the lines of one account or journal with the lines still
 // typed in the entry window, the balances, the debit/credit switch and, while the books are kept
 // in francs, the euro pointing: the franc lines ticked (Space or double-click) fill the franc box,

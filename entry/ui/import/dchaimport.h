@@ -1,3 +1,4 @@
+// La fenêtre « Report des écritures MERUSA (ORV) » : les écritures de l'autre logiciel reportées au journal 70.
 // DChaImport: the entries of the office's other bookkeeping program (MERUSA) before they are
 // carried into journal 70. It lists the file's lines with the accounts they matched (an unknown
 // account in red), prints the list, and posts the whole file as one entry at the accounting date.

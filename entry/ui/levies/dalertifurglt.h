@@ -1,3 +1,4 @@
+// La fenêtre « Options » du règlement de la déclaration 2777 : comment les prélèvements du mois sont payés.
 // DAlertIFURglt: how the month's levies on interest are being paid, asked by the entry window's
 // start-of-day reminder once the online declaration is confirmed: paid online already, by
 // transfer to the office's tax office now, or by transfer later.

@@ -1,3 +1,4 @@
+// La fenêtre « Paramètres de calcul des prélèvements sur intérêts... » : comptes, libellés, taux et SIE.
 // DParamFiscInt, "Paramètres de calcul des prélèvements sur intérêts...": the levy account, the
 // labels and rates of the levies and the bank details of the two tax offices. Its fields go
 // through the keyboard layer and ValidControl; "Ok" checks them again before it saves.

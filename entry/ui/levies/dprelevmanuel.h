@@ -1,3 +1,4 @@
+// La fenêtre « Ecriture automatique » « Correction des prélèvements sur reçu d'intérêts » : refait un prélèvement.
 // DPrelevManuel, "Correction des prélèvements sur reçu d'intérêts...": the interest receipt of a
 // matter's closing found by its entry number, the levy entry the account's current beneficiary
 // data give beside the one linked now, and "Ok" reversing the current one and posting the new

@@ -1,3 +1,4 @@
+// La fenêtre « Réglement mensuel des prélèv. s/intérêts... » : les prélèvements du mois payés au SIE.
 // DSldPrel, "Réglement mensuel des prélèv. s/intérêts..." of the automatic entries: a month's
 // levies on interest paid to the office's tax office (SIE), as the 2777 declaration recorded the
 // payment kind: one line debiting the compulsory-levy account, posted at once, with the tax

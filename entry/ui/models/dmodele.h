@@ -1,3 +1,4 @@
+// La fenêtre « Ecriture modèles » : l'édition d'une écriture modèle.
 // The editor of one model entry DModele ("Ecriture modèles"): the lines in a grid edited through
 // one floating box, the box of label variables, the periodicity and the alert boxes of each
 // periodicity. The rules live in ModelEditor; the window shows it.

@@ -1,3 +1,4 @@
+// La fenêtre « Ecritures modèles » : la liste des écritures modèles, ou celles en alerte.
 // The list of the model entries DModeleAMS ("Ecritures modèles"): in management mode every model
 // grouped by periodicity, with "Ajouter", "Modifier" and "Supprimer" through the model editor; in
 // alert mode the models due, a double-click transferring one into the entry draft, "Exclure ..."

@@ -1,3 +1,4 @@
+// La fenêtre « Ecriture automatique » « Facture avec TVA » : une facture reçue saisie hors taxe avec ses taux.
 // DFactTVA, "Facture avec TVA via Fourn./Tiers..." of the automatic entries: a received invoice or
 // credit note typed as amounts excluding VAT with their rates, handed to the entry window's draft
 // as the supplier, general-account and VAT lines; a due date makes the posting schedule it, a

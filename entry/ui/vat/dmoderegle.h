@@ -1,3 +1,4 @@
+// La fenêtre « Générer le règlement » : le mode de paiement d'une facture de l'échéancier.
 // DModeRegle, "Générer le règlement": the payment mode of a scheduled invoice, automatic (cheque
 // to print, transfer order) or manual with its typed piece.
 #pragma once

@@ -1,3 +1,4 @@
+// La fenêtre « Ecriture automatique » « Solde comptes TVA » : les soldes des comptes de TVA en fin de mois.
 // DTvaSld, "Solde comptes TVA..." of the automatic entries: the month-end balances of the VAT
 // accounts carried over to 44550000, and optionally the payment of the VAT due, handed to the
 // entry window's draft in one "Ok". Its fields go through the keyboard layer and ValidControl.

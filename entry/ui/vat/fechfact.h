@@ -1,3 +1,4 @@
+// La fenêtre « Echéancier des factures » : les factures fournisseurs de l'étude en attente de paiement.
 // FEchFact, "Echéancier des factures" of the automatic entries: the office's supplier invoices
 // waiting for their payment, sorted and filtered, their due date, payment kind, cheque address
 // and bank details corrected field by field, deleted, printed, and paid.

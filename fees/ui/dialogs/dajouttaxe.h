@@ -1,3 +1,4 @@
+// La fenêtre « Ajout d'une ligne » : la nature, le compte et le tarif d'une nouvelle ligne de taxe.
 // The dialog "Ajout d'une ligne": the kind of a new fee line, its account and nature, and its
 // tariff, picked among the accounts of the kind, the formality lines, the lines taxed in the last
 // twelve months or, under the 2016 and 2020 decrees, an article of the tariff with the account and

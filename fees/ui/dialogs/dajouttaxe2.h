@@ -1,3 +1,4 @@
+// La fenêtre « Ajouter dans la taxe » : un mouvement du compte reporté dans la taxe.
 // The dialog "Ajouter dans la taxe": the label of an account movement carried into a fee note and
 // whether its amount is a disbursement or a payment to the treasury.
 #pragma once

@@ -1,3 +1,4 @@
+// La fenêtre « Enregistrer » (ou « Terminer la taxe ») : comment la taxe est enregistrée et imprimée.
 // The save-options dialog "Enregistrer" of a fee note: save it with the definitive statement,
 // with the provisional one, or without printing; the "Terminer" variant offers no provisional
 // statement. Its answer is read from the hidden label res once the dialog is hidden.

@@ -1,3 +1,4 @@
+// La fenêtre « Statistique » : le code statistique d'une ligne de taxe et les données de la vente.
 // DStatImmo ("Statistique"): the statistics code of a fee line, the deed's tariff number, and for a
 // sale the state of the property, the negotiation and its category. "Ok" only hides it, so that
 // its opener AskTaxeStatCode reads the controls back.

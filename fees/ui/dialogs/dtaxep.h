@@ -1,3 +1,4 @@
+// La fenêtre « Participation » : la part des émoluments qui revient à un notaire participant.
 // DTaxeP ("Participation"): the share of up to seven emolument lines of a note that goes to a
 // participating notary, typed as a coefficient per line, and the object of the participation note.
 // Its answer is read from the hidden label res once it is hidden.

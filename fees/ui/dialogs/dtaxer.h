@@ -1,3 +1,4 @@
+// La fenêtre « Remise d'émoluments » du tarif de 1978 : les totaux à remettre et la qualité du client.
 // DTaxeR ("Remise d'émoluments") for a note under the 1978 decree: the three totals to remit and
 // the client's kind. Its answer is read from the hidden label res once it is hidden.
 #pragma once

@@ -1,3 +1,4 @@
+// La fenêtre « Remise d'émoluments » : les remises que les émoluments d'une taxe peuvent prendre.
 // DTaxeR2 ("Remise d'émoluments"): the reductions a note's emoluments may take, rule by rule
 // (partial view) or as a whole (total view), on the accounts of the client's kind. Display only:
 // its rows come from ReductionRows; "Générer" answers res "1", "Fermer" "0".

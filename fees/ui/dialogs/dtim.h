@@ -1,3 +1,4 @@
+// La fenêtre « Timbres » : les timbres d'une taxe répartis entre la minute et les copies.
 // DTim ("Timbres"): the split of a note's stamps between the minute with its annexes and the
 // authentic copies. Its answer is read from the hidden label res once it is hidden.
 #pragma once

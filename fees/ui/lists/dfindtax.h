@@ -1,3 +1,4 @@
+// La fenêtre « Ouvrir une taxe existante : » : trouve une taxe par client, numéro ou objet.
 // The fee note search "Ouvrir une taxe existante :": a client's name, a note number, a client as
 // class and number, or part of an object; the notes found with their client, and the answer in
 // res: the note's TAXE.NUM, "-1" nothing found, "-2" "Nouvelle taxe...", "0" nothing chosen.

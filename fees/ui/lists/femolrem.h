@@ -1,3 +1,4 @@
+// La fenêtre « Emoluments remis » : les taxes de remise de l'exercice ou d'un trimestre.
 // "Emoluments remis": the reduction notes of the accounting year or of one quarter, each with the
 // note it reduces, its client, profession, motive, kind and amount; a double-click opens the note
 // in the fee window, "Imprimer" prints the landscape statement with the contributions due.

@@ -1,3 +1,4 @@
+// La fenêtre « Facturier » : les factures et avoirs des taxes, et leurs duplicatas.
 // The invoice book window "Facturier": the invoices and credit notes of the fee notes, newest
 // first, optionally between two invoicing dates; a double-click prints the duplicate of a row,
 // "Imprimer les duplicatas" those of every row.

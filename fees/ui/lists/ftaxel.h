@@ -1,3 +1,4 @@
+// La fenêtre « Liste des taxes » (ou « Statistique écrêtement ») : les taxes de l'étude, choisies et triées.
 // "Liste des taxes": the office's fee notes with their selection and sort fields, a double-click
 // opening a note in the fee window, "Imprimer" printing the list. The same window becomes
 // "Statistique écrêtement" (InitModeStatEcretement): the invoiced proportional-emolument lines with

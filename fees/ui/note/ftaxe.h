@@ -1,3 +1,4 @@
+// La fenêtre « Nouvelle taxe de … » (ou « Taxe provisoire n° … de … ») : une taxe, nouvelle ou enregistrée, son en-tête et ses lignes.
 // The fee note window "FTaxe": one fee note, new or stored, its header on "Généralités", its lines on
 // "Calculs". Other windows drive it through its hidden command (command()): "NEW=<account>" starts
 // a note for a client account, "OPEN=<note>" opens a stored note (TAXE.NUM); then they may set iFrom

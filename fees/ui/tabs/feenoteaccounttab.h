@@ -1,3 +1,4 @@
+// L'onglet « Comptabilité » de la fenêtre des taxes : les écritures et les soldes du compte client.
 // The "Comptabilité" tab of the fee window: the client account's entry lines (the text rows with
 // the fee postings folded as ComboGroup says, the archived years first when CheckArchive is ticked,
 // or the plain entries grid in a previous year's database), its balances, and the commands that

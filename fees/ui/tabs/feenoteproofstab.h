@@ -1,3 +1,4 @@
+// L'onglet « Justificatifs » de la fenêtre des taxes : les éditions, la facture et la lettre d'envoi.
 // The "Justificatifs" tab of the fee window: the print options of the note, its invoice choice and
 // list, and the accompanying letter: its text, and the letter started for the client once the note
 // is saved, with the options left in "COURRIER_TAXE.INI". The window gives it its note and what the

@@ -1,3 +1,4 @@
+// L'onglet « Taxes liées » de la fenêtre des taxes : les autres taxes du client et les taxes de participation.
 // The "Taxes liées" tab of the fee window: the client's other notes and this note's participation
 // notes (SSDBGrid1), the one double-clicked opened in the window, and the two commands that
 // generate the participation and the emolument-reduction notes, which the window runs.

@@ -1,3 +1,4 @@
+// La fenêtre « Recherche d'un article du … » : trouve les articles d'un tarif.
 // The dialog "Recherche d'un article du …": finds the articles of a tariff by label, article
 // number or table-5 number, in one category or all, shows their marks and the panel of the
 // current one, and answers one article, several (multiple selection) or none.

@@ -1,3 +1,4 @@
+// La fenêtre de l'évaluation d'une règle de remise : comment elle remet l'émolument d'un article.
 // DRemModEval: how a reduction rule remits an article's emolument for a base, held to the
 // tariff's cap or, when the 40 % context box is ticked, with the 40 % allowance.
 #pragma once

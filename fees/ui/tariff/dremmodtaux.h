@@ -1,3 +1,4 @@
+// La fenêtre « Nouvelle règle de remise » (ou « Modification d'une règle de remise ») : une règle d'un tarif.
 // DRemModTaux: the editor of one reduction rule of a tariff (title, period, brackets and rates,
 // articles). The rules live in RemModEditor; the window shows it and hands it what is typed.
 #pragma once

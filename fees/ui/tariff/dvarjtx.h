@@ -1,3 +1,4 @@
+// La fenêtre « Variables de calcul et tarif » : les variables, formalités, articles et règles de remise du tarif.
 // The window "Variables de calcul et tarif": the dated tariff variables, formality lines and
 // formality tariffs of the 1978 decree, the articles of the 2016 and 2020 decrees with their
 // panel and the technician's correction, and the office's reduction rules; with their prints and

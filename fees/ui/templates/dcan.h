@@ -1,3 +1,4 @@
+// La fenêtre « Traitement des canevas : » : les lignes d'un canevas de taxe.
 // "Traitement des canevas :" (DCan) in template mode: the lines of a fee template in a grid
 // edited cell by cell, the line buttons and the window's own "Canevas" menu. The rules live in
 // fees/templateedit; the window binds to its document.

@@ -1,3 +1,4 @@
+// La fenêtre « Ouvrir... » (« Enregistrer sous... », « Nouveau... », « Supprimer... ») d'un canevas ou d'un projet.
 // The template and project file dialog "Ouvrir...", "Enregistrer sous...", "Nouveau...",
 // "Supprimer..." (DOpenSav) and the routine that drives it (AskCanevasProjetFile).
 #pragma once

@@ -1,3 +1,4 @@
+// La fenêtre « Recherche d'un immeuble » : trouve un immeuble par un de cinq critères.
 // The building search DFindImm, "Recherche d'un immeuble": one of five criteria, the text found
 // anywhere in that field. Find answers at once for none or one building and shows the dialog for
 // several; the user may search again inside it.

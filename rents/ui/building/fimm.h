@@ -1,3 +1,4 @@
+// La fenêtre « Liste des IMMEUBLES » : la liste des immeubles et la fiche d'un immeuble.
 // The building window FImm: the list of all buildings and the record of one, its address, its
 // three parties of the directory (syndic, tax office, land-tax office) and its lots; numbering,
 // saving, deletion with the replacement of a duplicate building in its lots, the printed list.

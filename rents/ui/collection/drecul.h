@@ -1,3 +1,4 @@
+// La fenêtre « Encaissement des loyers » (ou « des fermages ») : l'encaissement d'un locataire.
 // The rent-collection dialog DRecuL, "Encaissement des loyers" (or "des fermages"): the tenant
 // named by account, lease number or search, the receipt (payment mode, amount, receipt number,
 // journal, cheque details, client account, receipt address), its due items in the allocation

@@ -1,3 +1,4 @@
+// Le socle des fenêtres « Liste des IMMEUBLES », « des LOTS » et « des BAUX » : la liste et la fiche.
 // The shape every rent record window shares (buildings now, lots and leases next): a list view of
 // all records and a record view of one, in one window; the button bar SSCommand1 (new, open, next,
 // previous, save, print, delete, list/record, and the window's own after those); a modified flag

@@ -1,3 +1,4 @@
+// Le socle des fenêtres « Recherche d'un immeuble », « d'un lot », « d'un bail » : recherche et réponse.
 // What the rent search dialogs share: a search box Text1 with "Chercher" (Command1) and the
 // dialog's "new" button (Command2), the grid of the records found with its caption, and the answer
 // in res. Enter in the box searches; Enter or a double click in the grid chooses the row; Esc

@@ -1,3 +1,4 @@
+// La fenêtre « Autres charges » d'un lot ou d'un bail : le détail des autres charges.
 // The other charges of a lot or a lease, DCharges: the detail of other charges (CHAUTREDET) in a
 // grid edited in place ("Code", "Libellé", "Montant", "Début", "Fin"), with "Ajouter", "Insérer",
 // "Supprimer", "Ok" and "Annuler" and the total of the amounts.

@@ -1,3 +1,4 @@
+// La fenêtre « Recherche d'un bail » : trouve un bail de loyer ou de fermage.
 // The lease search DFindBail, "Recherche d'un bail", for rents or farm leases: a name, digits of a
 // lease number, an account code or an amount still due; each lease listed with its owner, tenant
 // and amount due, ended leases in the "PARTI" style. Driven by command(): "INIT" fixes the lease

@@ -1,3 +1,4 @@
+// La fenêtre « Liste des BAUX » des loyers : la liste des baux et la fiche d'un bail.
 // The lease window FBail: the list of leases (one row per lot) and the record of one lease over
 // its pages "Généralités", " Indexation loyer", "Avis d'échéance", "Encaissements" and
 // "Charges"; its lots grid, call lines, collections and charges edited in place; the lease

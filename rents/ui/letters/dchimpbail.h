@@ -1,3 +1,4 @@
+// La fenêtre « Courrier » du bail : une lettre type ou un modèle de l'étude.
 // The lease letter choice DChImpBail, "Courrier": one of nine standard rent letters, or a template
 // of the office's own for the owner, the tenant or a third party (with its recipient), and the
 // management of those templates (new, edit, delete, rename). ChooseLeaseLetter is how the lease

@@ -1,3 +1,4 @@
+// La fenêtre « Relance des impayés » : les locataires en retard et leurs lettres de relance.
 // The reminder dialog DRelance, "Relance des impayés": the tenants in arrears (per rent lease or
 // per farm tenant account), their levels, the selection, the reminder letters, the printed list or
 // its export, and on closing after letters the levels and fee lines written to the leases.

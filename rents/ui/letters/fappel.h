@@ -1,3 +1,4 @@
+// La fenêtre « Avis d'échéance » (ou « Quittances de loyer ») : les baux dont l'appel attend sa lettre.
 // The rent-call letters window FAppel: the leases whose current call still needs a letter (due
 // notices), or whose call falls in a period the user gives (receipts); a lease added to the list
 // or taken out of it, the list sorted by number or tenant.

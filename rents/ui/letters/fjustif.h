@@ -1,3 +1,4 @@
+// La fenêtre « Relance des justificatifs » : les baux dont un justificatif d'assurance ou d'entretien est dû.
 // The proofs reminder window FJustif, "Relance des justificatifs": the current leases whose
 // insurance or maintenance proof is due, their reminder letters (all, or the selected tenant's)
 // in one RTF document, and the printed list.

@@ -1,3 +1,4 @@
+// L'onglet « Modèles » des fenêtres « Courrier » : les modèles de l'étude d'une sorte.
 // The tab "Modèles" of the letter choice dialogs: the office's templates of one kind (owners,
 // tenants, third parties, or the general ones under "Autres") listed and maintained: "Nouveau",
 // "Modifier", "Supprimer", "Renommer". The general templates need the technician.

@@ -1,3 +1,4 @@
+// La fenêtre « Recherche d'un lot » : trouve un lot par un de cinq critères.
 // The lot search DFindLot, "Recherche d'un lot": the lot's number or its building's address, one
 // of five criteria found anywhere in the field, optionally among one owner's lots (Text2). One lot
 // found is answered at once; the dialog shows itself for several, and for none once the search

@@ -1,3 +1,4 @@
+// La fenêtre « Liste des LOTS » : la liste des lots et la fiche d'un lot.
 // The lot window FLot, 'Fiches "Lot"': the list of all lots and the record of one, on the pages
 // "Généralités", "Assurances", "Baux", "Descriptif" and "Notes" (the page "Charges" only carries
 // the lot's charges from its load to its save); the checks of its fields, its building, owner and

@@ -1,3 +1,4 @@
+// La fenêtre « Calcul des assurances » : les baux du mois sous une assurance, comptabilisés.
 // The insurance run's window FAssu, "Calcul des assurances": the leases of the working month under
 // an active cover, one row a lease and lot, with each cover's base and rate; "Comptabiliser..."
 // posts them all, then closes the window.

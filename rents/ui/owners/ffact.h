@@ -1,3 +1,4 @@
+// La fenêtre « Echéancier des factures » des propriétaires : les factures que l'étude paie pour eux.
 // The supplier-invoice schedule FFact, "Echéancier des factures": the list of the invoices the
 // office pays for the owners, with what each owner's balance covers ("Sél."), and the edit panel
 // of one invoice with its cheque or transfer details and its tenant share. The list settles the

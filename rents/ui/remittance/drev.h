@@ -1,3 +1,4 @@
+// Les fenêtres « Reversements en série » et « Reversements aux propriétaires » : les propriétaires à reverser.
 // The list of owners to remit DRev, "Reversements aux propriétaires", and the question DRevQ
 // asked before it ("Reversements en série"): the owners of one kind with something to remit, one
 // row each; a double click selects an owner, "Tout sélectionner" all of them; the remittance of

@@ -1,3 +1,4 @@
+// La fenêtre « Reversement au propriétaire » : le reversement d'un propriétaire.
 // The remittance window DRevDet, "Reversement au propriétaire": the owner's lines since the last
 // remittance with what stays at the office and what is to remit, the remittance lines
 // (MSFlexGrid2, row 1 the proposed one), the payment mode, journal and piece, and the cheque

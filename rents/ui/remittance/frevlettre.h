@@ -1,3 +1,4 @@
+// La fenêtre « Décomptes de reversement » : les lettres de décompte des propriétaires reversés.
 // The remittance statement window FRevLettre, "Décomptes de reversement": the remittance dates of
 // one kind's owners, newest first, the owners remitted on the chosen date, and their statement
 // letters, all or the selected ones, in one document.

@@ -1,3 +1,4 @@
+// La fenêtre « Baux à indexer » : les baux dont la révision échoit, indexés.
 // The indexation dialog DIndex, "Baux à indexer": the leases whose revision falls due within the
 // horizon, each with the quarter and index (or percentage) its revision will use; leases indexed
 // one by one or as a selection, the indices completed through "Indices...", the list printed.

@@ -1,3 +1,4 @@
+// La fenêtre « Indices de révision » : les indices trimestriels des loyers.
 // The rent indices' dialog DIndice, "Indices de révision": every quarter of the store, newest
 // first, and an editor of the selected quarter (its four values and whether they are provisional);
 // "Nouvel indice" adds the quarter after the newest; changes are saved when another row is chosen,

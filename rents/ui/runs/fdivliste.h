@@ -1,3 +1,4 @@
+// La fenêtre « Baux arrivant à expiration » (ou « Reçus de chèques avec délai de reversement ») : une liste.
 // The list window FDivListe. Its expiring rent-lease list, "Baux arrivant à expiration entre le …":
 // the leases whose current term ends within a period, printed by "Imprimer". Its delayed-receipts
 // list, "Reçus de chèques avec délai de reversement": the tenants' cheques waiting for their cashing delay, latest expiry first; its

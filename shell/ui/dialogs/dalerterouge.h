@@ -1,3 +1,4 @@
+// La fenêtre « Attention » : l'alerte rouge, lue et comprise avant de continuer.
 // The red warning "DAlerteRouge": a title, a message, and two buttons, "J'ai bien lu, bien
 // compris, et je continue !" (answer 6) and "Annuler" (answer 7). AskAlerteRouge prepares it.
 #pragma once

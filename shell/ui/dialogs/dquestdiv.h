@@ -1,3 +1,4 @@
+// La fenêtre de question aux titres variés : les champs d'un mode, vérifiés avant « Ok ».
 // The question dialog "DQuestDiv": one frame per mode (questmodes.h) holding that mode's fields,
 // "Ok" and "Annuler" below it. Its fields are checked by their tags (questchecks.h) when they are
 // left and all together on "Ok"; nothing is written anywhere before a good "Ok".

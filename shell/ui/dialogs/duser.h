@@ -1,3 +1,4 @@
+// La fenêtre « Saisie en cours sur d'autres postes » : les utilisateurs dont la saisie est ouverte.
 // "Saisie en cours sur d'autres postes": the users whose entry is open or whose lines wait to be
 // posted (List1, filled by ListUsersInEntry's caller), and why the caller cannot go on: its own
 // sentence put in front of Label1(0). "Fermer" hides it.

@@ -1,3 +1,4 @@
+// La fenêtre « Aide aux raccourcis » : les touches de fonction et ce qu'elles font.
 // "Aide aux raccourcis": the function keys and what each does. "Fermer" or Esc hides it.
 #pragma once
 

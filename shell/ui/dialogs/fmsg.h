@@ -1,3 +1,4 @@
+// La fenêtre « Messages de WEX Talvo - Groupe Bremodin » : les messages de l'éditeur.
 // "Messages de WEX Talvo - Groupe Bremodin": the messages from the maker found in "Msg\", new ones
 // in List1 and archived ones in List2. An RTF message is shown in place, a PDF message opens with
 // the desktop's reader. "Archiver" moves the new message shown to the archived list; the

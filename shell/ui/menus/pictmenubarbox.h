@@ -1,3 +1,4 @@
+// La barre de menus de la fenêtre « Comptabilité » : la zone où se dessine la barre de l'éditeur.
 // The picture box PictMenuBar at the top of the main window, in which the maker's menu bar draws
 // itself. The bar queues the choices made on it; a mouse-up on the box is the main window's cue
 // to run them.

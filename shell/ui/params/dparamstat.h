@@ -1,3 +1,4 @@
+// La fenêtre « Grille des charges » (ou « Grille des produits ») : les rubriques d'un type de statistiques.
 // "Grille des charges" / "Grille des produits": the 30 headings of a statistics type, a nature
 // and its account roots per line, edited in place and written back on "Ok".
 #pragma once

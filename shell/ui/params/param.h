@@ -1,3 +1,4 @@
+// La fenêtre « Paramètres généraux » : les paramètres de l'étude, sur huit pages.
 // "Paramètres généraux": the office-wide parameters on eight pages, written back on "Ok"; the
 // locked settings of a page open after the technician's code; the users' windows and the
 // statistics headings open from here.

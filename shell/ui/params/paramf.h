@@ -1,3 +1,4 @@
+// La fenêtre « Paramètres des fermages » : les paramètres des baux à ferme.
 // "Paramètres des fermages": the farm-lease parameters on three tabs, written back on "Ok"; the
 // revision periods of the leases and the office's letter templates.
 #pragma once

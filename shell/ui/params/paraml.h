@@ -1,3 +1,4 @@
+// La fenêtre « Paramètres des loyers » : les paramètres de la gestion locative.
 // "Paramètres des loyers": the rent-management parameters on three tabs and the building types,
 // written back on "Ok" only; for the offices with the per-code rent charges, a fourth tab edits
 // the charge codes at once.

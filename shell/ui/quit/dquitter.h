@@ -1,3 +1,4 @@
+// La fenêtre « Comptabilité » de demande d'arrêt : le poste principal demande de quitter avant sa sauvegarde.
 // DQuitter: on a workstation other than the one that raised it, the main post's request to quit
 // before its backup. It quits by itself after 15 seconds unless the user refuses, which keeps
 // the workstation listed in LoggedUsers.log so that the main post names it.

@@ -1,3 +1,4 @@
+// La fenêtre « Utilitaires de démarrage » : les réparations offertes au démarrage, Ctrl enfoncé.
 // "Utilitaires de démarrage": the dialog start-up shows, before any accounting year is listed,
 // when Ctrl is held. The consultation post shows only the component-folder part.
 #pragma once

@@ -1,3 +1,4 @@
+// La fenêtre « Suivi des modifications des paramètres et données comptables » : le suivi des modifications.
 // "Suivi des modifications des paramètres et données comptables": the audit of changes counted
 // per kind of operation for the criteria, and detailed in a print straight to the preview.
 #pragma once

@@ -1,3 +1,4 @@
+// La fenêtre « Journal de bord » (ou « Historique 'Gestion des utilisateurs' ») : le journal d'activité.
 // The activity journal window: "Journal de bord" (every kind) or "Historique 'Gestion des
 // utilisateurs'" (the user manager's kinds), searched by kind, user concerned and dates, shown
 // with the continuation lines of an operation in ditto marks, and printed.

@@ -1,3 +1,4 @@
+// La fenêtre « Gestion avancée des utilisateurs » : les utilisateurs nommés, leurs profils et leurs droits.
 // "Gestion avancée des utilisateurs": the named users, their profile, rights and client debit
 // limit, each saved change journalled. The rules are those of shell/users/usermanager.h; the
 // window keeps the edited user, its changed flag and the list.
