@@ -8,6 +8,7 @@
 #include "bench/rawsqlite.h"
 #include "closing/euro/accountconversion.h"
 #include "closing/euro/feedataconversion.h"
+#include "core/files/scopedprogress.h"
 #include "core/settings/amountsettings.h"
 #include "platform/db/transaction.h"
 #include "shell/startup/programservices.h"
@@ -72,8 +73,9 @@ void BM_Euro_Layer(benchmark::State& state)
         kvb::InstallMainDb(year);
         state.ResumeTiming();
         platform::db::RunInTransaction([] {
-            kvb::ConvertAccountsToEuro(600000, QStringLiteral("01/01/2025"));
-            kvb::ConvertFeeDataToEuro(QStringLiteral("01/01/2025"));
+            kvb::ScopedProgress unseen{QString()};
+            kvb::ConvertAccountsToEuro(unseen, 600000, QStringLiteral("01/01/2025"));
+            kvb::ConvertFeeDataToEuro(unseen, QStringLiteral("01/01/2025"));
         });
         state.PauseTiming();
         kvb::ForgetMainDb();

@@ -34,6 +34,7 @@
 #include "shell/day/pendingchecks.h"
 #include "shell/day/reconciliationgate.h"
 #include "shell/menus/menumodules.h"
+#include "shell/menus/menutable.h"
 #include "shell/startup/programservices.h"
 #include "shell/ui/day/closingengine.h"
 #include "shell/ui/dialogs/dquestdiv.h"
@@ -61,6 +62,10 @@ bool programframeAskEntryDate(const std::shared_ptr<MDIMain*>& frame, QString& d
         host.quitForMonthlyBackup = [frame] {
             if (*frame != nullptr)
                 (*frame)->QuitForMonthlyBackup();
+        };
+        host.runDailyClosing = [frame] {
+            if (*frame != nullptr)
+                (*frame)->MenuClick(QStringLiteral("MenuCompta"), int(MenuComptaItem::ClotureJournaliere));
         };
     }
     return OpenChangementDate(date, host);

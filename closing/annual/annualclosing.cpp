@@ -4,7 +4,7 @@
 #include "archives/store/archivedb.h"
 #include "closing/annual/closingjournal.h"
 #include "closing/annual/closingmarker.h"
-#include "closing/annual/closingprogress.h"
+#include "core/files/scopedprogress.h"
 #include "closing/annual/closingresume.h"
 #include "closing/annual/closingsteps.h"
 #include "closing/purges/linked4119.h"
@@ -60,8 +60,7 @@ QString annualCopyYear(const QString& copyPath, const QDate& closing, const Star
     QDir().mkpath(QFileInfo(copyPath).absolutePath());
     if (QFileInfo::exists(copyPath) && !QFile::remove(copyPath))
         return QStringLiteral("\"Le fichier ne peut pas être supprimé\" en suppression de ") + copyPath;
-    ClosingProgressShow(annualTitle);
-    ClosingProgressText(QStringLiteral("Copie d'archivage en cours..."));
+    ScopedProgress progress(annualTitle, QStringLiteral("Copie d'archivage en cours..."));
     try {
         platform::db::NativeStatement copy(MainDb(), "VACUUM INTO ?1");
         const platform::Variant target(QDir::toNativeSeparators(QFileInfo(copyPath).absoluteFilePath()));
@@ -73,11 +72,10 @@ QString annualCopyYear(const QString& copyPath, const QDate& closing, const Star
         start.WriteTo(year);
         year.Close();
     } catch (const platform::Error& failure) {
-        ClosingProgressUnload();
+        progress.Close();
         QFile::remove(copyPath);
         return QLatin1Char('"') + failure.description() + QStringLiteral("\" en copie de ") + MainDb().Name();
     }
-    ClosingProgressUnload();
     return QString();
 }
 
@@ -156,7 +154,6 @@ bool ClotureA(const QString& reopeningDate, const AnnualClosingHost& host)
         });
         annualCloseArchive(year);
     } catch (const platform::Error& failure) {
-        ClosingProgressUnload();
         annualCloseArchive(year);
         annualDropJournal();
         RemoveClosingMarker();

@@ -1,6 +1,6 @@
 #include "closing/annual/auxiliarycarryforward.h"
 
-#include "closing/annual/closingprogress.h"
+#include "core/files/scopedprogress.h"
 #include "closing/annual/ownercarryforward.h"
 #include "core/amounts/amounts.h"
 #include "core/bank/cdccpttype.h"
@@ -159,12 +159,12 @@ QString CarriedMovementDate(const QString& label)
     return text;
 }
 
-void CarryForwardAuxiliaryAccounts(ClosingYear& year)
+void CarryForwardAuxiliaryAccounts(ClosingYear& year, ScopedProgress& progress)
 {
     const QHash<qint32, double> balances = PostedBalances();
     for (const AuxAccount& account : auxAccounts()) {
         ++year.accountsDone;
-        ClosingProgressShare(QStringLiteral("Comptes clients - ") + QString::number(year.accountsDone) + u'/'
+        progress.SetShare(QStringLiteral("Comptes clients - ") + QString::number(year.accountsDone) + u'/'
                                  + QString::number(year.accountCount) + QStringLiteral(" - "),
                              year.accountsDone, year.accountCount, QStringLiteral("###.00 %"));
         if (account.classe == QLatin1String("4112") || account.classe == QLatin1String("4114")) {

@@ -4,7 +4,6 @@
 #include "archives/store/archivedb.h"
 #include "closing/advance/advanceposting.h"
 #include "closing/annual/closingmarker.h"
-#include "closing/annual/closingprogress.h"
 #include "closing/annual/closingsteps.h"
 #include "core/files/filetext.h"
 #include "core/records/maindb.h"
@@ -93,7 +92,6 @@ void FinishAnnualClosing(const AnnualClosingJournal& journal, const AnnualClosin
             resumeStage(ClosingStage::AdvancePosted, [] { PostEcrAvance(ReadPref(Pref::DateComptable), true); });
         CheckArchiveAfterReopening([] { DropClosingJournal(); });
     } catch (const platform::Error& failure) {
-        ClosingProgressUnload();
         RemoveClosingMarker();
         MsgBox(QStringLiteral("La clôture d'exercice n'a pas pu être terminée :\r") + failure.description()
                    + QStringLiteral("\rLes comptes sont rouverts au ") + journal.reopening

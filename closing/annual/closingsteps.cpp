@@ -5,7 +5,7 @@
 #include "archives/store/archivedb.h"
 #include "archives/store/archiveverify.h"
 #include "closing/annual/auxiliarycarryforward.h"
-#include "closing/annual/closingprogress.h"
+#include "core/files/scopedprogress.h"
 #include "closing/annual/feeaccounttransfer.h"
 #include "closing/annual/generalcarryforward.h"
 #include "closing/annual/propertymanagemententry.h"
@@ -116,21 +116,19 @@ void stepsResetParameters(const ClosingYear& year)
 
 // The fee purge and the marking of the linked accounts show windows of their own: the closing's
 // comes back after each.
-void stepsPurgeSettled(qint32 num41430000)
+void stepsPurgeSettled(ScopedProgress& progress, qint32 num41430000)
 {
     PurgeTaxesTerminees(false);
-    ClosingProgressShow();
-    ClosingProgressText(QStringLiteral("Suppression des 4119 soldés..."));
+    progress.Show(AnnualClosingCaption(), QStringLiteral("Suppression des 4119 soldés..."));
     DeleteFromCpt(1, num41430000, QStringLiteral("4114"), QStringLiteral("4112"), QStringLiteral("4113"),
                   QStringLiteral("4111"));
     SetIs4119Flags();
-    ClosingProgressShow();
-    ClosingProgressText(QStringLiteral("Suppression des comptes clients soldés..."));
+    progress.Show(AnnualClosingCaption(), QStringLiteral("Suppression des comptes clients soldés..."));
     DeleteFromCpt(2, num41430000, QStringLiteral("4114"), QStringLiteral("4112"), QStringLiteral("4113"),
                   QStringLiteral("4111"));
-    ClosingProgressText(QStringLiteral("Suppression des comptes généraux inutilisés..."));
+    progress.SetText(QStringLiteral("Suppression des comptes généraux inutilisés..."));
     PurgeUnusedGeneralAccounts(stepsAccount(QStringLiteral("66880000")));
-    ClosingProgressUnload();
+    progress.Close();
 }
 
 void stepsResetCounters(const ClosingYear& year)
@@ -246,45 +244,45 @@ void CarryForwardAndPurge(ClosingYear& year)
 {
     const QString levy = ReadPref(Pref::IfuComptePrelevementObligatoire).trimmed();
     year.ifuLevy = levy.isEmpty() ? 0 : stepsAccount(levy);
-    ClosingProgressShow();
+    // Unloaded also when a step fails, before the closing says so.
+    ScopedProgress progress(AnnualClosingCaption());
     if (year.NewCalendarYear())
-        PurgeIfuHistory(year.closing, year.reopening, year.ifuLevy);
+        PurgeIfuHistory(progress, year.closing, year.reopening, year.ifuLevy);
     AddClosingAccounts(MainDb());
     year.transfers = stepsAccount(QStringLiteral("58000000"));
     year.result = stepsAccount(QStringLiteral("12000000"));
     year.ediTransfers = stepsAccount(QStringLiteral("41430000"));
     UpdateAccountArchive(year);
-    ClosingProgressShow();
-    ApurementGerance();
+    progress.Show(AnnualClosingCaption());
+    ApurementGerance(progress);
     stepsOwnersCutOff();
-    PurgeSettledFarmCalls();
+    PurgeSettledFarmCalls(progress);
     if (year.NewCalendarYear())
-        PurgeFinishedRentLeases(year.reopening);
+        PurgeFinishedRentLeases(progress, year.reopening);
     year.accountCount = stepsHighest(QStringLiteral("SELECT COUNT(*) FROM CPT"));
     year.accountsDone = 0;
-    CarryForwardGeneralAccounts(year);
-    CarryForwardAuxiliaryAccounts(year);
+    CarryForwardGeneralAccounts(year, progress);
+    CarryForwardAuxiliaryAccounts(year, progress);
     stepsRun(QStringLiteral("UPDATE RECUDELAI SET NOECR=1"));
     if (year.NewCalendarYear()) {
         // Held by a placeholder account until the closing ends, while the records that have left go.
         stepsRun(QStringLiteral("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES ('', '000000', '', 0, 0, 0)"));
         year.placeholder = stepsHighest(QStringLiteral("SELECT MAX(NUM) FROM CPT WHERE NCPT='000000' AND LIB=''"));
-        PurgeLeftLeaseRecords();
+        PurgeLeftLeaseRecords(progress);
     }
     stepsRun(QStringLiteral("DELETE * FROM FICCSN WHERE LCODE='L12'"));
     stepsDeclarationPeriod();
     stepsRun(QStringLiteral("DELETE * FROM DAS2"));
     WritePref(Pref(219), QStringLiteral("0")); // the last entry number processed for DAS2
-    ClosingProgressText(QStringLiteral("Centralisation..."));
+    progress.SetText(QStringLiteral("Centralisation..."));
     stepsResetCentralisation();
     stepsResetParameters(year);
     Centraliser();
-    stepsPurgeSettled(year.ediTransfers);
+    stepsPurgeSettled(progress, year.ediTransfers);
     stepsResetCounters(year);
     if (year.NewCalendarYear()) {
-        ClosingProgressShow();
-        PurgeUnusedIfuBeneficiaries();
-        ClosingProgressUnload();
+        progress.Show(AnnualClosingCaption());
+        PurgeUnusedIfuBeneficiaries(progress);
     }
 }
 
@@ -297,20 +295,17 @@ void CompactReopenedYear(const std::function<void(const QString&)>& reopen)
 void TidyReopenedYear(const ClosingYear& year)
 {
     const QString ending = QStringLiteral("La clôture se termine...");
-    ClosingProgressShow();
-    ClosingProgressText(ending);
+    ScopedProgress progress(AnnualClosingCaption(), ending);
     stepsRun(QStringLiteral("DELETE * FROM CPT WHERE NUM=?"), {year.placeholder});
     stepsRun(QStringLiteral("DELETE * FROM CPTINTERV WHERE NUMCPT NOT IN (SELECT NUM FROM CPT)"));
     stepsRun(QStringLiteral("DELETE * FROM INTERV WHERE AARCHIVER = 1 AND NUM NOT IN (SELECT NUMINTERV FROM CPTINTERV "
                             "WHERE NUMINTERV IS NOT NULL) AND NUM NOT IN (SELECT NUMINTERV FROM IFU_IMPOT WHERE NUMINTERV "
                             "IS NOT NULL)"));
     stepsRun(QStringLiteral("DELETE * FROM TACHES WHERE CLO=1 AND [DATE]<?"), {QDate(year.closing.year(), 1, 1)});
-    TransferCpt706();
-    ClosingProgressShow();
-    ClosingProgressText(ending);
+    TransferCpt706(progress);
+    progress.Show(AnnualClosingCaption(), ending);
     WritePref(Pref::DernierNumLignesTaxeReporte,
               QString::number(stepsHighest(QStringLiteral("SELECT MAX(NUM) FROM LIGNES_TAXE"))));
-    ClosingProgressUnload();
 }
 
 void CheckArchiveAfterReopening(const std::function<void()>& alsoCommitted)

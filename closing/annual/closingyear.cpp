@@ -11,6 +11,11 @@
 
 namespace kvb {
 
+QString AnnualClosingCaption()
+{
+    return QStringLiteral("Clôture d'exercice");
+}
+
 void AddCarryLine(const CarryLine& line)
 {
     QList<platform::Variant> values{line.journal, line.numCpt, line.day, line.label, RoundMtFormat(line.mt, 0),

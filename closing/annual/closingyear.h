@@ -32,6 +32,9 @@ struct ClosingYear {
     bool NewCalendarYear() const { return closing.year() != reopening.year(); }
 };
 
+// The caption of the closing's progress window, shown again after the steps with a window of their own.
+QString AnnualClosingCaption();
+
 // A carry-forward line: entry 1, posted, no piece, to centralise; dated day (the reopening
 // unless a rule says otherwise), pointed on pointed when valid.
 struct CarryLine {

@@ -1,6 +1,6 @@
 #include "closing/annual/feeaccounttransfer.h"
 
-#include "closing/annual/closingprogress.h"
+#include "core/files/scopedprogress.h"
 #include "core/records/hasrows.h"
 #include "core/records/maindb.h"
 #include "platform/db/daoconstants.h"
@@ -40,7 +40,7 @@ QString FeeAccountNewNumber(const QString& oldNumber)
     return oldNumber;
 }
 
-void TransferCpt706()
+void TransferCpt706(ScopedProgress& progress)
 {
     for (const QString prefix : {QStringLiteral("706205"), QStringLiteral("706206"), QStringLiteral("706410")}) {
         struct OldAccount {
@@ -56,18 +56,18 @@ void TransferCpt706()
         for (const OldAccount& old : accounts) {
             QString number = FeeAccountNewNumber(old.number);
             const QString from = QStringLiteral("Tranfert du compte ") + old.number + QStringLiteral(" vers ");
-            ClosingProgressText(from + number + QStringLiteral("..."));
+            progress.SetText(from + number + QStringLiteral("..."));
             if (prefix == QLatin1String("706410"))
                 number = feeaccountFreeNumber(number);
             const QString moving = from + number;
             if (!feeaccountGeneralExists(number))
                 GetOrCreateCptGen(number, old.title);
-            ClosingProgressText(moving + QStringLiteral(" : TAXES..."));
+            progress.SetText(moving + QStringLiteral(" : TAXES..."));
             RenameTaxeLinesCpt(old.number, number, 0);
-            ClosingProgressText(moving + QStringLiteral(" : CANEVAS..."));
+            progress.SetText(moving + QStringLiteral(" : CANEVAS..."));
             RenameCanevasCpt(old.number, number, 0, old.number, QString());
             RenameCanevasCpt(old.number, number, 0, old.number, QStringLiteral("Canevas\\TARIF2016\\"));
-            ClosingProgressText(moving + QStringLiteral(" : PROJETS..."));
+            progress.SetText(moving + QStringLiteral(" : PROJETS..."));
             RenameCanevasCpt(old.number, number, 1, QString(), QString());
             MainDb().Execute(QStringLiteral("DELETE * FROM CPT WHERE CLASSE='' AND NCPT=?"), {old.number},
                              platform::db::dbFailOnError);

@@ -1,6 +1,6 @@
 #include "closing/annual/generalcarryforward.h"
 
-#include "closing/annual/closingprogress.h"
+#include "core/files/scopedprogress.h"
 #include "core/amounts/amounts.h"
 #include "accounts/records/rowvalues.h"
 #include "core/records/maindb.h"
@@ -128,13 +128,13 @@ void generalCarryResult(const ClosingYear& year, double result)
     generalAddToTotals(year.result, debit, credit);
 }
 
-void generalCarryJournals(ClosingYear& year, const QHash<qint32, double>& balances)
+void generalCarryJournals(ClosingYear& year, ScopedProgress& progress, const QHash<qint32, double>& balances)
 {
     double debit = 0;
     double credit = 0;
     double running = 0;
     for (const GeneralAccount& journal : generalAccounts(2)) {
-        ClosingProgressShare(QStringLiteral("Comptes centralisateurs - "), ++year.accountsDone, year.accountCount,
+        progress.SetShare(QStringLiteral("Comptes centralisateurs - "), ++year.accountsDone, year.accountCount,
                              QStringLiteral("###.00 %"));
         const double amount = -balances.value(journal.num);
         DeletePostedLines(journal.num);
@@ -156,12 +156,12 @@ void generalCarryJournals(ClosingYear& year, const QHash<qint32, double>& balanc
 
 } // namespace
 
-void CarryForwardGeneralAccounts(ClosingYear& year)
+void CarryForwardGeneralAccounts(ClosingYear& year, ScopedProgress& progress)
 {
     const QHash<qint32, double> balances = PostedBalances();
     double result = 0;
     for (const GeneralAccount& account : generalAccounts(0)) {
-        ClosingProgressShare(QStringLiteral("Comptes généraux - "), ++year.accountsDone, year.accountCount,
+        progress.SetShare(QStringLiteral("Comptes généraux - "), ++year.accountsDone, year.accountCount,
                              QStringLiteral("###.00 %"));
         double balance = balances.value(account.num);
         if (account.ncpt.startsWith(QLatin1Char('6')) || account.ncpt.startsWith(QLatin1Char('7'))) {
@@ -182,7 +182,7 @@ void CarryForwardGeneralAccounts(ClosingYear& year)
                        "CLASSE='' AND TYPE=1)"),
         dbFailOnError);
     MainDb().Execute(QStringLiteral("UPDATE CPT SET DEBIT=0, CREDIT=0 WHERE CLASSE='' AND TYPE=1"), dbFailOnError);
-    generalCarryJournals(year, balances);
+    generalCarryJournals(year, progress, balances);
 }
 
 } // namespace kvb

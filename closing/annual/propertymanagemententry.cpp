@@ -2,7 +2,8 @@
 
 #include "accounts/entrynumbers/lastentryno.h"
 #include "accounts/records/rowvalues.h"
-#include "closing/annual/closingprogress.h"
+#include "closing/annual/closingyear.h"
+#include "core/files/scopedprogress.h"
 #include "core/amounts/amounts.h"
 #include "core/records/hasrows.h"
 #include "core/records/maindb.h"
@@ -63,7 +64,7 @@ private:
 
 } // namespace
 
-void ApurementGerance()
+void ApurementGerance(ScopedProgress& progress)
 {
     if (!Settings().RentEdition || Workstation().RentProgFolder.isEmpty() || IsDemoDatabase())
         return;
@@ -87,11 +88,11 @@ void ApurementGerance()
                         RoundMtFormat(RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT"), 0)});
     }
     rs.Close();
-    ClosingProgressShow();
+    progress.Show(AnnualClosingCaption());
     double moved = 0;
     qint64 done = 0;
     for (const Row& row : rows) {
-        ClosingProgressShare(QStringLiteral("Apurement GERANCE - "), done++, qint64(rows.size()), QStringLiteral("###.00 %"));
+        progress.SetShare(QStringLiteral("Apurement GERANCE - "), done++, qint64(rows.size()), QStringLiteral("###.00 %"));
         if (row.balance == 0 || row.num == transfers || row.num == transit || (row.type == 2 && row.jl == QLatin1String("00")))
             continue;
         if (row.type == 2) {
@@ -110,7 +111,7 @@ void ApurementGerance()
     if (moved != 0)
         entry.Add(transit, 0, -moved);
     Centraliser();
-    ClosingProgressShow();
+    progress.Show(AnnualClosingCaption());
 }
 
 } // namespace kvb

@@ -5,8 +5,10 @@
 
 namespace kvb {
 
+class ScopedProgress;
+
 // ApurementGerance: nothing outside that edition, without an export folder or on the
 // demonstration database.
-void ApurementGerance();
+void ApurementGerance(ScopedProgress& progress);
 
 } // namespace kvb

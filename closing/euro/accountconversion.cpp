@@ -3,6 +3,7 @@
 #include "accounts/records/cptkinds.h"
 #include "closing/euro/euroamounts.h"
 #include "closing/euro/eurofields.h"
+#include "core/files/scopedprogress.h"
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "platform/db/daoconstants.h"
@@ -176,7 +177,7 @@ QString EuroSwitchOverDay(const QString& day)
     return QDate(date.year(), date.month(), 1).addMonths(1).toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-void ConvertAccountsToEuro(qint32 lastEntry, const QString& day)
+void ConvertAccountsToEuro(ScopedProgress& progress, qint32 lastEntry, const QString& day)
 {
     accountconvJournal(QStringLiteral("81"), QStringLiteral("471981"), QStringLiteral("SOLDES DES COMPTE EN FRF"));
     accountconvJournal(QStringLiteral("82"), QStringLiteral("471982"), QStringLiteral("REPRISES DES COMPTES EN EUR"));
@@ -193,7 +194,11 @@ void ConvertAccountsToEuro(qint32 lastEntry, const QString& day)
     double reopened = 0;
     for (int pass = 1; pass <= 2; ++pass) {
         const qint32 passJournal = pass == 1 ? 81 : 82;
+        const QString passText = pass == 1 ? QStringLiteral("Solde des comptes en FRF...")
+                                           : QStringLiteral("Reprises des comptes en EUR...");
+        qint64 done = 0;
         for (const EuroAccountRow& row : rows) {
+            progress.SetShare(passText, done++, qint64(rows.size()), QStringLiteral("##0.00 %"));
             const double amount = pass == 1 ? -row.balance : EuroConvert(row.balance);
             if (std::fabs(amount) < 0.01)
                 continue;

@@ -8,7 +8,7 @@
 #include "closing/euro/feefileconversion.h"
 #include "closing/euro/rentdataconversion.h"
 #include "core/files/filedelete.h"
-#include "core/files/progresswindow.h"
+#include "core/files/scopedprogress.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/tariffeurodefaults.h"
@@ -37,20 +37,14 @@ using namespace platform::ui;
 const QString euroTitle = QStringLiteral("Basculement FRF -> EUR");
 const QString euroArchiveTitle = QStringLiteral("Clôture d'exercice");
 
-void euroProgress(const QString& text)
-{
-    if (ProgressWindow* window = InstalledProgressWindow())
-        window->SetText(text);
-}
-
 // A consistent copy of the open database under the archive's name; the message to show when it
 // could not be made, else "".
-QString euroArchiveCopy(const QString& archive)
+QString euroArchiveCopy(ScopedProgress& progress, const QString& archive)
 {
     QDir().mkpath(QFileInfo(archive).absolutePath());
     if (QFileInfo::exists(archive) && !QFile::remove(archive))
         return QStringLiteral("\"Le fichier ne peut pas être supprimé\" en suppression de ") + archive;
-    euroProgress(QStringLiteral("Archivage en cours..."));
+    progress.SetText(QStringLiteral("Archivage en cours..."));
     try {
         platform::db::NativeStatement copy(MainDb(), "VACUUM INTO ?1");
         const platform::Variant target(QDir::toNativeSeparators(QFileInfo(archive).absoluteFilePath()));
@@ -95,22 +89,21 @@ struct EuroFiles {
     QList<FeeFileRewrite> projects;
 };
 
-void euroConvertDatabase(const QString& day, EuroFiles& files)
+void euroConvertDatabase(ScopedProgress& progress, const QString& day, EuroFiles& files)
 {
     WritePref(Pref::DateComptable, day);
     WritePref(Pref::TypeJourneeEnCours, QStringLiteral("0"));
     const qint32 lastEntry = GetLastNoEcr(false, QString(), true);
-    euroProgress(QStringLiteral("Traitement en cours..."));
-    ConvertAccountsToEuro(lastEntry, day);
-    euroProgress(QStringLiteral("Conversion rapprochements bancaires..."));
+    progress.SetText(QStringLiteral("Traitement en cours..."));
+    ConvertAccountsToEuro(progress, lastEntry, day);
+    progress.SetText(QStringLiteral("Conversion rapprochements bancaires..."));
     ConvertRbqToEuro();
     Centraliser();
     const QString data = GetDataFolder();
-    files.templates = PrepareFeeFiles(data + QStringLiteral("Canevas\\"), QStringLiteral("*.can"), true, day);
-    files.projects = PrepareFeeFiles(data + QStringLiteral("Projets\\"), QStringLiteral("*.pro"), false, day);
-    euroProgress(QStringLiteral("Conversion des taxes..."));
-    ConvertFeeDataToEuro(day);
-    ConvertRentDataToEuro();
+    files.templates = PrepareFeeFiles(progress, data + QStringLiteral("Canevas\\"), QStringLiteral("*.can"), true, day);
+    files.projects = PrepareFeeFiles(progress, data + QStringLiteral("Projets\\"), QStringLiteral("*.pro"), false, day);
+    ConvertFeeDataToEuro(progress, day);
+    ConvertRentDataToEuro(progress);
 
     WritePref(Pref::DateBasculementEuro, day);
     WritePref(Pref(157), QString::number(GetLastNoEcr(false, QString(), true)));
@@ -134,12 +127,9 @@ bool ConvertDbToEuro(const EuroConversionHost& host)
     }
     if (host.setTimer1Enabled)
         host.setTimer1Enabled(false);
-    ProgressWindow* progress = InstalledProgressWindow();
-    if (progress != nullptr)
-        progress->Show(euroTitle);
+    ScopedProgress progress(euroTitle);
     const auto finish = [&](bool result) {
-        if (progress != nullptr)
-            progress->Unload();
+        progress.Close();
         if (host.setTimer1Enabled)
             host.setTimer1Enabled(true);
         return result;
@@ -147,7 +137,7 @@ bool ConvertDbToEuro(const EuroConversionHost& host)
 
     const QString accountingDate = ReadPref(Pref::DateComptable);
     const QString archive = ClosingCopyPath(MainDb().Name(), accountingDate);
-    if (const QString failure = euroArchiveCopy(archive); !failure.isEmpty()) {
+    if (const QString failure = euroArchiveCopy(progress, archive); !failure.isEmpty()) {
         MsgBox(failure, vbCritical, euroArchiveTitle);
         return finish(false);
     }
@@ -160,7 +150,7 @@ bool ConvertDbToEuro(const EuroConversionHost& host)
     QString failure;
     const bool locked = RunUnderLockRec(lockrec::Posting, [&] {
         try {
-            platform::db::RunInTransaction([&] { euroConvertDatabase(day, files); });
+            platform::db::RunInTransaction([&] { euroConvertDatabase(progress, day, files); });
         } catch (const platform::Error& error) {
             failure = error.description();
         }

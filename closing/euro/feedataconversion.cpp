@@ -2,6 +2,7 @@
 
 #include "closing/euro/euroamounts.h"
 #include "closing/euro/eurofields.h"
+#include "core/files/scopedprogress.h"
 #include "core/amounts/amounts.h"
 #include "core/records/feeformula.h"
 #include "core/records/maindb.h"
@@ -264,7 +265,7 @@ void feedataVariables()
     rs.Close();
 }
 
-void feedataNotesAndLines(const QString& accountingDate)
+void feedataNotesAndLines(ScopedProgress& progress, const QString& accountingDate)
 {
     const std::map<qint32, FeeNote> notes = feedataNotes();
     const QString columns = feedataLineColumns();
@@ -285,7 +286,9 @@ void feedataNotesAndLines(const QString& accountingDate)
         lines[qint32(platform::CLng(rs.Value(QStringLiteral("NUMJTX"))))].push_back(line);
     }
     rs.Close();
+    qint64 done = 0;
     for (const auto& [num, note] : notes) {
+        progress.SetShare(QStringLiteral("Conversion des taxes..."), done++, qint64(notes.size()), QStringLiteral("##0.00 %"));
         double francs = 0;
         double euros = 0;
         qint32 uniqueId = 0;
@@ -360,11 +363,12 @@ QString ConvertTariffValue(const QString& value)
     return items.join(u';');
 }
 
-void ConvertFeeDataToEuro(const QString& accountingDate)
+void ConvertFeeDataToEuro(ScopedProgress& progress, const QString& accountingDate)
 {
+    progress.SetText(QStringLiteral("Conversion des mininum des taxes existantes..."));
     feedataMinimums(accountingDate);
     feedataVariables();
-    feedataNotesAndLines(accountingDate);
+    feedataNotesAndLines(progress, accountingDate);
 }
 
 } // namespace kvb

@@ -7,9 +7,11 @@
 
 namespace kvb {
 
+class ScopedProgress;
+
 // accountingDate: the new accounting date (the rounding lines' date and the date minimums and
 // variables are read at).
-void ConvertFeeDataToEuro(const QString& accountingDate);
+void ConvertFeeDataToEuro(ScopedProgress& progress, const QString& accountingDate);
 
 // One tariff variable's value in euros ("43" gives "6.56", a scale "S;…" its limits converted).
 QString ConvertTariffValue(const QString& value);

@@ -1,6 +1,7 @@
 #include "closing/euro/feefileconversion.h"
 
 #include "closing/euro/euroamounts.h"
+#include "core/files/scopedprogress.h"
 #include "core/amounts/amounts.h"
 #include "core/files/filetext.h"
 #include "core/records/feeformula.h"
@@ -116,14 +117,16 @@ QString ConvertFeeFileText(const QString& text, bool templateFile, const QString
     return lines.join(u'\n');
 }
 
-QList<FeeFileRewrite> PrepareFeeFiles(const QString& folder, const QString& pattern, bool templateFile,
-                                      const QString& evalDate)
+QList<FeeFileRewrite> PrepareFeeFiles(ScopedProgress& progress, const QString& folder, const QString& pattern,
+                                      bool templateFile, const QString& evalDate)
 {
     QList<FeeFileRewrite> prepared;
     const QDir dir(platform::MapPath(folder));
     const QStringList names = dir.entryList({pattern}, QDir::Files, QDir::Name);
     for (const QString& name : names) {
         const QString path = dir.filePath(name);
+        progress.SetText((templateFile ? QStringLiteral("Canevas de taxe : ") : QStringLiteral("Projet de taxe : "))
+                         + name.toUpper());
         try {
             prepared.append({path, ConvertFeeFileText(ReadFileText(path), templateFile, evalDate)});
         } catch (const platform::Error&) {

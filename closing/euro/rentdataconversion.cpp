@@ -3,6 +3,7 @@
 #include "closing/euro/euroamounts.h"
 #include "closing/euro/eurofields.h"
 #include "rents/data/leasecodes.h"
+#include "core/files/scopedprogress.h"
 #include "core/amounts/amounts.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -19,6 +20,8 @@ namespace kvb {
 
 namespace {
 
+const QString rentdataShare = QStringLiteral("##0.00 %");
+
 using platform::Variant;
 using platform::db::dbFailOnError;
 
@@ -33,8 +36,10 @@ qint32 rentdataNum(const platform::db::Recordset& rs, const QString& field = QSt
 }
 
 // Every amount field of the rows selected converted, row by row.
+// Its rows' amounts converted; with a label, the progress window shows it and the share done.
 void rentdataConvert(const QString& table, const QStringList& fields, const QString& where = QString(),
-                     const QList<Variant>& parameters = {})
+                     const QList<Variant>& parameters = {}, ScopedProgress* progress = nullptr,
+                     const QString& label = QString())
 {
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUM, ") + fields.join(u',')
                                                             + QStringLiteral(" FROM ") + table + where,
@@ -52,7 +57,10 @@ void rentdataConvert(const QString& table, const QStringList& fields, const QStr
         sets.append(field + QStringLiteral("=?"));
     const QString sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(u',')
                         + QStringLiteral(" WHERE NUM=?");
+    qint64 done = 0;
     for (auto& [num, values] : rows) {
+        if (progress != nullptr)
+            progress->SetShare(label, done++, qint64(rows.size()), rentdataShare);
         values.append(num);
         MainDb().Execute(sql, values, dbFailOnError);
     }
@@ -87,7 +95,7 @@ double rentdataTaxLine(const FarmLine& line)
     return EuroRound(tenants);
 }
 
-void rentdataFarmPass(std::vector<FarmLine>& lines, const QString& code)
+void rentdataFarmPass(ScopedProgress& progress, std::vector<FarmLine>& lines, const QString& code)
 {
     double francs = 0;
     double euros = 0;
@@ -102,7 +110,9 @@ void rentdataFarmPass(std::vector<FarmLine>& lines, const QString& code)
             MainDb().Execute(QStringLiteral("UPDATE FACTFERM SET MT=? WHERE NUM=?"), {first->mt, first->num}, dbFailOnError);
         }
     };
+    qint64 done = 0;
     for (FarmLine& line : lines) {
+        progress.SetShare(QStringLiteral("Conversion des factures-fermages..."), done++, qint64(lines.size()), rentdataShare);
         if (line.lease != lease) {
             settle();
             lease = line.lease;
@@ -138,7 +148,7 @@ void rentdataFarmPass(std::vector<FarmLine>& lines, const QString& code)
     settle();
 }
 
-void rentdataFarmInvoices()
+void rentdataFarmInvoices(ScopedProgress& progress)
 {
     std::vector<FarmLine> lines;
     platform::db::Recordset rs = MainDb().OpenRecordset(
@@ -151,7 +161,7 @@ void rentdataFarmInvoices()
                          rentdataNumber(rs, QStringLiteral("REVCAD"))});
     rs.Close();
     for (const char* code : {"F", "T", "H", "TVA", "DB"})
-        rentdataFarmPass(lines, QLatin1String(code));
+        rentdataFarmPass(progress, lines, QLatin1String(code));
 }
 
 void rentdataParameter(int number)
@@ -161,7 +171,7 @@ void rentdataParameter(int number)
     WritePref(pref, FormatNum(Variant(value / EuroSwitchRate()), QStringLiteral("### ###0.00")));
 }
 
-void rentdataRentLeases()
+void rentdataRentLeases(ScopedProgress& progress)
 {
     platform::db::Recordset rs = MainDb().OpenRecordset(
         QStringLiteral("SELECT NUM, LOYER, CH, CAUTION, LOYERANT, AUGMENTATION, PARTCAF, PERIODICITE FROM BAIL"),
@@ -184,7 +194,9 @@ void rentdataRentLeases()
                           EuroConvert(rentdataNumber(rs, QStringLiteral("PARTCAF"))),
                           int(rentdataNumber(rs, QStringLiteral("PERIODICITE")))});
     rs.Close();
+    qint64 done = 0;
     for (const Lease& lease : leases) {
+        progress.SetShare(QStringLiteral("Conversion des baux-loyers..."), done++, qint64(leases.size()), rentdataShare);
         rentdataConvert(QStringLiteral("APPELS"), {QStringLiteral("MT")}, QStringLiteral(" WHERE NUMBAIL=?"), {lease.num});
         MainDb().Execute(QStringLiteral("UPDATE BAIL SET LOYER=?, CH=?, CAUTION=?, LOYERANT=?, AUGMENTATION=?, PARTCAF=? "
                                         "WHERE NUM=?"),
@@ -215,7 +227,7 @@ void rentdataFarmCalls(qint32 lease)
         farm::GenAppelsFerm(lease, period.right(2) + u'/' + period.left(4));
 }
 
-void rentdataFarmLeases()
+void rentdataFarmLeases(ScopedProgress& progress)
 {
     QStringList fields;
     for (int k = 1; k <= 6; ++k)
@@ -234,7 +246,9 @@ void rentdataFarmLeases()
         leases.emplace_back(rentdataNum(rs), quantities);
     }
     rs.Close();
+    qint64 done = 0;
     for (auto& [num, quantities] : leases) {
+        progress.SetShare(QStringLiteral("Conversion des baux-fermages..."), done++, qint64(leases.size()), rentdataShare);
         rentdataConvert(QStringLiteral("APPELSFERM"), {QStringLiteral("MT")}, QStringLiteral(" WHERE NUMBAIL=?"), {num});
         rentdataFarmCalls(num);
         quantities.append(num);
@@ -249,17 +263,19 @@ void rentdataFarmLeases()
 
 } // namespace
 
-void ConvertRentDataToEuro()
+void ConvertRentDataToEuro(ScopedProgress& progress)
 {
-    rentdataFarmInvoices();
-    rentdataConvert(QStringLiteral("COMMUNE"), {QStringLiteral("PXREMEMB"), QStringLiteral("PXASSAIN")});
+    rentdataFarmInvoices(progress);
+    rentdataConvert(QStringLiteral("COMMUNE"), {QStringLiteral("PXREMEMB"), QStringLiteral("PXASSAIN")}, QString(), {},
+                    &progress, QStringLiteral("Conversion des fiches communes..."));
     rentdataConvert(QStringLiteral("DENREES"),
-                    {QStringLiteral("COURS"), QStringLiteral("COURSANT"), QStringLiteral("COURSANT2")});
+                    {QStringLiteral("COURS"), QStringLiteral("COURSANT"), QStringLiteral("COURSANT2")}, QString(), {},
+                    &progress, QStringLiteral("Conversion des fiches denrées..."));
     rentdataParameter(76);
     rentdataParameter(101);
     MainDb().Execute(QStringLiteral("UPDATE QUITTANCES SET DEV=1"), dbFailOnError);
-    rentdataRentLeases();
-    rentdataFarmLeases();
+    rentdataRentLeases(progress);
+    rentdataFarmLeases(progress);
     rentdataConvert(QStringLiteral("CH_BAIL2"), {QStringLiteral("DEBIT"), QStringLiteral("CREDIT")});
     rentdataConvert(QStringLiteral("CH_BAIL"),
                     {QStringLiteral("MNTLOT"), QStringLiteral("MNTCORRIGE"), QStringLiteral("MNTLOC")});
@@ -267,7 +283,8 @@ void ConvertRentDataToEuro()
     rentdataConvert(QStringLiteral("RECUDELAI"), {QStringLiteral("TOT")});
     rentdataConvert(QStringLiteral("LIGNES_IMMO"), {QStringLiteral("MONTANT"), QStringLiteral("BASE"),
                                                     QStringLiteral("SOLDE"), QStringLiteral("ANTERIEUR")});
-    rentdataConvert(QStringLiteral("IMMO"), {QStringLiteral("PRIX"), QStringLiteral("TVA"), QStringLiteral("PRIXCESSION")});
+    rentdataConvert(QStringLiteral("IMMO"), {QStringLiteral("PRIX"), QStringLiteral("TVA"), QStringLiteral("PRIXCESSION")},
+                    QString(), {}, &progress, QStringLiteral("Conversion des immobilisés..."));
 }
 
 } // namespace kvb

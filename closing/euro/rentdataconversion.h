@@ -6,6 +6,8 @@
 
 namespace kvb {
 
-void ConvertRentDataToEuro();
+class ScopedProgress;
+
+void ConvertRentDataToEuro(ScopedProgress& progress);
 
 } // namespace kvb

@@ -1,6 +1,6 @@
 #include "closing/purges/ifupurges.h"
 
-#include "closing/annual/closingprogress.h"
+#include "core/files/scopedprogress.h"
 #include "core/amounts/amounts.h"
 #include "core/records/hasrows.h"
 #include "core/records/maindb.h"
@@ -10,9 +10,9 @@
 
 namespace kvb {
 
-void PurgeIfuHistory(const QDate& closing, const QDate& reopening, qint32 levyAccount)
+void PurgeIfuHistory(ScopedProgress& progress, const QDate& closing, const QDate& reopening, qint32 levyAccount)
 {
-    ClosingProgressText(QStringLiteral("Supression de l'historique IFU... "));
+    progress.SetText(QStringLiteral("Supression de l'historique IFU... "));
     const QDate month(closing.year(), closing.month(), 1);
     platform::db::Recordset transfer = MainDb().OpenRecordset(QStringLiteral("SELECT MT FROM IFU_VRT WHERE [DATE]=?"),
                                                               platform::db::dbOpenSnapshot, {month});
@@ -32,11 +32,11 @@ void PurgeIfuHistory(const QDate& closing, const QDate& reopening, qint32 levyAc
     MainDb().Execute(QStringLiteral("DELETE * FROM IFU_IMPOT"), platform::db::dbFailOnError);
 }
 
-void PurgeUnusedIfuBeneficiaries()
+void PurgeUnusedIfuBeneficiaries(ScopedProgress& progress)
 {
     // One statement finds the unused beneficiaries and deletes them.
-    ClosingProgressText(QStringLiteral("Parcours des bénéficiaires IFU..."));
-    ClosingProgressText(QStringLiteral("Supression des bénéficiaires IFU inutiles... "));
+    progress.SetText(QStringLiteral("Parcours des bénéficiaires IFU..."));
+    progress.SetText(QStringLiteral("Supression des bénéficiaires IFU inutiles... "));
     MainDb().Execute(QStringLiteral("DELETE * FROM INTERV WHERE IFU_BENEF=1 AND NUM NOT IN (SELECT NUMINTERV FROM "
                                     "CPTINTERV WHERE NUMINTERV IS NOT NULL AND NUMCPT IN (SELECT NUM FROM CPT))"),
                      platform::db::dbFailOnError);

@@ -1,7 +1,7 @@
 #include "closing/purges/leasepurges.h"
 
 #include "accounts/records/rowvalues.h"
-#include "closing/annual/closingprogress.h"
+#include "core/files/scopedprogress.h"
 #include "core/amounts/amounts.h"
 #include "core/records/hasrows.h"
 #include "core/records/maindb.h"
@@ -56,7 +56,7 @@ bool leasepurgesReceiptAwaits(qint32 tenant, qint32 call)
 
 } // namespace
 
-void PurgeSettledFarmCalls()
+void PurgeSettledFarmCalls(ScopedProgress& progress)
 {
     struct FarmLease {
         qint32 num, tenant;
@@ -69,7 +69,7 @@ void PurgeSettledFarmCalls()
     rs.Close();
     qint64 done = 0;
     for (const FarmLease& lease : leases) {
-        ClosingProgressShare(QStringLiteral("Baux fermages - "), done++, qint64(leases.size()), QStringLiteral("###.00 %"));
+        progress.SetShare(QStringLiteral("Baux fermages - "), done++, qint64(leases.size()), QStringLiteral("###.00 %"));
         QMap<QString, std::vector<CallAmount>> periods;
         platform::db::Recordset calls = MainDb().OpenRecordset(
             QStringLiteral("SELECT NUM, MT, PERIODE FROM APPELSFERM WHERE NUMBAIL=? ORDER BY PERIODE"), dbOpenSnapshot,
@@ -92,9 +92,9 @@ void PurgeSettledFarmCalls()
     }
 }
 
-void PurgeFinishedRentLeases(const QDate& reopening)
+void PurgeFinishedRentLeases(ScopedProgress& progress, const QDate& reopening)
 {
-    ClosingProgressText(QStringLiteral("Recherche des baux-loyers terminés..."));
+    progress.SetText(QStringLiteral("Recherche des baux-loyers terminés..."));
     const QDate limit = reopening.addMonths(-int(platform::Val(ReadPref(Pref(336)))));
     struct RentLease {
         qint32 num, tenant;
@@ -116,64 +116,64 @@ void PurgeFinishedRentLeases(const QDate& reopening)
         if (lease.num >= 1 && (calls.empty() || std::fabs(CallsBalance(lease.tenant, calls)) <= 0.01))
             finished.push_back(lease.num);
     }
-    ClosingProgressText(QStringLiteral("Suppression des baux terminés..."));
+    progress.SetText(QStringLiteral("Suppression des baux terminés..."));
     for (const qint32 lease : finished) {
         for (const char* table : {"BAIL WHERE NUM", "APPELS WHERE NUMBAIL", "QUITTANCES WHERE NUMBAIL"})
             leasepurgesRun(QStringLiteral("DELETE * FROM ") + QLatin1String(table) + QStringLiteral("=?"), {lease});
     }
 }
 
-void PurgeLeftLeaseRecords()
+void PurgeLeftLeaseRecords(ScopedProgress& progress)
 {
     const QString orphanRows = QStringLiteral("DELETE * FROM INDIV WHERE NUMPROP NOT IN (SELECT NUM FROM CPT)");
     leasepurgesRun(orphanRows);
-    ClosingProgressText(QStringLiteral("Suppression des locataires partis..."));
+    progress.SetText(QStringLiteral("Suppression des locataires partis..."));
     leasepurgesWhenAny(QStringLiteral("SELECT TOP 1 NUM FROM CPT WHERE DEBIT=0 AND CREDIT=0 AND CLASSE='4111' AND NUM NOT IN "
                                       "(SELECT BAIL.NUMLOC FROM BAIL,CPT WHERE CPT.NUM=BAIL.NUMLOC)"),
                        QStringLiteral("DELETE * FROM CPT WHERE DEBIT=0 AND CREDIT=0 AND CLASSE='4111' AND NUM NOT IN (SELECT "
                                       "BAIL.NUMLOC FROM BAIL,CPT WHERE CPT.NUM=BAIL.NUMLOC)"));
-    ClosingProgressText(QStringLiteral("Recherche des lots à supprimer..."));
+    progress.SetText(QStringLiteral("Recherche des lots à supprimer..."));
     QList<qint32> vacant;
     for (const qint32 lot : leasepurgesNums(QStringLiteral("SELECT NUM FROM LOT WHERE CLOSUP=1"))) {
         QString occupancy;
         if (lot > 0 && IsLotVacant(lot, occupancy))
             vacant.append(lot);
     }
-    ClosingProgressText(QStringLiteral("Suppression des lots inutilisés..."));
+    progress.SetText(QStringLiteral("Suppression des lots inutilisés..."));
     for (const qint32 lot : vacant)
         leasepurgesRun(QStringLiteral("DELETE * FROM LOT WHERE NUM=?"), {lot});
-    ClosingProgressText(QStringLiteral("Suppression des propriétaires partis..."));
+    progress.SetText(QStringLiteral("Suppression des propriétaires partis..."));
     leasepurgesWhenAny(QStringLiteral("SELECT TOP 1 NUM FROM CPT WHERE DEBIT=0 AND CREDIT=0 AND CLASSE='4112' AND NUM NOT IN "
                                       "(SELECT LOT.NUMPROP FROM LOT,CPT WHERE CPT.NUM=LOT.NUMPROP)"),
                        QStringLiteral("DELETE * FROM CPT WHERE DEBIT=0 AND CREDIT=0 AND CLASSE='4112' AND NUM NOT IN (SELECT "
                                       "NUMPROP FROM BAIL WHERE NUMPROP=CPT.NUM) AND NUM NOT IN (SELECT LOT.NUMPROP FROM "
                                       "LOT,CPT WHERE CPT.NUM=LOT.NUMPROP) AND NUM NOT IN (SELECT NUMCPT FROM INDIV)"));
-    ClosingProgressText(QStringLiteral("Suppression des immeubles inutiles..."));
+    progress.SetText(QStringLiteral("Suppression des immeubles inutiles..."));
     leasepurgesWhenAny(QStringLiteral("SELECT TOP 1 NUM FROM IMMEUBLE WHERE NUM NOT IN (SELECT LOT.NUMIMM FROM LOT,IMMEUBLE "
                                       "WHERE IMMEUBLE.NUM=LOT.NUMIMM)"),
                        QStringLiteral("DELETE * FROM IMMEUBLE WHERE NUM NOT IN (SELECT LOT.NUMIMM FROM LOT,IMMEUBLE WHERE "
                                       "IMMEUBLE.NUM=LOT.NUMIMM)"));
-    ClosingProgressText(QStringLiteral("Suppression des décomptes de charges..."));
+    progress.SetText(QStringLiteral("Suppression des décomptes de charges..."));
     leasepurgesRun(QStringLiteral("DELETE * FROM CH_BAIL"));
-    ClosingProgressText(QStringLiteral("Recherche des fermages terminés..."));
+    progress.SetText(QStringLiteral("Recherche des fermages terminés..."));
     QList<qint32> ended;
     for (const qint32 lease : leasepurgesNums(QStringLiteral("SELECT NUM FROM BAILFERM WHERE TERMINE=1"))) {
         if (lease >= 1 && !HasSoldeAppelsFerm(lease, QString()))
             ended.append(lease);
     }
-    ClosingProgressText(QStringLiteral("Suppression des fermages terminés..."));
+    progress.SetText(QStringLiteral("Suppression des fermages terminés..."));
     for (const qint32 lease : ended) {
         for (const char* table : {"BAILFERM WHERE NUM", "APPELSFERM WHERE NUMBAIL", "FACTFERM WHERE NUMBAIL"})
             leasepurgesRun(QStringLiteral("DELETE * FROM ") + QLatin1String(table) + QStringLiteral("=?"), {lease});
     }
-    ClosingProgressText(QStringLiteral("Suppression détails d'impôts..."));
+    progress.SetText(QStringLiteral("Suppression détails d'impôts..."));
     leasepurgesRun(QStringLiteral("DELETE * FROM DETAILIMPOT WHERE NUMFACT NOT IN (SELECT FACTFERM.NUM FROM FACTFERM)"));
-    ClosingProgressText(QStringLiteral("Suppression des locataires-fermages partis..."));
+    progress.SetText(QStringLiteral("Suppression des locataires-fermages partis..."));
     leasepurgesWhenAny(QStringLiteral("SELECT TOP 1 NUM FROM CPT WHERE DEBIT=0 AND CREDIT=0 AND CLASSE='4113' AND NUM NOT IN "
                                       "(SELECT BAILFERM.NUMLOC FROM BAILFERM,CPT WHERE CPT.NUM=BAILFERM.NUMLOC)"),
                        QStringLiteral("DELETE * FROM CPT WHERE DEBIT=0 AND CREDIT=0 AND CLASSE='4113' AND NUM NOT IN (SELECT "
                                       "BAILFERM.NUMLOC FROM BAILFERM,CPT WHERE CPT.NUM=BAILFERM.NUMLOC)"));
-    ClosingProgressText(QStringLiteral("Suppression des propriétaires-fermages sans bail..."));
+    progress.SetText(QStringLiteral("Suppression des propriétaires-fermages sans bail..."));
     leasepurgesWhenAny(QStringLiteral("SELECT TOP 1 NUM FROM CPT WHERE DEBIT=0 AND CREDIT=0 AND CLASSE='4114' AND NUM NOT IN "
                                       "(SELECT BAILFERM.NUMPROP FROM BAILFERM,CPT WHERE CPT.NUM=BAILFERM.NUMPROP)"),
                        QStringLiteral("DELETE * FROM CPT WHERE DEBIT=0 AND CREDIT=0 AND CLASSE='4114' AND NUM NOT IN (SELECT "

@@ -7,16 +7,18 @@
 
 namespace kvb {
 
+class ScopedProgress;
+
 // The calls and invoices of each farm-lease period paid within 0.01, with no payment awaiting
 // cashing, and that the lease's cycle no longer keeps open.
-void PurgeSettledFarmCalls();
+void PurgeSettledFarmCalls(ScopedProgress& progress);
 
 // The rent leases ended before the reopening date less parameter 336 months, with no call or
 // nothing left due, with their calls and receipts.
-void PurgeFinishedRentLeases(const QDate& reopening);
+void PurgeFinishedRentLeases(ScopedProgress& progress, const QDate& reopening);
 
 // The owners' individual rows, tenants, vacant lots marked for deletion, owners, buildings,
 // charge statements, finished farm leases, tax details, farm tenants and owners that have left.
-void PurgeLeftLeaseRecords();
+void PurgeLeftLeaseRecords(ScopedProgress& progress);
 
 } // namespace kvb

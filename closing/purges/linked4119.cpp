@@ -1,11 +1,12 @@
 #include "closing/purges/linked4119.h"
 
-#include "closing/annual/closingprogress.h"
+#include "core/files/scopedprogress.h"
 #include "core/records/maindb.h"
 #include "core/records/records.h"
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -25,12 +26,14 @@ void SetIs4119Flags()
     // Text columns compare letter case aside; "=" takes wildcard characters as they are.
     const QString open = QStringLiteral("UPDATE CPT SET IS4119=1 WHERE CLASSE<>'4119' AND (CLOSAISIE IS NULL OR "
                                         "CLOSAISIE=0) AND LIB=?");
+    // Its own window, only when there are 4119 accounts.
+    std::optional<ScopedProgress> progress;
     if (!twins.empty())
-        ClosingProgressShow(QStringLiteral("Traitement 4119 "));
+        progress.emplace(QStringLiteral("Traitement 4119 "));
     qint64 done = 0;
     for (const auto& [title, reference] : twins) {
-        ClosingProgressShare(QStringLiteral("Parcours des comptes 4119 - "), done++, qint64(twins.size()),
-                             QStringLiteral("### %"));
+        progress->SetShare(QStringLiteral("Parcours des comptes 4119 - "), done++, qint64(twins.size()),
+                           QStringLiteral("### %"));
         if (reference.isEmpty())
             db.Execute(open + QStringLiteral(" AND (AFF='' OR AFF IS NULL)"), {title}, platform::db::dbFailOnError);
         else
@@ -38,8 +41,6 @@ void SetIs4119Flags()
         if (db.RecordsAffected() == 0)
             db.Execute(open, {title}, platform::db::dbFailOnError);
     }
-    if (!twins.empty())
-        ClosingProgressUnload();
 }
 
 } // namespace kvb

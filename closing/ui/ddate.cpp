@@ -326,9 +326,13 @@ void dDate::monthAndYearRules(const QDate& before)
     QDate closedDay;
     if (LastClosedDayIsSimplified(closedDay)) {
         // Offered the zero entry that makes the day normal; either way the month stays until the
-        // day is closed again.
-        CheckJourneeSimplifiee(closedDay, false);
+        // day is closed again, which follows at once when the entry was posted.
+        const bool madeNormal = CheckJourneeSimplifiee(closedDay, false);
+        if (madeNormal)
+            UnlockRec(lockrec::DateChange);
         cancel();
+        if (madeNormal && host.runDailyClosing)
+            host.runDailyClosing();
         return;
     }
     if (MsgBox(QStringLiteral("Avant d'ouvrir le mois suivant, vous devez faire une sauvegarde mensuelle.\r\n\r\nVoulez-vous "

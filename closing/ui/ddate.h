@@ -27,6 +27,8 @@ struct DateChangeHost {
     std::function<bool()> monthEndPrintsOffered;
     // The monthly backup was asked for: the program quits to make it.
     std::function<void()> quitForMonthlyBackup;
+    // The main window's daily closing, run once a simplified last day was made normal.
+    std::function<void()> runDailyClosing;
     // The previous year's professional-activity declaration is still due (ResteDAPAnt of the
     // main window): its deadline, the days allowed, the start and end of its period.
     std::function<bool(QString& deadline, int& days, QString& start, QString& end)> previousDeclarationDue;

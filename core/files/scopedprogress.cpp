@@ -1,6 +1,7 @@
 #include "core/files/scopedprogress.h"
 
 #include "core/files/progresswindow.h"
+#include "platform/vb/format.h"
 
 namespace kvb {
 
@@ -16,10 +17,12 @@ ScopedProgress::~ScopedProgress()
 
 void ScopedProgress::Show(const QString& caption, const QString& text)
 {
-    if (window_) {
-        window_->Show(caption);
+    if (!window_)
+        return;
+    window_->Show(caption);
+    if (!text.isEmpty())
         window_->SetText(text);
-    }
+    shown_ = true;
 }
 
 void ScopedProgress::SetText(const QString& text)
@@ -28,11 +31,17 @@ void ScopedProgress::SetText(const QString& text)
         window_->SetText(text);
 }
 
-void ScopedProgress::Close()
+void ScopedProgress::SetShare(const QString& label, qint64 done, qint64 total, const QString& format)
 {
     if (window_)
+        SetText(label + platform::Format(total > 0 ? double(done) / double(total) : 0.0, format));
+}
+
+void ScopedProgress::Close()
+{
+    if (window_ && shown_)
         window_->Unload();
-    window_ = nullptr;
+    shown_ = false;
 }
 
 } // namespace kvb

@@ -16,14 +16,17 @@ public:
     ScopedProgress(const ScopedProgress&) = delete;
     ScopedProgress& operator=(const ScopedProgress&) = delete;
 
-    // Shown again under another caption.
-    void Show(const QString& caption, const QString& text);
+    // Shown again under a caption, also after a step that unloaded the window for one of its own.
+    void Show(const QString& caption, const QString& text = QString());
     void SetText(const QString& text);
-    // Unloaded before the end of the work.
+    // label followed by done / total in format ("###.00 %", "##0.00 %" or "### %").
+    void SetShare(const QString& label, qint64 done, qint64 total, const QString& format);
+    // Unloaded before the end of the work, until shown again.
     void Close();
 
 private:
     ProgressWindow* window_;
+    bool shown_ = false;
 };
 
 } // namespace kvb

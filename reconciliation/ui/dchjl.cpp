@@ -1,6 +1,7 @@
 #include "reconciliation/ui/dchjl.h"
 
 #include "core/amounts/exercicedate.h"
+#include "core/files/scopedprogress.h"
 #include "core/ui/forms/formlook.h"
 #include "core/users/techintervention.h"
 #include "accounts/records/rowvalues.h"
@@ -160,7 +161,7 @@ void DChJL::Command1_Click(int index)
         initialise();
         break;
     case 3:
-        duplicates(false);
+        duplicates();
         break;
     case 4:
         reload();
@@ -216,12 +217,16 @@ void DChJL::initialise()
     okClick();
 }
 
-void DChJL::duplicates(bool automatic)
+void DChJL::duplicates()
 {
-    if (!automatic && !AskTechIntervention(QString(), 0))
+    if (!AskTechIntervention(QString(), 0))
         return;
     Hide();
-    const RbqDuplicates found = FindRbqDuplicates();
+    RbqDuplicates found;
+    {
+        const ScopedProgress searching(QStringLiteral("Recherche des doublons... "));
+        found = FindRbqDuplicates();
+    }
     if (found.rows.isEmpty()) {
         platform::ui::MsgBox(QStringLiteral("Aucun doublon n'a été détecté !"), platform::ui::vbInformation, QStringLiteral("Attention"));
     } else if (platform::ui::MsgBox(QStringLiteral("Les doublons des pièces ci-dessous vont être supprimés : \r")

@@ -41,7 +41,7 @@ private:
     void answer(const QString& value);
     void okClick();
     void initialise();
-    void duplicates(bool automatic);
+    void duplicates();
     void reload();
     void cashCountFinished();
     void showRepairs(bool shown);

@@ -2,6 +2,7 @@
 #include "shell/timers/timerlog.h"
 
 #include "core/edi/ediidentity.h"
+#include "core/edi/edirequestnumber.h"
 #include "core/records/prefs.h"
 #include "core/settings/componentfolder.h"
 #include "core/settings/globalsettings.h"
@@ -105,6 +106,8 @@ AboutFacts GatherAboutFacts()
     facts.EdiRights[0] = user.EDIRIB == 1;
     facts.EdiRights[1] = user.EDISAISIE == 1;
     facts.EdiRights[2] = user.EDIVALID == 1;
+    if (facts.EdiInUse)
+        facts.LastNoEdi = GetLastNoEdi(true);
     const StartupState& startup = Startup();
     // The paths as this machine names them, the program's own where it really is.
     facts.ExePath = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
@@ -150,7 +153,7 @@ QString ComposeAboutText(const AboutFacts& f)
                                           "- Validation des virements CDCNet-EDI : "};
         for (int line = 0; line < 3; ++line)
             text += aboutCrLf + QString::fromUtf8(ediRights[line]) + aboutYesNo(f.EdiRights[line]);
-        text += aboutCrLf;
+        text += aboutCrLf + QStringLiteral("- Dernier n° EDI utilisé : ") + QString::number(f.LastNoEdi) + aboutCrLf;
     }
     text += aboutCrLf + QStringLiteral("Application : ") + aboutCrLf + QStringLiteral("- EXE : ") + f.ExePath +
             QStringLiteral(" ") + aboutCrLf + QStringLiteral("- Date/heure : ") + f.ExeDateTime + aboutCrLf;

@@ -30,6 +30,7 @@ struct AboutFacts {
     bool Rights[7] = {};       // the seven lines of rights, in the box's order
     bool EdiInUse = false;
     bool EdiRights[3] = {};    // bank details, transfers, validation
+    qint32 LastNoEdi = 0;      // the last EDI request number, the ini's counter included
     QString ExePath;           // the running program, as this machine names it
     QString ExeDateTime;       // "DD.MM.YYYY - hh:mm:ss"
     QString DllFolder;

@@ -198,10 +198,6 @@ void DVrtDem2007::setUpGrids()
     const bool ibanMode = PayeeIbanMode(ReadPref(Pref::VersionCdcnetEdi));
     if (ibanMode)
         SSDBGrid1->setHorizontalHeaderItem(BenShown, new QTableWidgetItem(QStringLiteral("IBAN/BIC bénéficiaire")));
-    const QString details = ibanMode ? QStringLiteral("l'IBAN") : QStringLiteral("le RIB");
-    LabelHint->setText(QStringLiteral("Sélectionnez un à un les bénéficiaires figurant en rouge et utilisez le bouton 'Bénéficiaire...' "
-                                      "pour enregistrer ")
-                       + details + QStringLiteral(" dans la comptabilité."));
 }
 
 int DVrtDem2007::init(bool noQuestion, const QString& salaryFolder)
@@ -510,6 +506,14 @@ int DVrtDem2007::VerifRibACreer()
     }
     Command2[1].setEnabled(debited_ > 0 && check.count == 0 && Command2[1].isVisible());
     Command2[3].setVisible(debited_ > 0 && check.count > 0);
+    // One notice for a single beneficiary, another that speaks of the red rows for several.
+    if (rows.size() < 2)
+        LabelHint->setText(QStringLiteral("Utilisez le bouton \"Bénéficiaire...\" afin d'enregistrer le RIB en comptabilité."));
+    else
+        LabelHint->setText(QStringLiteral("Sélectionnez tour à tour les bénéficiaires figurant en rouge et cliquez dans "
+                                          "\"Bénéficiaire...\" afin d'enregistrer ")
+                           + (PayeeIbanMode(ReadPref(Pref::VersionCdcnetEdi)) ? QStringLiteral("l'IBAN") : QStringLiteral("le RIB"))
+                           + QStringLiteral(" en comptabilité."));
     LabelHint->setVisible(debited_ > 0 && check.count > 0);
     return check.count;
 }

@@ -145,6 +145,10 @@ private:
             if (host_.quitForMonthlyBackup)
                 host_.quitForMonthlyBackup();
         };
+        dateHost.runDailyClosing = [this] {
+            if (host_.menuCompta)
+                host_.menuCompta(int(MenuComptaItem::ClotureJournaliere));
+        };
         return OpenChangementDate(date, dateHost);
     }
 

@@ -1,4 +1,5 @@
 #include "closing/annual/auxiliarycarryforward.h"
+#include "core/files/scopedprogress.h"
 #include "tests/entry/postingdbfixture.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@ namespace {
 
 class AuxiliaryCarryForwardTest : public kvbtest::PostingDbTest {
 protected:
+    // The steps write on the closing's progress window, which no test installs here.
+    kvb::ScopedProgress progress{QString()};
     void SetUp() override
     {
         PostingDbTest::SetUp();
@@ -83,7 +86,7 @@ TEST_F(AuxiliaryCarryForwardTest, OrdinaryClientsTellTheirLastMovement)
     post(settled, 10, QDate(2005, 3, 1));
     post(settled, -10, QDate(2005, 3, 2));
 
-    kvb::CarryForwardAuxiliaryAccounts(year);
+    kvb::CarryForwardAuxiliaryAccounts(year, progress);
 
     EXPECT_EQ(lines(dupont), (QStringList{"3|AVANCE|40|01/12/2005", "1|R*14/11/2005 DUPONT|250|01/01/2006", "0/250"}));
     EXPECT_EQ(lines(carried), (QStringList{"1|R*14/11/2003 MARTIN|80|01/01/2006", "0/80"}));
@@ -120,7 +123,7 @@ TEST_F(AuxiliaryCarryForwardTest, TenantsCdcAndHistoryAccountsKeepTheirDetail)
     post(history, 70, QDate(2005, 2, 1));
     post(history, -20, QDate(2005, 2, 2));
 
-    kvb::CarryForwardAuxiliaryAccounts(year);
+    kvb::CarryForwardAuxiliaryAccounts(year, progress);
 
     EXPECT_EQ(lines(tenant), (QStringList{"1|APPEL|-500|01/12/2005", "1|CHEQUE|500|05/12/2005", "1|R* LOCATAIRE|20|01/01/2006",
                                           "500/520"}));

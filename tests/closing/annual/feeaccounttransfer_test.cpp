@@ -1,6 +1,7 @@
 // The old fee-income sub-accounts moved to their new numbers at the annual closing.
 #include "closing/annual/feeaccounttransfer.h"
 
+#include "core/files/scopedprogress.h"
 #include "core/records/hasrows.h"
 #include "tests/schema/upgrade/steps/tariffchainfixture.h"
 
@@ -8,6 +9,8 @@ namespace {
 
 class FeeAccountTransferTest : public kvbtest::TariffChainTest {
 protected:
+    // The steps write on the closing's progress window, which no test installs here.
+    kvb::ScopedProgress progress{QString()};
     void SetUp() override
     {
         TariffChainTest::SetUp();
@@ -48,7 +51,7 @@ TEST_F(FeeAccountTransferTest, OldAccountsGoToTheirNewNumbersWithTheirLinesAndTe
     kvb::MainDb().Execute(QStringLiteral("INSERT INTO LIGNES_TAXE (NUMJTX, CPT) VALUES (1, '70620512')"));
     kvb::MainDb().Execute(QStringLiteral("INSERT INTO LIGNES_TAXE (NUMJTX, CPT) VALUES (2, '70641002')"));
     WriteTemplate(QStringLiteral("VENTE.CAN"), QStringLiteral("TITRE\r\n70620512.01;EMOL\r\nVOIR 70620512.01\r\n"));
-    kvb::TransferCpt706();
+    kvb::TransferCpt706(progress);
     EXPECT_EQ(title("70640512"), "EMOLUMENTS VENTE");
     EXPECT_EQ(title("70640601"), "EMOLUMENTS PRETS");
     EXPECT_EQ(title("70640510"), "DEJA LA");

@@ -1,4 +1,5 @@
 #include "closing/annual/generalcarryforward.h"
+#include "core/files/scopedprogress.h"
 #include "tests/entry/postingdbfixture.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@ namespace {
 
 class GeneralCarryForwardTest : public kvbtest::PostingDbTest {
 protected:
+    // The steps write on the closing's progress window, which no test installs here.
+    kvb::ScopedProgress progress{QString()};
     void SetUp() override
     {
         PostingDbTest::SetUp();
@@ -68,7 +71,7 @@ TEST_F(GeneralCarryForwardTest, AccountsByBalanceResultAndJournals)
     post(bank, 300, "LIGNE", 0, 0, 12);
     db.Execute("UPDATE CPT SET DEBIT=5, CREDIT=9 WHERE NUM IN (?, ?, ?)", {tiny, clientsCollective, bank});
 
-    kvb::CarryForwardGeneralAccounts(year);
+    kvb::CarryForwardGeneralAccounts(year, progress);
 
     EXPECT_EQ(lines(cash), (QStringList{"7|70|AVANCE|999|01/06/2005|", "1|0|R*CAISSE|70|01/01/2006|"}));
     EXPECT_EQ(totals(cash), "0/70");
@@ -105,7 +108,7 @@ TEST_F(GeneralCarryForwardTest, AccountsKeptInDetail)
     post(year.ediTransfers, 30, "SANS LIEN", platform::Variant::Null());
     year.reopening = QDate(2006, 1, 1);
 
-    kvb::CarryForwardGeneralAccounts(year);
+    kvb::CarryForwardGeneralAccounts(year, progress);
 
     EXPECT_EQ(lines(suppliers), (QStringList{"1|0|LIGNE|50|01/06/2005|", "1|0|LIGNE|40|01/06/2005|",
                                              "1|0|LIGNE|30|01/06/2005|",
@@ -123,7 +126,7 @@ TEST_F(GeneralCarryForwardTest, AClosingWithinTheCalendarYearKeepsTheLevyLines)
     year.reopening = QDate(2024, 10, 1);
     post(year.ifuLevy, 45, "RCM202409/");
     post(year.ifuLevy, -5, "RCM202408/");
-    kvb::CarryForwardGeneralAccounts(year);
+    kvb::CarryForwardGeneralAccounts(year, progress);
     EXPECT_EQ(lines(year.ifuLevy), (QStringList{"1|0|RCM202409/|45|01/06/2005|", "1|0|RCM202408/|-5|01/06/2005|"}));
     EXPECT_EQ(totals(year.ifuLevy), "5/45");
 }

@@ -17,6 +17,7 @@ protected:
     void SetUp() override
     {
         ClosingTest::SetUp();
+        workstation = kvb::Workstation();
         kvb::WritePref(carryWanted, QStringLiteral("1"));
         kvb::LoadClassesAux(db);
     }
@@ -25,8 +26,12 @@ protected:
     {
         kvb::Settings().RentEdition = false;
         kvb::LastDayExport() = {};
+        // The export folder and program name set by a case would silence the next suites' situation prints.
+        kvb::Workstation() = workstation;
         ClosingTest::TearDown();
     }
+
+    kvb::WorkstationSettings workstation;
 
     QList<JobText> closeAndRead(const QString& subtitle)
     {

@@ -3,10 +3,12 @@
 #include "closing/euro/convertdbtoeuro.h"
 #include "closing/euro/feedataconversion.h"
 #include "closing/euro/rentdataconversion.h"
+#include "core/files/scopedprogress.h"
 #include "core/settings/knownfolders.h"
 #include "tests/entry/postingdbfixture.h"
 #include "tests/support/faultinjection.h"
 #include "tests/support/queryrows.h"
+#include "tests/support/recordingprogress.h"
 #include "platform/os/paths.h"
 
 #include <QDir>
@@ -21,6 +23,8 @@ using namespace platform::ui;
 
 class EuroConversionTest : public kvbtest::PostingDbTest {
 protected:
+    // The steps write on the conversion's progress window, which these cases do not install.
+    kvb::ScopedProgress progress{QString()};
     void SetUp() override
     {
         PostingDbTest::SetUp();
@@ -54,7 +58,7 @@ TEST_F(EuroConversionTest, AJournalAndAnAccountClosedInFrancsAndReopenedInEuros)
 {
     balance(bank, 0, 100);  // journal 12, credit balance
     balance(client, 6.56, 0); // debit balance
-    kvb::ConvertAccountsToEuro(40, "01/04/2001");
+    kvb::ConvertAccountsToEuro(progress, 40, "01/04/2001");
     EXPECT_EQ(lines(41), (QStringList{
                              line(12, transit, 100, "SOLDE CREDITEUR EN FRF", 2),
                              line(81, transit, -100, "SOLDE CREDITEUR EN FRF - JOURNAL 12", 2),
@@ -79,7 +83,7 @@ TEST_F(EuroConversionTest, BalancedReopeningHasNoRoundingLineAndSmallBalancesNoL
     balance(client, 100, 0);
     balance(fees, 0, 100);
     balance(client2, 0.004, 0);
-    kvb::ConvertAccountsToEuro(0, "01/04/2001");
+    kvb::ConvertAccountsToEuro(progress, 0, "01/04/2001");
     EXPECT_EQ(lines(2).size(), 2);
     EXPECT_EQ(value("SELECT COUNT(*) FROM ECR WHERE NUMCPT=?", {client2}).number(), 0);
     EXPECT_EQ(value("SELECT COUNT(*) FROM ECR WHERE LIBELLE LIKE 'ECART*'").number(), 0);
@@ -96,7 +100,7 @@ TEST_F(EuroConversionTest, ExistingJournalsAndAccountsAreUsedAndOwnersRemember)
     balance(coOwner2, 1, 0);
     balance(pointedVat, 1, 0);
     db.Execute("UPDATE CPT SET PROP_FIXE='1000' WHERE NUM=?", {undivided});
-    kvb::ConvertAccountsToEuro(0, "01/04/2001");
+    kvb::ConvertAccountsToEuro(progress, 0, "01/04/2001");
     EXPECT_EQ(value("SELECT LIB FROM CPT WHERE JL='81'").text(), "MES SOLDES");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CPT WHERE NCPT='668800'").number(), 1);
     // 0.46 - 0.15 - 0.15 - 0.15: the rounding line takes the cent.
@@ -143,7 +147,7 @@ TEST_F(EuroFeeDataTest, LinesConvertedAndTheNoteClosedByItsRoundingLine)
     feeLine(rounded, "44210000", 1, "", "", 1);
     feeLine(rounded, "70610000", 1, "", "", 2);
     feeLine(rounded, "70610000", 1, "", "", 7);
-    kvb::ConvertFeeDataToEuro("01/04/2001");
+    kvb::ConvertFeeDataToEuro(progress, "01/04/2001");
     EXPECT_EQ(QueryRows(db, "SELECT QTBASE, PRIX, MT FROM LIGNES_TAXE WHERE NUMJTX=?", {exact}),
               QStringList{"152,45|1|152,45"});
     EXPECT_EQ(QueryRows(db, "SELECT TOTAL, PROVISION FROM TAXE WHERE NUM=?", {exact}), QStringList{"152,45|152,45"});
@@ -161,7 +165,7 @@ TEST_F(EuroFeeDataTest, MinimumsAndVariablesOfTheDatabase)
     const qint32 num = note(1);
     db.Execute("INSERT INTO LIGNES_TAXE (NUMJTX, CPT, MT, [MIN], NUMFAC) VALUES (?, '70610000', 0, '43', '')", {num});
     db.Execute("INSERT INTO VARTAXE (NOMVAR, VALVAR) VALUES ('V1', '100')");
-    kvb::ConvertFeeDataToEuro("01/04/2001");
+    kvb::ConvertFeeDataToEuro(progress, "01/04/2001");
     EXPECT_EQ(value("SELECT [MIN] FROM LIGNES_TAXE WHERE NUMJTX=?", {num}).text(), "2 UV");
     EXPECT_EQ(value("SELECT VALVAR FROM VARTAXE WHERE NOMVAR='V1'").text(), "15.24");
 }
@@ -184,7 +188,7 @@ TEST_F(EuroRentDataTest, FarmInvoiceLinesSettledPerLeaseAndCode)
     farmLine(2, "H", 10000, 8, 800);
     for (int i = 0; i < 3; ++i)
         farmLine(3, "TVA", 0, 0, 100);
-    kvb::ConvertRentDataToEuro();
+    kvb::ConvertRentDataToEuro(progress);
     EXPECT_EQ(QueryRows(db, "SELECT NUMBAIL, CODE, QT, PRIX, MT FROM FACTFERM ORDER BY NUM"),
               (QStringList{"1|F|0|0|15,25", "1|F|0|0|15,24", "1|F|0|0|15,24", "1|XX|0|0|100", "2|F|2|152,45|304,9",
                            "2|H|1524,49|8|121,96", "3|TVA|0|0|15,25", "3|TVA|0|0|15,24", "3|TVA|0|0|15,24"}));
@@ -201,7 +205,7 @@ TEST_F(EuroRentDataTest, FarmCallsFollowTheConvertedInvoiceLines)
                {lease});
     const qint32 paid = qint32(value("SELECT MAX(NUM) FROM APPELSFERM").number());
     db.Execute("INSERT INTO ECR (NOECR, NUMCPT, MT, NUMLF) VALUES (1, 7, -500, ?)", {paid});
-    kvb::ConvertRentDataToEuro();
+    kvb::ConvertRentDataToEuro(progress);
     EXPECT_EQ(QueryRows(db, "SELECT NUM, CODE, LIB, MT, ORI FROM APPELSFERM ORDER BY ORDRE"),
               (QStringList{QString::number(paid) + "|F01/2001|FERMAGE TRIMESTRIEL - JANVIER 2001|152,45|1",
                            QString::number(paid + 1) + "|DB01/2001|CRDB - JANVIER 2001|15,24|1"}))
@@ -219,7 +223,7 @@ TEST_F(EuroRentDataTest, LeasesLotsAndFarmCommodities)
     db.Execute("INSERT INTO BAILFERM (QTDEN1, NUMDEN1, QTDEN2, NUMDEN2, LOYERHAB) VALUES (1000, -1, 50, 4, 100)");
     db.Execute("INSERT INTO IMMO (PRIX, TVA, PRIXCESSION) VALUES (1000, 196, 0)");
     kvb::WritePref(kvb::Pref(76), "1000");
-    kvb::ConvertRentDataToEuro();
+    kvb::ConvertRentDataToEuro(progress);
     EXPECT_EQ(QueryRows(db, "SELECT LOYER, CH, CAUTION FROM BAIL"), QStringList{"457,35|15,24|914,69"});
     EXPECT_EQ(QueryRows(db, "SELECT LOYER, CH FROM LOT"), QStringList{"5488,2|15,24"});
     EXPECT_EQ(QueryRows(db, "SELECT MT FROM APPELS"), QStringList{"152,45"});
@@ -266,7 +270,20 @@ protected:
 
 TEST_F(ConvertDbToEuroTest, TheBooksEndInEurosAfterAnArchiveCopy)
 {
+    kvbtest::RecordingProgress shown;
     EXPECT_TRUE(kvb::ConvertDbToEuro());
+    EXPECT_EQ(shown.captions, QStringList{"Basculement FRF -> EUR"});
+    EXPECT_FALSE(shown.shown);
+    qsizetype at = -1;
+    for (const char* step : {"Archivage en cours...", "Traitement en cours...", "Solde des comptes en FRF...",
+                             "Reprises des comptes en EUR...", "Conversion rapprochements bancaires...",
+                             "Canevas de taxe : ACTE.CAN", "Conversion des mininum des taxes existantes...",
+                             "Conversion des taxes...", "Conversion des factures-fermages..."}) {
+        const auto found = std::find_if(shown.texts.cbegin() + at + 1, shown.texts.cend(),
+                                        [step](const QString& text) { return text.startsWith(QString::fromUtf8(step)); });
+        ASSERT_NE(found, shown.texts.cend()) << step;
+        at = found - shown.texts.cbegin();
+    }
     EXPECT_TRUE(QFileInfo::exists(platform::MapPath(kvb::GetDataFolder()) + "/ANT/KVB15-03-2001.mdb"));
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateComptable), "01/04/2001");
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateBasculementEuro), "01/04/2001");

@@ -2,6 +2,7 @@
 // the vacancy of a lot, and the property-management edition's closing entry.
 #include "closing/annual/propertymanagemententry.h"
 #include "closing/purges/leasepurges.h"
+#include "core/files/scopedprogress.h"
 #include "core/settings/globalsettings.h"
 #include "core/workstation/workstation.h"
 #include "rents/data/lotvacancy.h"
@@ -12,6 +13,8 @@ namespace {
 
 class LeasePurgesTest : public kvbtest::PostingDbTest {
 protected:
+    // The steps write on the closing's progress window, which no test installs here.
+    kvb::ScopedProgress progress{QString()};
     void SetUp() override
     {
         PostingDbTest::SetUp();
@@ -72,7 +75,7 @@ TEST_F(LeasePurgesTest, PaidFarmPeriodsGoUnlessAPaymentAwaitsCashing)
     pay(farmTenant, farmCall("202505", 400), 400, 0, 0, "R0000002");
     db.Execute("INSERT INTO RECUDELAI (NUMLOC, PIECE, NOECR) VALUES (?, 'R0000002', 3)", {farmTenant});
     farmCall("202511", 400);
-    kvb::PurgeSettledFarmCalls();
+    kvb::PurgeSettledFarmCalls(progress);
     EXPECT_EQ(count("SELECT NUM FROM APPELSFERM WHERE PERIODE='202411'", {}), 0);
     EXPECT_EQ(count("SELECT NUM FROM FACTFERM WHERE PERIODE='202411'", {}), 0);
     EXPECT_EQ(count("SELECT NUM FROM APPELSFERM WHERE PERIODE='202505'", {}), 1) << "awaiting cashing";
@@ -102,7 +105,7 @@ TEST_F(LeasePurgesTest, RentLeasesEndedLongEnoughAndPaidUpGoWithTheirCallsAndRec
         }
         db.Execute("INSERT INTO QUITTANCES (NUMBAIL) VALUES (?)", {num});
     }
-    kvb::PurgeFinishedRentLeases(QDate(2006, 1, 1));
+    kvb::PurgeFinishedRentLeases(progress, QDate(2006, 1, 1));
     for (const Lease& lease : leases)
         EXPECT_EQ(count("SELECT NUM FROM BAIL WHERE NOBAIL=?", {QString::fromLatin1(lease.number)}), lease.stays ? 1 : 0)
             << lease.number;
@@ -136,14 +139,14 @@ TEST_F(LeasePurgesTest, ALotIsVacantWithoutLeaseOrOnceItsLatestLeaseHasEnded)
 
 TEST_F(LeasePurgesTest, ThePropertyManagementEntrySettlesTheGeneralAccountsAgainstTheTransitAccount)
 {
-    kvb::ApurementGerance();
+    kvb::ApurementGerance(progress);
     EXPECT_EQ(count("SELECT NUM FROM ECR WHERE LIBELLE='CLOTURE/REOUVERTURE D''EXERCICE'", {}), 0) << "not that edition";
     kvb::Settings().RentEdition = true;
     kvb::Workstation().RentProgFolder = "G:\\Export\\";
     db.Execute("UPDATE CPT SET CREDIT=300, DEBIT=0 WHERE NUM=?", {fees});
     db.Execute("UPDATE CPT SET CREDIT=0, DEBIT=1000 WHERE NUM=?", {bank});
     db.Execute("INSERT INTO CHEQUE (JL, MT) VALUES ('12', 200)");
-    kvb::ApurementGerance();
+    kvb::ApurementGerance(progress);
     const QString entry = QStringLiteral(" FROM ECR WHERE LIBELLE='CLOTURE/REOUVERTURE D''EXERCICE'");
     EXPECT_EQ(value("SELECT MT" + entry + " AND NUMCPT=?", {fees}).number(), -300);
     EXPECT_EQ(value("SELECT MT" + entry + " AND NUMCPT=? AND NUMJRL=12", {transit}).number(), -800)

@@ -1,6 +1,7 @@
 #include "closing/purges/ifupurges.h"
 #include "closing/purges/linked4119.h"
 #include "closing/purges/settledaccounts.h"
+#include "core/files/scopedprogress.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "tests/accounts/accountsdbfixture.h"
@@ -11,6 +12,8 @@ namespace {
 
 class ClosingPurgesTest : public kvbtest::AccountsDbTest {
 protected:
+    // The steps write on the closing's progress window, which no test installs here.
+    kvb::ScopedProgress progress{QString()};
     void TearDown() override
     {
         kvb::SetOppositionFreeOffices({});
@@ -178,14 +181,14 @@ TEST_F(ClosingPurgesTest, LevyHistoryKeptFromDecemberWhenTheLastMonthIsPaid)
         db.Execute("INSERT INTO IFU_VRT ([DATE], MT) VALUES (?, 1)", {QDate(2026, 2, 1)});
         addLine(5, QDate(2025, 12, 31), 0, levy, c.lines);
         db.Execute("UPDATE ECR SET LIBELLE='PRELEVEMENT RCM202512/001' WHERE NUMCPT=?", {levy});
-        kvb::PurgeIfuHistory(QDate(2025, 12, 31), QDate(2026, 1, 1), levy);
+        kvb::PurgeIfuHistory(progress, QDate(2025, 12, 31), QDate(2026, 1, 1), levy);
         EXPECT_EQ(count("SELECT NUM FROM IFU_VRT", {}), c.kept + 1) << c.transfer;
         EXPECT_EQ(count("SELECT NUM FROM IFU_IMPOT", {}), 0);
     }
     // Without the month's transfer nothing of the history goes.
     db.Execute("DELETE FROM IFU_VRT WHERE [DATE]=#01/01/2026#");
     db.Execute("INSERT INTO IFU_VRT ([DATE], MT) VALUES (#10/01/2025#, 1)");
-    kvb::PurgeIfuHistory(QDate(2025, 12, 31), QDate(2026, 1, 1), levy);
+    kvb::PurgeIfuHistory(progress, QDate(2025, 12, 31), QDate(2026, 1, 1), levy);
     EXPECT_EQ(count("SELECT NUM FROM IFU_VRT", {}), 2);
 }
 
@@ -204,7 +207,7 @@ TEST_F(ClosingPurgesTest, BeneficiariesWithoutAccountsGo)
     const qint32 kept = beneficiary(1, client);
     const qint32 gone = beneficiary(1, 999999);
     const qint32 other = beneficiary(0, 0);
-    kvb::PurgeUnusedIfuBeneficiaries();
+    kvb::PurgeUnusedIfuBeneficiaries(progress);
     EXPECT_EQ(count("SELECT NUM FROM INTERV WHERE NUM=?", {kept}), 1);
     EXPECT_EQ(count("SELECT NUM FROM INTERV WHERE NUM=?", {gone}), 0);
     EXPECT_EQ(count("SELECT NUM FROM INTERV WHERE NUM=?", {other}), 1);

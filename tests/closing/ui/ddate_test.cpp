@@ -14,6 +14,7 @@
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/support/dialogscript.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -183,6 +184,26 @@ TEST_F(DateDialog, MonthChangeRefusedWhileTheInsuranceRunIsDue)
     dialog.Command1_Click(2);
     EXPECT_EQ(dialogs.Asked().last().title, "Changement de mois impossible");
     EXPECT_FALSE(dialog.bChgtMois);
+}
+
+TEST_F(DateDialog, ASimplifiedLastDayMadeNormalIsClosedAtOnce)
+{
+    db.Execute("INSERT INTO CLOJ (DATE, NOECR, TYPEJOURNEE) VALUES (?, 0, 1)", {QDate(2024, 1, 31)});
+    db.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, JL, DEBIT, CREDIT) VALUES ('', '58000000', 'OD', 2, '00', 0, 0)");
+    addAccount("", "77100000", "PROFITS EXCEPTIONNELS");
+    kvb::WritePref(kvb::Pref::ProfitsExceptionnels, "77100000");
+    kvb::CurrentUser().REF = "*A*";
+    for (const int answer : {vbNo, vbYes}) {
+        openOn("31/01/2024");
+        int closings = 0;
+        dialog.host.runDailyClosing = [&closings] { ++closings; };
+        dialogs.AnswerMsgBox(answer, "est une journée simplifiée");
+        dialog.Command1_Click(2);
+        EXPECT_EQ(dialog.res, "0") << answer;
+        EXPECT_EQ(closings, answer == vbYes ? 1 : 0) << answer;
+        EXPECT_FALSE(dialog.bChgtMois);
+    }
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::TypeJourneeEnCours), "0");
 }
 
 TEST_F(DateDialog, MonthlyBackupQuitsTheProgram)
