@@ -4,6 +4,8 @@
 #include "transfers/ui/dvrtdem2007.h"
 
 #include "accounts/records/rowvalues.h"
+#include "accounts/ui/account/accountwindows.h"
+#include "accounts/ui/account/fcpt.h"
 #include "accounts/ui/parties/finterv.h"
 #include "accounts/ui/directory/fltiers.h"
 #include "core/bank/payeebankdetails.h"
@@ -29,42 +31,48 @@ QString accountClass(qint32 num)
     return classe;
 }
 
-// The bank details the account holds, as the replacement question shows them.
-PayeeBankDetails accountBank(qint32 num)
+// The request's beneficiary put into the bank boxes of the debited account's card, after the
+// question when the card already shows details. The user then saves the card, which hands the
+// account back to this window (its gFromFiche); "Non" leaves the card as it was and hides it.
+void createInAccount(qint32 account, const QString& requestIni, int section)
 {
-    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), platform::db::dbOpenSnapshot, {num});
-    PayeeBankDetails details;
-    if (!rs.Eof()) {
-        details.bank = RowText(rs, "BQ_CDBQ");
-        details.branch = RowText(rs, "BQ_CDGUI");
-        details.account = RowText(rs, "BQ_CPT");
-        details.key = RowText(rs, "BQ_CLE");
-        details.holder = RowText(rs, "BQ_BENEF");
-        details.bankName = RowText(rs, "BQ_BANQUE");
-        details.agency = RowText(rs, "BQ_AGENCE");
-    }
-    rs.Close();
-    return details;
-}
-
-// The request's beneficiary written into the account's own bank fields, after the question when
-// the account already holds some.
-void createInAccount(qint32 account, const QString& requestIni, int section, bool ibanMode)
-{
-    const PayeeBankDetails requested = PayeeForAccount(requestIni, section);
-    const PayeeBankDetails current = accountBank(account);
-    if (PayeeDetailsPresent(current)
-        && platform::ui::MsgBox(ReplaceRibQuestion(current, requested), platform::ui::vbYesNo | platform::ui::vbQuestion,
-                                QStringLiteral("Remplacement RIB ?"))
-               != platform::ui::vbYes)
+    const int index = OpenFicheCpt(account, 0, 1, false, false);
+    if (index < 0)
         return;
-    const PayeeBankDetails party = PayeeForParty(requestIni, section, ibanMode);
-    MainDb().Execute(QStringLiteral("UPDATE CPT SET BQ_CDBQ=?, BQ_CDGUI=?, BQ_CPT=?, BQ_CLE=?, BQ_BANQUE=?, BQ_AGENCE=?, BQ_BENEF=? "
-                                    "WHERE NUM=?"),
-                     {requested.bank, requested.branch, requested.account, requested.key, requested.bankName, requested.agency,
-                      requested.holder, account});
-    if (ibanMode)
-        MainDb().Execute(QStringLiteral("UPDATE CPT SET BQ_IBAN=?, BQ_BIC=? WHERE NUM=?"), {party.iban, party.bic, account});
+    FCpt& card = *aFCpt()[std::size_t(index)];
+    card.gFromFiche = QStringLiteral("DVRTDEM2007");
+    const auto box = [&card](const char* tag) { return card.Text1Box(QString::fromLatin1(tag)); };
+    PayeeBankDetails current;
+    current.bank = box("BQ_CDBQ")->text();
+    current.branch = box("BQ_CDGUI")->text();
+    current.account = box("BQ_CPT")->text();
+    current.key = box("BQ_CLE")->text();
+    current.bankName = box("BQ_BANQUE")->text();
+    current.agency = box("BQ_AGENCE")->text();
+    current.holder = box("BQ_BENEF")->text();
+    const PayeeBankDetails requested = PayeeForAccount(requestIni, section);
+    if (PayeeDetailsPresent(current)
+        && platform::ui::MsgBox(ReplaceRibQuestion(current, requested),
+                                platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2,
+                                QStringLiteral("Remplacement RIB ?"))
+               != platform::ui::vbYes) {
+        card.Hide();
+        return;
+    }
+    const std::pair<const char*, QString> always[] = {{"BQ_CDBQ", requested.bank},  {"BQ_CDGUI", requested.branch},
+                                                      {"BQ_CPT", requested.account}, {"BQ_CLE", requested.key},
+                                                      {"BQ_IBAN", requested.iban}};
+    for (const auto& [tag, value] : always)
+        box(tag)->setText(value);
+    // Names the request leaves out keep what the card shows.
+    const std::pair<const char*, QString> given[] = {
+        {"BQ_BANQUE", requested.bankName}, {"BQ_AGENCE", requested.agency}, {"BQ_BENEF", requested.holder}};
+    for (const auto& [tag, value] : given) {
+        if (!value.isEmpty())
+            box(tag)->setText(value);
+    }
+    card.OptionBq[0].setChecked(true);
+    card.OptionBq_Click(0);
 }
 
 // A new party of the account, its bank boxes filled from the request, for the user to complete.
@@ -178,7 +186,7 @@ void DVrtDem2007::beneficiary()
     } else if (row.table.isEmpty()) {
         const int item = PatchPopupMenu();
         if (item == 2)
-            createInAccount(debited_, convertedFile(), row.rank + 1, ibanMode);
+            createInAccount(debited_, convertedFile(), row.rank + 1);
         else if (item == 3)
             createInParty(debited_, convertedFile(), row.rank + 1, ibanMode);
         else if (item == 4)

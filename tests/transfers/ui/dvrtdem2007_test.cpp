@@ -3,6 +3,8 @@
 // folder, the answers sent for the requests it cannot take, then recording and refusing.
 #include "accounts/labels/labelcodes.h"
 #include "accounts/saving/accountsavehooks.h"
+#include "accounts/ui/account/accountwindows.h"
+#include "accounts/ui/account/fcpt.h"
 #include "accounts/ui/account/dchclasse.h"
 #include "accounts/ui/directory/fltiers.h"
 #include "core/commands/menucommands.h"
@@ -290,6 +292,66 @@ TEST_F(DVrtDem2007Test, ABeneficiaryOfTheDirectoryHeldAsARibTakesTheRequestsIban
     EXPECT_EQ(value("SELECT BQ_FORMAT & '|' & BQ_BIC FROM TIERS WHERE REF='MARTIN'").text(), QStringLiteral("1|CRLY FRPP"));
     EXPECT_EQ(value("SELECT [TABLE] & '|' & BQ_FORMAT & '|' & BQ_CDBQ FROM RIBHISTO").text(), QStringLiteral("TIERS|0|30002"));
     kvb::CurrentUser().EDIRIB = 0;
+}
+
+TEST_F(DVrtDem2007Test, ABeneficiaryCreatedInTheAccountFillsItsCardForTheUserToSave)
+{
+    QMdiArea area;
+    area.show();
+    kvb::AllFCptLoad(&area);
+    db.Execute("UPDATE CPT SET BQ_BANQUE='CIC' WHERE NUM=?", {client});
+    addRequest(QStringLiteral("ACTE_3_DDV.xml"));
+    // A payee the office holds nowhere, whose bank the request does not name.
+    convertsTo(QStringLiteral("ACTE_3_DDV.xml"),
+               request("4110-123")
+                   .replace("CODE_BBAN=30002005500000157841Z25", "CODE_BBAN=10107001180001234567891\r\nCODE_BANQUE=10107\r\n"
+                                                                 "CODE_GUICHET=00118\r\nNO_COMPTE=00012345678\r\nCLE_RIB=91")
+                   .replace("BANQUE=LCL\r\n", ""),
+               1);
+    kvbtest::QuestionScript questions;
+    bool checked = false;
+    kvbtest::WhenShownModeless<kvb::DVrtDem2007>([&](kvb::DVrtDem2007& window) {
+        ASSERT_EQ(window.SSDBGrid1->rowCount(), 1);
+        window.SSDBGrid1->selectRow(0);
+        const auto card = [] {
+            for (kvb::FCpt* shown : kvb::aFCpt())
+                if (shown != nullptr && shown->Classe == QLatin1String("4110"))
+                    return shown;
+            return static_cast<kvb::FCpt*>(nullptr);
+        };
+        const auto box = [&card](const char* tag) { return card()->Text1Box(QString::fromLatin1(tag))->text(); };
+        const struct {
+            int answer;
+            const char* bankCode;
+            const char* iban;
+            bool shown;
+        } cases[] = {
+            {platform::ui::vbNo, "30002", "", false},
+            {platform::ui::vbYes, "10107", "FR76 1010 7001 1800 0123 4567 891", true},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.answer);
+            questions.Answer(49, 1, {}, {{QStringLiteral("Option1(34)"), true}});
+            dialogs.AnswerMsgBox(c.answer, QStringLiteral("Cette fiche contient actuellement le RIB suivant :"));
+            window.Command2[3].click();
+            ASSERT_NE(card(), nullptr);
+            EXPECT_EQ(card()->isVisible(), c.shown);
+            EXPECT_EQ(box("BQ_CDBQ"), QString::fromLatin1(c.bankCode));
+            EXPECT_EQ(box("BQ_IBAN"), QString::fromLatin1(c.iban));
+            EXPECT_EQ(box("BQ_BANQUE"), QStringLiteral("CIC")) << "a bank the request does not name stays";
+        }
+        EXPECT_EQ(box("BQ_CLE"), QStringLiteral("91"));
+        EXPECT_TRUE(card()->OptionBq[0].isChecked());
+        EXPECT_EQ(card()->gFromFiche, QStringLiteral("DVRTDEM2007")) << "saving the card hands the account back";
+        EXPECT_EQ(value("SELECT BQ_CDBQ FROM CPT WHERE NUM=?", {client}).text(), QStringLiteral("30002"))
+            << "nothing is stored until the user saves the card";
+        checked = true;
+        window.Hide();
+    });
+    ASSERT_TRUE(commands.Run(QStringLiteral("MenuMakro"), 27));
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(dialogs.Failures().isEmpty()) << dialogs.Failures().join('\n').toStdString();
+    kvb::UnloadAllFCpt();
 }
 
 } // namespace
