@@ -1,5 +1,6 @@
 #include "rents/collection/collectioncalls.h"
 
+#include "core/leases/leaseremainder.h"
 #include "core/records/maindb.h"
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
@@ -20,11 +21,11 @@ qint32 collectioncallsNum(const AllocationLine& line)
     return qint32(platform::Val(line.numLf));
 }
 
-// TOTECH, the allowance share (PARTCAF, ILIBCAF) and the reminder level, 9 kept.
+// The allowance share (PARTCAF, ILIBCAF) and the reminder level, 9 kept.
 void collectioncallsLease(const AllocationGrid& grid, qint32 key, const CalledItemsChoice& choice)
 {
-    QString sql = QStringLiteral("UPDATE BAIL SET TOTECH=?, NIVEAURELANCE=IIf(NIVEAURELANCE=9, 9, ?)");
-    QList<platform::Variant> values{LeaseDueAfterReceipt(grid, key), choice.reminderLevel};
+    QString sql = QStringLiteral("UPDATE BAIL SET NIVEAURELANCE=IIf(NIVEAURELANCE=9, 9, ?)");
+    QList<platform::Variant> values{choice.reminderLevel};
     if (grid.prefix.index > 0 && grid.prefix.text == PrefixEntry(grid.prefix.index) && choice.amount > 0) {
         double share = 0;
         for (const AllocationLine& line : grid.lines)
@@ -105,15 +106,6 @@ void collectioncallsLines(AllocationGrid& grid, qint32 key)
 
 } // namespace
 
-double LeaseDueAfterReceipt(const AllocationGrid& grid, qint32 leaseKey)
-{
-    double due = 0;
-    for (const AllocationLine& line : grid.lines)
-        if (collectioncallsKey(line) == leaseKey && !line.IsAccount())
-            due += CellAmount(line.appel) - CellAmount(line.dejaRecu) - CellAmount(line.ceRecu);
-    return RoundAmount(due);
-}
-
 void UpdateCalledItems(AllocationGrid& grid, const std::vector<qint32>& leaseKeys, const CalledItemsChoice& choice)
 {
     for (qint32 key : leaseKeys) {
@@ -121,6 +113,14 @@ void UpdateCalledItems(AllocationGrid& grid, const std::vector<qint32>& leaseKey
             collectioncallsLease(grid, key, choice);
         collectioncallsLines(grid, key);
     }
+}
+
+void StoreLeasesDue(const AllocationGrid& grid, const std::vector<qint32>& leaseKeys)
+{
+    if (grid.farm)
+        return;
+    for (qint32 key : leaseKeys)
+        StoreLeaseRemainder(MainDb(), key);
 }
 
 } // namespace kvb::rents

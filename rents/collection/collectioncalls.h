@@ -2,8 +2,8 @@
 // entry line: amounts changed in the grid, lines moved (rents only), lines added by the user and
 // lines removed meanwhile by another workstation are brought into APPELS (APPELSFERM), so that
 // every receipt line refers to a call line that exists. In rent management the lease also
-// records what is still due, the allowance share of the receipt and the reminder level. Runs
-// inside the posting's transaction.
+// records the allowance share of the receipt and the reminder level, and, once the receipt's
+// entry lines are written, what each lease still has due. Runs inside the posting's transaction.
 #pragma once
 
 #include "rents/collection/allocationgrid.h"
@@ -17,11 +17,11 @@ struct CalledItemsChoice {
     int reminderLevel = 0; // ComboNiv
 };
 
-// A lease's own amount still due once the receipt is counted: its lines' "Appel" less their
-// "Déjà reçu" and "Ce reçu", rounded.
-double LeaseDueAfterReceipt(const AllocationGrid& grid, qint32 leaseKey);
-
 // Each listed lease in order; the NUM of each call line created goes into the grid's line.
 void UpdateCalledItems(AllocationGrid& grid, const std::vector<qint32>& leaseKeys, const CalledItemsChoice& choice);
+// After the receipt's entry lines: each rent lease's TOTECH becomes its own remainder, so that the
+// due-notice list and the search by amount see each lease as it stands and an excess paid on the
+// account (counted by the tenant's balance) is not taken off a lease a second time.
+void StoreLeasesDue(const AllocationGrid& grid, const std::vector<qint32>& leaseKeys);
 
 } // namespace kvb::rents

@@ -63,6 +63,7 @@ public:
         UpdateCalledItems(grid_, r_.leaseKeys, {amount_.amount, r_.reminderLevel});
         posted_.lastReceipt = qint32(platform::Val(r_.voucher.mid(1)));
         receiptEntry(entry);
+        StoreLeasesDue(grid_, r_.leaseKeys);
         if (collectionpostingMoney(gap_))
             rounding(entry);
         const double fees = RoundMtFormat(reminderFees_, 0);

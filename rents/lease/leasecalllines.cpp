@@ -3,6 +3,7 @@
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/leases/duecodes.h"
+#include "core/leases/leaseremainder.h"
 #include "core/leases/rentcalendar.h"
 #include "core/records/hasrows.h"
 #include "core/records/maindb.h"
@@ -11,7 +12,6 @@
 #include "core/settings/officearea.h"
 #include "platform/db/daoconstants.h"
 #include "platform/vb/conversions.h"
-#include "rents/notices/duenotices.h"
 
 #include <cmath>
 
@@ -70,6 +70,7 @@ QList<LeaseCallLine> LoadCallLines(qint32 lease, qint32 tenant, double* excessOu
         lines.append(line);
     }
     const QHash<qint32, double> paid = CallLinesPaid(db, lease, tenant);
+    LeaseRemainderSum due;
     platform::db::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT NUM, CODE, LIB, MT, ORIGINE FROM APPELS WHERE NUMBAIL=? ORDER BY NUM"),
                                                   platform::db::dbOpenSnapshot, {lease});
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -83,14 +84,16 @@ QList<LeaseCallLine> LoadCallLines(qint32 lease, qint32 tenant, double* excessOu
         line.recu = calllinesAmount(RoundMtFormat(paid.value(line.num), 0));
         RecomputeBalance(line);
         lines.append(line);
+        due.Add(RowNumber(rs, "MT"), paid.value(line.num, 0));
     }
     rs.Close();
-    const double total = CallLinesTotal(lines);
+    // The stored remainder leaves the excess line out: its readers take the tenant's balance off
+    // themselves.
     platform::db::Recordset row =
         db.OpenRecordset(QStringLiteral("SELECT NUM, TOTECH FROM BAIL WHERE NUM=?"), platform::db::dbOpenDynaset, {lease});
-    if (!row.Eof() && std::fabs(RowNumber(row, "TOTECH") - total) >= 0.005) {
+    if (!row.Eof() && std::fabs(RowNumber(row, "TOTECH") - due.Total()) >= 0.005) {
         row.Edit();
-        row.SetValue(QStringLiteral("TOTECH"), total);
+        row.SetValue(QStringLiteral("TOTECH"), due.Total());
         row.Update();
     }
     row.Close();

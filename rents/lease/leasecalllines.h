@@ -19,7 +19,8 @@ constexpr int ExcessLineOrigin = 999;
 double TenantExcess(qint32 tenant);
 
 // AppelFondsLoad: the excess line first (when at least 0,01), then the lease's APPELS rows in NUM
-// order with "Mt RECU" and "Solde"; BAIL.TOTECH is brought in line with the total shown.
+// order with "Mt RECU" and "Solde"; BAIL.TOTECH is brought in line with what remains due on the
+// call lines (the excess line left out).
 QList<LeaseCallLine> LoadCallLines(qint32 lease, qint32 tenant, double* excess = nullptr);
 
 // The sum of the "Solde" column.

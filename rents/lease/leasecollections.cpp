@@ -3,10 +3,10 @@
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/leases/duecodes.h"
+#include "core/leases/leaseremainder.h"
 #include "core/records/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "platform/db/daoconstants.h"
-#include "rents/notices/duenotices.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -3,6 +3,7 @@
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/amounts/workdate.h"
+#include "core/leases/leaseremainder.h"
 #include "core/leases/leaserevision.h"
 #include "core/leases/rentcalendar.h"
 #include "core/records/maindb.h"
@@ -245,7 +246,7 @@ void leasestoreWrite(LeaseForm& form)
         rs.SetValue(QStringLiteral("DTAPPEL"), platform::Variant::Null());
         rs.SetValue(QStringLiteral("DTNEXTAPPEL"), platform::Variant::Null());
     }
-    rs.SetValue(QStringLiteral("TOTECH"), CallLinesTotal(form.calls));
+    rs.SetValue(QStringLiteral("TOTECH"), LeaseRemainder(db, form.num, form.numLoc));
     NormalPeriod amounts;
     rs.SetValue(QStringLiteral("TOTNORMAL"), CalculLoyerLots(LeaseRecordOf(rs), amounts, false));
     rs.Update();

@@ -5,6 +5,7 @@
 #include "core/amounts/amounts.h"
 #include "core/amounts/workdate.h"
 #include "core/leases/duecodes.h"
+#include "core/leases/leaseremainder.h"
 #include "core/leases/rentcalendar.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
@@ -18,7 +19,6 @@
 #include "rents/indexation/leaseindexation.h"
 #include "rents/letters/rentlettertext.h"
 #include "rents/letters/rentlettervars.h"
-#include "rents/notices/duenotices.h"
 #include "rents/settings/rentsettings.h"
 
 #include <QHash>

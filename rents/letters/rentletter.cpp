@@ -499,11 +499,6 @@ void SetMandatFeeSplit(int split)
     rentletterFeeSplit = split;
 }
 
-int MandatFeeSplit()
-{
-    return rentletterFeeSplit;
-}
-
 void SetNextRentLetterWithoutLetterhead(bool without)
 {
     rentletterNoLetterhead = without;

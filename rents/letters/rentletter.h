@@ -40,7 +40,6 @@ RentLetterResult LettreLoyer(const RentLetterRequest& request);
 
 // The fee sharing chosen in the notice dialog (kinds 60 and 70); later letters find the last one.
 void SetMandatFeeSplit(int split);
-int MandatFeeSplit();
 
 // The lease window's "Sans Entête": the next letter only uses the empty letterhead.
 void SetNextRentLetterWithoutLetterhead(bool without);

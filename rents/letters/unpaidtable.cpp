@@ -4,6 +4,7 @@
 #include "core/amounts/amounts.h"
 #include "core/amounts/workdate.h"
 #include "core/leases/duecodes.h"
+#include "core/leases/leaseremainder.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/settings/amountsettings.h"
@@ -20,7 +21,6 @@
 #include "rents/letters/chargestatement.h"
 #include "rents/letters/rentlettertext.h"
 #include "rents/letters/rentlettervars.h"
-#include "rents/notices/duenotices.h"
 #include "rents/reminders/reminderletters.h"
 #include "rents/settings/rentsettings.h"
 

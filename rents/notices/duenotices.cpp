@@ -4,6 +4,7 @@
 #include "core/amounts/amounts.h"
 #include "core/amounts/workdate.h"
 #include "core/files/progresswindow.h"
+#include "core/leases/leaseremainder.h"
 #include "core/leases/receiptduplicates.h"
 #include "core/leases/rentcalendar.h"
 #include "core/records/maindb.h"
@@ -155,10 +156,7 @@ void duenoticesRebuild(platform::db::Database db, qint32 num, qint32 tenant, con
     }
     SetField(rs, QStringLiteral("DTLETTRE"), platform::Variant::Null());
     SetField(rs, QStringLiteral("AVISEXCEP"), 0);
-    double due = 0;
-    for (const DueCallLine& line : duenoticesCall(db, num, tenant))
-        due = RoundMtFormat(due + RoundMtFormat(line.mt - line.paid, 0), 0);
-    SetField(rs, QStringLiteral("TOTECH"), due);
+    SetField(rs, QStringLiteral("TOTECH"), LeaseRemainder(db, num, tenant));
     NormalPeriod amounts;
     SetField(rs, QStringLiteral("TOTNORMAL"), CalculLoyerLots(LeaseRecordOf(rs), amounts, false));
     UpdateRec(rs, true);
@@ -181,54 +179,6 @@ DueNoticeOutcome duenoticesLock(const DueNoticeHooks& hooks, bool& locked)
 }
 
 } // namespace
-
-namespace {
-
-// Paid amounts by call line from rows LINE, DEV, TOT.
-QHash<qint32, double> duenoticesPaid(platform::db::Recordset rs)
-{
-    QHash<qint32, double> paid;
-    QHash<qint32, double> otherCurrency;
-    const bool switched = IsSwitchedToEuro();
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const qint32 line = qint32(RowNumber(rs, "LINE"));
-        const double total = RowNumber(rs, "TOT");
-        if (switched && int(RowNumber(rs, "DEV")) == 1)
-            otherCurrency[line] += total;
-        else
-            paid[line] += total;
-    }
-    rs.Close();
-    for (auto it = otherCurrency.cbegin(); it != otherCurrency.cend(); ++it)
-        paid[it.key()] += RoundMtFormat(it.value() * Settings().CounterValueRate, 0);
-    return paid;
-}
-
-} // namespace
-
-QHash<qint32, double> CallLinesPaid(platform::db::Database db, qint32 leaseNum, qint32 tenant)
-{
-    return duenoticesPaid(db.OpenRecordset(
-        QStringLiteral("SELECT ECR.NUMLF AS LINE, ECR.DEV AS DEV, SUM(ECR.MT) AS TOT FROM ECR, APPELS "
-                       "WHERE ECR.NUMLF=APPELS.NUM AND APPELS.NUMBAIL=? AND ECR.NUMCPT=? GROUP BY ECR.NUMLF, ECR.DEV"),
-        platform::db::dbOpenSnapshot, {leaseNum, tenant}));
-}
-
-QHash<qint32, double> ReceiptLinesPaid(platform::db::Database db, qint32 leaseNum, qint32 tenant)
-{
-    return duenoticesPaid(db.OpenRecordset(
-        QStringLiteral("SELECT NUMLF AS LINE, DEV, SUM(MT) AS TOT FROM ECR WHERE NUMCPT=? "
-                       "AND NUMLF IN (SELECT NUMAPPELS FROM QUITTANCES WHERE NUMBAIL=?) GROUP BY NUMLF, DEV"),
-        platform::db::dbOpenSnapshot, {tenant, leaseNum}));
-}
-
-QHash<qint32, double> AllCallLinesPaid(platform::db::Database db)
-{
-    return duenoticesPaid(db.OpenRecordset(
-        QStringLiteral("SELECT ECR.NUMLF AS LINE, ECR.DEV AS DEV, SUM(ECR.MT) AS TOT FROM ECR, APPELS, BAIL "
-                       "WHERE ECR.NUMLF=APPELS.NUM AND APPELS.NUMBAIL=BAIL.NUM AND ECR.NUMCPT=BAIL.NUMLOC GROUP BY ECR.NUMLF, ECR.DEV"),
-        platform::db::dbOpenSnapshot));
-}
 
 DueNoticeOutcome GenereAvisEcheance(qint32 leaseNum, bool offer, const DueNoticeHooks& hooks)
 {

@@ -5,20 +5,9 @@
 #include "platform/db/database.h"
 
 #include <QDate>
-#include <QHash>
 #include <functional>
 
 namespace kvb {
-
-// What was paid on each call line of a lease: the entries of its tenant account pointing to the
-// line, those of the other currency converted at the counter-value rate once the office has
-// switched to the euro. One grouped query.
-QHash<qint32, double> CallLinesPaid(platform::db::Database db, qint32 leaseNum, qint32 tenant);
-// The same for the call lines of every lease, in one grouped query.
-QHash<qint32, double> AllCallLinesPaid(platform::db::Database db);
-// The same for the call lines the lease's receipt lines (QUITTANCES.NUMAPPELS) settle, whether
-// the call still holds them or not.
-QHash<qint32, double> ReceiptLinesPaid(platform::db::Database db, qint32 leaseNum, qint32 tenant);
 
 // What the run asks of its caller.
 struct DueNoticeHooks {

@@ -4,6 +4,7 @@
 #include "core/amounts/amounts.h"
 #include "core/amounts/workdate.h"
 #include "core/files/progresswindow.h"
+#include "core/leases/leaseremainder.h"
 #include "core/leases/leaserevision.h"
 #include "core/leases/rentcalendar.h"
 #include "core/records/maindb.h"
@@ -40,7 +41,7 @@ platform::Variant leaseupdateDateOrNull(const QDate& date)
 // What the update reads of every lease's current call at once: its codes and what remains due.
 struct LeaseUpdateCall {
     QSet<QString> codes;
-    double due = 0;
+    LeaseRemainderSum due;
 };
 
 QHash<qint32, LeaseUpdateCall> leaseupdateCalls(platform::db::Database db, const QHash<qint32, double>& paid,
@@ -52,7 +53,7 @@ QHash<qint32, LeaseUpdateCall> leaseupdateCalls(platform::db::Database db, const
     for (; !rs.Eof(); rs.MoveNext()) {
         LeaseUpdateCall& call = calls[qint32(RowNumber(rs, "NUMBAIL"))];
         call.codes.insert(RowText(rs, "CODE").toUpper());
-        call.due = RoundMtFormat(call.due + RoundMtFormat(RowNumber(rs, "MT") - paid.value(qint32(RowNumber(rs, "NUM")), 0), 0), 0);
+        call.due.Add(RowNumber(rs, "MT"), paid.value(qint32(RowNumber(rs, "NUM")), 0));
     }
     rs.Close();
     return calls;
@@ -108,7 +109,7 @@ void leaseupdateLease(platform::db::Database db, qint32 num, LeaseUpdateCall cal
     if (called.isValid() && called >= workDate.addDays(-leadDays)) {
         SetField(lease, QStringLiteral("DTLETTRE"), platform::Variant::Null());
         SetField(lease, QStringLiteral("AVISEXCEP"), 0);
-        SetField(lease, QStringLiteral("TOTECH"), call.due);
+        SetField(lease, QStringLiteral("TOTECH"), call.due.Total());
         NormalPeriod amounts;
         SetField(lease, QStringLiteral("TOTNORMAL"), CalculLoyerLots(LeaseRecordOf(lease), amounts, false));
     }

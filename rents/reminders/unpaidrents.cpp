@@ -5,12 +5,12 @@
 #include "core/amounts/amounts.h"
 #include "core/leases/duecodes.h"
 #include "core/leases/leaseperiods.h"
+#include "core/leases/leaseremainder.h"
 #include "core/records/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/officearea.h"
 #include "platform/db/transaction.h"
 #include "rents/indexation/leaseindexation.h"
-#include "rents/notices/duenotices.h"
 #include "rents/settings/rentsettings.h"
 
 #include <QHash>

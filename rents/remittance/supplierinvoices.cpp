@@ -4,6 +4,7 @@
 #include "core/amounts/amounts.h"
 #include "core/amounts/taxeformula.h"
 #include "core/amounts/workdate.h"
+#include "core/leases/leaseremainder.h"
 #include "core/records/maindb.h"
 #include "core/records/prefs.h"
 #include "core/records/records.h"
@@ -15,7 +16,6 @@
 #include "platform/db/transaction.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/dates.h"
-#include "rents/notices/duenotices.h"
 #include "rents/postings/rentfields.h"
 
 #include <cmath>
@@ -47,32 +47,6 @@ bool supplierinvoicesReceipted(qint32 callLine)
 void supplierinvoicesDeleteLine(qint32 callLine)
 {
     MainDb().Execute(QStringLiteral("DELETE FROM APPELS WHERE NUM=?"), {callLine}, platform::db::dbFailOnError);
-}
-
-// What the tenant still owes on the lease's call: the due-notice run's TOTECH.
-void supplierinvoicesLeaseDue(qint32 lease)
-{
-    if (lease <= 0)
-        return;
-    platform::db::Database db = MainDb();
-    platform::db::Recordset bail = db.OpenRecordset(QStringLiteral("SELECT NUMLOC FROM BAIL WHERE NUM=?"), platform::db::dbOpenSnapshot, {lease});
-    if (bail.Eof()) {
-        bail.Close();
-        return;
-    }
-    const qint32 tenant = qint32(RentFieldNumber(bail, QStringLiteral("NUMLOC")));
-    bail.Close();
-    const QHash<qint32, double> paid = CallLinesPaid(db, lease, tenant);
-    double due = 0;
-    platform::db::Recordset lines =
-        db.OpenRecordset(QStringLiteral("SELECT NUM, MT FROM APPELS WHERE NUMBAIL=?"), platform::db::dbOpenSnapshot, {lease});
-    for (; !lines.Eof(); lines.MoveNext())
-        due = RoundMtFormat(due + RoundMtFormat(RentFieldNumber(lines, QStringLiteral("MT"))
-                                                    - paid.value(qint32(RentFieldNumber(lines, QStringLiteral("NUM")))),
-                                                0),
-                            0);
-    lines.Close();
-    db.Execute(QStringLiteral("UPDATE BAIL SET TOTECH=? WHERE NUM=?"), {due, lease}, platform::db::dbFailOnError);
 }
 
 QStringList supplierinvoicesLines(const QString& text, int count)
@@ -309,10 +283,10 @@ qint32 SaveSupplierInvoice(const SupplierInvoice& invoice)
             row.SetBookmark(row.LastModified());
             saved = platform::CLng(row.Value(u"NUM"));
             row.Close();
-            supplierinvoicesLeaseDue(invoice.lease);
+            StoreLeaseRemainder(MainDb(), invoice.lease);
             // The lease the share left owes its line no more.
             if (oldLease != invoice.lease)
-                supplierinvoicesLeaseDue(oldLease);
+                StoreLeaseRemainder(MainDb(), oldLease);
         });
     };
     if (!RunUnderLockRec(lockrec::LeaseSave, save))
@@ -341,7 +315,7 @@ bool DeleteSupplierInvoice(qint32 num)
             lineKept = supplierinvoicesReceipted(callLine);
             if (!lineKept) {
                 supplierinvoicesDeleteLine(callLine);
-                supplierinvoicesLeaseDue(lease);
+                StoreLeaseRemainder(MainDb(), lease);
             }
         });
     };

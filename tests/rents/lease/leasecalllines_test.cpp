@@ -47,7 +47,9 @@ TEST_F(LeaseCallLinesTest, ExcessComesFirstAndPaymentsAreSummedPerLine)
     EXPECT_FALSE(lines[2].receipted);
     EXPECT_EQ(lines[2].recu, QString());
     EXPECT_DOUBLE_EQ(kvb::CallLinesTotal(lines), 130);
-    EXPECT_EQ(leaseField(lease, "TOTECH"), QStringLiteral("130"));
+    // The lease keeps what remains due on its lines: the excess is the tenant's balance, which
+    // the readers of TOTECH take off themselves.
+    EXPECT_EQ(leaseField(lease, "TOTECH"), QStringLiteral("250"));
 }
 
 TEST_F(LeaseCallLinesTest, ReceiptsUnderDelayAreNotExcess)

@@ -84,7 +84,8 @@ TEST_F(LeaseStoreTest, SaveKeepsTheLotOrderAndDropsTheExcessLine)
     EXPECT_GT(form.calls[1].num, 0);
     EXPECT_EQ(leaseField(form.num, "DTAPPEL"), QStringLiteral("01/06/2026"));
     EXPECT_EQ(leaseField(form.num, "DTNEXTAPPEL"), QStringLiteral("01/07/2026"));
-    EXPECT_EQ(leaseField(form.num, "TOTECH"), QStringLiteral("385"));
+    // What remains due on the lines saved: neither the excess nor the line without code.
+    EXPECT_EQ(leaseField(form.num, "TOTECH"), QStringLiteral("500"));
     // Saved again, the line keeps its number.
     const qint32 kept = form.calls[1].num;
     ASSERT_TRUE(kvb::SaveLeaseForm(form));
