@@ -292,14 +292,16 @@ bool Like(const QString& text, const QString& pattern, int compare)
 bool LikeDatabaseUtf8(const char* utf8, qsizetype size, const QString& pattern)
 {
     // A row's text folded into one buffer kept from row to row: no allocation per row.
-    thread_local std::u16string folded;
-    folded.clear();
+    thread_local std::u16string buffer;
+    std::u16string& folded = buffer;
+    folded.resize(std::size_t(size));
+    char16_t* out = folded.data();
     for (qsizetype i = 0; i < size; ++i) {
         const auto byte = static_cast<unsigned char>(utf8[i]);
         if (byte >= 0x80)
             return Like(QString::fromUtf8(utf8, size), pattern, vbDatabaseCompare);
         // An ASCII character folds to itself, upper case.
-        folded.push_back(byte >= 'a' && byte <= 'z' ? char16_t(byte - 32) : char16_t(byte));
+        out[i] = byte >= 'a' && byte <= 'z' ? char16_t(byte - 32) : char16_t(byte);
     }
     return likeMatch(likeCompiled(pattern, vbDatabaseCompare), QStringView(folded.data(), qsizetype(folded.size())));
 }
