@@ -1,9 +1,12 @@
 // VB's (and Jet's) Like operator.
 #include "platform/vb/error.h"
+#include "platform/vb/likerows.h"
 #include "platform/vb/likesearch.h"
 #include "platform/vb/strings.h"
 #include "platform/vb/textfold.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -114,18 +117,89 @@ std::vector<LikeToken> likeParse(const QString& pattern, int compare)
     return tokens;
 }
 
-// A query's LIKE runs on every row with the same pattern: its tokens are kept from the last call.
-const std::vector<LikeToken>& likeTokens(const QString& pattern, int compare)
+// A pattern of literals and "*" alone, as the search boxes make ("*DUPONT*"): its runs of
+// literals between the stars. Each run found leftmost after the one before matches exactly when
+// the backtracking would, without going character by character.
+struct LikeRuns {
+    bool usable = false;
+    bool openStart = false; // a "*" before the first run
+    bool openEnd = false;   // a "*" after the last one
+    std::vector<std::u16string> runs;
+};
+
+LikeRuns likeRunsOf(const std::vector<LikeToken>& tokens)
+{
+    LikeRuns found;
+    found.usable = true;
+    bool inRun = false;
+    for (const LikeToken& token : tokens) {
+        if (token.kind == LikeKind::AnyRun) {
+            inRun = false;
+        } else if (token.kind == LikeKind::Literal) {
+            if (!inRun)
+                found.runs.emplace_back();
+            found.runs.back().push_back(token.unit);
+            inRun = true;
+        } else {
+            return {};
+        }
+    }
+    found.openStart = !tokens.empty() && tokens.front().kind == LikeKind::AnyRun;
+    found.openEnd = !tokens.empty() && tokens.back().kind == LikeKind::AnyRun;
+    return found;
+}
+
+struct LikeCompiled {
+    std::vector<LikeToken> tokens;
+    LikeRuns runs;
+};
+
+// A query's LIKE runs on every row with the same pattern: it is compiled once, kept from the last call.
+const LikeCompiled& likeCompiled(const QString& pattern, int compare)
 {
     thread_local QString lastPattern;
     thread_local int lastCompare = -2;
-    thread_local std::vector<LikeToken> last;
+    thread_local LikeCompiled last;
     if (compare != lastCompare || pattern != lastPattern) {
-        last = likeParse(pattern, compare);
+        last.tokens = likeParse(pattern, compare);
+        last.runs = likeRunsOf(last.tokens);
         lastPattern = pattern;
         lastCompare = compare;
     }
     return last;
+}
+
+bool likeMatchRuns(const LikeRuns& pattern, std::u16string_view subject)
+{
+    const std::vector<std::u16string>& runs = pattern.runs;
+    if (runs.empty())
+        return pattern.openStart || subject.empty();
+    if (!pattern.openStart && !pattern.openEnd && runs.size() == 1)
+        return subject == runs.front();
+    std::size_t from = 0;
+    std::size_t to = subject.size();
+    std::size_t first = 0;
+    std::size_t end = runs.size();
+    if (!pattern.openStart) {
+        if (!subject.starts_with(runs.front()))
+            return false;
+        from = runs.front().size();
+        first = 1;
+    }
+    if (!pattern.openEnd) {
+        const std::u16string& last = runs.back();
+        if (to - from < last.size() || subject.substr(to - last.size()) != last)
+            return false;
+        to -= last.size();
+        end -= 1;
+    }
+    for (std::size_t i = first; i < end; ++i) {
+        const std::size_t at = subject.substr(0, to).find(runs[i], from);
+        if (at == std::u16string_view::npos)
+            return false;
+        from = at + runs[i].size();
+    }
+    return true;
 }
 
 bool likeMatchesOne(const LikeToken& token, char16_t unit)
@@ -143,6 +217,36 @@ bool likeMatchesOne(const LikeToken& token, char16_t unit)
     case LikeKind::AnyRun: break;
     }
     return false;
+}
+
+// Every token but "*" takes exactly one character, so backtracking to the last "*" is enough.
+bool likeMatch(const LikeCompiled& pattern, QStringView subject)
+{
+    if (pattern.runs.usable)
+        return likeMatchRuns(pattern.runs, std::u16string_view(subject.utf16(), std::size_t(subject.size())));
+    const std::vector<LikeToken>& tokens = pattern.tokens;
+    const std::size_t count = tokens.size();
+    std::size_t p = 0;
+    qsizetype t = 0;
+    std::size_t starToken = count; // none yet
+    qsizetype starText = 0;
+    while (t < subject.size()) {
+        if (p < count && tokens[p].kind == LikeKind::AnyRun) {
+            starToken = p++;
+            starText = t;
+        } else if (p < count && likeMatchesOne(tokens[p], subject.at(t).unicode())) {
+            ++p;
+            ++t;
+        } else if (starToken < count) {
+            p = starToken + 1;
+            t = ++starText;
+        } else {
+            return false;
+        }
+    }
+    while (p < count && tokens[p].kind == LikeKind::AnyRun)
+        ++p;
+    return p == count;
 }
 
 } // namespace
@@ -182,31 +286,24 @@ bool Like(const QString& text, const QString& pattern, int compare)
 {
     if (compare < -1 || compare > vbDatabaseCompare)
         RaiseVb(err::InvalidProcedureCall);
-    const std::vector<LikeToken>& tokens = likeTokens(pattern, compare);
-    const QString subject = likeSubject(text, compare);
-    // Every token but "*" takes exactly one character, so backtracking to the last "*" is enough.
-    const std::size_t count = tokens.size();
-    std::size_t p = 0;
-    qsizetype t = 0;
-    std::size_t starToken = count; // none yet
-    qsizetype starText = 0;
-    while (t < subject.size()) {
-        if (p < count && tokens[p].kind == LikeKind::AnyRun) {
-            starToken = p++;
-            starText = t;
-        } else if (p < count && likeMatchesOne(tokens[p], subject.at(t).unicode())) {
-            ++p;
-            ++t;
-        } else if (starToken < count) {
-            p = starToken + 1;
-            t = ++starText;
-        } else {
-            return false;
-        }
+    return likeMatch(likeCompiled(pattern, compare), likeSubject(text, compare));
+}
+
+bool LikeDatabaseUtf8(const char* utf8, qsizetype size, const QString& pattern)
+{
+    // A row's text folded into one buffer kept from row to row: no allocation per row.
+    thread_local std::u16string buffer;
+    std::u16string& folded = buffer;
+    folded.resize(std::size_t(size));
+    char16_t* out = folded.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte >= 0x80)
+            return Like(QString::fromUtf8(utf8, size), pattern, vbDatabaseCompare);
+        // An ASCII character folds to itself, upper case.
+        out[i] = byte >= 'a' && byte <= 'z' ? char16_t(byte - 32) : char16_t(byte);
     }
-    while (p < count && tokens[p].kind == LikeKind::AnyRun)
-        ++p;
-    return p == count;
+    return likeMatch(likeCompiled(pattern, vbDatabaseCompare), QStringView(folded.data(), qsizetype(folded.size())));
 }
 
 } // namespace platform

@@ -5,9 +5,13 @@
 // collation. The VB runtime does the work, so SQL and code give the same results and errors.
 #include "platform/db/jet/jetfunctioncatalog.h"
 #include "platform/db/jet/jetvalues.h"
+#include "platform/db/values.h"
 
 #include "platform/vb/conversions.h"
+#include "platform/vb/likerows.h"
 #include "platform/vb/strings.h"
+
+#include <sqlite3.h>
 
 #include <cmath>
 
@@ -39,6 +43,39 @@ Variant jetOperatorLike(const JetOperatorArgs& a)
     return Like(CStr(a[0]), CStr(a[1]), vbDatabaseCompare) ? 1 : 0;
 }
 
+bool jetoperatorsPlainText(sqlite3_value* value)
+{
+    double serial = 0;
+    return sqlite3_value_type(value) == SQLITE_TEXT
+           && !ParseStorageDate(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value), &serial);
+}
+
+// LIKE runs on every row of a search: two texts that are no stored date are matched from the
+// engine's bytes, the pattern kept from row to row; any other value goes the Variant road,
+// where a date is compared as the text it shows.
+void jetOperatorLikeCall(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    if (!jetoperatorsPlainText(argv[0]) || !jetoperatorsPlainText(argv[1])) {
+        JetNullIn<jetOperatorLike>(context, argc, argv);
+        return;
+    }
+    thread_local QByteArray lastPatternBytes;
+    thread_local QString lastPattern;
+    const auto* patternBytes = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
+    const int patternSize = sqlite3_value_bytes(argv[1]);
+    if (QByteArrayView(patternBytes, patternSize) != QByteArrayView(lastPatternBytes)) {
+        lastPatternBytes = QByteArray(patternBytes, patternSize);
+        lastPattern = QString::fromUtf8(lastPatternBytes);
+    }
+    try {
+        const bool matched = LikeDatabaseUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])),
+                                              sqlite3_value_bytes(argv[0]), lastPattern);
+        sqlite3_result_int(context, matched ? 1 : 0);
+    } catch (const Error& error) {
+        JetResultError(context, error);
+    }
+}
+
 constexpr JetFunction kJetOperatorFunctions[] = {
     {"ADD", 2, 2, JetExprKind::Unknown, JetNullIn<jetOperatorAdd>},
     {"SUB", 2, 2, JetExprKind::Unknown, JetNullIn<jetOperatorSub>},
@@ -48,7 +85,7 @@ constexpr JetFunction kJetOperatorFunctions[] = {
     {"MOD", 2, 2, JetExprKind::Number, JetNullIn<jetOperatorMod>},
     {"POWER", 2, 2, JetExprKind::Number, JetNullIn<jetOperatorPower>},
     {"CONCAT", 2, 2, JetExprKind::Text, JetAnyIn<jetOperatorConcat>},
-    {"LIKE", 2, 2, JetExprKind::Condition, JetNullIn<jetOperatorLike>},
+    {"LIKE", 2, 2, JetExprKind::Condition, jetOperatorLikeCall},
 };
 
 } // namespace

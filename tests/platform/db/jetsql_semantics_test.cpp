@@ -45,6 +45,15 @@ TEST_F(JetSqlSemantics, ComparesTextsWithoutCaseOrAccents)
         {"SELECT NUM FROM CPT WHERE LIB LIKE '?ric *' AND NCPT LIKE '4110000#'", {"1", "2"}},
         {"SELECT NUM FROM CPT WHERE NCPT LIKE '[45]1*' AND NCPT NOT LIKE '[!4]*'", {"1", "2"}},
         {"SELECT NUM FROM ECR WHERE LIBELLE LIKE 'TVA [*]*'", {"3"}},
+        {"SELECT NUM FROM CPT WHERE LIB LIKE 'fabien d*'", {"3"}},
+        // A stored date is matched as the date it shows, a number as its text; the pattern may
+        // change from row to row.
+        {"SELECT NUM FROM CPT WHERE DATEMODIF LIKE '31/01/2020'", {"1"}},
+        {"SELECT NUM FROM CPT WHERE DATEMODIF LIKE '2020-*'", {}},
+        {"SELECT NUM FROM CPT WHERE DEBIT LIKE '1*' ORDER BY NUM", {"1", "3"}},
+        {"SELECT NUM FROM CPT WHERE NCPT LIKE LEFT(NCPT,3) & '*' AND LIB LIKE MID(LIB,2,3) & '*' ORDER BY NUM", {}},
+        {"SELECT NUM FROM CPT WHERE NCPT LIKE LEFT(NCPT,3) & '*' AND LIB LIKE LEFT(LIB,3) & '*' ORDER BY NUM",
+         {"1", "2", "3", "4"}},
         // Computed texts compare under the same rules as stored ones.
         {"SELECT NUM FROM CPT WHERE UCASE(LIB)='éric dupont'", {"1"}},
         {"SELECT NUM FROM CPT WHERE LEFT(LIB,4)='ERIC' ORDER BY NUM", {"1", "2"}},

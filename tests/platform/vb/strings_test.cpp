@@ -1,3 +1,4 @@
+#include "platform/vb/likerows.h"
 #include "platform/vb/likesearch.h"
 #include "platform/vb/strings.h"
 #include "tests/platform/vb/vbtesting.h"
@@ -125,10 +126,27 @@ TEST(Strings, LikePatterns)
         {"Éric", "[D-F]*", vbDatabaseCompare, true},
         {"cœur", "CO?UR", vbDatabaseCompare, true}, // the ligature spells two letters
         {"COEUR", "*œ*", vbDatabaseCompare, true},
+        // Literals and stars alone: a start and an end that overlap, runs in order, the exact text.
+        {"a", "a*a", vbBinaryCompare, false},
+        {"aa", "a*a", vbBinaryCompare, true},
+        {"abab", "*ab", vbBinaryCompare, true},
+        {"abcbc", "a*bc*c", vbBinaryCompare, true},
+        {"abc", "a*bc*c", vbBinaryCompare, false},
+        {"xbcab", "*ab*bc*", vbBinaryCompare, false},
+        {"abc", "abc", vbBinaryCompare, true},
+        {"abcd", "abc", vbBinaryCompare, false},
+        {"", "", vbBinaryCompare, true},
+        {"a", "", vbBinaryCompare, false},
+        {"client dupont", "*DUPONT*", vbDatabaseCompare, true},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Like(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern), c.compare), c.matches)
-            << c.text << " Like " << c.pattern << " mode " << c.compare;
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const QString pattern = QString::fromUtf8(c.pattern);
+        EXPECT_EQ(Like(text, pattern, c.compare), c.matches) << c.text << " Like " << c.pattern << " mode " << c.compare;
+        // SQL's LIKE reads the row's bytes: the same answer.
+        if (c.compare == vbDatabaseCompare)
+            EXPECT_EQ(LikeDatabaseUtf8(c.text, qsizetype(strlen(c.text)), pattern), c.matches) << c.text << " LIKE " << c.pattern;
+    }
 }
 
 TEST(Strings, LikeRejectsBadPatterns)
