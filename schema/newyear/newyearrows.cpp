@@ -71,14 +71,36 @@ QList<NewYearRow> NewYearRows(const NewYearFacts& facts, const QString& folder)
     return rows;
 }
 
+namespace {
+
+// The rows for db's own file.
+QList<NewYearRow> newyearrowsOf(const platform::db::Database& db, const NewYearFacts& facts)
+{
+    return NewYearRows(facts, platform::WithTrailingBackslash(
+                                  platform::ToWindowsPath(QFileInfo(db.Name()).absolutePath())));
+}
+
+void newyearrowsWritePref(platform::db::Database& db, const NewYearRow& row)
+{
+    WriteDbPref(db, qint32(row.values.value(0).second.toInt()), row.values.value(1).second);
+}
+
+} // namespace
+
+void WriteNewYearPrefRows(platform::db::Database& db, const NewYearFacts& facts)
+{
+    for (const NewYearRow& row : newyearrowsOf(db, facts)) {
+        if (row.table == u"PREF")
+            newyearrowsWritePref(db, row);
+    }
+}
+
 void WriteNewYearRows(platform::db::Database& db, const NewYearFacts& facts)
 {
-    const QString folder =
-        platform::WithTrailingBackslash(platform::ToWindowsPath(QFileInfo(db.Name()).absolutePath()));
     QHash<QString, platform::db::Recordset> tables;
-    for (const NewYearRow& row : NewYearRows(facts, folder)) {
+    for (const NewYearRow& row : newyearrowsOf(db, facts)) {
         if (row.table == u"PREF") {
-            WriteDbPref(db, qint32(row.values.value(0).second.toInt()), row.values.value(1).second);
+            newyearrowsWritePref(db, row);
             continue;
         }
         if (!tables.contains(row.table))

@@ -22,4 +22,8 @@ QList<NewYearRow> NewYearRows(const NewYearFacts& facts, const QString& folder);
 
 void WriteNewYearRows(platform::db::Database& db, const NewYearFacts& facts);
 
+// The parameters alone of the rows, written over those db has: what names the office's folder or
+// the year's dates, for db's own file.
+void WriteNewYearPrefRows(platform::db::Database& db, const NewYearFacts& facts);
+
 } // namespace kvb

@@ -40,18 +40,27 @@ void firstrunPayrollFolder(platform::db::Database& db)
         QDir().mkpath(platform::MapPath(folder));
 }
 
-bool firstrunCreateYear(const QString& path, const QString& officeName, const QDate& today)
+// made: a year this start made already, empty when none. The years a first start makes differ only
+// by their office's title and folder: the later ones are copies of the first, its administrator's
+// password included (the same default password), which spares making the tables and the tariffs
+// again.
+bool firstrunCreateYear(const QString& path, const QString& officeName, const QDate& today, QString& made)
 {
     if (QFileInfo::exists(path))
         return true;
     if (!QDir().mkpath(QFileInfo(path).path()))
         return false;
-    platform::db::Database db = CreateNewYearDb(path, {officeName, today, QDate(today.year(), 1, 1)});
+    const NewYearFacts facts{officeName, today, QDate(today.year(), 1, 1)};
+    platform::db::Database db = made.isEmpty() ? CreateNewYearDb(path, facts) : CopyNewYearDb(made, path, facts);
     // The administrator's password is the default the login resets to.
-    WriteDbPref(db, static_cast<qint32>(Pref::MotDePasseAdministrateur), DefaultAdministratorPasswordHash());
+    if (made.isEmpty())
+        WriteDbPref(db, static_cast<qint32>(Pref::MotDePasseAdministrateur), DefaultAdministratorPasswordHash());
     firstrunPayrollFolder(db);
     db.Close();
-    return QFileInfo::exists(path);
+    if (!QFileInfo::exists(path))
+        return false;
+    made = path;
+    return true;
 }
 
 // A demonstration that cannot be filled is not worth showing half made: it goes, and the next
@@ -96,9 +105,10 @@ bool PrepareFirstRun(const QString& dataFolder, const QDate& today)
     // therefore a new year as the first start makes them.
     const QString demo = folder.filePath(QStringLiteral("ZIVUVU.MDB"));
     const bool demoMissing = !QFileInfo::exists(demo);
-    if (!firstrunCreateYear(folder.filePath(QStringLiteral("KVB.MDB")), FirstRunOfficeName, today)
-        || !firstrunCreateYear(platform::MapPath(CptNumModelPath), DemoOfficeName, today)
-        || !firstrunCreateYear(demo, DemoOfficeName, today))
+    QString made;
+    if (!firstrunCreateYear(folder.filePath(QStringLiteral("KVB.MDB")), FirstRunOfficeName, today, made)
+        || !firstrunCreateYear(platform::MapPath(CptNumModelPath), DemoOfficeName, today, made)
+        || !firstrunCreateYear(demo, DemoOfficeName, today, made))
         return false;
     if (!demoMissing)
         return true;

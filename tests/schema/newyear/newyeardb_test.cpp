@@ -5,10 +5,12 @@
 #include "schema/newyear/newyearprefs.h"
 #include "platform/db/index.h"
 #include "platform/db/tabledef.h"
+#include "platform/vb/error.h"
 #include "schema/tariffbuild/tariffbuild.h"
 #include "tests/schema/newyearfixture.h"
 #include "tests/support/queryrows.h"
 
+#include <QDir>
 #include <QMap>
 #include <gtest/gtest.h>
 
@@ -143,6 +145,33 @@ TEST_F(NewYearDbTest, TheShippedTariffSourcesBuildWithoutRejectNorMissingValue)
         EXPECT_EQ(built.messages, QStringList()) << millesime;
         EXPECT_GT(built.articles, 6) << millesime;
     }
+}
+
+// A copy of another office's year of the same dates, in another folder, is the year made for its
+// own facts, table by table; a file already at the copy's place is left as it is.
+TEST_F(NewYearDbTest, CopiedForAnotherOfficeIsTheYearMadeForIt)
+{
+    QDir().mkpath(path(QStringLiteral("other")));
+    const kvb::NewYearFacts facts{QStringLiteral("ESSAI"), QDate(2026, 3, 16), QDate(2026, 1, 1)};
+    platform::db::Database copied = kvb::CopyNewYearDb(db.Name(), path(QStringLiteral("other/COPY.MDB")), facts);
+    platform::db::Database made = kvb::CreateNewYearDb(path(QStringLiteral("other/MADE.MDB")), facts);
+    const auto sortedRows = [](platform::db::Database year, const QString& table) {
+        QStringList rows = kvbtest::QueryRows(year, QStringLiteral("SELECT * FROM [") + table + u']');
+        rows.sort();
+        return rows;
+    };
+    ASSERT_EQ(copied.TableDefs().Count(), made.TableDefs().Count());
+    for (int i = 0; i < made.TableDefs().Count(); ++i) {
+        const QString table = made.TableDefs()[i].Name();
+        EXPECT_EQ(sortedRows(copied, table), sortedRows(made, table)) << table.toStdString();
+    }
+    EXPECT_EQ(kvbtest::QueryRows(copied, QStringLiteral("SELECT PREF FROM PREF WHERE NUM=1")), QStringList{"ESSAI"});
+    copied.Close();
+    made.Close();
+
+    EXPECT_THROW(kvb::CopyNewYearDb(db.Name(), path(QStringLiteral("other/MADE.MDB")), facts), platform::Error);
+    EXPECT_EQ(kvbtest::QueryFileRows(path(QStringLiteral("other/MADE.MDB")), QStringLiteral("SELECT PREF FROM PREF WHERE NUM=1")),
+              QStringList{"ESSAI"});
 }
 
 } // namespace
