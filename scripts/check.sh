@@ -7,8 +7,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/phasetimes.sh"
 # CI builds a clean clone, where ccache can hit nothing and only adds its own work (a quarter more per
 # compile): CI goes without it, developers keep it. CI builds no benchmark either: they are run by hand,
-# and the developers' builds keep compiling them.
-[ "${CI:-}" = true ] && export CCACHE_DISABLE=1 KVB_BENCHMARKS=OFF
+# and the developers' builds keep compiling them. CI's libraries are built at -O1, a quarter cheaper to
+# compile than the program's -O2.
+[ "${CI:-}" = true ] && export CCACHE_DISABLE=1 KVB_BENCHMARKS=OFF KVB_OPTIMISE=-O1
 run_tests() { cd "$root/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 300; }
 phase installation bash "$root/scripts/setup.sh"
 # No routine kept alive by its tests alone (scripts/check-testonly.py says how one is kept on purpose).
