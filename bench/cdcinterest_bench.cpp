@@ -6,10 +6,10 @@
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "bench/reportyear.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "entry/deposit/cdcinterestgrid.h"
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "print/job/printjob.h"
 #include "reports/aged/transferalerts.h"
 

@@ -6,9 +6,9 @@
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/bank/duplicatetransfer.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "platform/db/database.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/db/files/database.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -9,7 +9,7 @@
 #include "closing/euro/accountconversion.h"
 #include "closing/euro/feedataconversion.h"
 #include "core/settings/amountsettings.h"
-#include "platform/db/transaction.h"
+#include "platform/db/statements/transaction.h"
 #include "shell/startup/programservices.h"
 
 #include <QApplication>

@@ -5,10 +5,10 @@
 #include "bench/benchrunner.h"
 #include "bench/feenotesyear.h"
 #include "bench/rawsqlite.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "fees/note/feelinerecords.h"
 #include "fees/note/feenoteinvoices.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 

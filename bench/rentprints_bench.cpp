@@ -4,7 +4,7 @@
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "bench/rentsyear.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "platform/os/programfolders.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"

@@ -2,7 +2,7 @@
 // opener's part without a window.
 #pragma once
 
-#include "core/records/closemaindb.h"
+#include "core/records/year/closemaindb.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programidentity.h"
 #include "core/settings/programini.h"

@@ -1,7 +1,7 @@
 #include "demo/demolines.h"
 
 #include "entry/grid/gridrows.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 

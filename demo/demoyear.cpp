@@ -1,6 +1,6 @@
 #include "demo/demoyear.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "demo/democases.h"
 #include "demo/democlients.h"
 #include "demo/demoentries.h"

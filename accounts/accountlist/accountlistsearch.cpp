@@ -4,7 +4,7 @@
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/files/progresswindow.h"
-#include "platform/db/workspace.h"
+#include "platform/db/files/workspace.h"
 #include "platform/vb/conversions.h"
 
 #include <QHash>

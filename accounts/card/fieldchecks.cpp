@@ -10,7 +10,7 @@
 #include "core/amounts/amounts.h"
 #include "core/bank/ibanduplicate.h"
 #include "core/bank/ribkey.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"

@@ -2,7 +2,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/settings/globalsettings.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {

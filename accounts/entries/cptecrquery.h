@@ -3,7 +3,7 @@
 // and the total of the posted lines of the period.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "platform/vb/variant.h"
 
 #include <QList>

@@ -2,7 +2,7 @@
 // separated by tabs, lines joined by CR LF, always oldest first, for a spreadsheet to take.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "platform/vb/variant.h"
 
 #include <QList>

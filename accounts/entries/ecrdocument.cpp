@@ -1,7 +1,7 @@
 #include "accounts/entries/ecrdocument.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {

@@ -1,10 +1,10 @@
 #include "accounts/fiscalyear/fiscalyeardates.h"
 
 #include "core/amounts/dates.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
-#include "platform/db/recordset.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/strings.h"
 

@@ -1,9 +1,9 @@
 #include "accounts/landincome/adjustmentrows.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/vb/conversions.h"
 
 #include <QDate>

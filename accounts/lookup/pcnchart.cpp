@@ -1,8 +1,8 @@
 #include "accounts/lookup/pcnchart.h"
 
-#include "platform/db/daoconstants.h"
-#include "platform/db/recordset.h"
-#include "platform/db/tabledef.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/db/tabledefs/tabledef.h"
 #include "platform/vb/conversions.h"
 
 #include <QHash>

@@ -3,8 +3,8 @@
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/amounts/taxeformula.h"
-#include "core/records/maindb.h"
-#include "platform/db/recordset.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "accounts/parties/ifurates.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 
 namespace kvb {
 

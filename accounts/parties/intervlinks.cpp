@@ -4,12 +4,12 @@
 #include "accounts/parties/intervlist.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "core/text/cptcode.h"
-#include "platform/db/recordset.h"
-#include "platform/db/transaction.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/db/statements/transaction.h"
 
 namespace kvb {
 

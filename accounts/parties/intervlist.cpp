@@ -1,8 +1,8 @@
 #include "accounts/parties/intervlist.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/records/maindb.h"
-#include "platform/db/recordset.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/recordset/recordset.h"
 
 namespace kvb {
 

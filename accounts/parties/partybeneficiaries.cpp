@@ -1,10 +1,10 @@
 #include "accounts/parties/partybeneficiaries.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/text/streetnumber.h"
-#include "platform/db/transaction.h"
+#include "platform/db/statements/transaction.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {

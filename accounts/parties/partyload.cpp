@@ -2,8 +2,8 @@
 
 #include "accounts/bank/ribhistory.h"
 #include "core/bank/pendingtransferrib.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/accessrights.h"
 #include "platform/vb/conversions.h"

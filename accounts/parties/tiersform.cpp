@@ -3,7 +3,7 @@
 #include "accounts/bank/bankfieldchecks.h"
 #include "core/bank/pendingtransferrib.h"
 #include "core/bank/ribkey.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/accessrights.h"
 #include "core/users/techintervention.h"

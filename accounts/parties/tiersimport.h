@@ -3,7 +3,7 @@
 // account links with their numbers shifted by 30000), then deleted.
 #pragma once
 
-#include "platform/db/jetfile.h"
+#include "platform/db/files/jetfile.h"
 
 #include <QMap>
 #include <QString>

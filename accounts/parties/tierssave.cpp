@@ -2,11 +2,11 @@
 
 #include "accounts/bank/ribhistowrite.h"
 #include "core/bank/ibanduplicate.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
 #include "core/text/dastierscodes.h"
-#include "platform/db/transaction.h"
+#include "platform/db/statements/transaction.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {

@@ -1,7 +1,7 @@
 #include "accounts/parties/tierssheetprint.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwrap.h"
 #include "print/job/printjobwriters.h"

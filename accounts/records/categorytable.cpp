@@ -1,7 +1,7 @@
 #include "accounts/records/categorytable.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {

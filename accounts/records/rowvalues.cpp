@@ -1,6 +1,6 @@
 #include "accounts/records/rowvalues.h"
 
-#include "core/records/fieldcolumns.h"
+#include "core/records/recordset/fieldcolumns.h"
 
 #include "platform/vb/conversions.h"
 

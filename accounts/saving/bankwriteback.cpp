@@ -1,8 +1,8 @@
 #include "accounts/saving/bankwriteback.h"
 
 #include "accounts/bank/ribhistowrite.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
 #include "platform/vb/conversions.h"
 

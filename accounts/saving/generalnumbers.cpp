@@ -1,8 +1,8 @@
 #include "accounts/saving/generalnumbers.h"
 
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths.h"
 #include "platform/os/textfile.h"

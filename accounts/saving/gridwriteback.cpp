@@ -1,9 +1,9 @@
 #include "accounts/saving/gridwriteback.h"
 
 #include "accounts/records/cptkinds.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/db/transaction.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/statements/transaction.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {

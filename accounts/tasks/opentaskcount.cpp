@@ -1,7 +1,7 @@
 #include "accounts/tasks/opentaskcount.h"
 
 #include "accounts/tasks/taskalert.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/users/currentuser.h"
 #include "platform/vb/conversions.h"
 

@@ -2,8 +2,8 @@
 
 #include "accounts/records/rowvalues.h"
 #include "archives/store/archivedb.h"
-#include "core/records/archivenames.h"
-#include "core/records/maindb.h"
+#include "core/records/year/archivenames.h"
+#include "core/records/year/maindb.h"
 #include "platform/vb/conversions.h"
 
 #include <QFileInfo>

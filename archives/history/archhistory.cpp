@@ -3,7 +3,7 @@
 #include "accounts/lookup/findcptquery.h"
 #include "accounts/records/rowvalues.h"
 #include "archives/entrylist/ecrlisttext.h"
-#include "core/records/archivenames.h"
+#include "core/records/year/archivenames.h"
 #include "platform/vb/conversions.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/text/cptaddress.h"
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 #include <vector>

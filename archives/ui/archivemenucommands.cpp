@@ -8,7 +8,7 @@
 #include "archives/store/archiveverify.h"
 #include "archives/ui/findarchcpt.h"
 #include "archives/ui/showcptarchivehistory.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/programidentity.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"

@@ -2,7 +2,7 @@
 
 #include "accounts/ui/search/findcpt.h"
 #include "archives/ui/archdfindcpt.h"
-#include "core/ui/forms/statushelp.h"
+#include "core/ui/forms/menus/statushelp.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {

@@ -4,7 +4,7 @@
 #include "archives/attachments/pjfiles.h"
 #include "archives/attachments/pjlinks.h"
 #include "archives/store/archivedb.h"
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "platform/os/desktopopen.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"

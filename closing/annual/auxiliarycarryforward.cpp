@@ -5,9 +5,9 @@
 #include "core/amounts/amounts.h"
 #include "core/bank/cdccpttype.h"
 #include "accounts/records/rowvalues.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"
 
 #include <QHash>

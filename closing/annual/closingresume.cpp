@@ -7,10 +7,10 @@
 #include "closing/annual/closingprogress.h"
 #include "closing/annual/closingsteps.h"
 #include "core/files/filetext.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/workstation/workstation.h"
-#include "platform/db/transaction.h"
+#include "platform/db/statements/transaction.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"
 

@@ -1,9 +1,9 @@
 #include "closing/annual/feeaccounttransfer.h"
 
 #include "closing/annual/closingprogress.h"
-#include "core/records/hasrows.h"
-#include "core/records/maindb.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/recordset/hasrows.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"
 #include "schema/accountmoves/generalaccountmove.h"
 #include "schema/feeaccounts/feeaccountrename.h"

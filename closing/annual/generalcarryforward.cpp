@@ -3,9 +3,9 @@
 #include "closing/annual/closingprogress.h"
 #include "core/amounts/amounts.h"
 #include "accounts/records/rowvalues.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"
 
 #include <QHash>

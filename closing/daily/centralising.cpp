@@ -2,8 +2,8 @@
 
 #include "closing/daily/closinglayout.h"
 #include "core/amounts/amounts.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/workspace.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/files/workspace.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"
 

@@ -1,8 +1,8 @@
 #include "closing/daily/closinglayout.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "core/workstation/doeventsguarded.h"
 #include "platform/vb/conversions.h"

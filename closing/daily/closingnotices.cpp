@@ -2,8 +2,8 @@
 
 #include "closing/daily/closinglayout.h"
 #include "core/files/filecopy.h"
-#include "core/records/hasrows.h"
-#include "core/records/prefs.h"
+#include "core/records/recordset/hasrows.h"
+#include "core/records/prefs/prefs.h"
 #include "print/job/copyjob.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"

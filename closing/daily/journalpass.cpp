@@ -2,9 +2,9 @@
 
 #include "closing/daily/closinglayout.h"
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/text/cptcode.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwrap.h"

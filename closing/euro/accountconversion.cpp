@@ -4,9 +4,9 @@
 #include "closing/euro/euroamounts.h"
 #include "closing/euro/eurofields.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/recordset.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/vb/conversions.h"
 
 #include <QDate>

@@ -3,7 +3,7 @@
 #include "closing/euro/euroamounts.h"
 #include "core/amounts/amounts.h"
 #include "core/files/filetext.h"
-#include "core/records/feeformula.h"
+#include "core/records/feenotes/feeformula.h"
 #include "platform/os/paths.h"
 #include "platform/vb/error.h"
 

@@ -4,11 +4,11 @@
 #include "closing/euro/eurofields.h"
 #include "rents/data/leasecodes.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "farm/invoices/farmcalls.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/recordset.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/vb/conversions.h"
 
 #include <QStringList>

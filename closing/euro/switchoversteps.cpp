@@ -1,6 +1,6 @@
 #include "closing/euro/switchoversteps.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {

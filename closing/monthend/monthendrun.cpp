@@ -1,7 +1,7 @@
 #include "closing/monthend/monthendrun.h"
 
 #include "accounts/records/classtable.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "declarations/statistics/feesurveycallers.h"
 #include "declarations/vat/registrationstats.h"
 #include "declarations/vat/vatreturnaid.h"

@@ -2,10 +2,10 @@
 
 #include "closing/annual/closingprogress.h"
 #include "core/amounts/amounts.h"
-#include "core/records/hasrows.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/recordset/hasrows.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {

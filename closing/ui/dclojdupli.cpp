@@ -1,8 +1,8 @@
 #include "closing/ui/dclojdupli.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/users/currentuser.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
 

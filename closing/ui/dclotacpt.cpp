@@ -2,11 +2,11 @@
 
 #include "closing/wizard/closingaccountlists.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "entry/ui/history/dmatch.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"
 
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "closing/ui/dclotadtreouv.h"
 
 #include "closing/reopening/reopeningdate.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/text/textreplace.h"
 #include "platform/uiservices/dialogservice.h"
 

@@ -1,8 +1,8 @@
 #include "closing/ui/dclotm.h"
 
 #include "closing/monthend/monthendrun.h"
-#include "core/records/prefs.h"
-#include "core/ui/forms/formlook.h"
+#include "core/records/prefs/prefs.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "core/users/accessrights.h"
 #include "platform/uiservices/dialogservice.h"
 #include "reports/ledger/balanceprint.h"

@@ -2,9 +2,9 @@
 
 #include "closing/daily/chequesportfolio.h"
 #include "closing/daily/closingrecord.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/tdbversion.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/books/tdbversion.h"
 #include "core/settings/globalsettings.h"
 #include "platform/os/paths.h"
 #include "platform/uiservices/dialogservice.h"

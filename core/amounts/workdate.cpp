@@ -1,7 +1,7 @@
 #include "core/amounts/workdate.h"
 
-#include "core/records/prefs.h"
-#include "core/records/yearflags.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/year/yearflags.h"
 #include "platform/vb/dates.h"
 
 namespace kvb {

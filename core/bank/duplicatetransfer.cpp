@@ -1,8 +1,8 @@
 #include "core/bank/duplicatetransfer.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/text/cptcode.h"
 #include "core/settings/globalsettings.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/places/sidedatabases.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/strings.h"

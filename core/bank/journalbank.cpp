@@ -1,7 +1,7 @@
 #include "core/bank/journalbank.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 

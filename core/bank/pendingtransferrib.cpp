@@ -1,7 +1,7 @@
 #include "core/bank/pendingtransferrib.h"
 
 #include "core/settings/globalsettings.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "platform/vb/strings.h"
 
 namespace kvb {

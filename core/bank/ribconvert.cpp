@@ -1,8 +1,8 @@
 #include "core/bank/ribconvert.h"
 
 #include "core/bank/iban.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/text/textitems.h"
 #include "platform/os/programfolders.h"
 #include "platform/os/textfile.h"

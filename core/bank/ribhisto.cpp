@@ -1,7 +1,7 @@
 #include "core/bank/ribhisto.h"
 
 #include "core/settings/globalsettings.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {

@@ -1,7 +1,7 @@
 #include "core/leases/farmperiods.h"
 
 #include "core/leases/leaseperiods.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {

@@ -1,6 +1,6 @@
 #include "core/leases/leaserevision.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "platform/vb/conversions.h"
 
 #include <QDate>

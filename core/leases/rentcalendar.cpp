@@ -1,7 +1,7 @@
 #include "core/leases/rentcalendar.h"
 
 #include "core/leases/leaseperiods.h"
-#include "platform/db/field.h"
+#include "platform/db/recordset/field.h"
 #include "platform/vb/conversions.h"
 
 #include <algorithm>

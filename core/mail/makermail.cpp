@@ -4,7 +4,7 @@
 #include "core/mail/mailmessage.h"
 #include "core/mail/mailsettings.h"
 #include "core/mail/smtpsend.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/programini.h"
 
 namespace kvb {

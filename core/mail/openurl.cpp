@@ -1,7 +1,7 @@
 #include "core/mail/openurl.h"
 
 #include "core/settings/programini.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/os/desktopopen.h"
 #include "platform/os/process.h"
 #include "platform/vb/conversions.h"

@@ -1,6 +1,6 @@
 #include "core/places/paysinsee.h"
 
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 #include "core/places/sidedatabases.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"

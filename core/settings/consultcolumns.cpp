@@ -1,6 +1,6 @@
 #include "core/settings/consultcolumns.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "platform/vb/conversions.h"
 

@@ -1,6 +1,6 @@
 #include "core/settings/ifumode.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/programini.h"
 #include "platform/vb/conversions.h"
 

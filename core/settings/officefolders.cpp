@@ -2,7 +2,7 @@
 
 #include "core/files/dirpath.h"
 #include "core/ini/inikeys.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
 
 #include <initializer_list>

@@ -2,7 +2,7 @@
 // recordset that names the holder's fields with the prefix JFC_.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "core/text/cptcode.h"
 
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {

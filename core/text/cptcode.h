@@ -1,7 +1,7 @@
 // The code an account is shown under everywhere.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "core/text/cptcodeprefixed.h"
 
 #include "core/text/cptcode.h"
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {

@@ -2,7 +2,7 @@
 // fields with the prefix CPT_ (GetCptCode reads them on CPT itself).
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QString>
 

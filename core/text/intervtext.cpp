@@ -1,8 +1,8 @@
 #include "core/text/intervtext.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/db/field.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/recordset/field.h"
 #include "platform/vb/conversions.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "core/ui/corewindows.h"
 
 #include "core/places/communenaisspicker.h"
-#include "core/ui/forms/guardedyieldonscreen.h"
+#include "core/ui/forms/windows/guardedyieldonscreen.h"
 #include "core/ui/referencepickers.h"
 #include "core/workstation/doeventsguarded.h"
 

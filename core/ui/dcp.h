@@ -3,8 +3,8 @@
 // commune from a postcode (through PickCodePostal and PickCpCommune).
 #pragma once
 
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
+#include "platform/db/files/database.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/ui/controlarray.h"
 #include "platform/uiservices/gridmodel.h"
 #include "platform/ui/window.h"

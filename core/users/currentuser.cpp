@@ -1,7 +1,7 @@
 #include "core/users/currentuser.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {

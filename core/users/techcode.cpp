@@ -1,7 +1,7 @@
 #include "core/users/techcode.h"
 
 #include "core/users/passwordhash.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/programini.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"

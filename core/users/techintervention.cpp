@@ -2,7 +2,7 @@
 
 #include "core/users/currentuser.h"
 #include "core/users/login.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/programidentity.h"
 #include "core/settings/programini.h"
 #include "core/users/userwindows.h"

@@ -1,9 +1,9 @@
 #include "core/users/userhisto.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/workstation/workstation.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/os/paths.h"
 #include "platform/os/textfile.h"
 #include "platform/vb/conversions.h"

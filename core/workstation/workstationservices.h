@@ -4,7 +4,7 @@
 // installs one implementation at start-up, before it opens a database; tests install their own.
 #pragma once
 
-#include "core/records/prefnames.h"
+#include "core/records/prefs/prefnames.h"
 #include "platform/vb/variant.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 // audit date and on the 31/12 of the two years before in their closing databases.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "platform/vb/error.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "declarations/dap/dapofficecheck.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/text/textclean.h"
 #include "platform/os/inifile.h"
 #include "platform/vb/conversions.h"

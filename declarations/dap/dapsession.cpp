@@ -2,8 +2,8 @@
 
 #include "accounts/entrynumbers/lastentryno.h"
 #include "core/files/filetext.h"
-#include "core/records/dapdata.h"
-#include "core/records/prefs.h"
+#include "core/records/declarations/dapdata.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
 #include "core/workstation/lockfile.h"
 #include "declarations/dap/dapchecks.h"

@@ -4,8 +4,8 @@
 #include "core/files/dirpath.h"
 #include "core/files/progresswindow.h"
 #include "core/places/postcodelookup.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/officefolders.h"
 #include "core/text/streetnumber.h"
 #include "core/text/textclean.h"
@@ -13,7 +13,7 @@
 #include "declarations/das2/das2amounts.h"
 #include "declarations/teletd/das2tdlayout.h"
 #include "declarations/teletd/tdfilepair.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/vb/conversions.h"
 
 #include <QDate>

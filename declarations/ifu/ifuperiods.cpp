@@ -1,8 +1,8 @@
 #include "declarations/ifu/ifuperiods.h"
 
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "platform/db/recordset.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/db/recordset/recordset.h"
 
 namespace kvb {
 

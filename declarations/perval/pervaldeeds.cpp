@@ -1,8 +1,8 @@
 #include "declarations/perval/pervaldeeds.h"
 
-#include "platform/db/daoconstants.h"
-#include "platform/db/recordset.h"
-#include "platform/db/transaction.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/db/statements/transaction.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 #include "print/job/printjob.h"

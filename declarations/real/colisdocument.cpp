@@ -1,6 +1,6 @@
 #include "declarations/real/colisdocument.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 

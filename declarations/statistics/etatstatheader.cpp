@@ -1,6 +1,6 @@
 #include "declarations/statistics/etatstatheader.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/officearea.h"
 #include "core/settings/programidentity.h"

@@ -2,8 +2,8 @@
 
 #include "core/amounts/amounts.h"
 #include "core/files/progresswindow.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/officearea.h"
 #include "core/workstation/doeventsguarded.h"

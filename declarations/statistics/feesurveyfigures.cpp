@@ -2,8 +2,8 @@
 
 #include "core/amounts/amounts.h"
 #include "core/text/cptcode.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/recordset.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {

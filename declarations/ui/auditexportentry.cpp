@@ -1,6 +1,6 @@
 #include "declarations/ui/auditexportentry.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "declarations/audit/auditexport.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"

@@ -1,10 +1,10 @@
 #include "declarations/ui/ddapwex.h"
 
-#include "core/edi/componentsets.h"
+#include "core/edi/component/componentsets.h"
 #include "core/files/filetext.h"
 #include "core/mail/openurl.h"
 #include "core/settings/programini.h"
-#include "core/ui/forms/formplace.h"
+#include "core/ui/forms/windows/formplace.h"
 #include "core/workstation/lockfile.h"
 #include "declarations/dap/dapprint.h"
 #include "declarations/dap/renumpcn.h"

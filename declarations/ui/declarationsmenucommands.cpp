@@ -2,8 +2,8 @@
 
 #include "accounts/saving/accountsavehooks.h"
 #include "core/dialogs/questiondialog.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/accessrights.h"
 #include "declarations/statistics/analyticextraction.h"
 #include "declarations/ui/auditexportentry.h"

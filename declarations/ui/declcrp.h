@@ -4,7 +4,7 @@
 // as the accountant types, the declaration kept in DECLCRP and printed over the form's pictures.
 #pragma once
 
-#include "core/ui/forms/navkeys.h"
+#include "core/ui/forms/keyboard/navkeys.h"
 #include "declarations/crpcen/crpcenstore.h"
 #include "platform/ui/window.h"
 

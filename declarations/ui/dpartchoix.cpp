@@ -1,6 +1,6 @@
 #include "declarations/ui/dpartchoix.h"
 
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "entry/grid/participationchooser.h"
 
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "declarations/ui/dradar.h"
 
-#include "core/records/maindb.h"
-#include "core/ui/forms/formlook.h"
+#include "core/records/year/maindb.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "declarations/radar/radarexport.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/os/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"

@@ -4,7 +4,7 @@
 // is refused while a sending is due (closed-month mode, reminder mode, faulty parcels).
 #pragma once
 
-#include "core/ui/forms/navkeys.h"
+#include "core/ui/forms/keyboard/navkeys.h"
 #include "declarations/real/colisgeneration.h"
 #include "declarations/real/servicerealconfig.h"
 #include "platform/ui/controlarray.h"

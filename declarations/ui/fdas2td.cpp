@@ -1,6 +1,6 @@
 #include "declarations/ui/fdas2td.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
 #include "core/workstation/doeventsguarded.h"
 #include "declarations/das2/das2desktop.h"

@@ -15,7 +15,7 @@
 #include "declarations/ui/fhistoifu.h"
 #include "declarations/ui/ifuofficeparams.h"
 #include "entry/levies/ifuvintage.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/conversions.h"

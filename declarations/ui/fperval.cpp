@@ -1,8 +1,8 @@
 #include "declarations/ui/fperval.h"
 
 #include "core/dialogs/questiondialog.h"
-#include "core/records/maindb.h"
-#include "core/ui/forms/formlook.h"
+#include "core/records/year/maindb.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"

@@ -1,8 +1,8 @@
 #include "declarations/ui/participationswindow.h"
 
 #include "accounts/ui/search/findtiers.h"
-#include "core/records/yearflags.h"
-#include "core/ui/forms/formlook.h"
+#include "core/records/year/yearflags.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "core/users/currentuser.h"
 #include "declarations/participations/participationlistprint.h"
 #include "declarations/ui/dpartar.h"

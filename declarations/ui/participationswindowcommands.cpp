@@ -2,8 +2,8 @@
 // defaults to No, a row gone is skipped, the list read again on the same row.
 #include "accounts/ui/account/accountwindows.h"
 #include "core/dialogs/questiondialog.h"
-#include "core/records/prefs.h"
-#include "core/ui/forms/saisieincorrecte.h"
+#include "core/records/prefs/prefs.h"
+#include "core/ui/forms/controls/saisieincorrecte.h"
 #include "core/workstation/lockfile.h"
 #include "declarations/participations/participationacceptance.h"
 #include "declarations/participations/participationcommands.h"

@@ -1,7 +1,7 @@
 #include "declarations/vat/taxformprint.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
 #include "declarations/vat/taxformtexts.h"
 #include "platform/os/paths.h"

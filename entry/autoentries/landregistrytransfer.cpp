@@ -3,7 +3,7 @@
 #include "accounts/labels/labelheads.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/text/cptcode.h"

@@ -2,11 +2,11 @@
 
 #include "core/amounts/amounts.h"
 #include "core/ini/inikeys.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/officefolders.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 

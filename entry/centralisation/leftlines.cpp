@@ -1,10 +1,10 @@
 #include "entry/centralisation/leftlines.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/programidentity.h"
 #include "core/workstation/lockfile.h"
 #include "entry/centralisation/centraliser.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/vb/error.h"
 
 namespace kvb {

@@ -1,9 +1,9 @@
 #include "entry/days/daytype.h"
 
 #include "accounts/entrynumbers/lastentryno.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/userlist.h"
 #include "core/workstation/lockfile.h"

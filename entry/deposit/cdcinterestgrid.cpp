@@ -3,13 +3,13 @@
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/bank/cdccpttype.h"
-#include "core/records/depositaccountmode.h"
-#include "core/records/hasrows.h"
-#include "core/records/maindb.h"
+#include "core/records/books/depositaccountmode.h"
+#include "core/records/recordset/hasrows.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/nativestatement.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/statements/nativestatement.h"
 
 namespace kvb {
 

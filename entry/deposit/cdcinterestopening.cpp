@@ -3,12 +3,12 @@
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/bank/journalbank.h"
-#include "core/records/depositaccountmode.h"
-#include "core/records/hasrows.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/books/depositaccountmode.h"
+#include "core/records/recordset/hasrows.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "entry/deposit/pendingtransfers.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 
 namespace kvb {
 

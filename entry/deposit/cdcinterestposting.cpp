@@ -4,17 +4,17 @@
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/bank/cdccpttype.h"
-#include "core/records/depositaccountmode.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/books/depositaccountmode.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/text/cptcode.h"
 #include "core/workstation/lockfile.h"
 #include "entry/centralisation/centraliser.h"
 #include "entry/deposit/cdcinterestopening.h"
 #include "entry/deposit/depositlines.h"
 #include "entry/deposit/deposittransfer.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/transaction.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/statements/transaction.h"
 
 namespace kvb {
 

@@ -3,10 +3,10 @@
 #include "accounts/records/classtable.h"
 #include "core/amounts/amounts.h"
 #include "core/amounts/exercicedate.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/strings.h"
 

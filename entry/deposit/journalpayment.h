@@ -2,7 +2,7 @@
 // read from the journal's CPT row.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "entry/deposit/pendingtransfers.h"
 
-#include "core/records/depositaccountmode.h"
-#include "core/records/hasrows.h"
-#include "core/records/maindb.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/books/depositaccountmode.h"
+#include "core/records/recordset/hasrows.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {

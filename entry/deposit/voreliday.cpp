@@ -1,7 +1,7 @@
 #include "entry/deposit/voreliday.h"
 
-#include "core/records/depositaccountmode.h"
-#include "core/records/prefs.h"
+#include "core/records/books/depositaccountmode.h"
+#include "core/records/prefs/prefs.h"
 
 namespace kvb {
 

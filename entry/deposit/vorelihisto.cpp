@@ -1,9 +1,9 @@
 #include "entry/deposit/vorelihisto.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/db/values/daoconstants.h"
 
 #include <QDate>
 

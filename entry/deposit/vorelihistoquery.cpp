@@ -1,10 +1,10 @@
 #include "entry/deposit/vorelihistoquery.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/text/cptcode.h"
 #include "entry/deposit/vorelihisto.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/vb/strings.h"
 
 #include <QHash>

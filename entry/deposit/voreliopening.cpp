@@ -2,8 +2,8 @@
 
 #include "accounts/labels/libautotable.h"
 #include "core/files/dirpath.h"
-#include "core/records/hasrows.h"
-#include "core/records/prefs.h"
+#include "core/records/recordset/hasrows.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
 #include "platform/vb/conversions.h"
 

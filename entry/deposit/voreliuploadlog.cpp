@@ -3,7 +3,7 @@
 #include "core/files/filetext.h"
 #include "core/ini/inikeys.h"
 #include "core/mail/upload.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/programini.h"
 #include "core/users/techintervention.h"
 #include "platform/os/programfolders.h"

@@ -2,12 +2,12 @@
 
 #include "core/amounts/amounts.h"
 #include "core/ini/rentproglink.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/workstation/lockfile.h"
 #include "core/workstation/workstation.h"
 #include "entry/numbering/entrygridnumbers.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,8 +4,8 @@
 #include "entry/grid/entrygrid.h"
 
 #include "accounts/records/classtable.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/uppercaseentry.h"
 #include "core/text/cptcode.h"
 #include "core/text/textitems.h"

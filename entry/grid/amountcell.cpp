@@ -10,7 +10,7 @@
 #include "core/settings/officearea.h"
 #include "core/text/lcrstring.h"
 #include "core/users/currentuser.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "entry/grid/gridrows.h"
 #include "entry/grid/participationchooser.h"
 #include "entry/numbering/entrygridnumbers.h"

@@ -5,8 +5,8 @@
 #include "entry/deposit/voreliday.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/techintervention.h"

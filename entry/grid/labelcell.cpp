@@ -5,8 +5,8 @@
 
 #include "core/amounts/amounts.h"
 #include "core/bank/sagesbankvalues.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/uppercaseentry.h"
 #include "core/text/lcrstring.h"
 #include "core/text/textitems.h"

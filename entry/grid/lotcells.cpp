@@ -6,9 +6,9 @@
 #include "accounts/records/cptkinds.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/leases/managementcodes.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "entry/grid/gridrows.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/vb/strings.h"
 
 #include <algorithm>

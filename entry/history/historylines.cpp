@@ -5,7 +5,7 @@
 #include "accounts/records/cptkinds.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/text/cptcode.h"
 #include "entry/grid/gridrows.h"

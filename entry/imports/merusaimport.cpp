@@ -2,7 +2,7 @@
 #include "entry/grid/gridrows.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
@@ -13,7 +13,7 @@
 #include "entry/imports/importfile.h"
 #include "entry/imports/importposting.h"
 #include "entry/numbering/entrygridnumbers.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/os/paths.h"
 #include "platform/os/textfilereader.h"
 #include "platform/vb/conversions.h"

@@ -2,8 +2,8 @@
 
 #include "accounts/fiscalyear/fiscalyeardates.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "core/text/cptcode.h"
 #include "entry/grid/gridrows.h"

@@ -1,6 +1,6 @@
 #include "entry/models/modelrecall.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "entry/grid/entrygrid.h"
 #include "entry/grid/gridrows.h"
 #include "entry/models/modeldata.h"

@@ -1,6 +1,6 @@
 #include "entry/posting/comptabiliser.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/workstation/lockfile.h"
 #include "entry/centralisation/centraliser.h"
 #include "entry/draft/draftfile.h"

@@ -4,8 +4,8 @@
 // (WriteTotals) before it commits.
 #pragma once
 
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
+#include "platform/db/files/database.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/vb/variant.h"
 
 #include <QString>

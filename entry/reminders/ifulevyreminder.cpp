@@ -2,8 +2,8 @@
 
 #include "core/files/dirpath.h"
 #include "core/ini/inikeys.h"
-#include "core/records/ifumonthtotals.h"
-#include "core/records/prefs.h"
+#include "core/records/declarations/ifumonthtotals.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/ifumode.h"
 #include "core/settings/officefolders.h"

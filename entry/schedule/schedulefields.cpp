@@ -2,7 +2,7 @@
 
 #include "core/amounts/exercicedate.h"
 #include "core/bank/ribkey.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/accessrights.h"
 #include "platform/vb/conversions.h"
 

@@ -1,8 +1,8 @@
 #include "entry/simplified/zuqvoucher.h"
 
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "platform/db/recordset.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/vb/format.h"
 #include "platform/vb/strings.h"
 #include "core/settings/knownfolders.h"

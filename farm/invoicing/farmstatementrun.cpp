@@ -1,8 +1,8 @@
 #include "farm/invoicing/farmstatementrun.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/records/maindb.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/os/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
 #include "print/letters/rtfoutput.h"

@@ -4,7 +4,7 @@
 // leases go through it.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "platform/vb/variant.h"
 
 #include <QDate>

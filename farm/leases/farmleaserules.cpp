@@ -7,7 +7,7 @@
 #include "core/amounts/taxeformula.h"
 #include "core/leases/leaseperiods.h"
 #include "core/settings/amountsettings.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"
 
 #include <QDate>

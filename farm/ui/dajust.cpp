@@ -2,7 +2,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"

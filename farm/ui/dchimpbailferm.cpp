@@ -1,7 +1,7 @@
 #include "farm/ui/dchimpbailferm.h"
 
-#include "core/records/maindb.h"
-#include "core/ui/forms/formlook.h"
+#include "core/records/year/maindb.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "farm/ui/farmleaseletters.h"
 #include "platform/uiservices/twips.h"
 #include "rents/ui/letters/leaseletterchoice.h"

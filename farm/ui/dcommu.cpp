@@ -1,11 +1,11 @@
 #include "farm/ui/dcommu.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 #include "farm/reference/communes.h"
 #include "farm/ui/dcommuz.h"
 #include "farm/ui/dfindcommu.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
 
 #include <QDate>

@@ -1,9 +1,9 @@
 #include "farm/ui/dcommuz.h"
 
-#include "core/records/records.h"
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/navkeywiring.h"
-#include "core/ui/forms/saisieincorrecte.h"
+#include "core/records/recordset/records.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/keyboard/navkeywiring.h"
+#include "core/ui/forms/controls/saisieincorrecte.h"
 #include "farm/reference/communes.h"
 #include "farm/ui/keypadcomma.h"
 #include "platform/uiservices/twips.h"

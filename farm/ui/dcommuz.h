@@ -5,9 +5,9 @@
 // box accepted.
 #pragma once
 
-#include "core/ui/forms/navkeys.h"
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
+#include "core/ui/forms/keyboard/navkeys.h"
+#include "platform/db/files/database.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 

@@ -5,7 +5,7 @@
 
 #include "farm/reference/commodities.h"
 #include "farm/ui/farmtabledialog.h"
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QComboBox>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "farm/ui/farmtabledialog.h"
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 namespace kvb::farm {
 

@@ -1,9 +1,9 @@
 #include "farm/ui/dfactferm.h"
 
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "farm/invoicing/farminvoicingfields.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
 #include "platform/vb/conversions.h"

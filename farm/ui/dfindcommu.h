@@ -4,7 +4,7 @@
 // than one commune matches.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "rents/ui/common/rentfinddialog.h"
 
 namespace kvb::farm {

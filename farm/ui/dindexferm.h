@@ -5,7 +5,7 @@
 #pragma once
 
 #include "farm/indexation/farmrentindexation.h"
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 

@@ -4,8 +4,8 @@
 // when "Nouvel indice" is pressed and when the window is closed; a refused box keeps it open.
 #pragma once
 
-#include "core/ui/forms/navkeys.h"
-#include "platform/db/database.h"
+#include "core/ui/forms/keyboard/navkeys.h"
+#include "platform/db/files/database.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 

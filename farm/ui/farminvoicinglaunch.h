@@ -2,7 +2,7 @@
 // indexation and adjustments checks, the document of the letters, the leases without land tax).
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <functional>
 

@@ -1,14 +1,14 @@
 #include "farm/ui/farmleasegrid.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "farm/leases/farmleasegrids.h"
 #include "farm/reference/communes.h"
 #include "farm/ui/dcommuz.h"
 #include "farm/ui/dfindcommu.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/ui/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 

@@ -4,9 +4,9 @@
 // commune are not kept.
 #pragma once
 
-#include "core/ui/forms/gridcelleditor.h"
+#include "core/ui/forms/controls/gridcelleditor.h"
 #include "farm/leases/farmlease.h"
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "platform/ui/controlarray.h"
 
 #include <QLabel>

@@ -2,8 +2,8 @@
 #include "farm/ui/farmleaseletters.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/records/maindb.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/os/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"

@@ -2,7 +2,7 @@
 
 #include "core/dialogs/questiondialog.h"
 #include "core/files/progresswindow.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "farm/invoicing/farminvoicelisting.h"
 #include "farm/invoicing/farmstatementrun.h"
 #include "platform/vb/conversions.h"

@@ -3,7 +3,7 @@
 #include "accounts/records/classtable.h"
 #include "accounts/records/cptkinds.h"
 #include "accounts/saving/accountsavehooks.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "farm/cadastral/cadastralrevisionrun.h"
 #include "farm/ui/dajust.h"
 #include "farm/ui/dcommu.h"

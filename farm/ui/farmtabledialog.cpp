@@ -1,7 +1,7 @@
 #include "farm/ui/farmtabledialog.h"
 
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/mousewheel.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/controls/mousewheel.h"
 #include "farm/ui/keypadcomma.h"
 #include "platform/uiservices/twips.h"
 

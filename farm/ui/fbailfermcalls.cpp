@@ -4,7 +4,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/dialogs/questiondialog.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "farm/invoices/farminvoicerecords.h"
 #include "platform/uiservices/dialogservice.h"

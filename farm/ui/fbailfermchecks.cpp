@@ -5,8 +5,8 @@
 #include "accounts/ui/labels/labelboxes.h"
 #include "farm/leases/farmleaserules.h"
 #include "farm/ui/fbailferm.h"
-#include "core/records/maindb.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/doevents.h"
 #include "platform/vb/conversions.h"
 

@@ -2,7 +2,7 @@
 
 #include "accounts/labels/expandlibauto.h"
 #include "accounts/ui/labels/labelboxes.h"
-#include "core/ui/forms/navkeywiring.h"
+#include "core/ui/forms/keyboard/navkeywiring.h"
 
 #include <QFormLayout>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "farm/ui/fdivliste2.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
 #include "print/output/dispatch.h"

@@ -1,11 +1,11 @@
 #include "fees/checks/taxesreporthypo.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/text/cptcode.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/conversions.h"

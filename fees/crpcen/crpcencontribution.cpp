@@ -1,8 +1,8 @@
 #include "fees/crpcen/crpcencontribution.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
-#include "core/records/tariffvariables.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/tariff/tariffvariables.h"
 #include "entry/feeaccounts/crpcenroots.h"
 #include "platform/vb/conversions.h"
 

@@ -1,7 +1,7 @@
 #include "fees/lineaccounts/treasurytemplate.h"
 
 #include "core/files/filetext.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/os/paths.h"
 #include "platform/vb/error.h"
 #include "schema/upgrade/steps/feetemplatefiles.h"

@@ -1,8 +1,8 @@
 #include "fees/lists/feelistrows.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "platform/db/jet/jetsql.h"
-#include "platform/db/nativestatement.h"
+#include "platform/db/statements/nativestatement.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 

@@ -1,7 +1,7 @@
 #include "fees/note/cappingrule.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/tariffarticlelists.h"
+#include "core/records/tariff/tariffarticlelists.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "fees/note/feelinecompute.h"

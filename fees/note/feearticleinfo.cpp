@@ -1,6 +1,6 @@
 #include "fees/note/feearticleinfo.h"
 
-#include "core/records/tariffarticlelists.h"
+#include "core/records/tariff/tariffarticlelists.h"
 #include "fees/tariff/articlerows.h"
 
 namespace kvb {

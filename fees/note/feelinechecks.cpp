@@ -1,6 +1,6 @@
 #include "fees/note/feelinechecks.h"
 
-#include "core/records/tariffvintage.h"
+#include "core/records/tariff/tariffvintage.h"
 #include "fees/note/feelinecompute.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"

@@ -2,8 +2,8 @@
 // accounts, VAT, top to bottom, each with the row its next line goes to.
 #include "fees/note/feenote.h"
 
-#include "core/records/prefs.h"
-#include "core/records/tariffmemo.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/tariff/tariffmemo.h"
 
 namespace kvb {
 

@@ -2,14 +2,14 @@
 
 #include "core/amounts/amounts.h"
 #include "core/amounts/roundasshown.h"
-#include "core/records/fieldcolumns.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "core/records/tariffmemo.h"
+#include "core/records/recordset/fieldcolumns.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "core/records/tariff/tariffmemo.h"
 #include "core/settings/amountsettings.h"
 #include "fees/note/feelinecompute.h"
 #include "fees/note/feetotals.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"
 
 #include <QHash>

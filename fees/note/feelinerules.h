@@ -2,7 +2,7 @@
 // template editor.
 #pragma once
 
-#include "core/records/tariffarticles.h"
+#include "core/records/tariff/tariffarticles.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "fees/note/feenote.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/tariffvintage.h"
+#include "core/records/tariff/tariffvintage.h"
 #include "entry/feeaccounts/crpcenroots.h"
 #include "platform/vb/conversions.h"
 

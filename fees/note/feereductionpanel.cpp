@@ -1,11 +1,11 @@
 #include "fees/note/feereductionpanel.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/records.h"
-#include "core/records/tariffarticles.h"
-#include "core/records/tariffmemo.h"
-#include "core/records/tariffreductionbrackets.h"
-#include "core/records/tariffreductionrules.h"
+#include "core/records/recordset/records.h"
+#include "core/records/tariff/tariffarticles.h"
+#include "core/records/tariff/tariffmemo.h"
+#include "core/records/tariff/tariffreductionbrackets.h"
+#include "core/records/tariff/tariffreductionrules.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {

@@ -3,7 +3,7 @@
 #include "accounts/oppositions/oppotexts.h"
 #include "accounts/tasks/opentaskcount.h"
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "fees/note/feelinecompute.h"
 #include "fees/note/feetotals.h"

@@ -1,6 +1,6 @@
 #include "fees/notedialogs/salepanel.h"
 
-#include "core/records/tariffarticlelists.h"
+#include "core/records/tariff/tariffarticlelists.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {

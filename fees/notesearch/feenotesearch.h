@@ -4,7 +4,7 @@
 // ("*DUP": containing it); kind 1 finds the notes whose object contains the text.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/vb/variant.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #include "fees/notesearch/feeothernotes.h"
 
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/vb/strings.h"
 
 namespace kvb {

@@ -1,9 +1,9 @@
 #include "fees/noteside/feecomputationtab.h"
 
-#include "core/records/prefs.h"
-#include "core/records/tariffarticles.h"
-#include "core/records/tariffmemo.h"
-#include "core/records/tariffvariables.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/tariff/tariffarticles.h"
+#include "core/records/tariff/tariffmemo.h"
+#include "core/records/tariff/tariffvariables.h"
 #include "fees/note/feecapping.h"
 #include "fees/note/feelinecompute.h"
 #include "fees/note/feereductionpanel.h"

@@ -1,8 +1,8 @@
 #include "fees/noteside/feeparticipationlines.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
-#include "core/records/tariffmemo.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/tariff/tariffmemo.h"
 #include "fees/note/feelinecompute.h"
 #include "fees/note/feetotals.h"
 #include "fees/template/feetemplateload.h"

@@ -1,7 +1,7 @@
 #include "fees/posting/reporttaxes.h"
 
 #include "core/files/progresswindow.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/workstation/doeventsguarded.h"
 #include "fees/crpcen/crpcencontribution.h"

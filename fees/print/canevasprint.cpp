@@ -1,6 +1,6 @@
 #include "fees/print/canevasprint.h"
 
-#include "core/records/tariffvintage.h"
+#include "core/records/tariff/tariffvintage.h"
 #include "fees/print/dialogprintrun.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"

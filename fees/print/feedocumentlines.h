@@ -2,7 +2,7 @@
 // drawing: the working values of the statement and invoice print.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 #include "print/job/feeinvoiceselector.h"
 
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/files/progresswindow.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/workstation/doeventsguarded.h"
 #include "fees/print/dialogprintrun.h"

@@ -1,9 +1,9 @@
 #include "fees/print/participationsrecap.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"
 #include "print/layout/reportheader.h"

@@ -1,8 +1,8 @@
 #include "fees/print/projectestimate.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
-#include "core/records/tariffvintage.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/tariff/tariffvintage.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "fees/print/dialogprintrun.h"

@@ -2,8 +2,8 @@
 #include "fees/print/projectestimateparts.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
-#include "core/records/tariffarticles.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/tariff/tariffarticles.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "fees/templateedit/canevascompute.h"

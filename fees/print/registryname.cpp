@@ -1,9 +1,9 @@
 #include "fees/print/registryname.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/text/textclean.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 

@@ -1,7 +1,7 @@
 #include "fees/print/remittedstatement.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/feeformula.h"
+#include "core/records/feenotes/feeformula.h"
 #include "core/settings/amountsettings.h"
 #include "fees/print/dialogprintrun.h"
 #include "print/job/printjob.h"

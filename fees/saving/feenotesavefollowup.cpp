@@ -1,9 +1,9 @@
 #include "fees/saving/feenotesavefollowup.h"
 
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "fees/saving/feeinvoicepage.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
 #include "print/job/printjob.h"

@@ -1,6 +1,6 @@
 #include "fees/saving/invoicenumbers.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/vb/conversions.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "fees/statistics/notarystatistics.h"
 
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 

@@ -2,7 +2,7 @@
 // them, the marks their lists show, and the technician's correction of one article.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/vb/variant.h"
 
 #include <QList>

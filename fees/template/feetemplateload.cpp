@@ -1,8 +1,8 @@
 #include "fees/template/feetemplateload.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/feeformula.h"
-#include "core/records/prefs.h"
+#include "core/records/feenotes/feeformula.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
 #include "fees/note/feelinecompute.h"
 #include "fees/note/feetotals.h"

@@ -1,7 +1,7 @@
 #include "fees/templateedit/canevasalerts.h"
 
-#include "core/records/tariffarticlelists.h"
-#include "core/records/tariffvintage.h"
+#include "core/records/tariff/tariffarticlelists.h"
+#include "core/records/tariff/tariffvintage.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
 

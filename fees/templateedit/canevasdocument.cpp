@@ -1,6 +1,6 @@
 #include "fees/templateedit/canevasdocument.h"
 
-#include "core/records/tariffvintage.h"
+#include "core/records/tariff/tariffvintage.h"
 #include "core/settings/knownfolders.h"
 
 namespace kvb {

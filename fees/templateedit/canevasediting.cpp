@@ -1,6 +1,6 @@
 #include "fees/templateedit/canevasediting.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 
 #include <QDate>
 

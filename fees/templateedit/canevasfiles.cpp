@@ -1,9 +1,9 @@
 #include "fees/templateedit/canevasfiles.h"
 
 #include "core/files/folderentries.h"
-#include "core/records/auditrow.h"
-#include "core/records/prefs.h"
-#include "core/records/tariffvintage.h"
+#include "core/records/recordset/auditrow.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/tariff/tariffvintage.h"
 #include "core/settings/globalsettings.h"
 #include "fees/template/feetemplateload.h"
 #include "fees/templateedit/canevasdocument.h"

@@ -1,8 +1,8 @@
 #include "fees/templateedit/canevaslines.h"
 
-#include "core/records/prefs.h"
-#include "core/records/tariffarticles.h"
-#include "core/records/tariffvariables.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/tariff/tariffarticles.h"
+#include "core/records/tariff/tariffvariables.h"
 #include "fees/templateedit/canevassave.h"
 
 #include <QDate>

@@ -2,11 +2,11 @@
 #include "fees/templateedit/canevasread.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/feeformula.h"
-#include "core/records/prefs.h"
-#include "core/records/tariffarticlelists.h"
-#include "core/records/tariffarticles.h"
-#include "core/records/tariffvariables.h"
+#include "core/records/feenotes/feeformula.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/tariff/tariffarticlelists.h"
+#include "core/records/tariff/tariffarticles.h"
+#include "core/records/tariff/tariffvariables.h"
 #include "fees/template/feetemplatefile.h"
 
 #include <QDate>

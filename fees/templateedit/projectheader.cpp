@@ -1,9 +1,9 @@
 #include "fees/templateedit/projectheader.h"
 
 #include "core/amounts/exercicedate.h"
-#include "core/records/prefs.h"
-#include "core/records/tariffvariables.h"
-#include "core/records/tariffvintage.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/tariff/tariffvariables.h"
+#include "core/records/tariff/tariffvintage.h"
 #include "fees/templateedit/canevascompute.h"
 #include "fees/templateedit/canevasediting.h"
 #include "platform/os/paths.h"

@@ -1,7 +1,7 @@
 #include "landregistry/invoices/invoicelist.h"
 
-#include "core/edi/interopfolders.h"
-#include "core/records/prefs.h"
+#include "core/edi/interop/interopfolders.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
 #include "landregistry/invoices/invoicexml.h"
 #include "platform/os/paths.h"

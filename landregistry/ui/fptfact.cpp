@@ -1,8 +1,8 @@
 #include "landregistry/ui/fptfact.h"
 
-#include "core/records/prefs.h"
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/formplace.h"
+#include "core/records/prefs/prefs.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/windows/formplace.h"
 #include "core/users/accessrights.h"
 #include "landregistry/invoices/invoicedetail.h"
 #include "landregistry/invoices/invoiceprint.h"

@@ -4,7 +4,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/dialogs/questiondialog.h"
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "core/workstation/lockfile.h"
 #include "landregistry/invoices/invoicelist.h"
 #include "landregistry/pointing/pointingprint.h"

@@ -2,7 +2,7 @@
 
 #include "letters/templates/lettertemplates.h"
 #include "letters/ui/savefailure.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "platform/ui/mainwindow.h"
 #include "platform/vb/conversions.h"

@@ -1,7 +1,7 @@
 #include "payments/deposit/depositslip.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/officearea.h"

@@ -1,11 +1,11 @@
 #include "payments/details/dgiservicepayee.h"
 
 #include "core/places/sidedatabases.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 

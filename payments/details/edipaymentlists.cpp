@@ -1,6 +1,6 @@
 #include "payments/details/edipaymentlists.h"
 
-#include "core/edi/componentsets.h"
+#include "core/edi/component/componentsets.h"
 #include "platform/os/inifile.h"
 
 namespace kvb {

@@ -5,7 +5,7 @@
 #include "core/amounts/exercicedate.h"
 #include "core/amounts/taxeformula.h"
 #include "core/bank/ribkey.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/users/techintervention.h"
 #include "platform/uiservices/dialogservice.h"

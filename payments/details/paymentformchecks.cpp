@@ -2,7 +2,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/bank/bankcountry.h"
-#include "core/edi/ediidentity.h"
+#include "core/edi/component/ediidentity.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 

@@ -1,7 +1,7 @@
 #include "payments/details/paymentpayees.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
 #include "core/text/lcrstring.h"
 #include "platform/vb/conversions.h"

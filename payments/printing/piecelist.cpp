@@ -1,9 +1,9 @@
 #include "payments/printing/piecelist.h"
 
 #include "core/amounts/roundasshown.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/officearea.h"

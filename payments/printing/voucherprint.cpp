@@ -7,7 +7,7 @@
 #include "payments/printing/pieceprinter.h"
 #include "payments/printing/rawvoucheroutput.h"
 #include "payments/printlog/printlog.h"
-#include "platform/db/workspace.h"
+#include "platform/db/files/workspace.h"
 #include "platform/os/textfile.h"
 #include "print/cheques/chequebook.h"
 

@@ -1,7 +1,7 @@
 #include "payments/printlog/lcriduplicate.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/knownfolders.h"
 #include "platform/vb/conversions.h"
 #include "print/job/printjob.h"

@@ -1,8 +1,8 @@
 #include "payments/printlog/printlog.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/db/workspace.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/files/workspace.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {

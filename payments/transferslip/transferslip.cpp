@@ -1,7 +1,7 @@
 #include "payments/transferslip/transferslip.h"
 
 #include "core/dialogs/questiondialog.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "payments/transferslip/transferprefs.h"
 #include "core/settings/officearea.h"
 #include "core/users/accessrights.h"

@@ -1,6 +1,6 @@
 #include "payments/ui/ddepotjl.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/officearea.h"
 #include "payments/deposit/depositjournal.h"

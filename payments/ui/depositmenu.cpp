@@ -1,6 +1,6 @@
 #include "payments/ui/depositmenu.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/workstation/lockfile.h"
 #include "core/workstation/workstation.h"

@@ -2,7 +2,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/files/filetext.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/settings/amountsettings.h"
 #include "core/workstation/doeventsguarded.h"

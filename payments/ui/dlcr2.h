@@ -4,7 +4,7 @@
 // whole form on "Ok".
 #pragma once
 
-#include "core/ui/forms/navkeys.h"
+#include "core/ui/forms/keyboard/navkeys.h"
 #include "payments/details/commentlimit.h"
 #include "payments/details/paymentdetailsform.h"
 #include "payments/details/paymentdetailsopening.h"

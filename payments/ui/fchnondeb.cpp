@@ -2,9 +2,9 @@
 
 #include "accounts/bank/rbqrebuild.h"
 #include "core/amounts/exercicedate.h"
-#include "core/records/prefs.h"
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/typedfields.h"
+#include "core/records/prefs/prefs.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/keyboard/typedfields.h"
 #include "letters/ui/startletterforcpt.h"
 #include "payments/printlog/lcriduplicate.h"
 #include "payments/ui/listgrid.h"

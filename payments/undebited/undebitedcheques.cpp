@@ -2,7 +2,7 @@
 
 #include "archives/store/archivedb.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "platform/vb/conversions.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/amounts/amounts.h"
 #include "core/files/progresswindow.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "payments/printlog/lcriduplicate.h"
 #include "platform/vb/conversions.h"

@@ -6,7 +6,7 @@
 // errors (file or table missing) go to the caller, the annual closing.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QString>
 

@@ -3,9 +3,9 @@
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/programini.h"
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 #include "platform/vb/format.h"

@@ -4,7 +4,7 @@
 #include "print/job/printjobwrap.h"
 #include "print/job/printjobwriters.h"
 
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {

@@ -2,7 +2,7 @@
 
 #include "print/job/printjobwriters.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 
 namespace kvb {
 

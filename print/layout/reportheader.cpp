@@ -1,7 +1,7 @@
 #include "print/layout/reportheader.h"
 
 #include "core/settings/globalsettings.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/programidentity.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"

@@ -1,12 +1,12 @@
 #include "print/letters/das2amount.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/strings.h"
 

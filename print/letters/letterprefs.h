@@ -1,7 +1,7 @@
 // The parameters the letters read that the parameter names do not list yet.
 #pragma once
 
-#include "core/records/prefnames.h"
+#include "core/records/prefs/prefnames.h"
 
 namespace kvb::letterpref {
 

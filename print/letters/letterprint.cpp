@@ -1,7 +1,7 @@
 #include "print/letters/letterprint.h"
 #include "print/letters/letterprefs.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/os/windows1252.h"
 #include "platform/vb/conversions.h"
 #include "print/job/printjob.h"

@@ -1,11 +1,11 @@
 #include "print/letters/recipientaddress.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/prefnames.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefnames.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {

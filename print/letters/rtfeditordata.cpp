@@ -1,8 +1,8 @@
 #include "print/letters/rtfeditordata.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/prefnames.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefnames.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/officefolders.h"

@@ -3,7 +3,7 @@
 #include "core/files/dirpath.h"
 #include "core/files/filecopy.h"
 #include "core/settings/knownfolders.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/os/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"

@@ -1,7 +1,7 @@
 #include "print/pagelayout/pagelayout.h"
 
-#include "core/records/daytype.h"
-#include "core/records/prefs.h"
+#include "core/records/books/daytype.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programidentity.h"
 #include "platform/os/paths.h"

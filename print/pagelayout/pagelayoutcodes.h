@@ -7,7 +7,7 @@
 
 #include "print/job/printjobrecord.h"
 #include "print/pagelayout/pagelayoutfile.h"
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 

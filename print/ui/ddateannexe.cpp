@@ -1,7 +1,7 @@
 #include "print/ui/ddateannexe.h"
 
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/formplace.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/windows/formplace.h"
 #include "platform/ui/mainwindow.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"

@@ -1,6 +1,6 @@
 #include "print/ui/deferredwindow.h"
 
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "platform/ui/mainwindow.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"

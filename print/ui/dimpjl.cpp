@@ -1,9 +1,9 @@
 #include "print/ui/dimpjl.h"
 
 #include "core/amounts/exercicedate.h"
-#include "core/records/journallist.h"
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/formplace.h"
+#include "core/records/books/journallist.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/windows/formplace.h"
 #include "platform/ui/mainwindow.h"
 #include "print/pagelayout/pagelayoutcodes.h"
 

@@ -3,7 +3,7 @@
 // shows it and prints with what it returns in res ("0" Ok, "1" Annuler); the dialog hides itself.
 #pragma once
 
-#include "core/ui/forms/navkeys.h"
+#include "core/ui/forms/keyboard/navkeys.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 

@@ -1,6 +1,6 @@
 #include "print/ui/fgraph.h"
 
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "core/workstation/doeventsguarded.h"
 #include "platform/os/paths.h"
 #include "platform/os/programfolders.h"

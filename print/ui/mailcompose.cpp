@@ -1,6 +1,6 @@
 #include "print/ui/mailcompose.h"
 
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "core/mail/mailsend.h"
 #include "platform/ui/forms.h"
 

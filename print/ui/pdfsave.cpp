@@ -1,7 +1,7 @@
 #include "print/ui/pdfsave.h"
 
 #include "core/files/filecopy.h"
-#include "core/ui/forms/formfocus.h"
+#include "core/ui/forms/keyboard/formfocus.h"
 #include "core/settings/knownfolders.h"
 #include "core/files/progresswindow.h"
 #include "platform/os/paths.h"

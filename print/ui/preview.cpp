@@ -1,7 +1,7 @@
 #include "print/ui/preview.h"
 
 #include "core/amounts/amounts.h"
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "platform/os/programfolders.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/hourglass.h"

@@ -4,10 +4,10 @@
 
 #include "core/text/cptcode.h"
 #include "core/ini/inikeys.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/programini.h"
-#include "core/records/records.h"
-#include "platform/db/recordset.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
 #include "print/job/printjobstate.h"

@@ -1,7 +1,7 @@
 #include "print/ui/printdialogwindow.h"
 
 #include "core/workstation/doeventsguarded.h"
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "core/settings/programini.h"
 #include "core/workstation/workstationenv.h"
 #include "platform/ui/forms.h"

@@ -1,7 +1,7 @@
 #include "print/ui/printoutputprint.h"
 
 #include "core/workstation/doeventsguarded.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/ui/forms.h"
 #include "print/job/printjobplayer.h"
 #include "print/job/printjobstate.h"

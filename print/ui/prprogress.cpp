@@ -1,7 +1,7 @@
 #include "print/ui/prprogress.h"
 
 #include "core/workstation/doeventsguarded.h"
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/mainwindow.h"
 #include "print/output/printoutputrequests.h"

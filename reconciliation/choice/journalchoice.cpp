@@ -2,8 +2,8 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/exercicedate.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/officearea.h"
 #include "platform/os/inifile.h"

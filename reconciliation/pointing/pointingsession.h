@@ -4,7 +4,7 @@
 // shows it; the statement pointing calls PointePiece and DepointePiece without the window.
 #pragma once
 
-#include "platform/db/nativestatement.h"
+#include "platform/db/statements/nativestatement.h"
 #include "platform/vb/variant.h"
 
 #include <QDate>

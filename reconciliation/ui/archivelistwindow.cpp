@@ -1,7 +1,7 @@
 #include "reconciliation/ui/archivelistwindow.h"
 
-#include "core/records/prefs.h"
-#include "core/ui/forms/formlook.h"
+#include "core/records/prefs/prefs.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "platform/ui/columnfit.h"
 #include "reconciliation/archive/archivelist.h"
 

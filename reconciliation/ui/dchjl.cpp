@@ -1,7 +1,7 @@
 #include "reconciliation/ui/dchjl.h"
 
 #include "core/amounts/exercicedate.h"
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "core/users/techintervention.h"
 #include "accounts/records/rowvalues.h"
 #include "platform/uiservices/dialogservice.h"

@@ -1,7 +1,7 @@
 #include "reconciliation/ui/fptimp.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/users/accessrights.h"
 #include "platform/ui/forms.h"

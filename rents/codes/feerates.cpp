@@ -1,6 +1,6 @@
 #include "rents/codes/feerates.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "platform/vb/conversions.h"
 #include "rents/settings/rentsettings.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/leases/duecodes.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/globalsettings.h"
 #include "platform/vb/conversions.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/amounts/amounts.h"
 #include "core/leases/duecodes.h"
-#include "core/records/feeformula.h"
-#include "core/records/maindb.h"
+#include "core/records/feenotes/feeformula.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "rents/data/rentdates.h"
 #include "rents/lease/leasecalllines.h"

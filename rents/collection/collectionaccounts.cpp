@@ -1,8 +1,8 @@
 #include "rents/collection/collectionaccounts.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "rents/collection/receiptfields.h"
 #include "rents/settings/rentsettings.h"
 

@@ -1,6 +1,6 @@
 #include "rents/collection/collectiondate.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
 #include "entry/days/daytype.h"
 #include "entry/edidispatch/dispatch41430000.h"

@@ -2,10 +2,10 @@
 
 #include "core/amounts/amounts.h"
 #include "core/leases/duecodes.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "entry/posting/saveecr.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"
 #include "rents/data/lotutilities.h"
 #include "rents/insurance/rentinsurance.h"

@@ -2,7 +2,7 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/leases/leaseperiods.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 
 #include <QDate>
 

@@ -1,7 +1,7 @@
 #include "rents/collection/receiptaddress.h"
 
-#include "core/records/maindb.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/values/daoconstants.h"
 #include "rents/postings/rentfields.h"
 
 #include <QStringList>

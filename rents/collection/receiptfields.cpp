@@ -2,8 +2,8 @@
 
 #include "accounts/records/cptkinds.h"
 #include "accounts/records/rowvalues.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/vb/dates.h"
 #include "platform/vb/variant.h"
 

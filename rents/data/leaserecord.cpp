@@ -1,8 +1,8 @@
 #include "rents/data/leaserecord.h"
 
-#include "core/records/maindb.h"
-#include "platform/db/nativestatement.h"
-#include "platform/db/storage.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/statements/nativestatement.h"
+#include "platform/db/values/storage.h"
 #include "platform/vb/error.h"
 #include "platform/vb/conversions.h"
 #include "rents/data/rentdates.h"

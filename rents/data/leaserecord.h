@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/leases/rentcalendar.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/vb/variant.h"
 
 #include <QString>

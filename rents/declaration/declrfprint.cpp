@@ -4,7 +4,7 @@
 #include "accounts/records/rowvalues.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/files/progresswindow.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/workstation/doeventsguarded.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/format.h"

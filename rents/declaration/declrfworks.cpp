@@ -3,7 +3,7 @@
 #include "accounts/landincome/landincomedetail.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwrap.h"

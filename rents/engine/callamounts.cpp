@@ -2,7 +2,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/leases/leaseperiods.h"
-#include "core/records/tariffarticles.h"
+#include "core/records/tariff/tariffarticles.h"
 #include "platform/vb/dates.h"
 #include "rents/data/rentdates.h"
 #include "rents/declaration/additionaltax.h"

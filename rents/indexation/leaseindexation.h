@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/leases/rentcalendar.h"
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "platform/vb/variant.h"
 
 #include <QDate>

@@ -4,7 +4,7 @@
 // period with its lines.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QDate>
 #include <QString>

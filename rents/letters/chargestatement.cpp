@@ -2,10 +2,10 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfmerge.h"
 #include "rents/data/lotutilities.h"

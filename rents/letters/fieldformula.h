@@ -2,7 +2,7 @@
 // record of a recordset, worked strictly from left to right (a+b*c gives (a + b) x c).
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // farm lease, and the miscellaneous lines) and what the detail pages need to know of the letter.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QDate>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "rents/letters/rentletterrows.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/records/maindb.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/values/daoconstants.h"
 #include "print/letters/fusionvars.h"
 #include "rents/data/lotutilities.h"
 #include "rents/letters/rentlettervars.h"

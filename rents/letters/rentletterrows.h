@@ -6,7 +6,7 @@
 // met, which many leases share, until it ends.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QString>
 #include <QtGlobal>

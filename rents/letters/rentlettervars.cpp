@@ -4,10 +4,10 @@
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/programini.h"
 #include "core/text/textclean.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "print/letters/fusionvars.h"
 #include "rents/letters/rentlettertext.h"
 

@@ -2,9 +2,9 @@
 // amounts, dotted dates, an account's address block, the lot's address in its building.
 #pragma once
 
-#include "core/records/generationmemo.h"
-#include "core/records/prefs.h"
-#include "platform/db/recordset.h"
+#include "core/records/recordset/generationmemo.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/db/recordset/recordset.h"
 #include "print/letters/fusionvars.h"
 
 #include <QDate>

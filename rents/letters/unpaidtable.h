@@ -3,7 +3,7 @@
 // tenant's credit; the fee sentence of second reminders.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QString>
 

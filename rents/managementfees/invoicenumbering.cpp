@@ -1,6 +1,6 @@
 #include "rents/managementfees/invoicenumbering.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "fees/saving/invoicenumbers.h"
 #include "platform/vb/conversions.h"
 

@@ -1,7 +1,7 @@
 #include "rents/postings/rentfields.h"
 
-#include "core/records/maindb.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {

@@ -2,7 +2,7 @@
 // fields read Null-safe.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/vb/variant.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "rents/prints/collectiontable.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"
 #include "print/layout/reportheader.h"

@@ -5,7 +5,7 @@
 #include "core/amounts/workdate.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/files/progresswindow.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "platform/uiservices/dialogservice.h"
 #include "print/job/printjob.h"

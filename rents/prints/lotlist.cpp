@@ -3,7 +3,7 @@
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/files/progresswindow.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"
 #include "print/layout/reportheader.h"

@@ -2,7 +2,7 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/files/progresswindow.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/workstation/doeventsguarded.h"
 #include "platform/vb/format.h"
 #include "print/job/printjob.h"

@@ -1,9 +1,9 @@
 #include "rents/records/expiringleases.h"
 
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/transaction.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/statements/transaction.h"
 #include "platform/vb/conversions.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"

@@ -3,7 +3,7 @@
 // same number.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "platform/vb/variant.h"
 
 #include <QList>

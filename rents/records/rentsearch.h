@@ -3,7 +3,7 @@
 // only as bound parameters.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "platform/vb/variant.h"
 
 #include <QDate>

@@ -2,8 +2,8 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/workdate.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/workstation/workstation.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"

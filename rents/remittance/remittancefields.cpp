@@ -2,10 +2,10 @@
 
 #include "accounts/records/cptkinds.h"
 #include "core/bank/ribkey.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/accessrights.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"
 #include "print/cheques/chequebook.h"
 #include "rents/postings/rentfields.h"

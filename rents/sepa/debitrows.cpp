@@ -3,7 +3,7 @@
 #include "accounts/records/cptkinds.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/ediversionorder.h"
 #include "platform/vb/format.h"

@@ -1,8 +1,8 @@
 #include "reports/annex/annexprint.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/officearea.h"
 #include "platform/os/paths.h"

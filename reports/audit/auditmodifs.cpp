@@ -1,8 +1,8 @@
 #include "reports/audit/auditmodifs.h"
 
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/dates.h"
 #include "reports/audit/auditprint.h"

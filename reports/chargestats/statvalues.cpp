@@ -1,9 +1,9 @@
 #include "reports/chargestats/statvalues.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/recordset.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/vb/conversions.h"
 
 #include <QDate>

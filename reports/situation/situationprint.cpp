@@ -2,9 +2,9 @@
 
 #include "core/amounts/amounts.h"
 #include "core/files/progresswindow.h"
-#include "core/records/archivenames.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/archivenames.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"

@@ -1,6 +1,6 @@
 #include "reports/statement/cptstatement.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/os/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"

@@ -1,9 +1,9 @@
 #include "reports/ui/annexentries.h"
 
-#include "core/records/archivenames.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/tdbversion.h"
+#include "core/records/year/archivenames.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/books/tdbversion.h"
 #include "core/users/currentuser.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"

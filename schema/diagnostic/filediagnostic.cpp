@@ -1,8 +1,8 @@
 #include "schema/diagnostic/filediagnostic.h"
 
 #include "core/files/progresswindow.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/userhisto.h"
 #include "platform/uiservices/dialogservice.h"

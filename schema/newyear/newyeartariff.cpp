@@ -1,6 +1,6 @@
 #include "schema/newyear/newyeartariff.h"
 
-#include "core/records/tariffeurodefaults.h"
+#include "core/records/tariff/tariffeurodefaults.h"
 #include "platform/vb/error.h"
 #include "schema/tariffbuild/tariffbuild.h"
 

@@ -4,7 +4,7 @@
 // memory, which costs far less than walking the entry-number index with a look-up of every row.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "platform/vb/variant.h"
 
 #include <vector>

@@ -2,9 +2,9 @@
 
 #include "core/workstation/doeventsguarded.h"
 #include "core/settings/globalsettings.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/files/progresswindow.h"
-#include "platform/db/workspace.h"
+#include "platform/db/files/workspace.h"
 #include "platform/vb/format.h"
 #include "schema/rebuild/soldescentralisation.h"
 

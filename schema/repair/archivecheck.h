@@ -4,7 +4,7 @@
 // one account at a time.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 namespace kvb {
 

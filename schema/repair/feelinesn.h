@@ -3,7 +3,7 @@
 // closed-year copies of the same database (the technical utilities' "Calcul des lignes en 'N'...").
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 namespace kvb {
 

@@ -1,11 +1,11 @@
 #include "schema/repair/repairaccounts.h"
 
 #include "core/settings/globalsettings.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/workstation/workstation.h"
-#include "core/records/yearflags.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/year/yearflags.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/settings/globalsettings.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/conversions.h"

@@ -1,6 +1,6 @@
 #include "schema/repair/repairopening.h"
 
-#include "core/edi/ediexchangefolder.h"
+#include "core/edi/component/ediexchangefolder.h"
 #include "core/settings/globalsettings.h"
 #include "schema/repair/repairaccounts.h"
 #include "schema/repair/repairedilog.h"

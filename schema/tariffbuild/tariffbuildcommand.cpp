@@ -1,7 +1,7 @@
 #include "schema/tariffbuild/tariffbuildcommand.h"
 
-#include "core/records/maindb.h"
-#include "platform/db/database.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/files/database.h"
 #include "platform/vb/error.h"
 #include "schema/tariffbuild/tariffbuild.h"
 

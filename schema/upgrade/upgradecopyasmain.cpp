@@ -1,9 +1,9 @@
 #include "schema/upgrade/upgradecopyasmain.h"
 
 #include "core/files/filecopy.h"
-#include "core/records/closemaindb.h"
-#include "core/records/maindb.h"
-#include "platform/db/database.h"
+#include "core/records/year/closemaindb.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/files/database.h"
 #include "platform/vb/error.h"
 
 #include <QFile>

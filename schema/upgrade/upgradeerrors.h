@@ -4,7 +4,7 @@
 // go: it ends the step before it records its version, and the chain goes on.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 #include <functional>

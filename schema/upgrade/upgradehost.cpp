@@ -1,10 +1,10 @@
 #include "schema/upgrade/upgradehost.h"
 
-#include "core/records/closemaindb.h"
+#include "core/records/year/closemaindb.h"
 #include "core/settings/globalsettings.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/places/sidedatabases.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/vb/error.h"
 
 namespace kvb {

@@ -1,6 +1,6 @@
 #include "schema/upgrade/upgradelog.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "platform/os/programfolders.h"
 #include "platform/os/textfile.h"
 #include "platform/vb/error.h"

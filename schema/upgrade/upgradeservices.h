@@ -3,7 +3,7 @@
 // installed fails with a French message, recorded in the upgrade log, and leaves nothing.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 #include <functional>

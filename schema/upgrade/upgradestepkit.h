@@ -3,7 +3,7 @@
 // and the record of its version stand or fall together.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "schema/upgrade/upgradesteptable.h"
 #include "schema/upgrade/upgradestructure.h"
 

@@ -1,7 +1,7 @@
 #include "schema/upgrade/upgradesteptable.h"
 
-#include "core/records/maindb.h"
-#include "core/records/schemaversion.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/schemaversion.h"
 #include "schema/upgrade/upgradestructure.h"
 #include "schema/upgrade/upgradeversion.h"
 

@@ -3,11 +3,11 @@
 #include "schema/catalogue/newdatabase.h"
 #include "schema/catalogue/schemacatalogue.h"
 #include "schema/upgrade/upgradeerrors.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/daoerrors.h"
-#include "platform/db/schema.h"
-#include "platform/db/storage.h"
-#include "platform/db/tabledef.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/values/daoerrors.h"
+#include "platform/db/tabledefs/schema.h"
+#include "platform/db/values/storage.h"
+#include "platform/db/tabledefs/tabledef.h"
 #include "platform/vb/error.h"
 
 #include <QStringList>

@@ -4,7 +4,7 @@
 // its own. WidenFields is the field-widening procedure of the steps that say the sizes themselves.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 #include <QtGlobal>

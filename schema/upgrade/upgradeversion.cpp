@@ -1,6 +1,6 @@
 #include "schema/upgrade/upgradeversion.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/vb/conversions.h"
 
 #include <cmath>

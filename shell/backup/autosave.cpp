@@ -3,7 +3,7 @@
 #include "core/files/dirpath.h"
 #include "core/files/filecopy.h"
 #include "core/files/filedelete.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/programini.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"

@@ -1,6 +1,6 @@
 #include "shell/day/draftalert.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/programini.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"

@@ -1,7 +1,7 @@
 #include "shell/day/reconciliationgate.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/users/currentuser.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"

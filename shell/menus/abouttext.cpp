@@ -1,8 +1,8 @@
 #include "shell/menus/abouttext.h"
 #include "shell/timers/timerlog.h"
 
-#include "core/edi/ediidentity.h"
-#include "core/records/prefs.h"
+#include "core/edi/component/ediidentity.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/componentfolder.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"

@@ -2,7 +2,7 @@
 
 #include "core/files/filetext.h"
 #include "core/settings/knownfolders.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/programini.h"
 #include "core/workstation/workstation.h"
 #include "platform/vb/conversions.h"

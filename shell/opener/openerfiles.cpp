@@ -3,7 +3,7 @@
 #include "core/files/dirpath.h"
 #include "core/files/filetext.h"
 #include "core/settings/knownfolders.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/os/paths.h"
 #include "platform/os/pathtext.h"
 #include "platform/os/programfolders.h"

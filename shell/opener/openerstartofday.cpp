@@ -1,10 +1,10 @@
 #include "shell/opener/openerstartofday.h"
 
 #include "accounts/lookup/cptnumbers.h"
-#include "core/records/fixeform.h"
+#include "core/records/tariff/fixeform.h"
 #include "core/settings/knownfolders.h"
-#include "core/records/prefs.h"
-#include "core/records/yearflags.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/year/yearflags.h"
 #include "platform/os/desktopopen.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"

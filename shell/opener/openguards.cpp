@@ -3,7 +3,7 @@
 #include "closing/annual/closingmarker.h"
 #include "core/settings/componentfolder.h"
 #include "core/files/filetext.h"
-#include "core/records/yearflags.h"
+#include "core/records/year/yearflags.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"

@@ -1,10 +1,10 @@
 #include "shell/opener/programrecordsets.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/files/progresswindow.h"
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 #include "core/workstation/workstation.h"
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"

@@ -3,7 +3,7 @@
 // templates.
 #pragma once
 
-#include "core/records/prefnames.h"
+#include "core/records/prefs/prefnames.h"
 #include "platform/vb/variant.h"
 #include "shell/params/paramforms.h"
 

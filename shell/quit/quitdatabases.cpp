@@ -1,6 +1,6 @@
 #include "shell/quit/quitdatabases.h"
 
-#include "core/records/closemaindb.h"
+#include "core/records/year/closemaindb.h"
 #include "core/places/sidedatabases.h"
 #include "platform/vb/error.h"
 #include "shell/menus/menumodules.h"

@@ -1,8 +1,8 @@
 #include "shell/repair/startuprepair.h"
 
 #include "core/files/filecopy.h"
-#include "platform/db/compact.h"
-#include "platform/db/integrity.h"
+#include "platform/db/files/compact.h"
+#include "platform/db/files/integrity.h"
 #include "platform/os/pathtext.h"
 #include "platform/vb/error.h"
 

@@ -1,7 +1,7 @@
 #include "shell/startup/firstrun.h"
 
 #include "core/users/loginentries.h"
-#include "core/records/prefnames.h"
+#include "core/records/prefs/prefnames.h"
 #include "core/settings/programini.h"
 #include "declarations/csn/conjuncture.h"
 #include "declarations/ifu/ifulayoutfiles.h"
@@ -10,7 +10,7 @@
 #include "farm/letters/farmlettertemplates.h"
 #include "fees/template/shippedfeetemplates.h"
 #include "letters/templates/shippedletters.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
 #include "rents/letters/restoretemplates.h"

@@ -1,6 +1,6 @@
 #include "shell/ui/dcodtech.h"
 
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "core/users/techcode.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"

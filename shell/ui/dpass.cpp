@@ -1,6 +1,6 @@
 #include "shell/ui/dpass.h"
 
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "core/settings/programidentity.h"
 #include "core/users/techcode.h"
 #include "platform/uiservices/dialogservice.h"

@@ -1,6 +1,6 @@
 #include "shell/update/updatecheck.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/programidentity.h"
 #include "platform/os/paths.h"

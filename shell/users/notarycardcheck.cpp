@@ -1,9 +1,9 @@
 #include "shell/users/notarycardcheck.h"
 
 #include "core/ini/inikeys.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/os/programfolders.h"
 #include "platform/vb/conversions.h"
 

@@ -3,7 +3,7 @@
 #include "core/files/dirpath.h"
 #include "core/files/filedelete.h"
 #include "core/files/filetext.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths.h"
 #include "platform/vb/error.h"

@@ -1,7 +1,7 @@
 #include "shell/years/archivepopup.h"
 
-#include "core/records/maindb.h"
-#include "platform/db/recordset.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/vb/conversions.h"
 
 #include <QDate>

@@ -3,7 +3,7 @@
 // text), over the closed years the period reaches and then the current year.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QDate>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "accounts/records/classtable.h"
 #include "accounts/records/rowvalues.h"
 #include "closing/daily/closingrecord.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/globalsettings.h"
 #include "platform/os/paths.h"
 #include "platform/uiservices/dialogservice.h"

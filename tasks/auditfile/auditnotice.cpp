@@ -1,6 +1,6 @@
 #include "tasks/auditfile/auditnotice.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"
 #include "print/layout/reportheader.h"

@@ -2,7 +2,7 @@
 // compte dans la classe demandée.", "Compte inexistant dans l'exercice indiqué.", …).
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 

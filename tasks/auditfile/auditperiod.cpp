@@ -1,7 +1,7 @@
 #include "tasks/auditfile/auditperiod.h"
 
-#include "core/records/archivenames.h"
-#include "core/records/prefs.h"
+#include "core/records/year/archivenames.h"
+#include "core/records/prefs/prefs.h"
 
 namespace kvb {
 

@@ -1,6 +1,6 @@
 #include "tasks/auditfile/auditreconciliation.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/dates.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/files/dirpath.h"
 #include "core/files/filedelete.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
 #include "platform/os/inifile.h"
 #include "platform/vb/conversions.h"

@@ -1,9 +1,9 @@
 #include "tasks/auditfile/audityears.h"
 
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/programyears.h"
-#include "platform/db/database.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/year/programyears.h"
+#include "platform/db/files/database.h"
 #include "platform/os/paths.h"
 #include "platform/vb/error.h"
 

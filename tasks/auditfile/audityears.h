@@ -3,7 +3,7 @@
 // of the period (its start or the period's, its accounting date or the period's end).
 #pragma once
 
-#include "core/records/archivenames.h"
+#include "core/records/year/archivenames.h"
 
 #include <QDate>
 #include <QList>

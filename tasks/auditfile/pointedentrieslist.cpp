@@ -3,7 +3,7 @@
 #include "accounts/records/rowvalues.h"
 #include "core/files/folderarchives.h"
 #include "core/files/progresswindow.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/text/cptcode.h"
 #include "platform/os/paths.h"
 #include "platform/vb/error.h"

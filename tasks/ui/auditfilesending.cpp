@@ -4,7 +4,7 @@
 
 #include "core/files/filecopy.h"
 #include "core/mail/mailsend.h"
-#include "core/ui/forms/saisieincorrecte.h"
+#include "core/ui/forms/controls/saisieincorrecte.h"
 #include "platform/os/desktopopen.h"
 #include "platform/os/paths.h"
 #include "platform/os/programfolders.h"

@@ -1,9 +1,9 @@
 #include "tasks/ui/auditfilewindow.h"
 
 #include "core/files/dirpath.h"
-#include "core/records/prefs.h"
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/formplace.h"
+#include "core/records/prefs/prefs.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/windows/formplace.h"
 #include "platform/os/paths.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/mainwindow.h"

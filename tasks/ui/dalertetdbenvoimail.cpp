@@ -1,10 +1,10 @@
 #include "tasks/ui/dalertetdbenvoimail.h"
 
 #include "core/mail/mailsend.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/formplace.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/windows/formplace.h"
 #include "core/users/techintervention.h"
 #include "platform/os/desktopopen.h"
 #include "platform/os/paths.h"

@@ -2,10 +2,10 @@
 
 #include "core/dialogs/questiondialog.h"
 #include "core/mail/mailsend.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/text/emailaddress.h"
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/formplace.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/windows/formplace.h"
 #include "platform/uiservices/keystate.h"
 #include "platform/uiservices/mainwindowstate.h"
 #include "platform/uiservices/dialogservice.h"

@@ -1,8 +1,8 @@
 #include "tasks/ui/dtache.h"
 
 #include "accounts/tasks/tasklistrefresh.h"
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/saisieincorrecte.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/controls/saisieincorrecte.h"
 #include "tasks/reminder/taskreminder.h"
 
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "tasks/ui/fparamexporttdb.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/saisieincorrecte.h"
+#include "core/records/prefs/prefs.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/controls/saisieincorrecte.h"
 #include "platform/vb/conversions.h"
 
 #include <QDateTime>

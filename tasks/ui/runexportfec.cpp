@@ -1,6 +1,6 @@
 #include "tasks/ui/runexportfec.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"

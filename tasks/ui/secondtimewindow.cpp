@@ -1,8 +1,8 @@
 #include "tasks/ui/secondtimewindow.h"
 
-#include "core/records/prefs.h"
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/saisieincorrecte.h"
+#include "core/records/prefs/prefs.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/controls/saisieincorrecte.h"
 #include "core/users/techintervention.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"

@@ -2,7 +2,7 @@
 // and small writers of CPT and ECR rows for the account and numbering tests.
 #pragma once
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/workstation/lockfile.h"
 #include "tests/core/workstationfixture.h"
 #include "tests/schema/schemadbfixture.h"

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "core/users/currentuser.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/programidentity.h"
 #include "core/settings/programini.h"
 #include "core/users/techcode.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "accounts/entrynumbers/lastentryno.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/workstation.h"

@@ -2,7 +2,7 @@
 // a closed year's copy, the reprint of an archived job or its absence, and the list's pages.
 #include "core/files/dirpath.h"
 #include "core/files/folderarchives.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "print/job/printjobwriters.h"
 #include "reconciliation/archive/reconciliationarchive.h"
 #include "tests/reconciliation/reconciliationfixture.h"

@@ -4,8 +4,8 @@
 // recording stand-in, with a year list of its own drawn in a plain menu.
 #pragma once
 
-#include "core/records/maindb.h"
-#include "core/records/prefnames.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefnames.h"
 #include "platform/os/paths.h"
 #include "platform/ui/menuarray.h"
 #include "shell/ui/opener/openhost.h"

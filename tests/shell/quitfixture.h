@@ -7,7 +7,7 @@
 #include "core/workstation/lockfile.h"
 #include "core/workstation/workstation.h"
 #include "core/workstation/workstationservices.h"
-#include "core/records/yearflags.h"
+#include "core/records/year/yearflags.h"
 #include "platform/os/inifile.h"
 #include "platform/ui/mainwindow.h"
 #include "shell/backup/backuplists.h"

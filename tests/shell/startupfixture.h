@@ -3,8 +3,8 @@
 // the program installs them, and everything the start-up leaves program-wide put back afterwards.
 #pragma once
 
-#include "core/records/closemaindb.h"
-#include "core/ui/forms/statushelp.h"
+#include "core/records/year/closemaindb.h"
+#include "core/ui/forms/menus/statushelp.h"
 #include "core/workstation/workstation.h"
 #include "platform/os/programfolders.h"
 #include "platform/ui/forms.h"

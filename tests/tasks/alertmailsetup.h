@@ -3,7 +3,7 @@
 // account pointed at a loopback SMTP server.
 #pragma once
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths.h"
 #include "tasks/alerts/alertrecipients.h"

@@ -3,8 +3,8 @@
 // the deposit-account journals, and writers of VIREMENTS rows and of the stand-in's answers.
 #pragma once
 
-#include "core/edi/ediexchangefolder.h"
-#include "core/records/prefs.h"
+#include "core/edi/component/ediexchangefolder.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "platform/os/inifile.h"
 #include "platform/os/paths.h"

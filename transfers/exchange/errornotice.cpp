@@ -1,6 +1,6 @@
 #include "transfers/exchange/errornotice.h"
 
-#include "core/edi/refusedrequest.h"
+#include "core/edi/interop/refusedrequest.h"
 #include "core/files/browsefolder.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/currentuser.h"

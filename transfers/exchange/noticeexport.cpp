@@ -1,7 +1,7 @@
 #include "transfers/exchange/noticeexport.h"
 
-#include "core/edi/refusedrequest.h"
-#include "core/records/prefs.h"
+#include "core/edi/interop/refusedrequest.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/text/xmltext.h"
 #include "platform/os/paths.h"

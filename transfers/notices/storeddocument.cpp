@@ -1,7 +1,7 @@
 #include "transfers/notices/storeddocument.h"
 
-#include "core/records/maindb.h"
-#include "platform/db/recordset.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/os/paths.h"
 #include "platform/uiservices/hourglass.h"
 #include "print/job/copyjob.h"

@@ -1,8 +1,8 @@
 #include "transfers/refusals/refusallist.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/records/maindb.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/values/daoconstants.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwrap.h"
 #include "print/job/printjobwriters.h"

@@ -3,8 +3,8 @@
 #include "accounts/records/rowvalues.h"
 #include "core/bank/payeebankdetails.h"
 #include "core/places/sidedatabases.h"
-#include "core/records/maindb.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 

@@ -1,7 +1,7 @@
 #include "transfers/requests/olderrequest.h"
 
 #include "core/files/filetext.h"
-#include "core/edi/refusedrequest.h"
+#include "core/edi/interop/refusedrequest.h"
 #include "core/text/xmltext.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"

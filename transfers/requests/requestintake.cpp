@@ -1,7 +1,7 @@
 #include "transfers/requests/requestintake.h"
 
-#include "core/edi/ediexchange.h"
-#include "core/edi/refusedrequest.h"
+#include "core/edi/component/ediexchange.h"
+#include "core/edi/interop/refusedrequest.h"
 #include "core/files/dirpath.h"
 #include "core/files/filedelete.h"
 #include "core/files/foldertree.h"

@@ -2,8 +2,8 @@
 // to the window by the account record.
 #include "transfers/ui/dvrtdem2007.h"
 
-#include "core/edi/interopfolders.h"
-#include "core/records/prefs.h"
+#include "core/edi/interop/interopfolders.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
 #include "transfers/ui/requestwindowopen.h"
 

@@ -5,9 +5,9 @@
 
 #include "core/amounts/amounts.h"
 #include "core/amounts/exercicedate.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/users/currentuser.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/conversions.h"
 #include "transfers/history/exportnotice.h"

@@ -2,8 +2,8 @@
 
 #include "accounts/saving/accountsavehooks.h"
 #include "core/commands/menurequests.h"
-#include "core/edi/edimigration.h"
-#include "core/records/prefs.h"
+#include "core/edi/component/edimigration.h"
+#include "core/records/prefs/prefs.h"
 #include "core/ui/demailatalvo.h"
 #include "core/users/accessrights.h"
 #include "core/workstation/lockfile.h"

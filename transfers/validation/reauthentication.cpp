@@ -1,9 +1,9 @@
 #include "transfers/validation/reauthentication.h"
 
 #include "core/amounts/amounts.h"
-#include "core/edi/edigateway.h"
-#include "core/edi/ediexchangefolder.h"
-#include "core/records/prefs.h"
+#include "core/edi/component/edigateway.h"
+#include "core/edi/component/ediexchangefolder.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"

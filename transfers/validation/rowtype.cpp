@@ -2,7 +2,7 @@
 #include "transfers/rowfields.h"
 
 #include "core/bank/sagesbankvalues.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "transfers/validation/transfertype.h"
 #include "transfers/validation/validrules.h"

@@ -1,9 +1,9 @@
 #include "transfers/validation/validationlist.h"
 #include "transfers/rowfields.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/users/currentuser.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/vb/strings.h"
 
 namespace kvb {

@@ -8,7 +8,7 @@
 #include "accounts/card/fieldchecks.h"
 #include "accounts/layout/classlayout.h"
 #include "accounts/saving/cptcardwrite.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 

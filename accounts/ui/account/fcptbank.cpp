@@ -6,7 +6,7 @@
 
 #include "core/bank/pendingtransferrib.h"
 #include "core/bank/ribhisto.h"
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/accessrights.h"
 #include "platform/uiservices/dialogservice.h"

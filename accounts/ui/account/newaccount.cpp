@@ -4,7 +4,7 @@
 #include "accounts/ui/account/accountwindows.h"
 #include "accounts/ui/account/dchclasse.h"
 #include "accounts/ui/account/fcpt.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {

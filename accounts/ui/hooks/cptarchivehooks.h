@@ -6,8 +6,8 @@
 // "Archives..." stay out of the window.
 #pragma once
 
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
+#include "platform/db/files/database.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/vb/variant.h"
 
 #include <QList>

@@ -4,7 +4,7 @@
 #include "accounts/journals/journalview.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "platform/vb/conversions.h"
 

@@ -1,7 +1,7 @@
 #include "accounts/ui/prints/statementlayout.h"
 
 #include "core/dialogs/questiondialog.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {

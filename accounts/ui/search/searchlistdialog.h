@@ -4,7 +4,7 @@
 // columns and its query.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/ui/window.h"
 
 #include <QLineEdit>

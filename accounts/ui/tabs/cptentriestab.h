@@ -10,7 +10,7 @@
 #include "accounts/entries/cptecrquery.h"
 #include "accounts/ui/tabs/clientlinesmodel.h"
 #include "accounts/ui/lookup/entrylinesmodel.h"
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "platform/ui/controlarray.h"
 
 #include <QCheckBox>

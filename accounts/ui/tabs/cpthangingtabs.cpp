@@ -10,7 +10,7 @@
 #include "accounts/ui/hooks/feewindowhooks.h"
 #include "core/settings/programidentity.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/text/cptcode.h"

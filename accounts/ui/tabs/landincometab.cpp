@@ -5,7 +5,7 @@
 #include "accounts/ui/account/fcpt.h"
 #include "accounts/ui/controls/fixedgridcolumns.h"
 #include "core/amounts/amounts.h"
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths.h"

@@ -1,9 +1,9 @@
 #include "declarations/ui/vat/fdecltim.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "core/ui/forms/controlprops.h"
+#include "core/ui/forms/controls/controlprops.h"
 #include "declarations/vat/declrows.h"
 #include "declarations/vat/registrationstats.h"
 #include "declarations/vat/taxformprint.h"

@@ -1,8 +1,8 @@
 #include "declarations/ui/vat/fdecltva.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
-#include "core/ui/forms/controlprops.h"
+#include "core/records/prefs/prefs.h"
+#include "core/ui/forms/controls/controlprops.h"
 #include "declarations/ui/ifuofficeparams.h"
 #include "declarations/vat/declrows.h"
 #include "declarations/vat/taxformprint.h"

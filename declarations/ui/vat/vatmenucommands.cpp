@@ -1,7 +1,7 @@
 #include "declarations/ui/vat/vatmenucommands.h"
 
 #include "core/dialogs/questiondialog.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/accessrights.h"
 #include "declarations/ui/vat/fdecltim.h"
 #include "declarations/ui/vat/fdecltva.h"

@@ -2,8 +2,8 @@
 
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
-#include "core/ui/forms/boxroom.h"
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/controls/boxroom.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "core/workstation/lockfile.h"
 #include "entry/reversal/accounttransfer.h"
 #include "entry/ui/autoentries/autoentryaccountfield.h"

@@ -1,7 +1,7 @@
 #include "entry/ui/grid/entrymenucommands.h"
 
 #include "accounts/saving/accountsavehooks.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "entry/centralisation/centraliser.h"
 #include "entry/deposit/voreliday.h"
 #include "entry/deposit/voreliopening.h"

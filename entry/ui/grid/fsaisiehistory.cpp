@@ -1,5 +1,5 @@
 // The entry window's consultation of an account: its history window with the lines being typed.
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/text/cptcode.h"
 #include "entry/ui/history/dmatch.h"
 #include "entry/ui/grid/fsaisie.h"

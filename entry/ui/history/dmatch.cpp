@@ -4,7 +4,7 @@
 #include "accounts/ui/controls/ecrdocpopup.h"
 #include "core/amounts/amounts.h"
 #include "core/dialogs/askvalue.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/consultcolumns.h"
 #include "core/settings/globalsettings.h"

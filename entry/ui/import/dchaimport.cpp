@@ -1,9 +1,9 @@
 #include "entry/ui/import/dchaimport.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "entry/imports/merusaprint.h"
 #include "platform/ui/columnfit.h"
 #include "platform/uiservices/dialogservice.h"

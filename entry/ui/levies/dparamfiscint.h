@@ -3,7 +3,7 @@
 // through the keyboard layer and ValidControl; "Ok" checks them again before it saves.
 #pragma once
 
-#include "core/ui/forms/navkeys.h"
+#include "core/ui/forms/keyboard/navkeys.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 

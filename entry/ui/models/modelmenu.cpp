@@ -1,9 +1,9 @@
 #include "entry/ui/models/modelmenu.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "entry/draft/draftfile.h"
-#include "core/ui/forms/mainmenus.h"
+#include "core/ui/forms/menus/mainmenus.h"
 #include "entry/models/modelmenuitems.h"
 #include "entry/models/modelrecall.h"
 #include "entry/models/modelrecord.h"

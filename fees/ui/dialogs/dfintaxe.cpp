@@ -1,7 +1,7 @@
 #include "fees/ui/dialogs/dfintaxe.h"
 
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/commandrow.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/controls/commandrow.h"
 #include "platform/ui/forms.h"
 #include "platform/vb/conversions.h"
 

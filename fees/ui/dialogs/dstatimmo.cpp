@@ -1,6 +1,6 @@
 #include "fees/ui/dialogs/dstatimmo.h"
 
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "platform/ui/forms.h"
 
 #include <QGridLayout>

@@ -1,9 +1,9 @@
 #include "fees/ui/dialogs/dtaxep.h"
 
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/undotext.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/keyboard/undotext.h"
 #include "fees/notedialogs/participationchecks.h"
-#include "core/ui/forms/commandrow.h"
+#include "core/ui/forms/controls/commandrow.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"

@@ -2,7 +2,7 @@
 
 #include "accounts/entries/ecrdocument.h"
 #include "core/dialogs/questiondialog.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/accessrights.h"
 #include "core/workstation/lockfile.h"
 #include "core/workstation/workstation.h"

@@ -2,10 +2,10 @@
 // the shared emoluments), the statistics code of a 1978 proportional line, the sale panel of the
 // later tariffs and the Perval details of the deed.
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "core/records/tariffarticlelists.h"
-#include "core/records/tariffvintage.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "core/records/tariff/tariffarticlelists.h"
+#include "core/records/tariff/tariffvintage.h"
 #include "core/settings/amountsettings.h"
 #include "fees/note/feelinecompute.h"
 #include "fees/note/feenoteinvoices.h"

@@ -1,7 +1,7 @@
 // The fee window's grid: the cell editor laid over the edited cell, its checks and commit, and the
 // moves between cells with the keys and the mouse.
-#include "core/records/tariffarticlelists.h"
-#include "core/records/yearflags.h"
+#include "core/records/tariff/tariffarticlelists.h"
+#include "core/records/year/yearflags.h"
 #include "core/settings/programidentity.h"
 #include "core/settings/uppercaseentry.h"
 #include "fees/note/feearticleinfo.h"

@@ -1,7 +1,7 @@
 // "Partir d'un projet...": a new note takes its header and lines from a project file, and the
 // address the project holds when the user wants it.
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "fees/template/feeprojectaddress.h"
 #include "fees/template/feetemplatefile.h"
 #include "fees/template/feetemplateload.h"

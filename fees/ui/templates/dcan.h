@@ -6,7 +6,7 @@
 #include "fees/templateedit/canevasediting.h"
 #include "fees/templateedit/canevaslines.h"
 #include "fees/templateedit/canevasvalidation.h"
-#include "core/ui/forms/mousewheel.h"
+#include "core/ui/forms/controls/mousewheel.h"
 #include "platform/ui/window.h"
 
 #include <QStringList>

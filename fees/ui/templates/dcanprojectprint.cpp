@@ -1,7 +1,7 @@
 // The project mode's prints (DCan): the pop-up of the "Imprimer" button, the estimate of the
 // project open in the editor, the projects selected in the list printed one after the other into
 // one job, and the list of the projects grouped by reference.
-#include "core/ui/forms/menubar.h"
+#include "core/ui/forms/menus/menubar.h"
 #include "fees/print/projectbatchprint.h"
 #include "fees/print/projectestimate.h"
 #include "fees/templateedit/canevasalerts.h"

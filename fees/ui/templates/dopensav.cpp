@@ -1,9 +1,9 @@
 #include "fees/ui/templates/dopensav.h"
 
 #include "core/dialogs/askvalue.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "fees/templateedit/canevasfiles.h"
 #include "fees/templateedit/projectlist.h"
 #include "platform/os/paths.h"

@@ -2,7 +2,7 @@
 
 #include "accounts/entrynumbers/lastentryno.h"
 #include "core/ini/rentproglink.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/accessrights.h"
 #include "core/workstation/entryusers.h"
 #include "core/workstation/lockfile.h"

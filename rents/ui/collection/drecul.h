@@ -6,7 +6,7 @@
 // allocation works on. The boxes are validated through the keyboard layer by their Tag.
 #pragma once
 
-#include "core/ui/forms/navkeys.h"
+#include "core/ui/forms/keyboard/navkeys.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 #include "rents/collection/allocationedit.h"

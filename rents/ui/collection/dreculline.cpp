@@ -2,7 +2,7 @@
 // in farm-lease management the advances on a lease's rent or land taxes.
 #include "rents/ui/collection/drecul.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/uiservices/dialogservice.h"
 #include "rents/collection/farmadvances.h"
 

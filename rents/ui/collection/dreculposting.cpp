@@ -3,8 +3,8 @@
 #include "rents/ui/collection/drecul.h"
 
 #include "core/dialogs/questiondialog.h"
-#include "core/records/prefs.h"
-#include "core/ui/forms/saisieincorrecte.h"
+#include "core/records/prefs/prefs.h"
+#include "core/ui/forms/controls/saisieincorrecte.h"
 #include "entry/posting/saveecr.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"

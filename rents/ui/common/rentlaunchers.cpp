@@ -1,6 +1,6 @@
 #include "rents/ui/common/rentlaunchers.h"
 
-#include "core/ui/forms/formplace.h"
+#include "core/ui/forms/windows/formplace.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/twips.h"
 #include "platform/vb/conversions.h"

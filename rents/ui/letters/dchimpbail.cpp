@@ -1,7 +1,7 @@
 #include "rents/ui/letters/dchimpbail.h"
 
-#include "core/records/maindb.h"
-#include "core/ui/forms/formlook.h"
+#include "core/records/year/maindb.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
 #include "platform/vb/conversions.h"

@@ -5,7 +5,7 @@
 
 #include "core/amounts/workdate.h"
 #include "core/files/progresswindow.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/workstation/doeventsguarded.h"
 #include "accounts/records/rowvalues.h"
 #include "platform/os/programfolders.h"

@@ -3,7 +3,7 @@
 #include "accounts/records/cptkinds.h"
 #include "accounts/records/rowvalues.h"
 #include "accounts/ui/search/findtiers.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "platform/vb/conversions.h"
 #include "rents/records/buildings.h"
 #include "rents/records/rentsearch.h"

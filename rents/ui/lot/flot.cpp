@@ -1,8 +1,8 @@
 #include "rents/ui/lot/flot.h"
 
-#include "core/records/maindb.h"
-#include "core/ui/forms/formplace.h"
-#include "core/ui/forms/navkeywiring.h"
+#include "core/records/year/maindb.h"
+#include "core/ui/forms/windows/formplace.h"
+#include "core/ui/forms/keyboard/navkeywiring.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/twips.h"
 #include "rents/data/lotutilities.h"

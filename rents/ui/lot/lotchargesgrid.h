@@ -3,7 +3,7 @@
 // "Supprimer". The page is not shown: the grid carries the lot's charges from its load to its save.
 #pragma once
 
-#include "core/ui/forms/gridcelleditor.h"
+#include "core/ui/forms/controls/gridcelleditor.h"
 #include "platform/ui/controlarray.h"
 
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "rents/ui/remittance/drev.h"
 
 #include "core/files/progresswindow.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/accessrights.h"
 #include "core/workstation/doeventsguarded.h"
 #include "core/workstation/lockfile.h"

@@ -4,8 +4,8 @@
 
 #include "core/amounts/amounts.h"
 #include "core/dialogs/questiondialog.h"
-#include "core/records/prefs.h"
-#include "core/ui/forms/saisieincorrecte.h"
+#include "core/records/prefs/prefs.h"
+#include "core/ui/forms/controls/saisieincorrecte.h"
 #include "platform/os/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"

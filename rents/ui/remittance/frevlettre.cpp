@@ -2,9 +2,9 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/files/progresswindow.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/workstation/doeventsguarded.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/os/programfolders.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"

@@ -1,6 +1,6 @@
 #include "rents/ui/runs/duenoticerun.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
 #include "rents/ui/runs/dindex.h"

@@ -1,7 +1,7 @@
 #include "rents/ui/runs/rentrunscommands.h"
 
 #include "core/dialogs/questiondialog.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"

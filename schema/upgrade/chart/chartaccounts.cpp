@@ -1,9 +1,9 @@
 #include "schema/upgrade/chart/chartaccounts.h"
 
-#include "core/records/records.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/db/jet/jetcollation.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 #include "schema/upgrade/chart/ncpt8.h"

@@ -1,8 +1,8 @@
 #include "schema/upgrade/chart/ncpt8.h"
 
-#include "core/records/records.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/recordset.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/recordset.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradestructure.h"
 

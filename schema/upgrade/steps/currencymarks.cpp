@@ -1,6 +1,6 @@
 #include "schema/upgrade/steps/currencymarks.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "platform/vb/conversions.h"
 #include "schema/upgrade/upgradestepkit.h"
 

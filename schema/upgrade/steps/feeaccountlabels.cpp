@@ -1,8 +1,8 @@
 #include "schema/upgrade/steps/feeaccountlabels.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"
 #include "schema/upgrade/upgradeservices.h"
 #include "schema/upgrade/upgradestepkit.h"

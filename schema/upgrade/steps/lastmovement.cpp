@@ -1,7 +1,7 @@
 // The date of last movement of every account.
 #include "schema/upgrade/steps/conversionroutines.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "platform/vb/conversions.h"
 #include "schema/upgrade/upgradeprogress.h"
 

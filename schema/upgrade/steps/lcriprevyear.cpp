@@ -1,11 +1,11 @@
 // The log of printed cheques and receipts of the previous year.
 #include "schema/upgrade/steps/conversionroutines.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
 #include "core/workstation/doeventsguarded.h"
-#include "platform/db/tabledef.h"
+#include "platform/db/tabledefs/tabledef.h"
 #include "platform/vb/error.h"
 #include "platform/vb/format.h"
 #include "schema/upgrade/steps/yearcopies.h"

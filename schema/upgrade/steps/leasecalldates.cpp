@@ -2,8 +2,8 @@
 
 #include "core/leases/leaserevision.h"
 #include "core/leases/rentcalendar.h"
-#include "core/records/maindb.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"
 #include "schema/upgrade/steps/upgraderents.h"
 #include "schema/upgrade/upgradeprogress.h"

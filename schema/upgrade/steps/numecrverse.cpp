@@ -1,7 +1,7 @@
 // Account counters from a text file.
 #include "schema/upgrade/steps/conversionroutines.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "platform/os/textfile.h"
 #include "schema/upgrade/steps/yearcopies.h"
 #include "schema/upgrade/upgradelog.h"

@@ -1,7 +1,7 @@
 // The analytic code of transfers.
 #include "schema/upgrade/steps/conversionroutines.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "platform/vb/conversions.h"
 
 #include <utility>

@@ -2,7 +2,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/leases/leaseperiods.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "platform/vb/conversions.h"
 #include "schema/upgrade/upgradelog.h"
 #include "schema/upgrade/upgradeservices.h"

@@ -2,7 +2,7 @@
 #include "schema/upgrade/upgradesteps.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "schema/upgrade/upgradestepkit.h"
 #include "schema/upgrade/upgradestructure.h"
 

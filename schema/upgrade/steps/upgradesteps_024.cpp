@@ -1,7 +1,7 @@
 // Upgrade step 24: the rent-management tables.
 #include "schema/upgrade/upgradesteps.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradestepkit.h"
 

@@ -4,8 +4,8 @@
 
 #include "core/amounts/amounts.h"
 #include "core/leases/duecodes.h"
-#include "core/records/maindb.h"
-#include "platform/db/tabledef.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/tabledefs/tabledef.h"
 #include "platform/vb/conversions.h"
 #include "schema/catalogue/newdatabase.h"
 #include "schema/upgrade/steps/leasecalldates.h"

@@ -4,7 +4,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/leases/leaseperiods.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "platform/vb/conversions.h"
 #include "schema/diagnostic/filediagnostic.h"
 #include "schema/upgrade/steps/sideentries.h"

@@ -2,7 +2,7 @@
 #include "schema/upgrade/upgradesteps.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "platform/vb/conversions.h"
 #include "schema/upgrade/steps/upgraderents.h"
 #include "schema/upgrade/upgradeerrors.h"

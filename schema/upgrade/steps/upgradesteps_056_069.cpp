@@ -7,7 +7,7 @@
 #include "core/files/filedelete.h"
 #include "core/files/filetext.h"
 #include "core/leases/leaseperiods.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/knownfolders.h"
 #include "platform/vb/conversions.h"
 #include "schema/upgrade/steps/sideentries.h"

@@ -3,10 +3,10 @@
 #include "schema/upgrade/upgradesteps.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/tariffvariables.h"
+#include "core/records/year/maindb.h"
+#include "core/records/tariff/tariffvariables.h"
 #include "core/settings/officearea.h"
-#include "platform/db/tabledef.h"
+#include "platform/db/tabledefs/tabledef.h"
 #include "platform/vb/conversions.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradestepkit.h"

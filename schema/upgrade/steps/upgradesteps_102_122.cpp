@@ -3,7 +3,7 @@
 #include "schema/upgrade/upgradesteps.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"

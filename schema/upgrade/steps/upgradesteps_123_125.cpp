@@ -3,8 +3,8 @@
 #include "schema/upgrade/upgradesteps.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/values/daoconstants.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradestepkit.h"
 #include "schema/upgrade/upgradestructure.h"

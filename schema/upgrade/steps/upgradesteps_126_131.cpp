@@ -2,7 +2,7 @@
 // of accounts.
 #include "schema/upgrade/upgradesteps.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "schema/upgrade/steps/currencymarks.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradestepkit.h"

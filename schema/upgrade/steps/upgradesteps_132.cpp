@@ -4,10 +4,10 @@
 #include "schema/upgrade/upgradesteps.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
-#include "platform/db/tabledef.h"
+#include "platform/db/tabledefs/tabledef.h"
 #include "platform/os/programfolders.h"
 #include "platform/os/textfile.h"
 #include "platform/vb/conversions.h"

@@ -3,8 +3,8 @@
 #include "schema/upgrade/upgradesteps.h"
 
 #include "core/leases/leaserevision.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "schema/upgrade/steps/conversionroutines.h"
 #include "schema/upgrade/steps/currencymarks.h"
 #include "schema/upgrade/upgradestepkit.h"

@@ -2,10 +2,10 @@
 // cheques, the DAS2, centralised balances and pieces on eight characters, the inspection tables.
 #include "schema/upgrade/upgradesteps.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "core/records/yearflags.h"
-#include "platform/db/tabledef.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "core/records/year/yearflags.h"
+#include "platform/db/tabledefs/tabledef.h"
 #include "platform/vb/conversions.h"
 #include "schema/rebuild/soldesrebuild.h"
 #include "schema/upgrade/steps/conversionroutines.h"

@@ -2,7 +2,7 @@
 // invoices and daily closings; the log of printed cheques of the previous year.
 #include "schema/upgrade/upgradesteps.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "platform/vb/conversions.h"
 #include "schema/upgrade/steps/conversionroutines.h"
 #include "schema/upgrade/upgradeerrors.h"

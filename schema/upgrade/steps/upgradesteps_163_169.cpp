@@ -2,8 +2,8 @@
 // for sending, the tariff variables of 2006, and the second stage of the EDI transfers.
 #include "schema/upgrade/upgradesteps.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/knownfolders.h"
 #include "platform/vb/conversions.h"
 #include "schema/upgrade/upgradeerrors.h"

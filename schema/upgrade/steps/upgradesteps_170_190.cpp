@@ -3,12 +3,12 @@
 // indexes of the entries and the check of fee notes carried into mortgage-registry accounts.
 #include "schema/upgrade/upgradesteps.h"
 
-#include "core/records/generalaccount.h"
-#include "core/records/maindb.h"
+#include "core/records/books/generalaccount.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths.h"
-#include "platform/db/index.h"
-#include "platform/db/tabledef.h"
+#include "platform/db/tabledefs/index.h"
+#include "platform/db/tabledefs/tabledef.h"
 #include "platform/os/textfile.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"

@@ -2,10 +2,10 @@
 // accounts of 2006.
 #include "schema/upgrade/upgradesteps.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/db/schema.h"
-#include "platform/db/tabledef.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/tabledefs/schema.h"
+#include "platform/db/tabledefs/tabledef.h"
 #include "schema/catalogue/newdatabase.h"
 #include "schema/catalogue/schemacatalogue.h"
 #include "schema/upgrade/chart/plancomptes2006.h"

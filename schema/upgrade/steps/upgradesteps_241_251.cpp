@@ -3,10 +3,10 @@
 // files, wider tariff variable values and the tariff variables of 20 February 2011.
 #include "schema/upgrade/upgradesteps.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/recordset.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 #include "schema/upgrade/upgradeerrors.h"

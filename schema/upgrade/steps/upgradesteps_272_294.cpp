@@ -2,14 +2,14 @@
 // the bank account, annual-declaration parameters, VAT at 20 %, SEPA fields.
 #include "schema/upgrade/upgradesteps.h"
 
-#include "core/records/ficcsntext.h"
-#include "core/records/maindb.h"
+#include "core/records/declarations/ficcsntext.h"
+#include "core/records/year/maindb.h"
 #include "core/ini/inikeys.h"
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "core/text/textreplace.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"
 #include "schema/repair/migrated4119.h"
 #include "schema/upgrade/steps/conversionroutines.h"

@@ -6,10 +6,10 @@
 // leaves them and the books as they were.
 #include "schema/upgrade/upgradesteps.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "core/records/yearflags.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "core/records/year/yearflags.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/strings.h"
 #include "schema/accountmoves/generalaccountmove.h"

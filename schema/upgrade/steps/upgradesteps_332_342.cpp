@@ -3,11 +3,11 @@
 // projects of the 2016 tariff, and the entries left beyond the last closed one in closed copies.
 #include "schema/upgrade/upgradesteps.h"
 
-#include "core/records/archivenames.h"
-#include "core/records/maindb.h"
-#include "core/records/yearflags.h"
+#include "core/records/year/archivenames.h"
+#include "core/records/year/maindb.h"
+#include "core/records/year/yearflags.h"
 #include "core/settings/knownfolders.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
 #include "schema/upgrade/steps/feetemplatefiles.h"

@@ -4,8 +4,8 @@
 // parties.
 #include "schema/upgrade/upgradesteps.h"
 
-#include "core/records/maindb.h"
-#include "core/records/yearflags.h"
+#include "core/records/year/maindb.h"
+#include "core/records/year/yearflags.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/strings.h"
 #include "schema/accountmoves/generalaccountmove.h"

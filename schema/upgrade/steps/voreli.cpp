@@ -1,7 +1,7 @@
 // The follow-up of dormant client accounts.
 #include "schema/upgrade/steps/conversionroutines.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradestructure.h"
 

@@ -3,7 +3,7 @@
 #include "closing/reopening/reopeningdate.h"
 #include "closing/ui/dclota.h"
 #include "closing/ui/dclotadtreouv.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/workstation/entryusers.h"
 #include "entry/days/daytype.h"
 #include "entry/draft/draftfile.h"

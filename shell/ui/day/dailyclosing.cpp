@@ -2,10 +2,10 @@
 
 #include "accounts/bank/rbqrebuild.h"
 #include "closing/datechange/datechangechecks.h"
-#include "core/edi/edimigration.h"
-#include "core/edi/interopfolders.h"
+#include "core/edi/component/edimigration.h"
+#include "core/edi/interop/interopfolders.h"
 #include "core/files/scopedprogress.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/accessrights.h"
 #include "core/users/currentuser.h"

@@ -3,7 +3,7 @@
 #include "accounts/entrynumbers/lastentryno.h"
 #include "closing/ui/changementdate.h"
 #include "declarations/ui/colisrealcheck.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/accessrights.h"
 #include "core/users/currentuser.h"

@@ -1,8 +1,8 @@
 #include "shell/ui/day/switchoverentry.h"
 
 #include "closing/ui/dbascule.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "entry/draft/draftfile.h"
 #include "platform/ui/forms.h"
 #include "shell/day/annualclosinggate.h"

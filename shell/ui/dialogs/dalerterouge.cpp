@@ -1,6 +1,6 @@
 #include "shell/ui/dialogs/dalerterouge.h"
 
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "platform/uiservices/twips.h"
 #include "print/job/printjobwrap.h"
 

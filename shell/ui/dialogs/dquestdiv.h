@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/dialogs/questiondialog.h"
-#include "core/ui/forms/navkeys.h"
+#include "core/ui/forms/keyboard/navkeys.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 #include "shell/dialogs/questletters.h"

@@ -3,7 +3,7 @@
 #include "core/files/filetext.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programidentity.h"
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "platform/os/desktopopen.h"
 #include "platform/os/paths.h"
 #include "platform/uiservices/twips.h"

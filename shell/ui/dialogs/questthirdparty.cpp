@@ -1,9 +1,9 @@
 #include "shell/ui/dialogs/questthirdparty.h"
 
 #include "accounts/ui/search/findtiers.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/db/recordset.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {

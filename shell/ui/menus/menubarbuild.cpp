@@ -3,7 +3,7 @@
 #include "shell/ui/mdimain.h"
 
 #include "core/settings/programini.h"
-#include "core/ui/forms/menubar.h"
+#include "core/ui/forms/menus/menubar.h"
 #include "platform/ui/menuarray.h"
 #include "shell/menus/menubarevents.h"
 #include "shell/menus/menudescription.h"

@@ -4,7 +4,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/officearea.h"
 #include "core/workstation/workstationenv.h"
-#include "core/records/yearflags.h"
+#include "core/records/year/yearflags.h"
 #include "shell/menus/menuconditions.h"
 
 namespace kvb {

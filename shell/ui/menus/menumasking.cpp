@@ -2,7 +2,7 @@
 #include "shell/ui/mdimain.h"
 
 #include "core/settings/globalsettings.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/workstation/workstationenv.h"
 #include "shell/menus/menuconditions.h"
 

@@ -3,8 +3,8 @@
 #include "shell/ui/mdimain.h"
 
 #include "core/settings/componentfolder.h"
-#include "core/ui/forms/formfocus.h"
-#include "core/ui/forms/keystates.h"
+#include "core/ui/forms/keyboard/formfocus.h"
+#include "core/ui/forms/keyboard/keystates.h"
 #include "core/settings/knownfolders.h"
 #include "core/workstation/windowsversion.h"
 #include "platform/os/desktopopen.h"

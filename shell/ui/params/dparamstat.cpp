@@ -1,6 +1,6 @@
 #include "shell/ui/params/dparamstat.h"
 
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "platform/ui/columnfit.h"
 #include "platform/uiservices/twips.h"
 #include "shell/params/statheadings.h"

@@ -1,8 +1,8 @@
 #include "shell/ui/params/paramcommands.h"
 
 #include "core/commands/menurequests.h"
-#include "core/records/depositaccountmode.h"
-#include "core/records/prefs.h"
+#include "core/records/books/depositaccountmode.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/workstation.h"
 #include "entry/deposit/voreliuploadlog.h"

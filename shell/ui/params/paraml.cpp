@@ -1,9 +1,9 @@
 #include "shell/ui/params/paraml.h"
 
 #include "core/dialogs/askvalue.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/techintervention.h"
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "platform/ui/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"

@@ -3,7 +3,7 @@
 // one), and their copy into the archived years.
 #include "shell/ui/params/param.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/accessrights.h"
 #include "platform/uiservices/dialogservice.h"

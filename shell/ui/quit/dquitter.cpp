@@ -5,7 +5,7 @@
 #include "core/settings/componentfolder.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programidentity.h"
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "core/workstation/loggedusers.h"
 #include "platform/os/programfolders.h"
 #include "platform/os/paths.h"

@@ -4,7 +4,7 @@
 #include "core/settings/componentfolder.h"
 #include "core/settings/programidentity.h"
 #include "core/settings/programini.h"
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "platform/os/paths.h"
 #include "platform/os/pathtext.h"
 #include "platform/os/process.h"

@@ -1,7 +1,7 @@
 #include "shell/ui/users/drechuserhisto.h"
 
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/typedfields.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/keyboard/typedfields.h"
 #include "platform/ui/columnfit.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"

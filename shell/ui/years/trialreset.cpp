@@ -2,8 +2,8 @@
 
 #include "core/files/filecopy.h"
 #include "core/files/filedelete.h"
-#include "core/records/closemaindb.h"
-#include "core/records/maindb.h"
+#include "core/records/year/closemaindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths.h"

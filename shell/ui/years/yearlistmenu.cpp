@@ -1,6 +1,6 @@
 #include "shell/ui/years/yearlistmenu.h"
 
-#include "core/ui/forms/menubar.h"
+#include "core/ui/forms/menus/menubar.h"
 #include "platform/vb/strings.h"
 #include "shell/ui/menus/menutag.h"
 

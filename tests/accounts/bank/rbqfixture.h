@@ -1,7 +1,7 @@
 // Bank journals, posted lines and RBQ rows for the reconciliation work table's tests.
 #pragma once
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/vb/conversions.h"
 #include "tests/accounts/accountsdbfixture.h"
 

@@ -1,5 +1,5 @@
 #include "accounts/entrysearch/entrysearchprint.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "print/job/printjobplayer.h"
 #include "print/job/printjobstate.h"

@@ -1,7 +1,7 @@
 // A beneficiary corrected in the copy of a closed year is corrected in the current year too.
 #include "accounts/parties/ifubenefcopy.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/os/programfolders.h"
 #include "tests/core/maindbfixture.h"
 #include "tests/support/queryrows.h"

@@ -1,6 +1,6 @@
 #include "accounts/parties/partyform.h"
 #include "core/places/communenaisspicker.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/programini.h"
 #include "core/settings/globalsettings.h"
 #include "tests/accounts/accountsdbfixture.h"

@@ -1,6 +1,6 @@
 #include "accounts/parties/partysave.h"
 #include "accounts/parties/partyvalidsave.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "platform/vb/conversions.h"
 #include "tests/accounts/accountsdbfixture.h"

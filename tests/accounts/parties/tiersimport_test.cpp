@@ -1,7 +1,7 @@
 // The rent-management directory merged into the year: categories by name, third parties by code,
 // parties and links shifted by 30000, nothing twice, nothing half written.
 #include "accounts/parties/tiersimport.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/vb/conversions.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/support/dialogscript.h"

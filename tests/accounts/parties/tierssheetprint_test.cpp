@@ -1,7 +1,7 @@
 // The printed directory read back from the records of its job: the places of a sheet's lines, two
 // sheets a page, the remarks cut to seven lines.
 #include "accounts/parties/tierssheetprint.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "print/job/printjob.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tests/accounts/accountsdbfixture.h"

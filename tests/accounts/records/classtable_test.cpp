@@ -1,6 +1,6 @@
 #include "accounts/records/classtable.h"
 #include "accounts/records/cptkinds.h"
-#include "core/records/auxclasses.h"
+#include "core/records/books/auxclasses.h"
 #include "core/text/cptcode.h"
 #include "tests/accounts/accountsdbfixture.h"
 

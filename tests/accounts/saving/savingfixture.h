@@ -3,7 +3,7 @@
 #pragma once
 
 #include "accounts/saving/cptcardwrite.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/currentuser.h"
 #include "platform/vb/conversions.h"

@@ -1,6 +1,6 @@
 // The balance-sheet situation and the dashboard from the program's "Impressions" menu on the
 // demonstration office, their date answered, printed to PDF.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths.h"
 #include "print/ui/ddateannexe.h"

@@ -1,6 +1,6 @@
 // "Immobilisations..." from the program's own main window: an asset created, its schedule generated
 // and saved, then the register at 31 December printed to PDF, the window shown again afterwards.
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "print/ui/printdialogwindow.h"
 #include "shell/ui/dialogs/dquestdiv.h"
 #include "tasks/ui/fammort.h"

@@ -1,6 +1,6 @@
 // "Arrêté de comptabilité à distance - Transmission des documents pour inspection..." from the
 // program's own main window: the audit-file window opens modeless on the last closed day.
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "platform/ui/forms.h"
 #include "tasks/ui/auditfilewindow.h"
 #include "tests/app/programframefixture.h"

@@ -2,8 +2,8 @@
 // slip printed and confirmed; the remittance entry posts, then the cheques leave the waiting list
 // and the slip's reference is kept for the next one.
 #include "closing/ui/ddate.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "entry/ui/grid/entrymenucommands.h"
 #include "entry/ui/grid/fsaisie.h"
 #include "payments/ui/ddepot.h"

@@ -1,8 +1,8 @@
 // "Edition des chèques et reçus..." from the program's own main window: the receipt a posting left
 // is printed on the program's printer, confirmed, stamped with its number and logged; with nothing
 // waiting it says so.
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "payments/layouts/layoutfile.h"
 #include "payments/ui/dilcr.h"
 #include "platform/os/paths.h"

@@ -3,7 +3,7 @@
 // office's year or the office's own year filled by kvb-demo.
 #include "tests/app/frame/demoofficefixture.h"
 
-#include "core/records/prefnames.h"
+#include "core/records/prefs/prefnames.h"
 #include "core/users/passwordhash.h"
 #include "demo/demofile.h"
 #include "schema/catalogue/newdatabase.h"

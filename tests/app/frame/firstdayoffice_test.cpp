@@ -1,7 +1,7 @@
 // A first-start office's first day beyond its entries: a rent is collected with the accounts the
 // new year's parameters name, and the fiscal export goes to a desktop folder that did not exist.
-#include "core/records/maindb.h"
-#include "platform/db/recordset.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/vb/conversions.h"
 #include "rents/collection/receiptfields.h"
 #include "rents/ui/collection/drecul.h"

@@ -2,7 +2,7 @@
 // the year's invoices and a double-click prints the duplicate of one; the fee print is installed
 // for the print engine's attachments.
 #include "accounts/entries/ecrdocument.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "fees/ui/lists/ffactu.h"
 #include "print/job/printjobattachments.h"
 #include "print/ui/printdialogwindow.h"

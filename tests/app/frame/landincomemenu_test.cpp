@@ -1,8 +1,8 @@
 // "Aide à la déclaration de revenus fonciers..." from the program's "Loyers" and "Fermages" menus:
 // enabled, asking for the plain or the detailed aid; the detailed aid of a rent owner printed to PDF.
 #include "accounts/records/classtable.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths.h"
 #include "print/ui/printdialogwindow.h"

@@ -4,8 +4,8 @@
 // legal mentions, no field left; a farm lease's invoice from "Facturation..."; and a client's letter
 // from the blank letter of "Lettres-types".
 #include "accounts/records/classtable.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "farm/ui/dfactferm.h"
 #include "farm/ui/farmmenucommands.h"
 #include "farm/ui/fdivliste2.h"

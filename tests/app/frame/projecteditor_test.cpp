@@ -1,9 +1,9 @@
 // The project editor from the fee menu's "Projet...": a new project for a client, its header, its
 // "Calculs" built from the template with the capping lines, its save into the list, and the same
 // lines when it is opened again.
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/tariffarticlelists.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/tariff/tariffarticlelists.h"
 #include "core/settings/programidentity.h"
 #include "fees/template/feetemplateload.h"
 #include "fees/templateedit/canevasdocument.h"

@@ -3,8 +3,8 @@
 // a sale on a small base, brought up to the minimum, and a flat disbursement.
 #pragma once
 
-#include "core/records/maindb.h"
-#include "core/records/tariffarticlelists.h"
+#include "core/records/year/maindb.h"
+#include "core/records/tariff/tariffarticlelists.h"
 #include "fees/template/feetemplateload.h"
 #include "fees/templateedit/canevasdocument.h"
 #include "fees/ui/templates/dcan.h"

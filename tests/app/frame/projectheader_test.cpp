@@ -4,7 +4,7 @@
 // the client's buttons, the tab kept after an account lookup and the tariff warning of a project
 // whose date calls for another decree.
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/uppercaseentry.h"
 #include "fees/templateedit/projectheader.h"

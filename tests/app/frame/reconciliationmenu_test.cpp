@@ -2,8 +2,8 @@
 // pointed by number and by double click, the end confirmed: the archived statement, the lines
 // pointed, and the journal choice back at the next tick of the timer.
 #include "core/files/ziparchive.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/officefolders.h"
 #include "platform/os/paths.h"
 #include "platform/ui/forms.h"

@@ -3,8 +3,8 @@
 // the CSN form print the accounts' figures, balance, and let the daily closing print its dashboard.
 #include "closing/ui/dclotj.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/workstation/lockfile.h"
 #include "demo/democlients.h"

@@ -1,7 +1,7 @@
 // The task list from the program's own main window: the reminder of the first tick, silent after,
 // and "Liste des tâches..." (F9) opening the window on the user's task.
-#include "core/records/maindb.h"
-#include "core/ui/forms/keystates.h"
+#include "core/records/year/maindb.h"
+#include "core/ui/forms/keyboard/keystates.h"
 #include "core/users/currentuser.h"
 #include "platform/ui/forms.h"
 #include "shell/ui/menus/functionkeys.h"

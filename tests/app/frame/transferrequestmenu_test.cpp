@@ -1,8 +1,8 @@
 // The transfer requests from the program's own main window: the automatic-entry menu's "Demandes
 // de virement CDCNet-EDI..." and the consultation menu's "Demandes de virement CDCNet-EDI
 // supprimées..." both offer their command and open what they name.
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/menuarray.h"
 #include "tests/app/programframefixture.h"

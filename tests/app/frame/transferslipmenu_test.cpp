@@ -1,8 +1,8 @@
 // "Edition des bordereaux de virements..." from the program's own main window: the slip of a
 // journal's pending transfer is printed, and, confirmed twice, its file reaches the journal's
 // ETEBAC path and the entry is marked as sent.
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "print/ui/printdialogwindow.h"
 #include "platform/os/paths.h"
 #include "platform/uiservices/msgbox.h"

@@ -1,6 +1,6 @@
 // The transfer validation from the program's own main window: the accounting menu's "Validation
 // des virements CDCNet-EDI..." offers its command and runs the window's opening.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/lockfile.h"
 #include "tests/app/programframefixture.h"

@@ -1,8 +1,8 @@
 // "Utilitaires" ▸ "Mise à zéro de la comptabilité 'Essai'": the demonstration database put back
 // from the copy the first start kept, closed and opened again when it is the year in use.
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/knownfolders.h"
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "platform/os/paths.h"
 #include "tests/app/frame/demoofficefixture.h"
 #include "tests/support/queryrows.h"

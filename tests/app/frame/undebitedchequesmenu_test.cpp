@@ -1,8 +1,8 @@
 // "Chèques émis non débités..." from the program's own main window: a cheque issued from the bank
 // journal and printed with the log is listed in green, and its duplicate prints on the program's
 // printer.
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "payments/ui/fchnondeb.h"
 #include "print/ui/printdialogwindow.h"
 #include "tests/app/programframefixture.h"

@@ -1,7 +1,7 @@
 // The VAT return and form 2646 from the program's own main window: "Formulaire CA3 de TVA..." of
 // the prints menu and "Formulaire 'Paiements sur états'..." of the fee menu open their forms, and
 // the VAT return aid and the registration statistics are offered.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "declarations/ui/vat/fdecltim.h"
 #include "declarations/ui/vat/fdecltva.h"
 #include "platform/ui/forms.h"

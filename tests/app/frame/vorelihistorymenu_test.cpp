@@ -1,5 +1,5 @@
 // The follow-up's histories from the program's consultation menu.
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "entry/ui/deposit/fvorelihisto.h"
 #include "tests/app/programframefixture.h"
 #include "tests/support/whenshownmodal.h"

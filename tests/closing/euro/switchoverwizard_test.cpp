@@ -2,7 +2,7 @@
 #include "closing/ui/dbascule.h"
 #include "closing/ui/dbasculec.h"
 #include "closing/ui/dbasculeimp.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "tests/closing/daily/closingfixture.h"
 #include "tests/support/whenshownmodal.h"
 

@@ -6,7 +6,7 @@
 #include "closing/ui/dclotm.h"
 
 #include "accounts/records/classtable.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "platform/os/inifile.h"
 #include "print/job/printjobwriters.h"
 #include "tests/closing/daily/closingfixture.h"

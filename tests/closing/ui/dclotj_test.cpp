@@ -2,7 +2,7 @@
 #include "closing/ui/dclojdupli.h"
 #include "closing/ui/dclotj.h"
 #include "closing/ui/dfourclo.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
 #include "platform/uiservices/msgbox.h"
 #include "tests/closing/daily/closingfixture.h"

@@ -6,7 +6,7 @@
 #include "platform/ui/forms.h"
 #include "core/ini/inikeys.h"
 #include "core/amounts/workdate.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/vb/conversions.h"
 #include "core/settings/officefolders.h"
 #include "core/users/currentuser.h"

@@ -2,7 +2,7 @@
 
 #include "closing/daily/closingrecord.h"
 #include "core/files/folderarchives.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/officefolders.h"
 #include "platform/os/paths.h"

@@ -1,7 +1,7 @@
 #include "closing/yearend/yearendrun.h"
 
 #include "accounts/records/classtable.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "platform/os/inifile.h"
 #include "platform/os/paths.h"
 #include "print/job/printjobplayer.h"

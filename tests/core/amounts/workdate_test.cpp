@@ -1,5 +1,5 @@
 #include "core/amounts/workdate.h"
-#include "core/records/yearflags.h"
+#include "core/records/year/yearflags.h"
 #include "platform/vb/dates.h"
 #include "tests/core/maindbfixture.h"
 

@@ -1,5 +1,5 @@
 #include "core/bank/ibanbicverify.h"
-#include "core/edi/ediexchangefolder.h"
+#include "core/edi/component/ediexchangefolder.h"
 #include "core/settings/globalsettings.h"
 #include "platform/os/inifile.h"
 #include "platform/os/paths.h"

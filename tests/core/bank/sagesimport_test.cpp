@@ -1,5 +1,5 @@
 #include "core/bank/sagesimport.h"
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 
 #include "tests/core/bankdetailsfixture.h"
 

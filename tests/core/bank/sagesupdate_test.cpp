@@ -1,6 +1,6 @@
 #include "core/bank/sagesimport.h"
 #include "core/bank/sagesupdate.h"
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 

@@ -1,6 +1,6 @@
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 #include "core/ui/dcp.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/gridview.h"
 #include "platform/uiservices/msgbox.h"

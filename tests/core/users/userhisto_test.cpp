@@ -1,6 +1,6 @@
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 #include "core/users/userhisto.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/os/paths.h"
 #include "platform/os/textfile.h"
 #include "platform/vb/conversions.h"

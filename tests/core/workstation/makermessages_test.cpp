@@ -2,7 +2,7 @@
 #include "core/workstation/makermessageshost.h"
 #include "core/workstation/workstation.h"
 #include "core/workstation/workstationprofile.h"
-#include "core/records/yearflags.h"
+#include "core/records/year/yearflags.h"
 #include "platform/os/inifile.h"
 #include "platform/os/programfolders.h"
 

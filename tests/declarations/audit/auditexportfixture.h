@@ -4,7 +4,7 @@
 // the stand-in EDI component.
 #pragma once
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/os/programfolders.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "tests/core/fakeedifixture.h"

@@ -1,6 +1,6 @@
 #include "declarations/crpcen/crpcenfields.h"
 #include "declarations/crpcen/crpcenstore.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/vb/conversions.h"
 #include "tests/schema/schemadbfixture.h"
 

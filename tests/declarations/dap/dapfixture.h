@@ -5,7 +5,7 @@
 
 #include "core/files/filetext.h"
 #include "core/users/currentuser.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/officefolders.h"
 #include "declarations/dap/dapload.h"
 #include "declarations/dap/dapsession.h"

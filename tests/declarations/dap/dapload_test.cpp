@@ -1,7 +1,7 @@
 // The declaration window's loading against the scripted component: refused on missing office
 // data, on an update or on a failed opening; a declaration reloaded, or started anew from the
 // CSN annual form or from last year's; the office's figures, balance and cells handed over.
-#include "core/records/dapdata.h"
+#include "core/records/declarations/dapdata.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
 #include "declarations/dap/dapchecks.h"

@@ -5,9 +5,9 @@
 
 #include "core/files/filetext.h"
 #include "core/files/ziparchive.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
 #include "schema/upgrade/upgradeservices.h"

@@ -1,7 +1,7 @@
 // "Gestion Perval": the deeds to send listed by date, an incomplete deed corrected before it is
 // pointed (a value left empty asked again), Enter and Space, deletions, and the print of all the
 // deeds or of the selection, 59 a page.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "declarations/perval/pervaldeeds.h"
 #include "declarations/ui/fperval.h"
 #include "platform/vb/conversions.h"

@@ -1,6 +1,6 @@
 #include "declarations/real/colisgeneration.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "declarations/real/colisdocument.h"
 #include "declarations/real/colissending.h"
 #include "declarations/real/colisstore.h"

@@ -1,7 +1,7 @@
 #include "declarations/real/colisstore.h"
 
 #include "declarations/real/colisrealpurge.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/officefolders.h"
 #include "tests/schema/schemadbfixture.h"
 #include "platform/vb/conversions.h"

@@ -1,4 +1,4 @@
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/officearea.h"
 #include "declarations/statistics/etatstatheader.h"
 #include "print/job/printjob.h"

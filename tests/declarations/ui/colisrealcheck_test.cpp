@@ -1,6 +1,6 @@
 // The REAL sending check as the entry opens: nothing where the office owes nothing here; the month
 // just closed offered alone in closed-month mode; faulty months reported with the office's codes.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/officefolders.h"
 #include "core/settings/officearea.h"
 #include "core/settings/programidentity.h"

@@ -2,8 +2,8 @@
 // component: opened once under record 26, the component's events answered (save, close unsaved,
 // the renumbering showing the print and XML buttons), the deletion. Without a component the entry
 // keeps opening the CSN form (dficcsn_test).
-#include "core/edi/componentsets.h"
-#include "core/records/dapdata.h"
+#include "core/edi/component/componentsets.h"
+#include "core/records/declarations/dapdata.h"
 #include "core/settings/programini.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/lockfile.h"

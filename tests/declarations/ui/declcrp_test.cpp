@@ -1,7 +1,7 @@
 // The CRPCEN declaration from the prints menu: refused without the office's numbers, typed
 // through the keyboard (fields, grid cells, payment mode), closed, reopened and printed to PDF
 // over layouts reading its stored values; the Alsace-Moselle layout and the period change.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/officearea.h"
 #include "core/users/currentuser.h"
 #include "declarations/ui/declarationsmenucommands.h"

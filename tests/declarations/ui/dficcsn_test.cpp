@@ -1,10 +1,10 @@
 // The CSN annual form from "Déclaration d'activité professionnelle...": a new year filled from the
 // parameters, fields and page rules refused with their messages, closed and reopened, and printed
 // to PDF over layouts reading its stored values once the chart of accounts has been checked.
-#include "core/records/ficcsntext.h"
-#include "core/records/maindb.h"
+#include "core/records/declarations/ficcsntext.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/uppercaseentry.h"
-#include "core/ui/forms/boxroom.h"
+#include "core/ui/forms/controls/boxroom.h"
 #include "core/users/currentuser.h"
 #include "declarations/csn/activitygate.h"
 #include "declarations/csn/csnstore.h"

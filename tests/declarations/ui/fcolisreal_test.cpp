@@ -2,7 +2,7 @@
 // through our stand-in for the EDI component, a failed sending told, and the close refused while
 // the month's sending is due.
 #include "core/commands/menucommands.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/officefolders.h"
 #include "declarations/ui/declarationsmenucommands.h"
 #include "declarations/ui/fcolisreal.h"

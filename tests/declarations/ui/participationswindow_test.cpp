@@ -2,7 +2,7 @@
 // selection and sort with its caption, the buttons that follow the row, the printed list, and
 // the due window refused when there is nothing due.
 #include "accounts/saving/accountsavehooks.h"
-#include "core/records/yearflags.h"
+#include "core/records/year/yearflags.h"
 #include "core/settings/officefolders.h"
 #include "declarations/ui/declarationsmenucommands.h"
 #include "declarations/ui/dpartar.h"

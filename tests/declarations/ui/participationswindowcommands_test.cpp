@@ -2,7 +2,7 @@
 // and cleared (every question defaulting to No), the deletion keeping the fee note, "Nouveau"
 // through the record dialog, and the settlement and receipt lines typed into the open entry
 // window's last line.
-#include "core/records/yearflags.h"
+#include "core/records/year/yearflags.h"
 #include "core/workstation/lockfile.h"
 #include "platform/os/filelock.h"
 #include "declarations/ui/declarationsmenucommands.h"

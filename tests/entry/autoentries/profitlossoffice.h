@@ -3,7 +3,7 @@
 // parameters one digit short), and the rates of VAT (20 %) and of the CRPCEN contribution (4 %).
 #pragma once
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/vb/conversions.h"
 
 namespace kvbtest {

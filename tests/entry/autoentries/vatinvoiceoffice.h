@@ -3,7 +3,7 @@
 // (parameter 36 too long), the rounding account, the office journal, a supplier and a charge.
 #pragma once
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/vb/conversions.h"
 
 namespace kvbtest {

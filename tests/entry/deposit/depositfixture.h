@@ -4,7 +4,7 @@
 // new deposit account.
 #pragma once
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/vb/conversions.h"
 #include "tests/entry/postingdbfixture.h"
 

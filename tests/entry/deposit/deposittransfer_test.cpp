@@ -1,4 +1,4 @@
-#include "core/edi/edirequestnumber.h"
+#include "core/edi/transfers/edirequestnumber.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/programini.h"
 #include "entry/deposit/deposittransfer.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/settings/programini.h"
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "platform/os/paths.h"
 #include "platform/os/textfile.h"
 #include "tests/support/faultinjection.h"

@@ -1,7 +1,7 @@
 #include "entry/reminders/transferrequests.h"
 
-#include "core/edi/interopfolders.h"
-#include "core/records/yearflags.h"
+#include "core/edi/interop/interopfolders.h"
+#include "core/records/year/yearflags.h"
 #include "core/settings/globalsettings.h"
 #include "platform/os/paths.h"
 #include "tests/entry/postingdbfixture.h"

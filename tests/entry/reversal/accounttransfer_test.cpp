@@ -1,6 +1,6 @@
 // The transfer of a client account onto a new one.
 #include "entry/reversal/accounttransfer.h"
-#include "platform/db/field.h"
+#include "platform/db/recordset/field.h"
 #include "platform/vb/error.h"
 #include "platform/vb/format.h"
 #include "tests/entry/imports/importfixture.h"

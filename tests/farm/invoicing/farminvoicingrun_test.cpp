@@ -2,7 +2,7 @@
 // it asks, the leases due (by period and by day), the department filter, duplicates, the letters
 // gathered by tenant, the date of the last invoicing kept or restored, the leases invoiced without
 // land tax, and a letter that cannot be made left out by name while the run goes on.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "farm/invoicing/farminvoicingfields.h"
 #include "farm/invoicing/farminvoicingrun.h"
 #include "platform/os/paths.h"

@@ -2,7 +2,7 @@
 // letters (one with its land-tax letter) and an owner's statement with its detail page. A golden
 // file is rewritten from the made one when KVBTEST_WRITE_GOLDEN is set, for a reviewed change of
 // the templates.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "farm/invoicing/farminvoicingrun.h"
 #include "farm/invoicing/farmstatementrun.h"
 #include "platform/os/paths.h"

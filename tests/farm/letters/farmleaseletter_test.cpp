@@ -2,7 +2,7 @@
 // with their quantity texts, the arrears and the provision, the templates by mode, the land-tax
 // detail, the recap of a group, and no letter (a message naming the file) when a template is
 // missing or damaged.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "farm/letters/farmleaseletter.h"
 #include "farm/letters/farmlettertemplates.h"
 #include "farm/letters/farmlettertext.h"

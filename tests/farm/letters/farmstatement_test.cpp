@@ -1,7 +1,7 @@
 // The farm statement: the buckets of each lease in their order of tests, the consolidation and
 // drainage parts taken out of the land tax, lines that count in no bucket, leases not invoiced
 // left out, the detail page, by-day and collection filters, and the statements run of a class.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "farm/invoicing/farmstatementrun.h"
 #include "farm/letters/farmstatement.h"
 #include "platform/os/paths.h"

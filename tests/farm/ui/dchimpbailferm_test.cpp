@@ -1,7 +1,7 @@
 // The farm letter choice and "Courrier" of the farm-lease window: tabs shown by their template
 // lists, the answers, the period combo's state, the template buttons on the farm folders, and the
 // letters asked of the farm letter routine for one lease or every lease of its tenant.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "farm/ui/dchimpbailferm.h"
 #include "farm/ui/farmleaseletters.h"
 #include "platform/os/desktopopen.h"

@@ -2,7 +2,7 @@
 // into the document, the list of the leases left without land tax opened after the run with its
 // warning once, and "Factures sans calcul de taxes foncières..." by period or with nothing to show.
 #include "accounts/records/classtable.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "farm/ui/dfactferm.h"
 #include "farm/ui/farmmenucommands.h"
 #include "farm/ui/fdivliste2.h"

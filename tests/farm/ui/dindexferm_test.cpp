@@ -2,7 +2,7 @@
 // memorised, then the same period entered again undoes the indexation; a period with nothing to
 // index says so.
 #include "accounts/records/classtable.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "farm/ui/dindexferm.h"
 #include "farm/ui/farmmenucommands.h"
 #include "rents/indices/rentindices.h"

@@ -3,7 +3,7 @@
 // for a lease neither collected nor reminded, the filters, and the listing printed to PDF from the
 // menu on pages of 49 lines.
 #include "accounts/records/classtable.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "farm/invoicing/farminvoicelisting.h"
 #include "farm/ui/farmmenucommands.h"
 #include "farm/ui/fdivliste2.h"

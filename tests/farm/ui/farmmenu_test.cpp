@@ -4,7 +4,7 @@
 #include "accounts/records/classtable.h"
 #include "core/amounts/workdate.h"
 #include "accounts/records/rowvalues.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "farm/ui/dcommu.h"
 #include "farm/ui/dcommuz.h"
 #include "farm/ui/ddenrees.h"

@@ -2,7 +2,7 @@
 // the last invoicing shows the calls and the invoice, with the tenant's credit; the conversion
 // question of a commodity lease; lines typed by hand added, refused and deleted; an ended lease;
 // an invoice deleted; a modified lease whose save is declined runs nothing.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "rents/settings/rentsettings.h"
 #include "tests/core/questionscript.h"
 #include "tests/farm/ui/fbailfermfixture.h"

@@ -1,5 +1,5 @@
 // The article a fee line names: its "?" marker, its information panel and where the panel goes.
-#include "core/records/tariffarticlelists.h"
+#include "core/records/tariff/tariffarticlelists.h"
 #include "fees/note/feearticleinfo.h"
 #include "tests/fees/note/feenotefixture.h"
 

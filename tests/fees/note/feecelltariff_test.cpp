@@ -1,7 +1,7 @@
 // "Tarif" typed in the fee grid: the article of a 2016 or 2020 line found through the article
 // search, and the formality tariffs of the 1978 decree with the price they impose.
-#include "core/records/tariffarticlelists.h"
-#include "core/records/tariffarticles.h"
+#include "core/records/tariff/tariffarticlelists.h"
+#include "core/records/tariff/tariffarticles.h"
 #include "fees/note/feecelledit.h"
 #include "tests/fees/note/feenotefixture.h"
 

@@ -1,4 +1,4 @@
-#include "core/records/tariffreductionbrackets.h"
+#include "core/records/tariff/tariffreductionbrackets.h"
 #include "core/settings/globalsettings.h"
 #include "fees/note/feecapping.h"
 #include "fees/note/feelinecompute.h"

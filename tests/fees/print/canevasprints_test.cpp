@@ -2,7 +2,7 @@
 // and headings by tariff, the project list grouped by reference with its amounts and CRPCEN base
 // and the month filter, the template list, and the project batch that a stop leaves unsent.
 #include "core/files/progresswindow.h"
-#include "core/records/tariffvintage.h"
+#include "core/records/tariff/tariffvintage.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/workstation.h"
 #include "fees/print/canevaslistprint.h"

@@ -1,6 +1,6 @@
 // The fee statistics export: the keys of the statistics file, the request sent through the EDI
 // stand-in, its three outcomes, the archive copies, and a stopped preparation sending nothing.
-#include "core/edi/ediexchangefolder.h"
+#include "core/edi/component/ediexchangefolder.h"
 #include "core/files/progresswindow.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/knownfolders.h"

@@ -1,7 +1,7 @@
 // The fee templates a new office receives: each reads as a template, a sale priced from "VENTE" by
 // the tariff of its deed date, and that note saved and carried into the accounts by the fee
 // posting with the CRPCEN rate of the new year.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/knownfolders.h"
 #include "core/workstation/lockfile.h"

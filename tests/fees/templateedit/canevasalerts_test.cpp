@@ -1,6 +1,6 @@
 // The editor's warnings on a project of the post-2016 tariffs: lines still citing the old decree's
 // articles 4 and 13, and the statistics panel of a property-sale emolument line.
-#include "core/records/tariffarticlelists.h"
+#include "core/records/tariff/tariffarticlelists.h"
 #include "fees/templateedit/canevasalerts.h"
 #include "platform/uiservices/msgbox.h"
 #include "tests/fees/note/feenotefixture.h"

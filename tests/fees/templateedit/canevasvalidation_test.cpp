@@ -3,7 +3,7 @@
 #include "fees/template/feetemplateload.h"
 #include "fees/templateedit/canevaslines.h"
 #include "fees/templateedit/canevasvalidation.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "tests/fees/tariff/tariffschemafixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // A project's header checks and what taxing it asks: the deed date completed or refused when it
 // would change the tariff of an existing project, the template name, the "A taxer en" month, the
 // stamps line of a recent project, the month question and the client read from the file.
-#include "core/records/tariffvintage.h"
+#include "core/records/tariff/tariffvintage.h"
 #include "fees/templateedit/projectheader.h"
 #include "platform/os/paths.h"
 #include "tests/fees/tariff/tariffschemafixture.h"

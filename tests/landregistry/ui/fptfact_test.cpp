@@ -1,6 +1,6 @@
 // "Factures dématérialisées..." of the prints menu, offscreen: the fixture invoices listed with
 // their detail, marks, the archive mode and its search, one invoice printed to PDF and archived.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
 #include "landregistry/ui/fptfact.h"
 #include "landregistry/ui/landregistrymenucommands.h"

@@ -1,6 +1,6 @@
 // The payment-details form filled from a request and written back by piece kind, the checks of
 // the whole form, the refusals before the dialog opens and the comment cut to the layout's lines.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/text/lcrstring.h"
 #include "payments/details/commentlimit.h"

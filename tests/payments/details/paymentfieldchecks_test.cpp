@@ -1,6 +1,6 @@
 // The checks of the payment-details fields, one table per family of rules: what a field accepts,
 // how it is rewritten, and the French message of a refusal.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "payments/details/paymentfieldchecks.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/scripteddialogs.h"

@@ -1,6 +1,6 @@
 // The transfer slip run of a journal: its pages, its file handed over to the ETEBAC path, and the
 // marking of its own selection only, all or nothing.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "payments/transferslip/transferprefs.h"
 #include "payments/transferslip/pendingtransfers.h"
 #include "payments/transferslip/transferslip.h"

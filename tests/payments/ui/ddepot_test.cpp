@@ -1,6 +1,6 @@
 // The deposit window through its real controls: ticking and totals, "Tous sélectionner", and the
 // removal of one highlighted cheque or of every ticked one.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "payments/ui/ddepot.h"
 #include "payments/ui/ddepotjl.h"
 #include "platform/uiservices/msgbox.h"

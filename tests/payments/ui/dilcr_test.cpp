@@ -3,7 +3,7 @@
 // shows the piece.
 #include "core/commands/menucommands.h"
 #include "core/commands/menurequests.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/programini.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/workstation.h"

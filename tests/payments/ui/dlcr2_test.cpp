@@ -2,7 +2,7 @@
 // opens "Informations complémentaires" on the account's address, its checks refuse what is
 // wrong, and the details accepted are those the posting saves in the LCR row.
 #include "accounts/labels/expandlibauto.h"
-#include "core/ui/forms/statushelp.h"
+#include "core/ui/forms/menus/statushelp.h"
 #include "entry/grid/paymentdetailsdialog.h"
 #include "entry/posting/printoffer.h"
 #include "payments/details/paymentdetailsform.h"

@@ -3,7 +3,7 @@
 // address from the one chosen; a CDCNet-EDI transfer shown for the first time asks which of the
 // account's IBANs to pay; the civility box takes a title by its number.
 #include "accounts/ui/parties/dinterchoix.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/places/sidedatabases.h"
 #include "core/ui/dch.h"

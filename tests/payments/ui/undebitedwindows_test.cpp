@@ -2,7 +2,7 @@
 // débités..." lists an undebited cheque in green and prints its duplicate; "Chèques et reçus
 // édités..." finds the log row and filters it by state.
 #include "core/commands/menucommands.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "payments/ui/fchnondeb.h"
 #include "payments/ui/flcrimp.h"

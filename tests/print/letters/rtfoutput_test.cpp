@@ -5,9 +5,9 @@
 #include "print/letters/rtfoutput.h"
 #include "print/letters/rtfworkfiles.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/workstation/workstation.h"
-#include "platform/db/workspace.h"
+#include "platform/db/files/workspace.h"
 #include "platform/os/windows1252.h"
 #include "platform/vb/conversions.h"
 #include "tests/print/letters/lettersdbfixture.h"

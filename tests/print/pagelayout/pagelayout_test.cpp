@@ -1,7 +1,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "platform/vb/error.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"

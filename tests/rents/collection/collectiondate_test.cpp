@@ -2,7 +2,7 @@
 // accounting day moved from the closed-day question.
 #include "rents/collection/collectiondate.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
 #include "tests/rents/rentleasefixture.h"
 #include "tests/support/dialogscript.h"

@@ -2,7 +2,7 @@
 // month, and the checks of the receipt number, cheque number, date, delay, journal and client.
 #include "rents/collection/receiptfields.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "tests/rents/rentleasefixture.h"
 
 namespace kvbtest {

@@ -1,5 +1,5 @@
 #include "accounts/landincome/landincomedetail.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "platform/vb/conversions.h"
 #include "rents/declaration/additionaltax.h"

@@ -2,7 +2,7 @@
 // yearly increase while it lasts and the rent rounding; the nine-year rule of the base index; the
 // revalued deposit and its "DG" line; when a lease is due; when a notice already out is made again.
 #include "core/amounts/amounts.h"
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "platform/vb/conversions.h"
 #include "rents/data/chargedetail.h"

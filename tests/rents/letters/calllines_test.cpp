@@ -1,7 +1,7 @@
 // The amounts of the call and receipt letters: the lines of the current call within their limit,
 // the older items, the tenant's credit and the housing benefit, the receipt of the previous
 // period with its five-day rule and its overflow line, and the indexation call's period.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "rents/letters/rentlettertemplates.h"
 #include "tests/rents/letters/rentletterfixture.h"
 

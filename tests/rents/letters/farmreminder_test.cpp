@@ -1,7 +1,7 @@
 // The farm-lease reminder: one row per lease and period left unsettled, advances counted as
 // received, the account's balance row, the template chosen by parameter 176, and no letter for a
 // tenant owing nothing.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/os/paths.h"
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfmerge.h"

@@ -1,6 +1,6 @@
 // The remittance and cumulative statements of an owner: balances, further payments, counter-value,
 // the detail pages' order and templates, the farm owner and the cheque's discharge page.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/officearea.h"

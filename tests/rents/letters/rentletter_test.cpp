@@ -1,7 +1,7 @@
 // The rent letters: the template of each kind, values merged as typed, the variables of a lease
 // letter over a small year, the letterhead choice, and templates that cannot be merged.
 #include "core/amounts/workdate.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
 #include "print/letters/fusionvars.h"

@@ -2,7 +2,7 @@
 // is written, reads as a document, and every field of its templates is one the letter fills (a
 // numbered call or receipt line beyond the lease's lines and the optional lines alone may stay
 // empty). And the standard copies a new office receives are what "Modèles ORI" restores.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
 #include "print/letters/rtfoutput.h"
 #include "print/render/rtfreader.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/ini/inikeys.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "platform/os/paths.h"
 #include "rents/sepa/sepahistory.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "accounts/records/classtable.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/workstation/workstation.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tests/accounts/accountsdbfixture.h"

@@ -2,7 +2,7 @@
 // amounts or turned round, the prior-year column, the date thresholds, the fee count, and a
 // second run over the same file.
 #include "core/ini/inikeys.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/vb/conversions.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/pagelayout/pagelayoutvalues.h"

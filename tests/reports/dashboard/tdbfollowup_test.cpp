@@ -1,7 +1,7 @@
 #include "reports/dashboard/tdbfollowup.h"
 #include "reports/dashboard/tdbfollowupprint.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "print/charts/serieschart.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobplayer.h"

@@ -1,5 +1,5 @@
 #include "core/files/progresswindow.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/os/textfile.h"
 #include "print/job/printjobstate.h"
 #include "print/job/printjob.h"

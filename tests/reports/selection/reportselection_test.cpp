@@ -1,4 +1,4 @@
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/vb/conversions.h"
 #include "reports/ledger/balanceprint.h"
 #include "reports/ledger/lastmovements.h"

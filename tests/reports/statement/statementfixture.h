@@ -3,7 +3,7 @@
 // (so that no print dialog is asked) and read back as the texts it writes.
 #pragma once
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/vb/conversions.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobplayer.h"

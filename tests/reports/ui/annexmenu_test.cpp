@@ -1,5 +1,5 @@
 #include "core/commands/menucommands.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
 #include "platform/uiservices/msgbox.h"
 #include "print/layout/reportheaderentryno.h"

@@ -1,7 +1,7 @@
 #include "accounts/records/classtable.h"
 #include "accounts/ui/selection/dselcpt.h"
 #include "core/commands/menucommands.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
 #include "platform/uiservices/msgbox.h"
 #include "print/job/printjob.h"

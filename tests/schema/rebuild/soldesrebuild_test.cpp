@@ -1,6 +1,6 @@
 #include "schema/rebuild/soldesrebuild.h"
 
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/vb/dates.h"
 #include "tests/schema/ledgerfixture.h"
 

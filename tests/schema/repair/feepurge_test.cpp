@@ -1,7 +1,7 @@
 // The purge of finished fee notes: which notes stay, and a failing note left whole.
 #include "schema/repair/feepurge.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/programini.h"
 #include "tests/schema/schemadbfixture.h"
 

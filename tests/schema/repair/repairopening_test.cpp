@@ -1,7 +1,7 @@
 #include "schema/repair/repairopening.h"
 
 #include "core/workstation/workstation.h"
-#include "core/records/yearflags.h"
+#include "core/records/year/yearflags.h"
 #include "platform/uiservices/msgbox.h"
 #include "schema/repair/repairaccounts.h"
 #include "schema/repair/repairedilog.h"

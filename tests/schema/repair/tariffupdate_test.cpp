@@ -1,7 +1,7 @@
 #include "schema/repair/tariffupdate.h"
 
 #include "core/files/filetext.h"
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/error.h"
 #include "tests/schema/ledgerfixture.h"

@@ -1,12 +1,12 @@
 #include "tests/schema/schemadbfixture.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "tests/schema/upgradechainfixture.h"
 #include "tests/support/dialogscript.h"
 
-#include "platform/db/daoconstants.h"
-#include "platform/db/storage.h"
-#include "platform/db/tabledef.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/values/storage.h"
+#include "platform/db/tabledefs/tabledef.h"
 #include "platform/os/textfile.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"

@@ -1,6 +1,6 @@
 #include "shell/day/ifuratechange.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/os/programfolders.h"
 #include "tests/core/maindbfixture.h"
 

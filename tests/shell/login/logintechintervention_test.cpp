@@ -1,6 +1,6 @@
 #include "core/users/login.h"
 #include "core/users/passwordhash.h"
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 #include "core/users/userhisto.h"
 #include "platform/os/inifile.h"
 #include "platform/os/paths.h"

@@ -1,6 +1,6 @@
 #include "shell/opener/programrecordsets.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
 #include "tests/schema/schemadbfixture.h"

@@ -1,6 +1,6 @@
 #include "shell/repair/startuprepair.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "platform/vb/conversions.h"
 #include "tests/schema/schemadbfixture.h"
 

@@ -1,6 +1,6 @@
 #include "accounts/entrynumbers/lastentryno.h"
 #include "accounts/entrynumbers/linestates.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/workstation/workstationservices.h"
 #include "print/layout/reportheaderentryno.h"
 #include "shell/startup/programservices.h"

@@ -2,11 +2,11 @@
 
 #include "core/bank/sagesimport.h"
 #include "core/places/sidedatabases.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/conversions.h"
 #include "tests/schema/ledgerfixture.h"
-#include "platform/db/tabledef.h"
+#include "platform/db/tabledefs/tabledef.h"
 #include "platform/os/desktopopen.h"
 #include "shell/utilities/feenotenumbers.h"
 #include "tests/support/dialogscript.h"

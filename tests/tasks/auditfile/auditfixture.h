@@ -6,8 +6,8 @@
 
 #include "core/files/dirpath.h"
 #include "core/files/folderarchives.h"
-#include "core/records/prefs.h"
-#include "core/records/programyears.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/year/programyears.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/officefolders.h"
 #include "print/job/printjob.h"

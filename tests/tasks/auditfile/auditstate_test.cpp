@@ -1,7 +1,7 @@
 // The audit file's state between two openings: the cycle told by ENVOI, the closing folder
 // emptied until the first sending, the sending's records, and the choices of "liste PJ.txt",
 // whatever bytes the two files hold.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/os/inifile.h"
 #include "platform/os/paths.h"
 #include "tasks/auditfile/auditlist.h"

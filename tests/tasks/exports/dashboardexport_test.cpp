@@ -1,9 +1,9 @@
 // The monthly dashboard's export: the months offered from the menu and from the annual closing,
 // the year before's figures read from its closing database, and a month computed into its
 // exchange file and sent through the EDI stand-in.
-#include "core/edi/ediexchangefolder.h"
+#include "core/edi/component/ediexchangefolder.h"
 #include "core/ini/inikeys.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
 #include "platform/os/inifile.h"

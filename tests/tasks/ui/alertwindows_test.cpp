@@ -1,6 +1,6 @@
 // The coverage alert's two windows: the recipients kept behind the notary's key and checked on
 // leaving, and the alert that closes the day only once its mail went out.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/currentuser.h"
 #include "tasks/alerts/alertrecipients.h"

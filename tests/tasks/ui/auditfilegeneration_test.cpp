@@ -3,7 +3,7 @@
 // sent through a loopback SMTP server, and the sending recorded.
 #include "accounts/records/classtable.h"
 #include "closing/daily/closingrecord.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/os/inifile.h"
 #include "reconciliation/archive/reconciliationarchive.h"
 #include "tasks/auditfile/auditreports.h"

@@ -1,6 +1,6 @@
 // The third sending's rows: pictures attached as PDF files, the attestation that comes back, the
 // last register page, the period boxes completed, and the bank reconciliations' check.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
 #include "platform/os/inifile.h"
 #include "platform/os/paths.h"

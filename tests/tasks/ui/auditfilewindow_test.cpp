@@ -1,7 +1,7 @@
 // The audit-file window offscreen: its opening on the cycle's state, the sending mailed
 // through a loopback SMTP server and recorded, the refusals before any mail, the choices kept
 // from one opening to the next, and a new cycle.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/os/inifile.h"
 #include "platform/os/paths.h"
 #include "tasks/auditfile/auditlist.h"

@@ -1,5 +1,5 @@
 // The monthly dashboard window: the months it offers and the figures it asks before sending.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "tasks/ui/fparamexporttdb.h"
 #include "tests/support/dialogscript.h"
 #include "tests/tasks/taskdbfixture.h"

@@ -1,6 +1,6 @@
 #include "tasks/ui/secondtimewindow.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/techintervention.h"
 #include "print/ui/ddateannexe.h"
 #include "platform/uiservices/msgbox.h"

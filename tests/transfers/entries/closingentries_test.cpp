@@ -1,6 +1,6 @@
 #include "transfers/entries/closingentries.h"
 
-#include "core/edi/cdcvrtlabels.h"
+#include "core/edi/transfers/cdcvrtlabels.h"
 #include "core/workstation/workstation.h"
 #include "tests/core/questionscript.h"
 #include "tests/transfers/transfersdbfixture.h"

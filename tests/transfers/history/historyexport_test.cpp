@@ -1,7 +1,7 @@
 #include "transfers/history/exportnotice.h"
 #include "transfers/history/historyexport.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/os/paths.h"
 #include "tests/transfers/transfersdbfixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "accounts/entries/ecrdocument.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
 #include "print/output/printoutputrequests.h"
 #include "print/ui/preview.h"

@@ -6,7 +6,7 @@
 #include "accounts/ui/account/dchclasse.h"
 #include "accounts/ui/directory/fltiers.h"
 #include "core/commands/menucommands.h"
-#include "core/edi/publishedrequest.h"
+#include "core/edi/interop/publishedrequest.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/lockfile.h"
 #include "platform/os/inifile.h"

@@ -2,7 +2,7 @@
 #include "transfers/ui/transfermenucommands.h"
 
 #include "core/commands/menucommands.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/ui/forms.h"
 #include "print/output/printoutputrequests.h"
 #include "print/ui/printdialogwindow.h"

@@ -5,7 +5,7 @@
 #include "accounts/saving/accountsavehooks.h"
 #include "accounts/ui/account/dchclasse.h"
 #include "core/commands/menucommands.h"
-#include "core/edi/refusedrequest.h"
+#include "core/edi/interop/refusedrequest.h"
 #include "core/files/progresswindow.h"
 #include "core/settings/programidentity.h"
 #include "core/users/currentuser.h"

@@ -1,6 +1,6 @@
 #include "transfers/ui/dvalidvirt.h"
 
-#include "core/edi/anfsequence.h"
+#include "core/edi/transfers/anfsequence.h"
 #include "core/places/sidedatabases.h"
 #include "core/users/currentuser.h"
 #include "core/settings/knownfolders.h"

@@ -2,7 +2,7 @@
 #include "accounts/ui/account/fcpt.h"
 #include "core/bank/bankcountry.h"
 #include "core/settings/globalsettings.h"
-#include "core/ui/forms/boxroom.h"
+#include "core/ui/forms/controls/boxroom.h"
 #include "core/users/techintervention.h"
 #include "tests/accounts/ui/account/accountwindowsfixture.h"
 #include "tests/support/dialogscript.h"

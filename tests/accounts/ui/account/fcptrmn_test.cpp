@@ -4,7 +4,7 @@
 #include "accounts/ui/parties/finterv.h"
 #include "accounts/ui/parties/frmniban.h"
 #include "accounts/ui/tabs/intervtab.h"
-#include "core/edi/ediexchangefolder.h"
+#include "core/edi/component/ediexchangefolder.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "platform/os/inifile.h"

@@ -7,7 +7,7 @@
 #include "accounts/ui/hooks/feewindowhooks.h"
 #include "accounts/ui/search/dfindcpt.h"
 #include "accounts/ui/search/findcpt.h"
-#include "core/edi/publishedrequest.h"
+#include "core/edi/interop/publishedrequest.h"
 #include "platform/vb/conversions.h"
 #include "tests/accounts/ui/account/accountwindowsfixture.h"
 #include "tests/support/dialogscript.h"

@@ -7,7 +7,7 @@
 #include "accounts/lookup/findtiersquery.h"
 #include "core/bank/bankcountry.h"
 #include "core/places/sidedatabases.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/ui/dcp.h"
 #include "core/users/currentuser.h"

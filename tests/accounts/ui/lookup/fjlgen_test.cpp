@@ -5,7 +5,7 @@
 #include "accounts/ui/account/fcpt.h"
 #include "accounts/ui/lookup/drechecr.h"
 #include "accounts/ui/lookup/fjlgen.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/consultcolumns.h"
 #include "core/users/currentuser.h"
 #include "platform/ui/forms.h"

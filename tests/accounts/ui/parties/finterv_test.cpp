@@ -9,7 +9,7 @@
 #include "platform/vb/conversions.h"
 #include "tests/accounts/ui/account/accountwindowsfixture.h"
 #include "tests/support/dialogscript.h"
-#include "core/ui/forms/menubar.h"
+#include "core/ui/forms/menus/menubar.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/menuarray.h"
 #include "tests/support/whenshownmodal.h"

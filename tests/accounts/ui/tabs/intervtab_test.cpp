@@ -3,7 +3,7 @@
 #include "accounts/ui/account/fcpt.h"
 #include "accounts/ui/parties/finterv.h"
 #include "accounts/ui/tabs/intervtab.h"
-#include "core/ui/forms/menubar.h"
+#include "core/ui/forms/menus/menubar.h"
 #include "platform/ui/menuarray.h"
 #include "tests/accounts/ui/account/accountwindowsfixture.h"
 #include "tests/support/dialogscript.h"

@@ -1,5 +1,5 @@
 // The entry menu items in the ZUQ edition, and an operation typed and posted there.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
 #include "platform/os/paths.h"

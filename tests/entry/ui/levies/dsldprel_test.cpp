@@ -3,7 +3,7 @@
 // dialog, and the payment is posted at once on the levy account.
 #include "core/files/dirpath.h"
 #include "core/ini/inikeys.h"
-#include "core/records/ifumonthtotals.h"
+#include "core/records/declarations/ifumonthtotals.h"
 #include "core/settings/officefolders.h"
 #include "entry/ui/levies/dsldprel.h"
 #include "tests/entry/ui/autoentries/autoentryfixture.h"

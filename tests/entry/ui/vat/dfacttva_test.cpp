@@ -1,7 +1,7 @@
 // "Facture avec TVA via Fourn./Tiers..." of the automatic entries, from its menu over the entry
 // window: an invoice with a due date lands in the grid with its schedule mark, a credit note
 // offers the supplier's scheduled invoices, and a missing VAT account keeps the dialog closed.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "entry/schedule/lcradrwidths.h"
 #include "entry/ui/vat/dfacttva.h"
 #include "platform/vb/conversions.h"

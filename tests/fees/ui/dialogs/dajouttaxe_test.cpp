@@ -1,6 +1,6 @@
 #include "core/files/filetext.h"
-#include "core/ui/forms/boxroom.h"
-#include "core/records/tariffarticleuse.h"
+#include "core/ui/forms/controls/boxroom.h"
+#include "core/records/tariff/tariffarticleuse.h"
 #include "fees/ui/dialogs/dajouttaxe.h"
 #include "fees/ui/tariff/dfindart444.h"
 #include "platform/uiservices/dialogservice.h"

@@ -1,4 +1,4 @@
-#include "core/records/tariffreductionbrackets.h"
+#include "core/records/tariff/tariffreductionbrackets.h"
 #include "core/settings/globalsettings.h"
 #include "fees/ui/tariff/dfindart444.h"
 #include "fees/ui/tariff/dremmodeval.h"

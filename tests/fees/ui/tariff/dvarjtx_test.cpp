@@ -1,6 +1,6 @@
 #include "core/commands/menucommands.h"
-#include "core/records/prefs.h"
-#include "core/records/tariffarticlelists.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/tariff/tariffarticlelists.h"
 #include "core/settings/programini.h"
 #include "core/users/currentuser.h"
 #include "core/users/techcode.h"

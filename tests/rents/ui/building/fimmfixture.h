@@ -3,7 +3,7 @@
 // registered beside the account entries.
 #pragma once
 
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 #include "platform/ui/forms.h"
 #include "platform/vb/conversions.h"
 #include "rents/ui/building/fimm.h"

@@ -2,7 +2,7 @@
 // the letters document, which opens (viewer stubbed); the calls and indexation letters, not merged
 // yet, stay disabled; the reminders installed for the reminder windows say why a letter could not
 // be made.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/os/desktopopen.h"
 #include "platform/os/paths.h"
 #include "platform/os/programfolders.h"

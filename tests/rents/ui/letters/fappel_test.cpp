@@ -2,8 +2,8 @@
 // a lease added through "Ajouter" and taken out through "Enlever", the sort by number, the letters
 // of the list with the closing question, and the receipt mode on the period asked.
 #include "accounts/records/classtable.h"
-#include "core/records/prefs.h"
-#include "core/records/yearflags.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/year/yearflags.h"
 #include "platform/os/desktopopen.h"
 #include "platform/os/paths.h"
 #include "platform/os/programfolders.h"

@@ -3,7 +3,7 @@
 // selection by hand and the instalment refused on an empty list.
 #include "accounts/records/classtable.h"
 #include "core/leases/managementcodes.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
 #include "platform/ui/forms.h"
 #include "print/job/printjobplayer.h"

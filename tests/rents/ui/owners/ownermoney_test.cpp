@@ -2,7 +2,7 @@
 // posts them, and "Calcul des honoraires de gestion..." tells its outcome.
 #include "accounts/records/classtable.h"
 #include "core/commands/menucommands.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
 #include "platform/ui/forms.h"
 #include "rents/ui/owners/fassu.h"

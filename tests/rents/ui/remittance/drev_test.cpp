@@ -2,7 +2,7 @@
 // the owners, "Tout sélectionner" then "Reverser la sélection..." posts them; an empty list says
 // so; "Décomptes de reversements..." writes the letters of the newest date, one per owner.
 #include "accounts/records/classtable.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
 #include "platform/os/desktopopen.h"
 #include "platform/os/programfolders.h"

@@ -2,7 +2,7 @@
 // an owner typed by account loads its lines and proposed remittance, "Comptabiliser" remits by
 // letter-cheque, "Annulation reversement..." cancels it; the remittance lines' editing.
 #include "accounts/records/classtable.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
 #include "rents/collection/collectiondate.h"
 #include "rents/ui/collection/collectiongate.h"

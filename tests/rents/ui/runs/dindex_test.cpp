@@ -4,7 +4,7 @@
 #include "accounts/records/classtable.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/workdate.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/os/desktopopen.h"
 #include "platform/os/paths.h"
 #include "platform/os/programfolders.h"

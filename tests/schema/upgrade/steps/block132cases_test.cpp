@@ -1,9 +1,9 @@
 // The edge cases of steps 132 to 190, each step run alone on a database of the version before it.
 #include "tests/schema/upgrade/steps/stepdbfixture.h"
 
-#include "core/records/prefs.h"
-#include "core/records/yearflags.h"
-#include "platform/db/tabledef.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/year/yearflags.h"
+#include "platform/db/tabledefs/tabledef.h"
 #include "platform/os/textfile.h"
 #include "schema/catalogue/schemadump.h"
 #include "schema/upgrade/steps/hypocarryover.h"

@@ -1,7 +1,7 @@
 // The conversions the upgrade steps share, on small databases of the version their steps meet.
 #include "tests/schema/upgrade/steps/stepdbfixture.h"
 
-#include "platform/db/tabledef.h"
+#include "platform/db/tabledefs/tabledef.h"
 #include "platform/os/textfile.h"
 #include "schema/catalogue/schemadump.h"
 #include "schema/upgrade/steps/conversionroutines.h"

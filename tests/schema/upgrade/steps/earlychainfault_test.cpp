@@ -3,7 +3,7 @@
 #include "tests/schema/upgrade/steps/earlychainfixture.h"
 
 #include "core/files/progresswindow.h"
-#include "core/records/closemaindb.h"
+#include "core/records/year/closemaindb.h"
 #include "tests/support/childprocess.h"
 
 namespace {

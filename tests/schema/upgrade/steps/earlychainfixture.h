@@ -3,10 +3,10 @@
 // and helpers to run the chain up to a version and to read the structure back as text.
 #pragma once
 
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/field.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/field.h"
 #include "platform/os/textfile.h"
 #include "platform/vb/conversions.h"
 #include "schema/catalogue/newdatabase.h"

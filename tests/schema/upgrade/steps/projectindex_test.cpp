@@ -2,9 +2,9 @@
 #include "tests/schema/upgrade/steps/stepdbfixture.h"
 
 #include "core/files/filetext.h"
-#include "core/records/prefs.h"
-#include "core/records/projectindex.h"
-#include "platform/db/field.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/feenotes/projectindex.h"
+#include "platform/db/recordset/field.h"
 #include "schema/upgrade/upgradesteps.h"
 #include "schema/upgrade/upgradeversion.h"
 

@@ -4,7 +4,7 @@
 #include "tests/schema/upgrade/steps/latechainfixture.h"
 
 #include "core/files/progresswindow.h"
-#include "core/records/closemaindb.h"
+#include "core/records/year/closemaindb.h"
 #include "tests/support/childprocess.h"
 
 namespace {

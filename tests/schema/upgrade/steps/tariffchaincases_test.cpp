@@ -1,8 +1,8 @@
 // Cases of the steps 314 to 378, each step run alone on a database at 313.
 #include "tests/schema/upgrade/steps/tariffchainfixture.h"
 
-#include "core/records/prefs.h"
-#include "core/records/records.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
 #include "platform/os/textfile.h"
 #include "platform/vb/error.h"

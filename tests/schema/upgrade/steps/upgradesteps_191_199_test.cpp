@@ -2,7 +2,7 @@
 // duplicate accounts, the dates of the new year.
 #include "tests/schema/upgrade/steps/latechainfixture.h"
 
-#include "core/records/yearflags.h"
+#include "core/records/year/yearflags.h"
 #include "platform/os/programfolders.h"
 #include "schema/upgrade/upgradeservices.h"
 

@@ -2,7 +2,7 @@
 // on the database made at 251.
 #include "tests/schema/upgrade/steps/levychainfixture.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/os/textfile.h"
 
 #include <QDir>

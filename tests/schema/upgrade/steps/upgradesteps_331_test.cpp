@@ -1,7 +1,7 @@
 // Step 331: the fee-income accounts of the 2016 tariff, and a failure in its midst.
 #include "tests/schema/upgrade/steps/tariffchainfixture.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/vb/error.h"
 #include "schema/upgrade/upgradeservices.h"
 

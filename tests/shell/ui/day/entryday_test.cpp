@@ -1,6 +1,6 @@
 #include "tests/shell/ui/day/dayfixture.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/officefolders.h"
 #include "core/settings/globalsettings.h"

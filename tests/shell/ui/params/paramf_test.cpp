@@ -1,4 +1,4 @@
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/os/desktopopen.h"
 #include "platform/vb/format.h"
 #include "print/ui/ddateannexe.h"

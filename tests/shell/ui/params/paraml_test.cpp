@@ -1,4 +1,4 @@
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/programini.h"
 #include "shell/params/rentchargecodes.h"
 #include "core/users/currentuser.h"

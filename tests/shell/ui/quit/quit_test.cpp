@@ -1,4 +1,4 @@
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/programini.h"
 #include "platform/ui/window.h"
 #include "platform/vb/dates.h"

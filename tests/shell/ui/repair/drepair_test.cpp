@@ -1,7 +1,7 @@
 #include "shell/ui/repair/drepair.h"
 
 #include "core/files/progresswindow.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/programidentity.h"
 #include "platform/os/paths.h"
 #include "platform/uiservices/msgbox.h"
