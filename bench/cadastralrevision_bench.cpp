@@ -6,9 +6,9 @@
 #include "bench/rawsqlite.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "farm/cadastral/cadastralrevision.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "schema/catalogue/newdatabase.h"
 #include "shell/startup/programservices.h"
 

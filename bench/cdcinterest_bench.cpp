@@ -8,7 +8,7 @@
 #include "bench/reportyear.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
-#include "entry/deposit/cdcinterestgrid.h"
+#include "entry/deposit/interest/cdcinterestgrid.h"
 #include "platform/db/files/database.h"
 #include "print/job/printjob.h"
 #include "reports/aged/transferalerts.h"

@@ -7,7 +7,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "platform/db/files/database.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "schema/catalogue/newdatabase.h"
 #include "shell/day/pendingchecks.h"
 #include "shell/ui/mdimain.h"

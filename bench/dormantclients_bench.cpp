@@ -6,7 +6,7 @@
 #include "bench/rawsqlite.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
-#include "entry/deposit/dormantclients.h"
+#include "entry/deposit/followup/dormantclients.h"
 #include "platform/db/files/database.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/draft/draftfile.h"
 #include "entry/grid/entrygrid.h"
 #include "entry/ui/grid/fsaisie.h"

@@ -7,8 +7,8 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "farm/leases/farmlease.h"
-#include "farm/ui/fbailferm.h"
-#include "platform/os/programfolders.h"
+#include "farm/ui/lease/fbailferm.h"
+#include "platform/os/paths/programfolders.h"
 #include "schema/catalogue/newdatabase.h"
 
 #include <QApplication>

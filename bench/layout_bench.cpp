@@ -4,7 +4,7 @@
 // codes should keep the engine within a small factor of the plain writes.
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
 #include "print/job/printjobwriters.h"

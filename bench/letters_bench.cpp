@@ -9,7 +9,7 @@
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/records/year/maindb.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "platform/db/files/database.h"
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfoutput.h"

@@ -12,7 +12,7 @@
 #include "fees/templateedit/canevasdocument.h"
 #include "fees/templateedit/canevasfiles.h"
 #include "platform/db/files/database.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "print/job/printjob.h"
 #include "schema/catalogue/newdatabase.h"
 

@@ -8,7 +8,7 @@
 #include "core/records/prefs/prefs.h"
 #include "declarations/radar/radardata.h"
 #include "platform/db/files/database.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 
 #include <QApplication>
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "platform/db/files/database.h"
 #include "reconciliation/pointing/pointingsession.h"
 #include "schema/catalogue/newdatabase.h"

@@ -5,7 +5,7 @@
 #include "bench/rawsqlite.h"
 #include "bench/rentsyear.h"
 #include "core/records/year/maindb.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"

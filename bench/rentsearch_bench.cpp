@@ -8,7 +8,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "print/job/printjob.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "rents/records/buildinglistprint.h"

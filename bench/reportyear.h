@@ -6,7 +6,7 @@
 #include "demo/demofile.h"
 #include "core/records/year/maindb.h"
 #include "platform/db/files/database.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 

@@ -9,7 +9,7 @@
 #include "core/users/currentuser.h"
 #include "platform/db/files/database.h"
 #include "platform/db/files/workspace.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "schema/catalogue/newdatabase.h"
 #include "tasks/reminder/taskreminder.h"
 

@@ -10,7 +10,7 @@
 #include "core/settings/amountsettings.h"
 #include "platform/db/files/database.h"
 #include "platform/db/jet/jetsql.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
 #include "shell/startup/programservices.h"

@@ -10,7 +10,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "platform/db/files/database.h"
 #include "shell/startup/programservices.h"
 #include "transfers/entries/answerposting.h"

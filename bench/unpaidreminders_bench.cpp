@@ -8,7 +8,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/year/yearflags.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "rents/reminders/unpaidrents.h"
 #include "rents/sepa/painconverter.h"
 #include "rents/sepa/painxml.h"

@@ -6,8 +6,8 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/programidentity.h"
 #include "core/settings/programini.h"
-#include "platform/os/paths.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/programfolders.h"
 #include "schema/upgrade/upgradehost.h"
 
 #include <QDir>

@@ -15,7 +15,7 @@
 #include "core/settings/programidentity.h"
 #include "core/settings/programini.h"
 #include "platform/db/files/database.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/scripteddialogs.h"
 #include "schema/catalogue/newdatabase.h"
 #include "schema/catalogue/schemacatalogue.h"

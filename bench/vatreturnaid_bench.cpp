@@ -11,7 +11,7 @@
 #include "declarations/vat/vatreturnaid.h"
 #include "platform/db/files/database.h"
 #include "core/settings/amountsettings.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"

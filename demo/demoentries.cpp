@@ -1,7 +1,7 @@
 #include "demo/demoentries.h"
 
 #include "core/records/prefs/prefs.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "demo/demolines.h"
 #include "demo/demorents.h"
 #include "entry/posting/saveecr.h"

@@ -1,9 +1,9 @@
 #include "accounts/bank/edistatementanswer.h"
 
 #include "core/amounts/importamounts.h"
-#include "platform/os/inidocument.h"
-#include "platform/os/paths.h"
-#include "platform/os/textfile.h"
+#include "platform/os/ini/inidocument.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/files/textfile.h"
 #include "platform/vb/conversions.h"
 
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "platform/db/statements/nativestatement.h"
 #include "platform/db/statements/transaction.h"
 #include "platform/vb/conversions.h"

@@ -5,7 +5,7 @@
 #include "core/files/progresswindow.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/consultcolumns.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/uiservices/hourglass.h"

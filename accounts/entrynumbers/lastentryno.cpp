@@ -3,7 +3,7 @@
 #include "accounts/entrynumbers/linestates.h"
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/vb/conversions.h"
 

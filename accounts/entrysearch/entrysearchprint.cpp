@@ -4,7 +4,7 @@
 #include "core/files/progresswindow.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwrap.h"
 #include "print/job/printjobwriters.h"

@@ -1,6 +1,6 @@
 #include "accounts/landincome/declrftemplate.h"
 
-#include "platform/os/codepage850.h"
+#include "platform/os/encodings/codepage850.h"
 #include "platform/vb/format.h"
 
 #include <QFile>

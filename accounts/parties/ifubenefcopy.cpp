@@ -8,7 +8,7 @@
 #include "core/settings/knownfolders.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/field.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 

@@ -4,8 +4,8 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
-#include "platform/os/textfile.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/files/textfile.h"
 #include "platform/vb/conversions.h"
 
 #include <QFileInfo>

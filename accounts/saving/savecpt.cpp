@@ -9,7 +9,7 @@
 #include "core/records/recordset/auditrow.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "platform/db/files/workspace.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/dates.h"

@@ -13,7 +13,7 @@
 #include "platform/db/values/storage.h"
 #include "platform/db/tabledefs/tabledef.h"
 #include "platform/db/files/workspace.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/conversions.h"

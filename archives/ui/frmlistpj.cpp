@@ -5,7 +5,7 @@
 #include "archives/attachments/pjlinks.h"
 #include "archives/store/archivedb.h"
 #include "core/ui/forms/windows/formlook.h"
-#include "platform/os/desktopopen.h"
+#include "platform/os/processes/desktopopen.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"

@@ -11,7 +11,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/prefs/yearprefs.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/nativestatement.h"
 #include "platform/db/statements/transaction.h"

@@ -3,7 +3,7 @@
 #include "core/files/filedelete.h"
 #include "core/files/filetext.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/filelock.h"
+#include "platform/os/files/filelock.h"
 #include "platform/vb/error.h"
 
 #include <memory>

@@ -9,7 +9,7 @@
 #include "core/files/filetext.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "platform/db/statements/transaction.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"

@@ -9,7 +9,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/year/yearflags.h"
 #include "core/settings/globalsettings.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "entry/centralisation/centraliser.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"

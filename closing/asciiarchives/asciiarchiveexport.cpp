@@ -8,7 +8,7 @@
 #include "core/ini/inikeys.h"
 #include "core/settings/componentfolder.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
 #include "print/job/printjobstate.h"

@@ -5,7 +5,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "platform/db/statements/nativestatement.h"
-#include "platform/os/windows1252.h"
+#include "platform/os/encodings/windows1252.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,9 +10,9 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/text/cptcode.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/os/textfile.h"
+#include "platform/os/files/textfile.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobrecord.h"
 

@@ -6,7 +6,7 @@
 #include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/vb/conversions.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"

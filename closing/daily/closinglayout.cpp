@@ -4,7 +4,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "platform/vb/conversions.h"
 #include "print/job/printjobstate.h"
 #include "print/job/printjob.h"

@@ -11,7 +11,7 @@
 #include "core/records/recordset/records.h"
 #include "core/settings/officefolders.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"

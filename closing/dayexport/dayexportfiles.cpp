@@ -8,11 +8,11 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/text/cptcode.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/field.h"
-#include "platform/os/paths.h"
-#include "platform/os/textfile.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/files/textfile.h"
 #include "platform/vb/conversions.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "core/amounts/amounts.h"
 #include "core/files/filetext.h"
 #include "core/records/feenotes/feeformula.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/error.h"
 
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/currentuser.h"
-#include "entry/deposit/vorelihistoquery.h"
+#include "entry/deposit/followup/vorelihistoquery.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
 #include "print/job/printjobstate.h"

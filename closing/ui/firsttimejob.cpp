@@ -6,7 +6,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/books/tdbversion.h"
 #include "core/settings/globalsettings.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "print/job/copyjob.h"
 #include "print/job/printjob.h"

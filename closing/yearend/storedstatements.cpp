@@ -7,7 +7,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/officefolders.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/variant.h"
 #include "print/job/closingarchive.h"
 #include "print/job/copyjob.h"

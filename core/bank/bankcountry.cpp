@@ -1,6 +1,6 @@
 #include "core/bank/bankcountry.h"
 
-#include "platform/os/inifile.h"
+#include "platform/os/ini/inifile.h"
 
 #include <QStringList>
 

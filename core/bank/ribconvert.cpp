@@ -4,9 +4,9 @@
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
 #include "core/text/textitems.h"
-#include "platform/os/programfolders.h"
-#include "platform/os/textfile.h"
-#include "platform/os/textfilereader.h"
+#include "platform/os/paths/programfolders.h"
+#include "platform/os/files/textfile.h"
+#include "platform/os/files/textfilereader.h"
 #include "platform/vb/conversions.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/files/jetfile.h"
 #include "platform/db/tabledefs/tabledef.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 
 #include <QDate>

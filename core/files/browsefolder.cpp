@@ -1,7 +1,7 @@
 #include "core/files/browsefolder.h"
 
-#include "platform/os/paths.h"
-#include "platform/os/pathtext.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/pathtext.h"
 #include "platform/uiservices/dialogservice.h"
 
 namespace kvb {

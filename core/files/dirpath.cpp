@@ -1,7 +1,7 @@
 #include "core/files/dirpath.h"
 
-#include "platform/os/paths.h"
-#include "platform/os/pathtext.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/pathtext.h"
 #include "platform/vb/error.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "core/files/filecopy.h"
 
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "core/files/filetext.h"
 #include "core/files/progresswindow.h"
-#include "platform/os/fileerror.h"
-#include "platform/os/paths.h"
+#include "platform/os/files/fileerror.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/error.h"
 #include "platform/vb/format.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/files/filetext.h"
 #include "core/files/folderentries.h"
-#include "platform/os/fileerror.h"
-#include "platform/os/paths.h"
-#include "platform/os/pathtext.h"
+#include "platform/os/files/fileerror.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/pathtext.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "core/files/filetext.h"
 
-#include "platform/os/fileerror.h"
-#include "platform/os/paths.h"
-#include "platform/os/textfile.h"
-#include "platform/os/windows1252.h"
+#include "platform/os/files/fileerror.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/files/textfile.h"
+#include "platform/os/encodings/windows1252.h"
 #include "platform/vb/error.h"
 
 #include <QFile>

@@ -2,8 +2,8 @@
 
 #include "core/files/folderentries.h"
 #include "core/files/ziparchive.h"
-#include "platform/os/paths.h"
-#include "platform/os/pathtext.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/pathtext.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/format.h"
 

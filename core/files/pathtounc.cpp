@@ -1,6 +1,6 @@
 #include "core/files/pathtounc.h"
 
-#include "platform/os/drivenetwork.h"
+#include "platform/os/paths/drivenetwork.h"
 
 #include <QSysInfo>
 

@@ -1,6 +1,6 @@
 #include "core/files/zipentrycheck.h"
 
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 
 #include <QFile>
 #include <QHash>

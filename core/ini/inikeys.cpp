@@ -1,6 +1,6 @@
 #include "core/ini/inikeys.h"
 
-#include "platform/os/inifile.h"
+#include "platform/os/ini/inifile.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 

@@ -1,6 +1,6 @@
 #include "core/ini/registryvalues.h"
 
-#include "platform/os/registry.h"
+#include "platform/os/ini/registry.h"
 #include "platform/vb/error.h"
 
 #include <optional>

@@ -2,8 +2,8 @@
 
 #include "core/settings/programini.h"
 #include "core/records/prefs/prefs.h"
-#include "platform/os/desktopopen.h"
-#include "platform/os/process.h"
+#include "platform/os/processes/desktopopen.h"
+#include "platform/os/processes/process.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 

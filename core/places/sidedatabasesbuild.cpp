@@ -3,7 +3,7 @@
 #include "core/places/sidedatabases.h"
 #include "platform/db/files/database.h"
 #include "platform/db/files/workspace.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/error.h"
 
 #include <QDir>

@@ -5,9 +5,9 @@
 #include "core/ini/inikeys.h"
 #include "core/settings/programini.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
-#include "platform/os/pathtext.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/pathtext.h"
+#include "platform/os/paths/programfolders.h"
 
 namespace kvb {
 

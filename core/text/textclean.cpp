@@ -2,7 +2,7 @@
 
 #include "core/text/textreplace.h"
 
-#include "platform/os/pathtext.h"
+#include "platform/os/paths/pathtext.h"
 #include "platform/vb/strings.h"
 
 namespace kvb {

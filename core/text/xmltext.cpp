@@ -1,7 +1,7 @@
 #include "core/text/xmltext.h"
 
 #include "core/files/filetext.h"
-#include "platform/os/windows1252.h"
+#include "platform/os/encodings/windows1252.h"
 
 namespace kvb {
 

@@ -1,7 +1,7 @@
 #include "core/ui/dcommunaiss.h"
 
 #include "core/text/communename.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/mousewheel.h"
 #include "core/ui/forms/keyboard/typedfields.h"

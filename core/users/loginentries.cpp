@@ -8,7 +8,7 @@
 #include "core/settings/programini.h"
 #include "core/records/recordset/records.h"
 #include "core/users/techintervention.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/field.h"
 #include "platform/db/values/storage.h"

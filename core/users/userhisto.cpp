@@ -2,10 +2,10 @@
 
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/os/paths.h"
-#include "platform/os/textfile.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/files/textfile.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/dates.h"
 #include "platform/vb/error.h"

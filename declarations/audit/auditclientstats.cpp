@@ -7,7 +7,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/knownfolders.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 

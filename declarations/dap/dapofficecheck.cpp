@@ -2,7 +2,7 @@
 
 #include "core/records/prefs/prefs.h"
 #include "core/text/textclean.h"
-#include "platform/os/inifile.h"
+#include "platform/os/ini/inifile.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {

@@ -8,7 +8,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/programidentity.h"
 #include "core/text/textclean.h"
-#include "core/workstation/quitprogress.h"
+#include "core/workstation/quit/quitprogress.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/vb/conversions.h"

@@ -5,9 +5,9 @@
 #include "core/records/declarations/dapdata.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "declarations/dap/dapchecks.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "platform/db/statements/transaction.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/strings.h"

@@ -8,7 +8,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/text/cptcode.h"
 #include "core/text/dastierscodes.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "declarations/das2/das2amounts.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/vb/conversions.h"

@@ -8,7 +8,7 @@
 #include "core/settings/knownfolders.h"
 #include "platform/db/files/database.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 #include "platform/vb/strings.h"

@@ -1,7 +1,7 @@
 #include "declarations/ifu/ifuformframe.h"
 
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "print/job/printjobwriters.h"
 
 #include <QImageReader>

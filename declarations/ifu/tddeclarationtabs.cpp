@@ -3,7 +3,7 @@
 #include "core/ini/inikeys.h"
 #include "core/settings/officefolders.h"
 #include "entry/levies/ifuvintage.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 
 #include <QDir>

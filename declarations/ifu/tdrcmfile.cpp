@@ -18,8 +18,8 @@
 #include "declarations/teletd/ifutdlayout.h"
 #include "declarations/teletd/tdfilepair.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/os/paths.h"
-#include "platform/os/textfile.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/files/textfile.h"
 #include "platform/vb/conversions.h"
 
 #include <QDate>

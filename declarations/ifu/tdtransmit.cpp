@@ -5,7 +5,7 @@
 #include "core/settings/knownfolders.h"
 #include "declarations/ifu/tddeclarationtabs.h"
 #include "entry/levies/ifuvintage.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
 

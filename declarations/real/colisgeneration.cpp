@@ -13,7 +13,7 @@
 #include "declarations/real/colisstore.h"
 #include "declarations/statistics/feesurvey.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"

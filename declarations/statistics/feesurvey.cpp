@@ -6,7 +6,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/officearea.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "declarations/statistics/etatstatheader.h"
 #include "declarations/statistics/feesurveyfiles.h"
 #include "platform/vb/format.h"

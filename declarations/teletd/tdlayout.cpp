@@ -2,7 +2,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/ini/inikeys.h"
-#include "platform/os/pathtext.h"
+#include "platform/os/paths/pathtext.h"
 #include "platform/vb/conversions.h"
 
 #include <QRegularExpression>

@@ -4,7 +4,7 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "declarations/radar/radarexport.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
 

@@ -2,10 +2,10 @@
 
 #include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "declarations/das2/das2desktop.h"
 #include "declarations/teletd/das2tdlayout.h"
-#include "platform/os/desktopopen.h"
+#include "platform/os/processes/desktopopen.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"
 

@@ -14,7 +14,7 @@
 #include "entry/levies/ifuvintage.h"
 #include "declarations/ifu/intervsnapshot.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/os/desktopopen.h"
+#include "platform/os/processes/desktopopen.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"

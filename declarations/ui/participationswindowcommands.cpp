@@ -4,7 +4,7 @@
 #include "core/dialogs/questiondialog.h"
 #include "core/records/prefs/prefs.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "declarations/participations/participationacceptance.h"
 #include "declarations/participations/participationcommands.h"
 #include "declarations/participations/participationnoteprint.h"

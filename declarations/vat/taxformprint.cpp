@@ -4,7 +4,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
 #include "declarations/vat/taxformtexts.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"
 

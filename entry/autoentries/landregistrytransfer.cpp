@@ -10,7 +10,7 @@
 #include "core/users/currentuser.h"
 #include "entry/autoentries/autoentryamount.h"
 #include "entry/autoentries/clienttransfer.h"
-#include "entry/deposit/allow4119saisie.h"
+#include "entry/deposit/transfers/allow4119saisie.h"
 #include "entry/grid/linerules.h"
 
 #include <cmath>

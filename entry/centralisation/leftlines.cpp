@@ -2,7 +2,7 @@
 
 #include "core/records/year/maindb.h"
 #include "core/settings/programidentity.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/centralisation/centraliser.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/vb/error.h"

@@ -6,7 +6,7 @@
 #include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/userlist.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/centralisation/centraliser.h"
 #include "platform/vb/conversions.h"
 #include "platform/uiservices/dialogservice.h"

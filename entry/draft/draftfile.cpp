@@ -4,8 +4,8 @@
 #include "core/ini/rentproglink.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
-#include "core/workstation/lockfile.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/lockfile.h"
+#include "core/workstation/posts/workstation.h"
 #include "entry/numbering/entrygridnumbers.h"
 #include "platform/db/recordset/recordset.h"
 

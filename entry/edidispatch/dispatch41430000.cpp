@@ -8,7 +8,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/text/cptcode.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/field.h"
 #include "platform/db/statements/transaction.h"

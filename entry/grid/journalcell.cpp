@@ -2,7 +2,7 @@
 // continues, the renumbering) and its keys.
 #include "entry/grid/entrygrid.h"
 
-#include "entry/deposit/voreliday.h"
+#include "entry/deposit/followup/voreliday.h"
 
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"

@@ -1,6 +1,6 @@
 #include "entry/imports/importposting.h"
 
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "platform/vb/error.h"
 
 namespace kvb {

@@ -11,8 +11,8 @@
 #include "entry/imports/importfile.h"
 #include "platform/db/recordset/field.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/os/paths.h"
-#include "platform/os/textfilereader.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/files/textfilereader.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"
 

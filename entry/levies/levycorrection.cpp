@@ -6,7 +6,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/text/cptcode.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/centralisation/centraliser.h"
 #include "entry/levies/ifulevies.h"
 #include "platform/db/values/daoconstants.h"

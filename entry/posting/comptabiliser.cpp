@@ -1,7 +1,7 @@
 #include "entry/posting/comptabiliser.h"
 
 #include "core/records/prefs/prefs.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/centralisation/centraliser.h"
 #include "entry/draft/draftfile.h"
 #include "entry/levies/ifulevies.h"

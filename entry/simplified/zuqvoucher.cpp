@@ -6,7 +6,7 @@
 #include "platform/vb/format.h"
 #include "platform/vb/strings.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
 #include "print/cheques/chequebook.h"

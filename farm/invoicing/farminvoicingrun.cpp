@@ -8,7 +8,7 @@
 #include "farm/invoices/leaseinvoice.h"
 #include "farm/letters/farmleaseletter.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
 #include "print/letters/rtfoutput.h"

@@ -3,7 +3,7 @@
 #include "accounts/records/rowvalues.h"
 #include "core/records/year/maindb.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
 #include "print/letters/rtfoutput.h"
 

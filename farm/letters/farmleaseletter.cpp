@@ -10,7 +10,7 @@
 #include "farm/letters/farmlettertemplates.h"
 #include "farm/letters/farmlettertext.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfmerge.h"
 #include "print/letters/rtfoutput.h"

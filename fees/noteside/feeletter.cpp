@@ -3,7 +3,7 @@
 #include "core/files/filetext.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/textfile.h"
+#include "platform/os/files/textfile.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"
 #include "print/letters/feeletterexchange.h"

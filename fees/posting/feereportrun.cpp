@@ -2,7 +2,7 @@
 
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/jet/jetsql.h"
 #include "platform/db/statements/nativestatement.h"

@@ -3,7 +3,7 @@
 #include "core/files/progresswindow.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "fees/crpcen/crpcencontribution.h"
 #include "fees/posting/feereportpost.h"
 #include "fees/posting/feereportprint.h"

@@ -4,7 +4,7 @@
 #include "core/files/progresswindow.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "fees/print/dialogprintrun.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"

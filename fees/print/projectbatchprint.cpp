@@ -1,7 +1,7 @@
 #include "fees/print/projectbatchprint.h"
 
 #include "core/files/progresswindow.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "fees/print/dialogprintrun.h"
 #include "platform/vb/format.h"
 

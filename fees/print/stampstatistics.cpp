@@ -7,7 +7,7 @@
 #include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "core/text/cptcode.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"

@@ -6,7 +6,7 @@
 #include "core/records/recordset/records.h"
 #include "core/records/feenotes/taxeannexcounts.h"
 #include "core/records/year/yearflags.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "fees/note/feelinerecords.h"
 #include "fees/posting/reporttaxes.h"
 #include "fees/saving/feenotesavefollowup.h"

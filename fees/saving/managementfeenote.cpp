@@ -6,7 +6,7 @@
 #include "core/records/recordset/records.h"
 #include "core/records/tariff/tariffvariables.h"
 #include "core/settings/amountsettings.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "fees/saving/invoicenumbers.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/transaction.h"

@@ -9,7 +9,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/text/textclean.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "fees/lists/feelistselection.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/hourglass.h"

@@ -8,7 +8,7 @@
 #include "fees/template/feetemplateload.h"
 #include "fees/templateedit/canevasdocument.h"
 #include "fees/templateedit/canevassave.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 
 #include <QDate>
 #include <QDir>

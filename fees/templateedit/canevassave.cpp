@@ -13,7 +13,7 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/field.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/os/windows1252.h"
+#include "platform/os/encodings/windows1252.h"
 #include "platform/vb/error.h"
 
 #include <QDate>

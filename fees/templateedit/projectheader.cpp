@@ -6,8 +6,8 @@
 #include "core/records/tariff/tariffvintage.h"
 #include "fees/templateedit/canevascompute.h"
 #include "fees/templateedit/canevasediting.h"
-#include "platform/os/paths.h"
-#include "platform/os/windows1252.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/encodings/windows1252.h"
 #include "platform/vb/conversions.h"
 
 #include <QDate>

@@ -5,8 +5,8 @@
 #include "core/files/filedelete.h"
 #include "core/files/filetext.h"
 #include "core/files/folderentries.h"
-#include "platform/os/paths.h"
-#include "platform/os/pathtext.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/pathtext.h"
 #include "platform/vb/error.h"
 
 #include <QDir>

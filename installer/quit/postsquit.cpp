@@ -2,12 +2,12 @@
 
 #include "core/files/filetext.h"
 #include "core/settings/programini.h"
-#include "core/workstation/companionquit.h"
-#include "core/workstation/loggedusers.h"
-#include "core/workstation/quitwait.h"
-#include "core/workstation/runningholds.h"
-#include "platform/os/paths.h"
-#include "platform/os/pathtext.h"
+#include "core/workstation/quit/companionquit.h"
+#include "core/workstation/posts/loggedusers.h"
+#include "core/workstation/quit/quitwait.h"
+#include "core/workstation/quit/runningholds.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/pathtext.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 

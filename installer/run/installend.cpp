@@ -5,11 +5,11 @@
 #include "core/files/filetext.h"
 #include "core/files/folderentries.h"
 #include "core/ini/inikeys.h"
-#include "core/workstation/updatemarker.h"
+#include "core/workstation/quit/updatemarker.h"
 #include "installer/startup/installerload.h"
-#include "platform/os/paths.h"
-#include "platform/os/process.h"
-#include "platform/os/textfile.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/processes/process.h"
+#include "platform/os/files/textfile.h"
 #include "platform/vb/error.h"
 
 #include <QDateTime>

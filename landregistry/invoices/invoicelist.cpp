@@ -4,7 +4,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
 #include "landregistry/invoices/invoicexml.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/dates.h"
 #include "platform/vb/format.h"
 

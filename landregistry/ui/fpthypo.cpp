@@ -5,7 +5,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/ui/forms/windows/formlook.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "landregistry/invoices/invoicelist.h"
 #include "landregistry/pointing/pointingprint.h"
 #include "landregistry/ui/fpthypor.h"

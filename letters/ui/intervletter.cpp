@@ -6,7 +6,7 @@
 #include "letters/ui/fcourrierrtf.h"
 #include "letters/ui/lettermenucommands.h"
 #include "letters/ui/rtfletterswindow.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/ui/forms.h"
 #include "print/letters/rtfeditordata.h"
 

@@ -1,7 +1,7 @@
 #include "letters/ui/letterprogress.h"
 
 #include "core/files/progresswindow.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "platform/vb/format.h"
 
 namespace kvb {

@@ -1,7 +1,7 @@
 #include "payments/details/edipaymentlists.h"
 
 #include "core/edi/component/componentsets.h"
-#include "platform/os/inifile.h"
+#include "platform/os/ini/inifile.h"
 
 namespace kvb {
 

@@ -9,7 +9,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/users/accessrights.h"
 #include "payments/layouts/layoutfile.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 

@@ -3,7 +3,7 @@
 #include "core/files/filecopy.h"
 #include "core/files/filedelete.h"
 #include "core/files/filetext.h"
-#include "platform/os/textfile.h"
+#include "platform/os/files/textfile.h"
 #include "platform/vb/error.h"
 
 namespace kvb {

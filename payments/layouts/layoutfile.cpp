@@ -2,7 +2,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/textfile.h"
+#include "platform/os/files/textfile.h"
 #include "platform/vb/error.h"
 
 #include <QFileInfo>

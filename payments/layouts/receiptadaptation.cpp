@@ -1,6 +1,6 @@
 #include "payments/layouts/receiptadaptation.h"
 
-#include "platform/os/textfile.h"
+#include "platform/os/files/textfile.h"
 #include "platform/vb/error.h"
 
 namespace kvb {

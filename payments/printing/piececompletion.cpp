@@ -7,7 +7,7 @@
 #include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "platform/db/files/workspace.h"
 #include "platform/vb/conversions.h"
 

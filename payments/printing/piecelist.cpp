@@ -10,7 +10,7 @@
 #include "core/text/cptcode.h"
 #include "core/text/ventiltext.h"
 #include "core/amounts/amounts.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "platform/vb/conversions.h"
 #include "print/layout/linecut.h"
 

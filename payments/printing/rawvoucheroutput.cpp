@@ -3,7 +3,7 @@
 #include "core/files/filetext.h"
 #include "core/settings/programini.h"
 #include "payments/layouts/layoutfile.h"
-#include "platform/os/inifile.h"
+#include "platform/os/ini/inifile.h"
 
 #include <QProcess>
 

@@ -8,7 +8,7 @@
 #include "payments/printing/rawvoucheroutput.h"
 #include "payments/printlog/printlog.h"
 #include "platform/db/files/workspace.h"
-#include "platform/os/textfile.h"
+#include "platform/os/files/textfile.h"
 #include "print/cheques/chequebook.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "payments/transferslip/etebachandover.h"
 
 #include "core/files/filedelete.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
-#include "core/workstation/lockfile.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/lockfile.h"
+#include "core/workstation/posts/workstation.h"
 #include "entry/ui/grid/entrymenucommands.h"
 #include "entry/ui/grid/fsaisie.h"
 #include "payments/deposit/depositjournal.h"

@@ -5,7 +5,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/settings/amountsettings.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "payments/layouts/civilityfield.h"
 #include "payments/layouts/layoutfile.h"
 #include "payments/printing/piececompletion.h"

@@ -1,6 +1,6 @@
 #include "platform/uiservices/unexpectederror.h"
 
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"
 

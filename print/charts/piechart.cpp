@@ -1,6 +1,6 @@
 #include "print/charts/piechart.h"
 
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/vb/error.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/programini.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/vb/conversions.h"
 

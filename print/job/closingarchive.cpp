@@ -8,7 +8,7 @@
 #include "core/settings/programidentity.h"
 #include "core/records/recordset/records.h"
 #include "platform/db/files/database.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"

@@ -1,8 +1,8 @@
 #include "print/job/copyjob.h"
 
 #include "core/settings/knownfolders.h"
-#include "platform/os/fileerror.h"
-#include "platform/os/paths.h"
+#include "platform/os/files/fileerror.h"
+#include "platform/os/paths/paths.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobfiles.h"
 #include "print/job/printjobformat.h"

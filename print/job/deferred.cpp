@@ -4,7 +4,7 @@
 #include "core/files/filecopy.h"
 #include "core/files/filedelete.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/error.h"
 #include "print/job/printjobplayer.h"
 #include "print/job/printjobstate.h"

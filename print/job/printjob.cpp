@@ -7,9 +7,9 @@
 #include "print/job/printjobstate.h"
 #include "print/job/printjobwriters.h"
 
-#include "platform/os/fileerror.h"
-#include "platform/os/inifile.h"
-#include "platform/os/paths.h"
+#include "platform/os/files/fileerror.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 

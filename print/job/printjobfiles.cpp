@@ -3,10 +3,10 @@
 #include "print/job/printjobformat.h"
 #include "print/job/printjobstate.h"
 
-#include "platform/os/fileerror.h"
-#include "platform/os/paths.h"
-#include "platform/os/programfolders.h"
-#include "platform/os/textfile.h"
+#include "platform/os/files/fileerror.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/programfolders.h"
+#include "platform/os/files/textfile.h"
 #include "platform/vb/error.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "print/job/printjobformat.h"
 
-#include "platform/os/windows1252.h"
+#include "platform/os/encodings/windows1252.h"
 #include "platform/vb/error.h"
 
 #include <QBuffer>

@@ -2,9 +2,9 @@
 
 #include "print/job/printjobformat.h"
 
-#include "platform/os/fileerror.h"
-#include "platform/os/inifile.h"
-#include "platform/os/paths.h"
+#include "platform/os/files/fileerror.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 

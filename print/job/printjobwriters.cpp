@@ -4,9 +4,9 @@
 #include "print/job/printjobformat.h"
 #include "print/job/printjobwrap.h"
 
-#include "platform/os/fileerror.h"
-#include "platform/os/paths.h"
-#include "platform/os/windows1252.h"
+#include "platform/os/files/fileerror.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/encodings/windows1252.h"
 #include "platform/vb/error.h"
 
 #include <QFile>

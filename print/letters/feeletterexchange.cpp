@@ -1,7 +1,7 @@
 #include "print/letters/feeletterexchange.h"
 
 #include "core/settings/programini.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 
 #include <QFileInfo>
 

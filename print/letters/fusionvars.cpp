@@ -3,7 +3,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/nativestatement.h"
 #include "platform/db/files/workspace.h"

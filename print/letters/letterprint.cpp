@@ -2,7 +2,7 @@
 #include "print/letters/letterprefs.h"
 
 #include "core/records/prefs/prefs.h"
-#include "platform/os/windows1252.h"
+#include "platform/os/encodings/windows1252.h"
 #include "platform/vb/conversions.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"

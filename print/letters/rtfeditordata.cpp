@@ -6,7 +6,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/officefolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 #include "print/letters/letterprefs.h"

@@ -1,6 +1,6 @@
 #include "print/letters/rtfmerge.h"
 
-#include "platform/os/windows1252.h"
+#include "platform/os/encodings/windows1252.h"
 #include "print/letters/rtfworkfiles.h"
 
 #include <QFile>

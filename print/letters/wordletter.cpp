@@ -10,7 +10,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/users/currentuser.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 #include "print/letters/fusionvars.h"

@@ -1,6 +1,6 @@
 #include "print/output/dispatch.h"
 
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "print/job/copyjob.h"

@@ -2,7 +2,7 @@
 
 #include "core/settings/globalsettings.h"
 #include "core/files/progresswindow.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"
 #include "print/job/printjobplayer.h"

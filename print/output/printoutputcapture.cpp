@@ -4,7 +4,7 @@
 #include "core/files/filecopy.h"
 #include "core/settings/knownfolders.h"
 #include "core/records/prefs/prefs.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"

@@ -1,6 +1,6 @@
 #include "print/output/printoutputpicture.h"
 
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "print/job/printjobwriters.h"
 
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
 #include "print/render/renderrtf.h"
-#include "platform/os/windows1252.h"
+#include "platform/os/encodings/windows1252.h"
 
 namespace kvb {
 

@@ -1,7 +1,7 @@
 #include "print/pagelayout/pagelayoutfile.h"
 
-#include "platform/os/paths.h"
-#include "platform/os/windows1252.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/encodings/windows1252.h"
 #include "platform/vb/error.h"
 
 #include <QFile>

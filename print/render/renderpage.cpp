@@ -1,7 +1,7 @@
 #include "print/render/renderpage.h"
 
 #include "core/files/filetext.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "print/job/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/render/renderscan.h"

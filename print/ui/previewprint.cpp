@@ -2,9 +2,9 @@
 // turns them into page pictures of a PDF under the progress window, which can stop it.
 #include "print/ui/preview.h"
 
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "core/files/filecopy.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/ui/forms.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"

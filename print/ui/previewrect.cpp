@@ -4,7 +4,7 @@
 
 #include "core/ini/inikeys.h"
 #include "core/settings/programini.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -8,7 +8,7 @@
 #include "core/settings/programini.h"
 #include "core/records/recordset/records.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "print/job/printjobstate.h"
 #include "print/letters/feeletterexchange.h"

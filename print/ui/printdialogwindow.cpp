@@ -1,9 +1,9 @@
 #include "print/ui/printdialogwindow.h"
 
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/settings/programini.h"
-#include "core/workstation/workstationenv.h"
+#include "core/workstation/posts/workstationenv.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"

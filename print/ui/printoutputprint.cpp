@@ -1,6 +1,6 @@
 #include "print/ui/printoutputprint.h"
 
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "core/records/prefs/prefs.h"
 #include "platform/ui/forms.h"
 #include "print/job/printjobplayer.h"

@@ -1,6 +1,6 @@
 #include "print/ui/prprogress.h"
 
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/mainwindow.h"

@@ -6,7 +6,7 @@
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/officefolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
 #include "print/job/printjobstate.h"

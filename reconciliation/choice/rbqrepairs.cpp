@@ -4,7 +4,7 @@
 #include "accounts/records/rowvalues.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "platform/db/statements/nativestatement.h"
 #include "platform/db/statements/transaction.h"
 

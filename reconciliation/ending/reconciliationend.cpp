@@ -9,7 +9,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/officefolders.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "platform/db/statements/transaction.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"

@@ -5,8 +5,8 @@
 #include "core/settings/amountsettings.h"
 #include "platform/db/statements/nativestatement.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/os/paths.h"
-#include "platform/os/windows1252.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/encodings/windows1252.h"
 #include "platform/uiservices/dialogservice.h"
 
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "core/settings/amountsettings.h"
 #include "platform/db/statements/nativestatement.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "reconciliation/statement/statementmatching.h"
 

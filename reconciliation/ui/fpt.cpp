@@ -9,7 +9,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/ui/forms/windows/formlook.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "payments/transmission/banktransmission.h"
 #include "platform/ui/columnfit.h"
 #include "platform/uiservices/dialogservice.h"

@@ -8,7 +8,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/knownfolders.h"
 #include "core/text/cptcode.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"
 #include "print/layout/addressblock.h"

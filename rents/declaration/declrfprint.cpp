@@ -5,7 +5,7 @@
 #include "core/dialogs/questiondialog.h"
 #include "core/files/progresswindow.h"
 #include "core/records/year/maindb.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/format.h"
 #include "print/job/printjob.h"

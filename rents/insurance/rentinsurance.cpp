@@ -4,7 +4,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "accounts/entrynumbers/lastentryno.h"
 #include "entry/indivision/splitecrindiv.h"
 #include "platform/db/values/daoconstants.h"

@@ -7,7 +7,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/text/lcrstring.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/imports/importposting.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"

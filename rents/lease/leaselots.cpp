@@ -2,7 +2,7 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/records/year/maindb.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/transaction.h"
 #include "rents/records/buildings.h"

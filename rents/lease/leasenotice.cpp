@@ -3,7 +3,7 @@
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "platform/db/values/daoconstants.h"
 #include "rents/data/leasecodes.h"
 #include "rents/data/rentdates.h"

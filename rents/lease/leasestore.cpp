@@ -9,7 +9,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/transaction.h"
 #include "platform/vb/conversions.h"

@@ -9,7 +9,7 @@
 #include "core/text/cptcode.h"
 #include "core/text/textclean.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfoutput.h"
 #include "rents/letters/chargestatement.h"

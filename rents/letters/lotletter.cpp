@@ -6,7 +6,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/tariff/tariffarticles.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "print/letters/fusionvars.h"
 #include "print/job/printjobwrap.h"

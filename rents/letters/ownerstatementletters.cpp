@@ -1,7 +1,7 @@
 #include "rents/letters/ownerstatementletters.h"
 
 #include "accounts/ownerletters/ownerstatementservices.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "print/letters/rtfoutput.h"
 #include "rents/letters/remittanceletter.h"
 #include "rents/remittance/remittancedates.h"

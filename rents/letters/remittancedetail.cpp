@@ -6,7 +6,7 @@
 #include "core/records/year/maindb.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/uppercaseentry.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "platform/db/values/daoconstants.h"
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfmerge.h"

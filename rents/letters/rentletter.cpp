@@ -11,7 +11,7 @@
 #include "core/settings/programini.h"
 #include "core/text/textclean.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfmerge.h"

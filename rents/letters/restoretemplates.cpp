@@ -3,7 +3,7 @@
 #include "core/files/dirpath.h"
 #include "core/files/foldertree.h"
 #include "core/files/shippedfiles.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "rents/records/leasetemplates.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "core/files/progresswindow.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "fees/saving/managementfeenote.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/transaction.h"

@@ -9,7 +9,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/transaction.h"
 #include "platform/vb/error.h"

@@ -1,7 +1,7 @@
 #include "rents/prints/rentprintrows.h"
 
 #include "core/files/progresswindow.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "platform/vb/format.h"
 #include "print/job/printjobwriters.h"
 

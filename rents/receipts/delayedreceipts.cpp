@@ -8,7 +8,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/centralisation/centraliser.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/transaction.h"

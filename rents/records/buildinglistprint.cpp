@@ -3,7 +3,7 @@
 #include "accounts/records/rowvalues.h"
 #include "core/files/progresswindow.h"
 #include "core/records/prefs/prefs.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "platform/vb/format.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"

@@ -10,7 +10,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "core/text/cptcode.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/transaction.h"
 #include "platform/vb/conversions.h"

@@ -2,8 +2,8 @@
 
 #include "core/bank/iban.h"
 #include "core/bank/sagesimport.h"
-#include "platform/os/inistorage.h"
-#include "platform/os/paths.h"
+#include "platform/os/ini/inistorage.h"
+#include "platform/os/paths/paths.h"
 #include "rents/sepa/sepatext.h"
 
 #include <QFileInfo>

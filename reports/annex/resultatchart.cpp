@@ -4,7 +4,7 @@
 #include "core/files/filetext.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/error.h"
 #include "print/charts/piechart.h"
 #include "print/job/printjob.h"

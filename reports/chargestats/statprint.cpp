@@ -5,7 +5,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/knownfolders.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "platform/uiservices/dialogservice.h"
 #include "print/charts/piechart.h"
 #include "print/charts/serieschart.h"

@@ -3,7 +3,7 @@
 #include "core/amounts/amounts.h"
 #include "core/files/progresswindow.h"
 #include "core/settings/amountsettings.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "print/job/closingarchive.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"

@@ -1,7 +1,7 @@
 #include "reports/statement/cptstatement.h"
 
 #include "core/records/prefs/prefs.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/conversions.h"

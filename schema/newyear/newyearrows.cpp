@@ -4,8 +4,8 @@
 #include "platform/db/recordset/field.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/db/values/storage.h"
-#include "platform/os/paths.h"
-#include "platform/os/pathtext.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/pathtext.h"
 #include "platform/vb/conversions.h"
 #include "schema/catalogue/newdatabase.h"
 

@@ -5,7 +5,7 @@
 #include "platform/db/files/database.h"
 #include "platform/db/files/integrity.h"
 #include "platform/db/tabledefs/tabledef.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/error.h"
 #include "schema/rebuild/rebuildblocking.h"
 #include "schema/repair/savcopy.h"

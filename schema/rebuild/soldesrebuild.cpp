@@ -1,6 +1,6 @@
 #include "schema/rebuild/soldesrebuild.h"
 
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "core/settings/globalsettings.h"
 #include "core/records/year/maindb.h"
 #include "core/files/progresswindow.h"

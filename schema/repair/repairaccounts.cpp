@@ -3,7 +3,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "core/records/year/yearflags.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/vb/conversions.h"

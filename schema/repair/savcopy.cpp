@@ -9,7 +9,7 @@
 #include "core/users/techintervention.h"
 #include "core/users/userhisto.h"
 #include "core/users/userwindows.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/error.h"

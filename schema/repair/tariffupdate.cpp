@@ -10,7 +10,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/error.h"

@@ -3,7 +3,7 @@
 #include "core/files/filetext.h"
 #include "core/files/folderentries.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradeprogress.h"
 

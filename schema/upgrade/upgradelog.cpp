@@ -1,8 +1,8 @@
 #include "schema/upgrade/upgradelog.h"
 
 #include "core/records/year/maindb.h"
-#include "platform/os/programfolders.h"
-#include "platform/os/textfile.h"
+#include "platform/os/paths/programfolders.h"
+#include "platform/os/files/textfile.h"
 #include "platform/vb/error.h"
 
 #include <QDateTime>

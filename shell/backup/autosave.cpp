@@ -5,7 +5,7 @@
 #include "core/files/filedelete.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/programini.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/dates.h"
 

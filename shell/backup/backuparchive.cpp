@@ -2,7 +2,7 @@
 
 #include "core/files/dirpath.h"
 #include "core/files/folderentries.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 
 #include <QDir>
 #include <QDirIterator>

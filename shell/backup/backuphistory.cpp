@@ -2,7 +2,7 @@
 
 #include "core/files/dirpath.h"
 #include "core/files/filetext.h"
-#include "platform/os/textfile.h"
+#include "platform/os/files/textfile.h"
 #include "platform/vb/error.h"
 
 #include <QStringList>

@@ -7,8 +7,8 @@
 #include "core/settings/knownfolders.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/year/yearflags.h"
-#include "platform/os/paths.h"
-#include "platform/os/textfile.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/files/textfile.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 

@@ -5,7 +5,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "entry/deposit/pendingtransfers.h"
+#include "entry/deposit/transfers/pendingtransfers.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/vb/conversions.h"
 

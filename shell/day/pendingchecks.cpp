@@ -5,7 +5,7 @@
 #include "core/settings/globalsettings.h"
 #include "declarations/dap/dapchecks.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "platform/uiservices/dialogservice.h"
 

@@ -4,7 +4,7 @@
 #include "core/settings/knownfolders.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/programini.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {

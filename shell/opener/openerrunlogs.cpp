@@ -5,7 +5,7 @@
 #include "core/settings/knownfolders.h"
 #include "core/records/prefs/prefs.h"
 #include "core/users/userhisto.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 #include "platform/vb/strings.h"

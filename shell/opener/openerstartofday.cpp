@@ -5,7 +5,7 @@
 #include "core/settings/knownfolders.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/year/yearflags.h"
-#include "platform/os/desktopopen.h"
+#include "platform/os/processes/desktopopen.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"
 #include "platform/vb/strings.h"

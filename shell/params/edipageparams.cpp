@@ -4,7 +4,7 @@
 #include "core/files/pathtounc.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 
 #include <QDir>

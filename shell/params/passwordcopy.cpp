@@ -7,7 +7,7 @@
 #include "core/text/textclean.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/files/database.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 
 #include <QDir>
 

@@ -1,21 +1,21 @@
 #include "shell/quit/quitsignal.h"
 
-#include "core/workstation/companionquit.h"
+#include "core/workstation/quit/companionquit.h"
 #include "core/files/filecopy.h"
 #include "core/files/filedelete.h"
 #include "core/files/filetext.h"
 #include "core/settings/globalsettings.h"
-#include "core/workstation/loggedusers.h"
+#include "core/workstation/posts/loggedusers.h"
 #include "core/settings/programini.h"
-#include "platform/os/paths.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/mainwindowstate.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/error.h"
-#include "core/workstation/quitprogress.h"
-#include "core/workstation/quitwait.h"
-#include "core/workstation/runningholds.h"
+#include "core/workstation/quit/quitprogress.h"
+#include "core/workstation/quit/quitwait.h"
+#include "core/workstation/quit/runningholds.h"
 
 
 namespace kvb {

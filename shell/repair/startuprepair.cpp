@@ -3,7 +3,7 @@
 #include "core/files/filecopy.h"
 #include "platform/db/files/compact.h"
 #include "platform/db/files/integrity.h"
-#include "platform/os/pathtext.h"
+#include "platform/os/paths/pathtext.h"
 #include "platform/vb/error.h"
 
 #include <QDir>

@@ -11,7 +11,7 @@
 #include "fees/template/shippedfeetemplates.h"
 #include "letters/templates/shippedletters.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "rents/letters/restoretemplates.h"
 #include "reports/annex/annexfiles.h"

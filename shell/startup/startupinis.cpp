@@ -2,7 +2,7 @@
 
 #include "core/settings/componentfolder.h"
 #include "core/settings/programini.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 
 #include <QFile>

@@ -14,7 +14,7 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "core/users/techintervention.h"
 #include "core/users/userhisto.h"
-#include "platform/os/desktopopen.h"
+#include "platform/os/processes/desktopopen.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"

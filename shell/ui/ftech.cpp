@@ -10,7 +10,7 @@
 #include "core/records/year/maindb.h"
 #include "core/users/techintervention.h"
 #include "core/users/userhisto.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/mainwindow.h"

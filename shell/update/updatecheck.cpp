@@ -3,7 +3,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/programidentity.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 
 #include <QDir>
 #include <QFileInfo>

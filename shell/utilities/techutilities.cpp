@@ -5,7 +5,7 @@
 #include "core/files/filetext.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/error.h"
 #include "schema/repair/savcopy.h"
 

@@ -9,8 +9,8 @@
 #include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/os/programfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/programfolders.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/text/cptcode.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/strings.h"
 #include "reports/statement/cptstatement.h"

@@ -1,7 +1,7 @@
 #include "tasks/auditfile/auditattachments.h"
 
-#include "platform/os/inistorage.h"
-#include "platform/os/paths.h"
+#include "platform/os/ini/inistorage.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "print/output/pdffiles.h"
 #include "tasks/auditfile/auditstate.h"

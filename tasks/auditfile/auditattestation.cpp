@@ -2,7 +2,7 @@
 
 #include "core/files/filetext.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/error.h"
 
 #include <QRegularExpression>

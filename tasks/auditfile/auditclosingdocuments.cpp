@@ -5,7 +5,7 @@
 #include "closing/daily/closingrecord.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/globalsettings.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "print/job/copyjob.h"
 #include "print/job/printjob.h"

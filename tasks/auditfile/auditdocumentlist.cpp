@@ -1,7 +1,7 @@
 #include "tasks/auditfile/auditdocumentlist.h"
 
 #include "core/files/progresswindow.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/error.h"
 #include "print/job/copyjob.h"
 #include "print/job/printjob.h"

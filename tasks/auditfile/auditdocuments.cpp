@@ -1,7 +1,7 @@
 #include "tasks/auditfile/auditdocuments.h"
 
 #include "core/files/progresswindow.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/hourglass.h"
 #include "tasks/auditfile/auditattachments.h"
 #include "tasks/auditfile/auditclosingdocuments.h"

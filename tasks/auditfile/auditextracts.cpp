@@ -5,7 +5,7 @@
 #include "closing/daily/editioncloturej.h"
 #include "core/records/year/archivenames.h"
 #include "core/records/prefs/prefs.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "print/job/copyjob.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobplayer.h"

@@ -3,7 +3,7 @@
 #include "accounts/records/rowvalues.h"
 #include "core/files/folderarchives.h"
 #include "core/records/year/maindb.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/error.h"
 #include "print/job/copyjob.h"
 #include "print/job/printjob.h"

@@ -1,6 +1,6 @@
 #include "tasks/auditfile/auditlist.h"
 
-#include "platform/os/inifile.h"
+#include "platform/os/ini/inifile.h"
 #include "tasks/auditfile/auditstate.h"
 
 #include <algorithm>

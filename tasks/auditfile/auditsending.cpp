@@ -3,7 +3,7 @@
 #include "core/files/filedelete.h"
 #include "core/files/foldertree.h"
 #include "core/files/ziparchive.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/error.h"
 
 #include <QStringList>

@@ -5,7 +5,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/inifile.h"
+#include "platform/os/ini/inifile.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/dates.h"
 #include "platform/vb/error.h"

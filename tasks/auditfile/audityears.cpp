@@ -4,7 +4,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/year/programyears.h"
 #include "platform/db/files/database.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/error.h"
 
 #include <algorithm>

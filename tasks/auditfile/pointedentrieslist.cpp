@@ -5,7 +5,7 @@
 #include "core/files/progresswindow.h"
 #include "core/records/year/maindb.h"
 #include "core/text/cptcode.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/error.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"

@@ -8,7 +8,7 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/files/database.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "reports/annex/annexprint.h"
 #include "reports/dashboard/tdbcomplement.h"

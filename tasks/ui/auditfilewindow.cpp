@@ -4,7 +4,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/windows/formplace.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/mainwindow.h"
 #include "platform/uiservices/twips.h"

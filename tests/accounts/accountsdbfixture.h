@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/records/year/maindb.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "tests/core/workstationfixture.h"
 #include "tests/schema/schemadbfixture.h"
 

@@ -6,7 +6,7 @@
 #include "core/edi/component/componentsets.h"
 #include "core/edi/component/officecodestool.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 
 #include <QDir>
 #include <QFile>

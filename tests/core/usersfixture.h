@@ -12,8 +12,8 @@
 #include "core/users/techcode.h"
 #include "core/users/techintervention.h"
 #include "core/users/userwindows.h"
-#include "core/workstation/workstation.h"
-#include "platform/os/inifile.h"
+#include "core/workstation/posts/workstation.h"
+#include "platform/os/ini/inifile.h"
 #include "tests/core/maindbfixture.h"
 
 #include <QStringList>

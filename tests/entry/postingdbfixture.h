@@ -8,7 +8,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/users/currentuser.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "entry/posting/postingline.h"
 #include "platform/uiservices/scripteddialogs.h"
 #include "tests/accounts/accountsdbfixture.h"

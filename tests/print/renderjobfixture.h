@@ -4,7 +4,7 @@
 #pragma once
 
 #include "../support/temptree.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
 #include "print/job/printjobwriters.h"

@@ -5,7 +5,7 @@
 
 #include "core/users/currentuser.h"
 #include "core/settings/globalsettings.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "core/records/year/yearflags.h"
 #include "shell/ui/mdimain.h"
 #include "shell/menus/menumodules.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/records/year/maindb.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "platform/db/files/database.h"
 #include "tests/support/childprocess.h"
 

@@ -4,7 +4,7 @@
 #include "core/records/books/depositaccountmode.h"
 #include "core/records/year/maindb.h"
 #include "core/users/currentuser.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/edidispatch/remittancemark.h"
 #include "platform/db/files/workspace.h"
 #include "platform/vb/conversions.h"

@@ -10,7 +10,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/ifumode.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/centralisation/centraliser.h"
 #include "entry/indivision/splitecrindiv.h"
 #include "entry/levies/ifulevies.h"

@@ -5,7 +5,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "entry/autoentries/manualreceipt.h"
 #include "platform/db/recordset/recordset.h"
 #include "transfers/rowfields.h"

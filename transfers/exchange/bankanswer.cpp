@@ -12,9 +12,9 @@
 #include "core/settings/programini.h"
 #include "core/text/xmltext.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/os/inifile.h"
-#include "platform/os/inistorage.h"
-#include "platform/os/paths.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/os/ini/inistorage.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 
 #include <QDir>

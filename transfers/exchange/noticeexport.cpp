@@ -4,7 +4,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/text/xmltext.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 

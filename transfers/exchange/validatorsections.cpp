@@ -6,7 +6,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/text/textclean.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/os/inifile.h"
+#include "platform/os/ini/inifile.h"
 #include "platform/vb/conversions.h"
 
 #include <QFile>

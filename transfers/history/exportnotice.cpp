@@ -7,7 +7,7 @@
 #include "core/files/filetext.h"
 #include "core/records/year/maindb.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"
 

@@ -7,7 +7,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "print/job/copyjob.h"

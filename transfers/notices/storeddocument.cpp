@@ -2,7 +2,7 @@
 
 #include "core/records/year/maindb.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/hourglass.h"
 #include "print/job/copyjob.h"
 #include "print/job/printjob.h"

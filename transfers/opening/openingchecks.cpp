@@ -12,7 +12,7 @@
 #include "core/users/techintervention.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/conversions.h"

@@ -4,7 +4,7 @@
 #include "core/edi/transfers/pendingtransfers.h"
 #include "core/records/books/depositaccountmode.h"
 #include "core/records/year/maindb.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/edidispatch/remittancemark.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/db/statements/transaction.h"

@@ -6,8 +6,8 @@
 #include "core/bank/payeebankdetails.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/amountsettings.h"
-#include "platform/os/inistorage.h"
-#include "platform/os/paths.h"
+#include "platform/os/ini/inistorage.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 
 namespace kvb {

@@ -3,7 +3,7 @@
 #include "core/files/filetext.h"
 #include "core/edi/interop/refusedrequest.h"
 #include "core/text/xmltext.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "transfers/requests/convertedrequest.h"
 

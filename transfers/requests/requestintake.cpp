@@ -7,7 +7,7 @@
 #include "core/files/foldertree.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 #include "transfers/requests/convertedrequest.h"

@@ -12,7 +12,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/os/inifile.h"
+#include "platform/os/ini/inifile.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "transfers/archiving/validationend.h"

@@ -19,7 +19,7 @@
 #include "core/users/currentuser.h"
 #include "entry/ui/grid/entrypopupmenus.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
 #include "transfers/requests/beneficiarylookup.h"

@@ -15,7 +15,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/users/currentuser.h"
 #include "entry/ui/grid/entrymenucommands.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"

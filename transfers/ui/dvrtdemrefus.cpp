@@ -10,7 +10,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
 #include "core/ui/forms/windows/formlook.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"

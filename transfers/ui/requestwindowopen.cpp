@@ -1,6 +1,6 @@
 #include "transfers/ui/requestwindowopen.h"
 
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 
 #include <QEventLoop>
 #include <QPointer>

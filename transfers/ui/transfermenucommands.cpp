@@ -6,7 +6,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/ui/demailatalvo.h"
 #include "core/users/accessrights.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/ui/grid/entrymenucommands.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"

@@ -11,7 +11,7 @@
 #include "core/settings/consultcolumns.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/windows/formplace.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "platform/ui/columnfit.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/conversions.h"

@@ -5,7 +5,7 @@
 #include "accounts/parties/partyload.h"
 #include "accounts/ui/controls/postcodepair.h"
 #include "core/bank/ibanbicverify.h"
-#include "platform/os/desktopopen.h"
+#include "platform/os/processes/desktopopen.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"
 

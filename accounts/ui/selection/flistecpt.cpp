@@ -19,7 +19,7 @@
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "core/users/currentuser.h"
 #include "core/users/notaireclercref.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "platform/ui/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"

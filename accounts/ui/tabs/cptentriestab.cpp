@@ -25,7 +25,7 @@
 #include "core/ini/inikeys.h"
 #include "core/settings/consultcolumns.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "core/records/year/yearflags.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/programini.h"

@@ -8,7 +8,7 @@
 #include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/doevents.h"
 #include "platform/uiservices/hourglass.h"

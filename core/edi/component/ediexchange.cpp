@@ -3,7 +3,7 @@
 #include "core/edi/component/ediexchangefolder.h"
 #include "core/edi/component/edigateway.h"
 #include "core/files/filetext.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/error.h"
 
 #include <QFile>

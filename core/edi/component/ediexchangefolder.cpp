@@ -1,7 +1,7 @@
 #include "core/edi/component/ediexchangefolder.h"
 
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 
 #include <QDir>
 

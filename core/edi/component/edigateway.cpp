@@ -1,13 +1,13 @@
 #include "core/edi/component/edigateway.h"
 
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "core/ini/exeexchangefile.h"
 #include "core/files/filetext.h"
-#include "core/workstation/processinfo.h"
+#include "core/workstation/machine/processinfo.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
-#include "platform/os/paths.h"
-#include "platform/os/process.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/processes/process.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>

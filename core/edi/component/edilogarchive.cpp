@@ -5,7 +5,7 @@
 #include "core/files/folderentries.h"
 #include "core/files/progresswindow.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/doevents.h"
 
 #include <QElapsedTimer>

@@ -7,7 +7,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/conversions.h"

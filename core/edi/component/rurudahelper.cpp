@@ -1,12 +1,12 @@
 #include "core/edi/component/rurudahelper.h"
 
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "core/ini/exeexchangefile.h"
 #include "core/settings/programini.h"
-#include "platform/os/fileerror.h"
-#include "platform/os/paths.h"
-#include "platform/os/process.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/files/fileerror.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/processes/process.h"
+#include "platform/os/paths/programfolders.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/users/userhisto.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/dates.h"

@@ -2,7 +2,7 @@
 
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 
 #include <QDir>
 #include <QLoggingCategory>

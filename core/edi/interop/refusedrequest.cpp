@@ -10,7 +10,7 @@
 #include "core/records/recordset/records.h"
 #include "core/settings/knownfolders.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 
 #include <QFileInfo>
 

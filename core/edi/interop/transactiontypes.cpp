@@ -4,8 +4,8 @@
 #include "core/edi/component/edigateway.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
-#include "core/workstation/workstation.h"
-#include "platform/os/inifile.h"
+#include "core/workstation/posts/workstation.h"
+#include "platform/os/ini/inifile.h"
 #include "platform/vb/error.h"
 
 #include <QLoggingCategory>

@@ -8,8 +8,8 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/field.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/os/paths.h"
-#include "platform/os/windows1252.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/encodings/windows1252.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/strings.h"
 

@@ -11,7 +11,7 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 

@@ -1,8 +1,8 @@
 #include "core/records/tariff/tariffdocuments.h"
 
-#include "platform/os/desktopopen.h"
-#include "platform/os/paths.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/processes/desktopopen.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/vb/error.h"
 
 namespace kvb {

@@ -5,7 +5,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/year/yearflags.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 
 #include <QDir>
 #include <QFileInfo>

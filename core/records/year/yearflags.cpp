@@ -1,7 +1,7 @@
 #include "core/records/year/yearflags.h"
 
 #include "core/records/year/maindb.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/strings.h"
 
 namespace kvb {

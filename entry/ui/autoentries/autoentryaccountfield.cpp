@@ -8,7 +8,7 @@
 #include "core/records/year/maindb.h"
 #include "core/text/cptcode.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
-#include "entry/deposit/allow4119saisie.h"
+#include "entry/deposit/transfers/allow4119saisie.h"
 #include "entry/ui/grid/entrypopupmenus.h"
 #include "entry/grid/linerules.h"
 #include "platform/uiservices/hourglass.h"

@@ -4,7 +4,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/controls/boxroom.h"
 #include "core/ui/forms/windows/formlook.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/reversal/accounttransfer.h"
 #include "entry/ui/autoentries/autoentryaccountfield.h"
 #include "entry/ui/autoentries/autoentrydialogs.h"

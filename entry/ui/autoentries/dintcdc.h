@@ -3,7 +3,7 @@
 // dropped or hidden, then posted in journal 70. DIntCdcInfo explains the grid's colours.
 #pragma once
 
-#include "entry/deposit/cdcinterestgrid.h"
+#include "entry/deposit/interest/cdcinterestgrid.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 

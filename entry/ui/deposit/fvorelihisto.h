@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/ui/forms/keyboard/navkeys.h"
-#include "entry/deposit/vorelihistoquery.h"
+#include "entry/deposit/followup/vorelihistoquery.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/window.h"
 

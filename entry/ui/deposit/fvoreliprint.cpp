@@ -4,7 +4,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
-#include "entry/deposit/voreliopening.h"
+#include "entry/deposit/followup/voreliopening.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwrap.h"
 #include "print/job/printjobwriters.h"

@@ -7,7 +7,7 @@
 #include "core/users/techintervention.h"
 #include "platform/vb/conversions.h"
 #include "core/records/year/maindb.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/centralisation/centraliser.h"
 #include "entry/levies/ifulevies.h"
 #include "entry/reversal/entryreversal.h"

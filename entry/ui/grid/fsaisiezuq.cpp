@@ -10,7 +10,7 @@
 #include "core/text/cptcode.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/centralisation/centraliser.h"
 #include "entry/simplified/zuqgenerated.h"
 #include "entry/simplified/zuqvoucher.h"

@@ -9,7 +9,7 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/windows/formplace.h"
 #include "core/ui/forms/controls/mousewheel.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "fees/lists/cappingrows.h"
 #include "fees/print/feelistprint.h"
 #include "fees/ui/lists/feelistgridmodel.h"

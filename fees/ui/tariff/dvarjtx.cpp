@@ -15,7 +15,7 @@
 #include "fees/tariff/tariffviewprint.h"
 #include "fees/ui/note/articlepanelview.h"
 #include "fees/ui/tariff/dremmodtaux.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/ui/gridview.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"

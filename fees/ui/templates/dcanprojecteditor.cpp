@@ -23,7 +23,7 @@
 #include "fees/templateedit/projectlist.h"
 #include "fees/ui/templates/dcan.h"
 #include "fees/ui/templates/dopensav.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/conversions.h"

@@ -6,7 +6,7 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "fees/templateedit/canevasfiles.h"
 #include "fees/templateedit/projectlist.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/ui/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"

@@ -4,7 +4,7 @@
 #include "platform/db/files/database.h"
 #include "platform/db/jet/jetsql.h"
 
-#include "platform/os/otherpostwait.h"
+#include "platform/os/files/otherpostwait.h"
 #include "platform/vb/error.h"
 
 #include <QFileInfo>

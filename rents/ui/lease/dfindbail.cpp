@@ -7,7 +7,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/menus/statushelp.h"
 #include "core/ui/forms/keyboard/undotext.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "platform/vb/conversions.h"
 
 #include <QEvent>

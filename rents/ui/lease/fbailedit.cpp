@@ -14,7 +14,7 @@
 #include "core/ini/rentproglink.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/centralisation/centraliser.h"
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/controls/gridcelleditor.h"

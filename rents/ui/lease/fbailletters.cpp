@@ -9,7 +9,7 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/vb/error.h"
 #include "print/letters/rtfoutput.h"
 #include "rents/data/lotutilities.h"

@@ -3,7 +3,7 @@
 #include "rents/ui/lot/flot.h"
 
 #include "core/dialogs/questiondialog.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "print/letters/rtfoutput.h"

@@ -9,7 +9,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "core/users/accessrights.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/conversions.h"

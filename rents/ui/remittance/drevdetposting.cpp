@@ -6,7 +6,7 @@
 #include "core/dialogs/questiondialog.h"
 #include "core/records/prefs/prefs.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/conversions.h"

@@ -7,7 +7,7 @@
 #include "core/records/year/yearflags.h"
 #include "core/settings/amountsettings.h"
 #include "core/users/techintervention.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"

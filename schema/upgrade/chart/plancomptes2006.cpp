@@ -8,7 +8,7 @@
 #include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/error.h"
 #include "schema/upgrade/chart/chartaccounts.h"
 #include "schema/upgrade/chart/chartopendb.h"

@@ -8,7 +8,7 @@
 #include "core/records/tariff/tariffarticles.h"
 #include "core/records/year/yearflags.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 #include "schema/upgrade/upgradeerrors.h"

@@ -4,7 +4,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "platform/db/tabledefs/tabledef.h"
 #include "platform/vb/error.h"
 #include "platform/vb/format.h"

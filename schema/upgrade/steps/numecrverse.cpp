@@ -2,7 +2,7 @@
 #include "schema/upgrade/steps/conversionroutines.h"
 
 #include "core/records/year/maindb.h"
-#include "platform/os/textfile.h"
+#include "platform/os/files/textfile.h"
 #include "schema/upgrade/steps/yearcopies.h"
 #include "schema/upgrade/upgradelog.h"
 

@@ -6,7 +6,7 @@
 #include "core/settings/knownfolders.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 #include "schema/upgrade/upgradeerrors.h"

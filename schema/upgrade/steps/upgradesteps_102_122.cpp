@@ -5,7 +5,7 @@
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 #include "schema/upgrade/steps/currencymarks.h"

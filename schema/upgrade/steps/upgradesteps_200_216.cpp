@@ -11,7 +11,7 @@
 #include "core/files/filetext.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 #include "schema/upgrade/chart/plancomptes2006.h"

@@ -13,7 +13,7 @@
 #include "core/text/textitems.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 #include "schema/catalogue/newdatabase.h"

@@ -16,7 +16,7 @@
 #include "core/amounts/amounts.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 #include "platform/vb/format.h"

@@ -12,7 +12,7 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/field.h"
 #include "platform/db/tabledefs/tabledef.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 #include "platform/vb/strings.h"

@@ -8,7 +8,7 @@
 #include "core/records/year/yearflags.h"
 #include "core/settings/knownfolders.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "schema/upgrade/steps/feetemplatefiles.h"
 #include "schema/upgrade/upgradeerrors.h"

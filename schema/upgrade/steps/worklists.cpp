@@ -1,7 +1,7 @@
 #include "schema/upgrade/steps/worklists.h"
 
 #include "core/files/filetext.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "schema/upgrade/upgradeerrors.h"

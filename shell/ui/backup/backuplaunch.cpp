@@ -9,7 +9,7 @@
 #include "shell/backup/backuphistory.h"
 #include "shell/backup/backuplists.h"
 #include "shell/quit/quitdatabases.h"
-#include "core/workstation/quitprogress.h"
+#include "core/workstation/quit/quitprogress.h"
 #include "shell/quit/quitsignal.h"
 
 #include <QDateTime>

@@ -4,7 +4,7 @@
 #include "closing/ui/dclota.h"
 #include "closing/ui/dclotadtreouv.h"
 #include "core/records/prefs/prefs.h"
-#include "core/workstation/entryusers.h"
+#include "core/workstation/posts/entryusers.h"
 #include "entry/days/daytype.h"
 #include "entry/draft/draftfile.h"
 #include "platform/ui/forms.h"

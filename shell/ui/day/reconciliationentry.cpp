@@ -6,7 +6,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "payments/printing/remainingpieces.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"

@@ -28,7 +28,7 @@
 #include "fees/tariff/articlerows.h"
 #include "fees/ui/note/articlepanelview.h"
 #include "fees/ui/tariff/dfindart444.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/ui/mainwindow.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"

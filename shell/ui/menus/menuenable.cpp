@@ -3,7 +3,7 @@
 
 #include "core/settings/globalsettings.h"
 #include "core/settings/officearea.h"
-#include "core/workstation/workstationenv.h"
+#include "core/workstation/posts/workstationenv.h"
 #include "core/records/year/yearflags.h"
 #include "shell/menus/menuconditions.h"
 

@@ -5,7 +5,7 @@
 #include "core/files/filetext.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/desktopopen.h"
+#include "platform/os/processes/desktopopen.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 #include "shell/menus/menumodules.h"

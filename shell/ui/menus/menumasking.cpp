@@ -3,7 +3,7 @@
 
 #include "core/settings/globalsettings.h"
 #include "core/records/prefs/prefs.h"
-#include "core/workstation/workstationenv.h"
+#include "core/workstation/posts/workstationenv.h"
 #include "shell/menus/menuconditions.h"
 
 namespace kvb {

@@ -16,7 +16,7 @@
 #include "core/users/currentuser.h"
 #include "core/users/login.h"
 #include "core/users/techintervention.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "entry/ui/grid/entrymenucommands.h"
 #include "entry/ui/levies/dparamfiscint.h"
 #include "platform/ui/forms.h"

@@ -5,7 +5,7 @@
 
 #include "core/records/prefs/prefs.h"
 #include "core/settings/programini.h"
-#include "core/workstation/workstationenv.h"
+#include "core/workstation/posts/workstationenv.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -3,13 +3,13 @@
 #include "core/edi/component/ediexchangefolder.h"
 #include "core/edi/component/edilogarchive.h"
 #include "core/files/filedelete.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "core/ui/forms/windows/openforms.h"
 #include "core/records/prefs/prefs.h"
 #include "core/ini/rentproglink.h"
 #include "core/users/techintervention.h"
-#include "core/workstation/workstation.h"
-#include "platform/os/programfolders.h"
+#include "core/workstation/posts/workstation.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
@@ -18,7 +18,7 @@
 #include "shell/ui/backup/backuplaunch.h"
 #include "shell/backup/backuplists.h"
 #include "shell/quit/quitdatabases.h"
-#include "core/workstation/runningholds.h"
+#include "core/workstation/quit/runningholds.h"
 
 #include <QDir>
 #include <QFile>

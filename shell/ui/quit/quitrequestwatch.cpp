@@ -2,8 +2,8 @@
 
 #include "core/files/filetext.h"
 #include "core/settings/programini.h"
-#include "core/workstation/loggedusers.h"
-#include "platform/os/paths.h"
+#include "core/workstation/posts/loggedusers.h"
+#include "platform/os/paths/paths.h"
 #include "platform/ui/forms.h"
 #include "platform/vb/conversions.h"
 

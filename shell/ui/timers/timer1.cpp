@@ -14,7 +14,7 @@
 #include "core/settings/programini.h"
 #include "core/records/year/yearflags.h"
 #include "core/users/techintervention.h"
-#include "core/workstation/lowresources.h"
+#include "core/workstation/machine/lowresources.h"
 #include "entry/ui/grid/entrymenucommands.h"
 #include "entry/ui/grid/fsaisie.h"
 #include "platform/ui/forms.h"

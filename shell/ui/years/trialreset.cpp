@@ -6,7 +6,7 @@
 #include "core/records/year/maindb.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"

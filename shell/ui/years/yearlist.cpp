@@ -3,7 +3,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
 #include "platform/db/files/integrity.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"
 #include "platform/vb/strings.h"

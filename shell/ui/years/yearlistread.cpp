@@ -5,7 +5,7 @@
 #include "core/settings/knownfolders.h"
 #include "core/records/prefs/prefnames.h"
 #include "platform/db/files/database.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 #include "platform/vb/format.h"

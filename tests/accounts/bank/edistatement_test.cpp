@@ -5,8 +5,8 @@
 #include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
-#include "platform/os/inifile.h"
-#include "platform/os/paths.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "print/output/pdfoutput.h"
 

@@ -2,7 +2,7 @@
 #include "accounts/parties/ifubenefcopy.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "tests/core/maindbfixture.h"
 #include "tests/support/queryrows.h"
 

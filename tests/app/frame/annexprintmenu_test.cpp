@@ -2,7 +2,7 @@
 // demonstration office, their date answered, printed to PDF.
 #include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "print/ui/ddateannexe.h"
 #include "print/ui/printdialogwindow.h"
 #include "tests/app/frame/demoofficefixture.h"

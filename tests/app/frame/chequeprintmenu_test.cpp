@@ -5,7 +5,7 @@
 #include "core/records/prefs/prefs.h"
 #include "payments/layouts/layoutfile.h"
 #include "payments/ui/dilcr.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/conversions.h"
 #include "tests/app/programframefixture.h"

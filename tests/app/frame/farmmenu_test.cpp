@@ -1,8 +1,8 @@
 // The "Fermages" menu of the program's own main window on a new office: the entries built are
 // offered, and an entry passes the guard, the farm collectives being in the chart, and opens its window.
 #include "accounts/records/classtable.h"
-#include "farm/ui/ddepart.h"
-#include "farm/ui/fbailferm.h"
+#include "farm/ui/references/ddepart.h"
+#include "farm/ui/lease/fbailferm.h"
 #include "platform/ui/forms.h"
 #include "tests/app/programframefixture.h"
 #include "tests/support/whenshownmodal.h"

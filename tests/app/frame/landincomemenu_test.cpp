@@ -4,7 +4,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "print/ui/printdialogwindow.h"
 #include "tests/app/frame/demoofficefixture.h"
 #include "tests/core/questionscript.h"

@@ -9,7 +9,7 @@
 #include "fees/templateedit/canevasdocument.h"
 #include "fees/ui/templates/dcan.h"
 #include "fees/ui/templates/dopensav.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "tests/app/frame/projecteditorfixture.h"
 #include "tests/support/whenshownmodal.h"
 

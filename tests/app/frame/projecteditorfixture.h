@@ -8,7 +8,7 @@
 #include "fees/template/feetemplateload.h"
 #include "fees/templateedit/canevasdocument.h"
 #include "fees/ui/templates/dcan.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "tests/app/programframefixture.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "demo/democlients.h"
 #include "entry/grid/gridrows.h"
 #include "entry/posting/saveecr.h"

@@ -4,7 +4,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "print/ui/printdialogwindow.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/msgbox.h"
 #include "tests/app/programframefixture.h"
 #include "tests/print/pdfprinter.h"

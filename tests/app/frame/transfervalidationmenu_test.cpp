@@ -2,7 +2,7 @@
 // des virements CDCNet-EDI..." offers its command and runs the window's opening.
 #include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "tests/app/programframefixture.h"
 
 #include <gtest/gtest.h>

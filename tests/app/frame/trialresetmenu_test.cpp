@@ -3,7 +3,7 @@
 #include "core/records/year/maindb.h"
 #include "core/settings/knownfolders.h"
 #include "platform/db/files/database.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "tests/app/frame/demoofficefixture.h"
 #include "tests/support/queryrows.h"
 

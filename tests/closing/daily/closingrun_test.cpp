@@ -2,7 +2,7 @@
 #include "closing/daily/closingrecord.h"
 #include "closing/daily/editioncloturej.h"
 #include "core/files/ziparchive.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "print/job/printjobwriters.h"
 #include "tests/closing/daily/closingfixture.h"
 

@@ -7,7 +7,7 @@
 #include "tests/entry/postingdbfixture.h"
 #include "tests/support/faultinjection.h"
 #include "tests/support/queryrows.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "closing/annual/propertymanagemententry.h"
 #include "closing/purges/leasepurges.h"
 #include "core/settings/globalsettings.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "rents/data/lotvacancy.h"
 #include "rents/engine/callpayments.h"
 #include "tests/entry/postingdbfixture.h"

@@ -10,7 +10,7 @@
 #include "platform/vb/conversions.h"
 #include "core/settings/officefolders.h"
 #include "core/users/currentuser.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/support/dialogscript.h"
 

@@ -5,7 +5,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/officefolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/msgbox.h"
 #include "print/job/printjobwriters.h"
 #include "tests/closing/daily/closingfixture.h"

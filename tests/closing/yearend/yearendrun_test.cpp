@@ -2,8 +2,8 @@
 
 #include "accounts/records/classtable.h"
 #include "core/records/year/maindb.h"
-#include "platform/os/inifile.h"
-#include "platform/os/paths.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/os/paths/paths.h"
 #include "print/job/printjobplayer.h"
 #include "print/job/printjobwriters.h"
 #include "print/output/printoutputrequests.h"

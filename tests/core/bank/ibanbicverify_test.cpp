@@ -1,8 +1,8 @@
 #include "core/bank/ibanbicverify.h"
 #include "core/edi/component/ediexchangefolder.h"
 #include "core/settings/globalsettings.h"
-#include "platform/os/inifile.h"
-#include "platform/os/paths.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/msgbox.h"
 
 #include "tests/core/fakeedifixture.h"

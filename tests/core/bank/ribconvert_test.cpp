@@ -1,7 +1,7 @@
 #include "core/bank/ribconvert.h"
 #include "tests/core/bankdetailsfixture.h"
 
-#include "platform/os/textfile.h"
+#include "platform/os/files/textfile.h"
 #include "tests/support/errornumber.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "core/files/folderlisting.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "tests/support/temptree.h"
 
 #include <QDir>

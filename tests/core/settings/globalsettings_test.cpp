@@ -7,8 +7,8 @@
 #include "core/settings/programidentity.h"
 #include "core/settings/programini.h"
 #include "core/settings/uppercaseentry.h"
-#include "core/workstation/workstation.h"
-#include "platform/os/inifile.h"
+#include "core/workstation/posts/workstation.h"
+#include "platform/os/ini/inifile.h"
 #include "tests/core/maindbfixture.h"
 
 namespace {

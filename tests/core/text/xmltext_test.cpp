@@ -1,6 +1,6 @@
 #include "core/text/xmltext.h"
 
-#include "platform/os/windows1252.h"
+#include "platform/os/encodings/windows1252.h"
 #include "tests/support/temptree.h"
 
 #include <QRandomGenerator>

@@ -4,7 +4,7 @@
 #include "core/ini/inikeys.h"
 #include "core/records/prefs/prefs.h"
 #include "declarations/audit/auditclientstats.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "tests/entry/postingdbfixture.h"
 
 #include <QDate>

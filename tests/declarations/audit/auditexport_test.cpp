@@ -6,7 +6,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/year/maindbstandin.h"
 #include "declarations/audit/auditexport.h"
-#include "platform/os/inifile.h"
+#include "platform/os/ini/inifile.h"
 #include "tests/declarations/audit/auditexportfixture.h"
 
 #include <QDir>

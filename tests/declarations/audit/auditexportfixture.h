@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/records/prefs/prefs.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "tests/core/fakeedifixture.h"
 #include "tests/entry/postingdbfixture.h"

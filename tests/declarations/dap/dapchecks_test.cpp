@@ -4,7 +4,7 @@
 #include "core/records/declarations/dapdata.h"
 #include "declarations/dap/dapchecks.h"
 #include "declarations/dap/dapofficecheck.h"
-#include "platform/os/inifile.h"
+#include "platform/os/ini/inifile.h"
 #include "tests/declarations/dap/dapfixture.h"
 
 #include <QRandomGenerator>

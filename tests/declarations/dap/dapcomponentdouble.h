@@ -5,7 +5,7 @@
 
 #include "core/files/filetext.h"
 #include "declarations/dap/dapcomponent.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 
 #include <QColor>
 #include <QImage>

@@ -5,7 +5,7 @@
 #include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
 #include "declarations/dap/dapchecks.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 
 #include <QRegularExpression>
 #include "tests/declarations/dap/dapfixture.h"

@@ -8,7 +8,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "schema/upgrade/upgradeservices.h"
 #include "tests/accounts/accountsdbfixture.h"

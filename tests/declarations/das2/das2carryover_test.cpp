@@ -2,7 +2,7 @@
 // database too; in the current year itself nothing is carried.
 #include "core/records/year/maindb.h"
 #include "declarations/das2/das2records.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "tests/core/maindbfixture.h"
 #include "tests/support/queryrows.h"
 

@@ -6,7 +6,7 @@
 #include "declarations/ifu/ifulayoutfiles.h"
 #include "declarations/ifu/tdrcmfile.h"
 #include "declarations/teletd/tdlayout.h"
-#include "platform/os/windows1252.h"
+#include "platform/os/encodings/windows1252.h"
 #include "tests/declarations/ifu/tdfilefixture.h"
 
 #include <QFile>

@@ -5,7 +5,7 @@
 
 #include "core/records/prefs/prefs.h"
 #include "core/settings/programini.h"
-#include "platform/os/inifile.h"
+#include "platform/os/ini/inifile.h"
 #include "tests/core/maindbfixture.h"
 #include "tests/support/dialogscript.h"
 

@@ -4,7 +4,7 @@
 #include "declarations/real/colisdocument.h"
 #include "declarations/real/colissending.h"
 #include "declarations/real/colisstore.h"
-#include "platform/os/inifile.h"
+#include "platform/os/ini/inifile.h"
 #include "platform/vb/conversions.h"
 #include "print/job/printjobstate.h"
 #include "tests/core/fakeedifixture.h"

@@ -6,7 +6,7 @@
 #include "core/amounts/amounts.h"
 #include "core/files/filetext.h"
 #include "core/settings/amountsettings.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "print/job/printjob.h"
 #include "tests/declarations/statistics/feesurveyfixture.h"
 #include "tests/support/dialogscript.h"

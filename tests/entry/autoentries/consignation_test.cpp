@@ -5,7 +5,7 @@
 #include "core/users/currentuser.h"
 #include "entry/autoentries/autoentryamount.h"
 #include "entry/autoentries/consignation.h"
-#include "entry/deposit/pendingtransfers.h"
+#include "entry/deposit/transfers/pendingtransfers.h"
 #include "platform/db/files/workspace.h"
 #include "tests/entry/deposit/depositfixture.h"
 

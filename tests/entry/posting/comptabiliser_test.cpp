@@ -1,4 +1,4 @@
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/draft/draftfile.h"
 #include "entry/posting/comptabiliser.h"
 #include "platform/db/recordset/field.h"

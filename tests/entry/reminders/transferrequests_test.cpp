@@ -3,7 +3,7 @@
 #include "core/edi/interop/interopfolders.h"
 #include "core/records/year/yearflags.h"
 #include "core/settings/globalsettings.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "tests/entry/postingdbfixture.h"
 
 #include <QDir>

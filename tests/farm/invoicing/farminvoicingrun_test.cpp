@@ -5,7 +5,7 @@
 #include "core/records/prefs/prefs.h"
 #include "farm/invoicing/farminvoicingfields.h"
 #include "farm/invoicing/farminvoicingrun.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "print/letters/letterprefs.h"
 #include "print/letters/rtfmerge.h"
 #include "rents/records/leasetemplates.h"

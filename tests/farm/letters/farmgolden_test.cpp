@@ -5,7 +5,7 @@
 #include "core/records/prefs/prefs.h"
 #include "farm/invoicing/farminvoicingrun.h"
 #include "farm/invoicing/farmstatementrun.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "print/letters/letterprefs.h"
 #include "rents/records/leasetemplates.h"
 #include "rents/settings/rentsettings.h"

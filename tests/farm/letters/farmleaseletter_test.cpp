@@ -6,7 +6,7 @@
 #include "farm/letters/farmleaseletter.h"
 #include "farm/letters/farmlettertemplates.h"
 #include "farm/letters/farmlettertext.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfmerge.h"
 #include "rents/records/leasetemplates.h"

@@ -4,7 +4,7 @@
 #include "core/records/prefs/prefs.h"
 #include "farm/invoicing/farmstatementrun.h"
 #include "farm/letters/farmstatement.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "print/letters/fusionvars.h"
 #include "print/letters/letterprefs.h"
 #include "print/letters/rtfmerge.h"

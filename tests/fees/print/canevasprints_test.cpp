@@ -4,7 +4,7 @@
 #include "core/files/progresswindow.h"
 #include "core/records/tariff/tariffvintage.h"
 #include "core/users/currentuser.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "fees/print/canevaslistprint.h"
 #include "fees/print/canevasprint.h"
 #include "fees/print/projectbatchprint.h"

@@ -2,7 +2,7 @@
 // stand-in workstation services, the counters at known values, and the save of the fixture's note.
 #pragma once
 
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "fees/saving/feenotesave.h"
 #include "tests/core/workstationfixture.h"
 #include "tests/fees/note/feenotefixture.h"

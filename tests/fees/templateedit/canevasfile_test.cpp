@@ -3,7 +3,7 @@
 #include "fees/template/feetemplateload.h"
 #include "fees/templateedit/canevasread.h"
 #include "fees/templateedit/canevassave.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "tests/fees/tariff/tariffschemafixture.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // templates with its audit.
 #include "fees/template/feetemplateload.h"
 #include "fees/templateedit/canevasfiles.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "tests/fees/tariff/tariffschemafixture.h"
 
 #include <gtest/gtest.h>

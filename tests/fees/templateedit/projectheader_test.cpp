@@ -3,7 +3,7 @@
 // stamps line of a recent project, the month question and the client read from the file.
 #include "core/records/tariff/tariffvintage.h"
 #include "fees/templateedit/projectheader.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "tests/fees/tariff/tariffschemafixture.h"
 
 #include <gtest/gtest.h>

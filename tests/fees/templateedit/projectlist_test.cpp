@@ -4,7 +4,7 @@
 #include "core/settings/programini.h"
 #include "fees/templateedit/canevasdocument.h"
 #include "fees/templateedit/projectlist.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "tests/fees/tariff/tariffschemafixture.h"
 

@@ -4,7 +4,7 @@
 #include "letters/templates/shippedletters.h"
 
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "print/letters/rtfeditorvalues.h"
 #include "print/letters/rtfmerge.h"
 #include "tests/print/letters/lettersdbfixture.h"

@@ -7,7 +7,7 @@
 #include "payments/transferslip/transferslippages.h"
 #include "print/job/printjob.h"
 #include "print/output/outputwindows.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "core/users/currentuser.h"
 #include "tests/core/officesettingsguard.h"

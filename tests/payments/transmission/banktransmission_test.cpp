@@ -3,8 +3,8 @@
 #include "core/files/progresswindow.h"
 #include "core/settings/componentfolder.h"
 #include "payments/transmission/banktransmission.h"
-#include "platform/os/paths.h"
-#include "platform/os/textfile.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/files/textfile.h"
 #include "tests/core/programtreefixture.h"
 #include "tests/support/dialogscript.h"
 

@@ -2,8 +2,8 @@
 #include "print/job/printjobfiles.h"
 #include "print/job/printjobformat.h"
 #include "print/job/printjobwriters.h"
-#include "platform/os/inifile.h"
-#include "platform/os/textfile.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/os/files/textfile.h"
 #include "platform/vb/error.h"
 #include "tests/print/printjobfixture.h"
 

@@ -1,7 +1,7 @@
 #include "print/job/printjob.h"
 #include "print/job/printjobattachments.h"
 #include "print/job/printjobwriters.h"
-#include "platform/os/inifile.h"
+#include "platform/os/ini/inifile.h"
 #include "platform/vb/error.h"
 #include "tests/core/maindbfixture.h"
 #include "tests/print/printjobfixture.h"

@@ -1,6 +1,6 @@
 #include "print/job/textfileprint.h"
 
-#include "platform/os/textfile.h"
+#include "platform/os/files/textfile.h"
 #include "tests/print/dispatchfixture.h"
 
 namespace {

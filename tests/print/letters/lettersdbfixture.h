@@ -5,7 +5,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefnames.h"
 #include "core/settings/globalsettings.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "tests/schema/schemadbfixture.h"
 
 namespace kvbtest {

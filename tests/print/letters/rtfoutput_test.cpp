@@ -6,9 +6,9 @@
 #include "print/letters/rtfworkfiles.h"
 
 #include "core/records/prefs/prefs.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "platform/db/files/workspace.h"
-#include "platform/os/windows1252.h"
+#include "platform/os/encodings/windows1252.h"
 #include "platform/vb/conversions.h"
 #include "tests/print/letters/lettersdbfixture.h"
 

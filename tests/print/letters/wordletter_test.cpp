@@ -2,8 +2,8 @@
 
 #include "print/letters/fusionvars.h"
 #include "print/letters/lettermerge.h"
-#include "platform/os/programfolders.h"
-#include "platform/os/windows1252.h"
+#include "platform/os/paths/programfolders.h"
+#include "platform/os/encodings/windows1252.h"
 #include "tests/print/letters/lettersdbfixture.h"
 
 #include <QDir>

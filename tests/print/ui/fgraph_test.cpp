@@ -1,4 +1,4 @@
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/ui/forms.h"
 #include "print/charts/serieschart.h"
 #include "print/ui/fgraph.h"

@@ -1,6 +1,6 @@
 #include "print/ui/prprogress.h"
 
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "core/files/progresswindow.h"
 #include "platform/ui/forms.h"
 #include "print/output/printoutputrequests.h"

@@ -2,7 +2,7 @@
 // items written back, the reminder-fee invoice, the remittance at once or the cashing delay, the
 // cancellation of a receipt, all or nothing.
 #include "core/settings/globalsettings.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "rents/collection/collectioncalls.h"
 #include "rents/collection/collectionremittance.h"
 #include "rents/collection/receiptreversal.h"

@@ -3,7 +3,7 @@
 #include "rents/lease/leasecharges.h"
 
 #include "core/records/prefs/prefs.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "platform/db/statements/transaction.h"
 #include "tests/rents/rentleasefixture.h"
 #include "tests/support/faultinjection.h"

@@ -2,7 +2,7 @@
 // received, the account's balance row, the template chosen by parameter 176, and no letter for a
 // tenant owing nothing.
 #include "core/records/prefs/prefs.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfmerge.h"
 #include "rents/letters/farmreminder.h"

@@ -1,7 +1,7 @@
 // The lot record letters: the rent per period of each sheet, a vacant lot, the departure day,
 // the VAT of a VAT lot, the extended sheet without letterhead.
 #include "core/amounts/workdate.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfmerge.h"

@@ -4,7 +4,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/officearea.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "print/render/rtfreader.h"
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfmerge.h"

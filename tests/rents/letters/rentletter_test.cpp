@@ -2,7 +2,7 @@
 // letter over a small year, the letterhead choice, and templates that cannot be merged.
 #include "core/amounts/workdate.h"
 #include "core/records/prefs/prefs.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfmerge.h"

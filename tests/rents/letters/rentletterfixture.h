@@ -2,7 +2,7 @@
 // templates, for the tests of the rent letters; and the depth of an RTF text's groups.
 #pragma once
 
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "print/letters/fusionvars.h"
 #include "print/letters/rtfmerge.h"
 #include "rents/letters/rentletter.h"

@@ -1,6 +1,6 @@
 // The restore of the standard letter templates: the dated copy of the office's own, the standard
 // ones copied over them, the rest left in place, and the message without standard templates.
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "rents/letters/restoretemplates.h"
 #include "rents/records/leasetemplates.h"
 #include "tests/rents/rentsdbfixture.h"

@@ -2,8 +2,8 @@
 // receipt is either wholly posted and gone, or untouched and still waiting; the accounts' totals
 // equal their lines and the posting lock is free.
 #include "core/files/progresswindow.h"
-#include "core/workstation/lockfile.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/lockfile.h"
+#include "core/workstation/posts/workstation.h"
 #include "rents/receipts/delayedreceipts.h"
 #include "tests/rents/receipts/delayedreceiptsfixture.h"
 #include "tests/support/childprocess.h"

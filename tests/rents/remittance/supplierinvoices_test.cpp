@@ -5,7 +5,7 @@
 #include "core/amounts/workdate.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/dates.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "tests/rents/remittance/supplierinvoicesfixture.h"
 #include "tests/support/faultinjection.h"
 

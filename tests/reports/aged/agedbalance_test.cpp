@@ -1,6 +1,6 @@
 #include "accounts/records/classtable.h"
 #include "core/records/prefs/prefs.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "print/job/printjob.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/job/printjobplayer.h"

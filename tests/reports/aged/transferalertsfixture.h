@@ -5,7 +5,7 @@
 
 #include "accounts/records/classtable.h"
 #include "core/records/prefs/prefs.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/print/printjobfixture.h"

@@ -1,6 +1,6 @@
 #include "core/files/progresswindow.h"
 #include "core/records/prefs/prefs.h"
-#include "platform/os/textfile.h"
+#include "platform/os/files/textfile.h"
 #include "print/job/printjobstate.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobplayer.h"

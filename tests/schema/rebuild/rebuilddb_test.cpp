@@ -3,7 +3,7 @@
 #include "core/files/filetext.h"
 #include "core/records/year/maindb.h"
 #include "platform/db/tabledefs/tabledef.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "schema/rebuild/rebuildblocking.h"
 #include "tests/schema/ledgerfixture.h"
 

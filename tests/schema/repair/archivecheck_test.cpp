@@ -2,8 +2,8 @@
 
 #include "core/users/currentuser.h"
 #include "core/files/filetext.h"
-#include "platform/os/desktopopen.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/processes/desktopopen.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/msgbox.h"
 #include "tests/schema/ledgerfixture.h"
 #include "tests/support/dialogscript.h"

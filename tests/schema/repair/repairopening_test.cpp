@@ -1,6 +1,6 @@
 #include "schema/repair/repairopening.h"
 
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "core/records/year/yearflags.h"
 #include "platform/uiservices/msgbox.h"
 #include "schema/repair/repairaccounts.h"

@@ -1,7 +1,7 @@
 #include "tests/schema/upgradechainfixture.h"
 
 #include "tests/support/dialogscript.h"
-#include "platform/os/textfile.h"
+#include "platform/os/files/textfile.h"
 #include "platform/vb/error.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "tests/schema/upgradechainfixture.h"
 
 #include "core/files/progresswindow.h"
-#include "platform/os/textfile.h"
+#include "platform/os/files/textfile.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradelog.h"
 #include "schema/upgrade/upgradeprogress.h"

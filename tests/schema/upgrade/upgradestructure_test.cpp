@@ -7,7 +7,7 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/values/storage.h"
 #include "platform/db/tabledefs/tabledef.h"
-#include "platform/os/textfile.h"
+#include "platform/os/files/textfile.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 #include "schema/catalogue/schemadump.h"

@@ -3,7 +3,7 @@
 // again under the next number.
 #include "closing/daily/closingrecord.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "shell/day/dailyclosingchecks.h"
 #include "tests/closing/daily/closingfixture.h"
 #include "tests/support/faultinjection.h"

@@ -1,7 +1,7 @@
 #include "shell/opener/programrecordsets.h"
 
 #include "core/records/year/maindb.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "tests/schema/schemadbfixture.h"
 

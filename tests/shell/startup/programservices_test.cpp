@@ -1,7 +1,7 @@
 #include "accounts/entrynumbers/lastentryno.h"
 #include "accounts/entrynumbers/linestates.h"
 #include "core/records/prefs/prefs.h"
-#include "core/workstation/workstationservices.h"
+#include "core/workstation/posts/workstationservices.h"
 #include "print/layout/reportheaderentryno.h"
 #include "shell/startup/programservices.h"
 #include "shell/ui/mdimain.h"

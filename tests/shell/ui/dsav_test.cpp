@@ -7,7 +7,7 @@
 #include "platform/vb/conversions.h"
 #include "tests/schema/ledgerfixture.h"
 #include "platform/db/tabledefs/tabledef.h"
-#include "platform/os/desktopopen.h"
+#include "platform/os/processes/desktopopen.h"
 #include "shell/utilities/feenotenumbers.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/queryrows.h"

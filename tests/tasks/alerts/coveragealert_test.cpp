@@ -4,7 +4,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/conversions.h"
 #include "tasks/alerts/alertrecipients.h"
 #include "tasks/alerts/coveragealert.h"

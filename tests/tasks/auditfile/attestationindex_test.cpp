@@ -1,7 +1,7 @@
 // The attestation of conformity's source as "Anx\#DocPdf\index.txt" names it: the lines that count,
 // the last one winning, names leading out of the folder refused, and a damaged index.
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "tasks/auditfile/auditattestation.h"
 #include "tests/tasks/auditfile/auditfixture.h"
 

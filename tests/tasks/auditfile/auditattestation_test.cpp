@@ -1,7 +1,7 @@
 // The attestation of conformity's source: the shipped name, or the one "index.txt" gives, never
 // a file out of "Anx\#DocPdf\" whatever bytes the index holds.
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "tasks/auditfile/auditattestation.h"
 #include "tests/support/temptree.h"
 

@@ -1,7 +1,7 @@
 // The pack sending's rules: the size beyond which the pack goes zipped, the archive that holds
 // the sending folder's files without their folders, the addresses and the refusal's wording.
 #include "core/files/ziparchive.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "tasks/auditfile/auditsending.h"
 #include "tests/support/temptree.h"
 

@@ -2,8 +2,8 @@
 // emptied until the first sending, the sending's records, and the choices of "liste PJ.txt",
 // whatever bytes the two files hold.
 #include "core/records/prefs/prefs.h"
-#include "platform/os/inifile.h"
-#include "platform/os/paths.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/os/paths/paths.h"
 #include "tasks/auditfile/auditlist.h"
 #include "tasks/auditfile/auditstate.h"
 #include "tests/tasks/taskdbfixture.h"

@@ -2,7 +2,7 @@
 // back by a checker of the published rules (18 named fields, one separator, CR LF, AAAAMMJJ dates,
 // amounts with a decimal comma, each entry balanced, lines in date order, paired fields together);
 // the lines left out; a stopped or empty run leaving no file; and the menu entry.
-#include "platform/os/windows1252.h"
+#include "platform/os/encodings/windows1252.h"
 #include "platform/ui/forms.h"
 #include "print/ui/ddateannexe.h"
 #include "tasks/exports/fecexport.h"

@@ -4,7 +4,7 @@
 #include "accounts/records/classtable.h"
 #include "closing/daily/closingrecord.h"
 #include "core/records/prefs/prefs.h"
-#include "platform/os/inifile.h"
+#include "platform/os/ini/inifile.h"
 #include "reconciliation/archive/reconciliationarchive.h"
 #include "tasks/auditfile/auditreports.h"
 #include "tasks/auditfile/auditstate.h"

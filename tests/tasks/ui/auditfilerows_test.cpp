@@ -2,8 +2,8 @@
 // last register page, the period boxes completed, and the bank reconciliations' check.
 #include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/inifile.h"
-#include "platform/os/paths.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/os/paths/paths.h"
 #include "tasks/auditfile/auditstate.h"
 #include "tasks/ui/auditfilewindow.h"
 #include "tests/support/dialogscript.h"

@@ -2,8 +2,8 @@
 // through a loopback SMTP server and recorded, the refusals before any mail, the choices kept
 // from one opening to the next, and a new cycle.
 #include "core/records/prefs/prefs.h"
-#include "platform/os/inifile.h"
-#include "platform/os/paths.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/os/paths/paths.h"
 #include "tasks/auditfile/auditlist.h"
 #include "tasks/auditfile/auditstate.h"
 #include "tasks/ui/auditfilewindow.h"

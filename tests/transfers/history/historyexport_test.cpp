@@ -2,7 +2,7 @@
 #include "transfers/history/historyexport.h"
 
 #include "core/records/prefs/prefs.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "tests/transfers/transfersdbfixture.h"
 
 #include <QDirIterator>

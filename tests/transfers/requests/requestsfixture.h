@@ -7,7 +7,7 @@
 #include "core/edi/component/ediexchangefolder.h"
 #include "core/places/sidedatabases.h"
 #include "core/settings/globalsettings.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "tests/core/fakeedifixture.h"
 #include "tests/entry/postingdbfixture.h"
 

@@ -12,7 +12,7 @@
 #include "entry/ui/history/dmatch.h"
 #include "entry/ui/grid/entrymenucommands.h"
 #include "entry/ui/grid/fsaisie.h"
-#include "platform/os/desktopopen.h"
+#include "platform/os/processes/desktopopen.h"
 #include "platform/ui/forms.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/ui/printdialogwindow.h"

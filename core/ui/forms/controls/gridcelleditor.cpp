@@ -1,7 +1,7 @@
 #include "core/ui/forms/controls/gridcelleditor.h"
 
 #include "core/settings/uppercaseentry.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "platform/uiservices/doevents.h"
 
 #include <QFontMetrics>

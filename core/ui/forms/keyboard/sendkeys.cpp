@@ -1,7 +1,7 @@
 #include "core/ui/forms/keyboard/sendkeys.h"
 
 #include "core/settings/programini.h"
-#include "core/workstation/winversionlabel.h"
+#include "core/workstation/machine/winversionlabel.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/error.h"
 

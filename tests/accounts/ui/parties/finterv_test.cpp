@@ -1,7 +1,7 @@
 #include "accounts/ui/parties/finterv.h"
 #include "accounts/ui/tabs/intervtab.h"
 #include "core/ui/dcp.h"
-#include "platform/os/desktopopen.h"
+#include "platform/os/processes/desktopopen.h"
 #include "platform/ui/gridview.h"
 #include "core/bank/bankcountry.h"
 #include "core/places/sidedatabases.h"

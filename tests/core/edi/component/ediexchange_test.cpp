@@ -3,7 +3,7 @@
 #include "core/edi/component/edigateway.h"
 #include "core/files/filetext.h"
 #include "core/settings/globalsettings.h"
-#include "platform/os/inifile.h"
+#include "platform/os/ini/inifile.h"
 
 #include "tests/core/fakeedifixture.h"
 

@@ -1,7 +1,7 @@
 #include "core/edi/component/edigateway.h"
 #include "core/ini/exeexchangefile.h"
-#include "core/workstation/processinfo.h"
-#include "platform/os/process.h"
+#include "core/workstation/machine/processinfo.h"
+#include "platform/os/processes/process.h"
 #include "platform/vb/error.h"
 
 #include "tests/core/fakeedifixture.h"

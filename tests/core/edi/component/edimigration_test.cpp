@@ -1,8 +1,8 @@
 #include "core/edi/component/edimigration.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
-#include "core/workstation/workstation.h"
-#include "platform/os/paths.h"
+#include "core/workstation/posts/workstation.h"
+#include "platform/os/paths/paths.h"
 
 #include "tests/core/bankdetailsfixture.h"
 #include "tests/support/dialogscript.h"

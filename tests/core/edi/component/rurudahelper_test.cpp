@@ -1,6 +1,6 @@
 #include "core/ini/exeexchangefile.h"
 #include "core/edi/component/rurudahelper.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/vb/error.h"
 
 #include "tests/core/fakeedifixture.h"

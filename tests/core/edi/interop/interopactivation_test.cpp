@@ -3,7 +3,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/msgbox.h"
 
 #include "tests/core/maindbfixture.h"

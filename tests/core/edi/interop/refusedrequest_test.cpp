@@ -1,6 +1,6 @@
 #include "core/edi/component/ediexchangefolder.h"
 #include "core/edi/interop/refusedrequest.h"
-#include "platform/os/inifile.h"
+#include "platform/os/ini/inifile.h"
 
 #include "tests/core/fakeedifixture.h"
 #include "tests/core/maindbfixture.h"

@@ -2,9 +2,9 @@
 #include "core/edi/interop/transactiontypes.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
-#include "core/workstation/workstation.h"
-#include "platform/os/inifile.h"
-#include "platform/os/paths.h"
+#include "core/workstation/posts/workstation.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/os/paths/paths.h"
 
 #include "tests/core/fakeedifixture.h"
 #include "tests/core/maindbfixture.h"

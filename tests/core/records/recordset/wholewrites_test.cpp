@@ -3,7 +3,7 @@
 #include "core/records/tariff/fixeform.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/feenotes/taxeannexcounts.h"
-#include "platform/os/textfile.h"
+#include "platform/os/files/textfile.h"
 #include "tests/core/maindbfixture.h"
 #include "tests/support/faultinjection.h"
 

@@ -4,7 +4,7 @@
 #include "core/records/tariff/tariffdocuments.h"
 #include "core/records/tariff/tariffmemo.h"
 #include "core/records/tariff/tariffvariables.h"
-#include "platform/os/desktopopen.h"
+#include "platform/os/processes/desktopopen.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/error.h"
 #include "tests/core/tariffdbfixture.h"

@@ -3,7 +3,7 @@
 #include "core/users/currentuser.h"
 #include "entry/ui/autoentries/dintcdc.h"
 #include "tests/core/questionscript.h"
-#include "tests/entry/deposit/cdcinterestfixture.h"
+#include "tests/entry/deposit/interest/cdcinterestfixture.h"
 #include "tests/entry/ui/autoentries/autoentryfixture.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/ui/printdialogwindow.h"

@@ -2,7 +2,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "entry/ui/grid/entrymenucommands.h"
 #include "entry/ui/grid/fsaisie.h"
 #include "entry/ui/grid/fsaisiezuq.h"

@@ -1,12 +1,12 @@
 // The fee list from the fee menu, driven through its controls offscreen: its selections, opening a
 // note through the fee window (a recording double here), the capping statistics and the print.
 #include "core/commands/menucommands.h"
-#include "core/workstation/lockfile.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/lockfile.h"
+#include "core/workstation/posts/workstation.h"
 #include "fees/lists/feenotewindowhook.h"
 #include "fees/ui/menus/feemenucommands.h"
 #include "fees/ui/lists/ftaxel.h"
-#include "platform/os/filelock.h"
+#include "platform/os/files/filelock.h"
 #include "platform/ui/forms.h"
 #include "print/ui/printdialogwindow.h"
 #include "tests/fees/lists/feelistfixture.h"

@@ -1,5 +1,5 @@
 #include "core/commands/menucommands.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "fees/ui/menus/feemenucommands.h"
 #include "print/job/printjobattachments.h"
 #include "print/job/printjobwriters.h"

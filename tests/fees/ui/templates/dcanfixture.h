@@ -10,7 +10,7 @@
 #include "fees/ui/templates/dcan.h"
 #include "fees/ui/templates/dopensav.h"
 #include "fees/ui/menus/feemenucommands.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/ui/forms.h"
 #include "tests/fees/tariff/tariffschemafixture.h"
 #include "tests/support/dialogscript.h"

@@ -3,9 +3,9 @@
 // yet, stay disabled; the reminders installed for the reminder windows say why a letter could not
 // be made.
 #include "core/records/prefs/prefs.h"
-#include "platform/os/desktopopen.h"
-#include "platform/os/paths.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/processes/desktopopen.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/programfolders.h"
 #include "print/letters/rtfmerge.h"
 #include "rents/letters/rentletterservices.h"
 #include "rents/records/leasetemplates.h"

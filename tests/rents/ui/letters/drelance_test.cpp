@@ -3,7 +3,7 @@
 // the fee line, "Non" writes nothing; the list printed and exported; nothing owed says so.
 #include "core/commands/menucommands.h"
 #include "core/records/prefs/prefs.h"
-#include "platform/os/desktopopen.h"
+#include "platform/os/processes/desktopopen.h"
 #include "print/job/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"

@@ -1,7 +1,7 @@
 #include "core/records/prefs/prefs.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/field.h"
-#include "platform/os/textfile.h"
+#include "platform/os/files/textfile.h"
 #include "platform/vb/conversions.h"
 #include "schema/upgrade/chart/plancomptes2006.h"
 #include "tests/schema/schemadbfixture.h"

@@ -4,7 +4,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/year/yearflags.h"
 #include "platform/db/tabledefs/tabledef.h"
-#include "platform/os/textfile.h"
+#include "platform/os/files/textfile.h"
 #include "schema/catalogue/schemadump.h"
 #include "schema/upgrade/steps/hypocarryover.h"
 #include "schema/upgrade/upgradeservices.h"

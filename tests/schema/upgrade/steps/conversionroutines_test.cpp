@@ -2,7 +2,7 @@
 #include "tests/schema/upgrade/steps/stepdbfixture.h"
 
 #include "platform/db/tabledefs/tabledef.h"
-#include "platform/os/textfile.h"
+#include "platform/os/files/textfile.h"
 #include "schema/catalogue/schemadump.h"
 #include "schema/upgrade/steps/conversionroutines.h"
 #include "schema/upgrade/upgradelog.h"

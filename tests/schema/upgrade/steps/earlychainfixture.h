@@ -7,7 +7,7 @@
 #include "core/records/prefs/prefs.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/field.h"
-#include "platform/os/textfile.h"
+#include "platform/os/files/textfile.h"
 #include "platform/vb/conversions.h"
 #include "schema/catalogue/newdatabase.h"
 #include "schema/catalogue/schemadump.h"

@@ -4,7 +4,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
-#include "platform/os/textfile.h"
+#include "platform/os/files/textfile.h"
 #include "platform/vb/error.h"
 #include "schema/upgrade/steps/feetemplatefiles.h"
 #include "tests/schema/upgrade/steps/goldenfiles.h"

@@ -3,7 +3,7 @@
 #include "tests/schema/upgrade/steps/latechainfixture.h"
 
 #include "core/records/year/yearflags.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "schema/upgrade/upgradeservices.h"
 
 namespace {

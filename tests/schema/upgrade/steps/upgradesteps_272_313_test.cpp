@@ -3,7 +3,7 @@
 #include "tests/schema/upgrade/steps/levychainfixture.h"
 
 #include "core/records/prefs/prefs.h"
-#include "platform/os/textfile.h"
+#include "platform/os/files/textfile.h"
 
 #include <QDir>
 #include <tuple>

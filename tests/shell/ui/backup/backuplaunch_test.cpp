@@ -1,4 +1,4 @@
-#include "core/workstation/loggedusers.h"
+#include "core/workstation/posts/loggedusers.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/knownfolders.h"
 #include "shell/backup/backuplists.h"

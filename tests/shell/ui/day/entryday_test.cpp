@@ -5,7 +5,7 @@
 #include "core/settings/officefolders.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
-#include "entry/deposit/voreliday.h"
+#include "entry/deposit/followup/voreliday.h"
 #include "entry/ui/grid/fsaisiezuq.h"
 #include "shell/ui/dialogs/duser.h"
 #include "tests/support/childprocess.h"

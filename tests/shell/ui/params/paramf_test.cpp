@@ -1,5 +1,5 @@
 #include "core/records/prefs/prefs.h"
-#include "platform/os/desktopopen.h"
+#include "platform/os/processes/desktopopen.h"
 #include "platform/vb/format.h"
 #include "print/ui/ddateannexe.h"
 #include "tests/core/questionscript.h"

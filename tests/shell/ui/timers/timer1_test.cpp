@@ -6,7 +6,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "core/users/techintervention.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/twips.h"
 #include "shell/ui/ftech.h"
 

@@ -1,7 +1,7 @@
 #include "core/settings/programini.h"
 #include "core/ui/forms/keyboard/sendkeys.h"
-#include "core/workstation/winversionlabel.h"
-#include "platform/os/inifile.h"
+#include "core/workstation/machine/winversionlabel.h"
+#include "platform/os/ini/inifile.h"
 #include "platform/uiservices/doevents.h"
 #include "platform/uiservices/msgbox.h"
 

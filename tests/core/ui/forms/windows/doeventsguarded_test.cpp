@@ -1,4 +1,4 @@
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "tests/core/mdiframefixture.h"
 
 #include <QLineEdit>
