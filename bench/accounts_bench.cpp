@@ -11,7 +11,7 @@
 #include "core/records/prefs/prefs.h"
 #include "platform/db/files/database.h"
 #include "platform/db/files/workspace.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/catalogue/newdatabase.h"
 
 #include <QApplication>

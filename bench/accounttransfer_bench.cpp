@@ -5,7 +5,7 @@
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
-#include "core/files/filecopy.h"
+#include "core/files/operations/filecopy.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"

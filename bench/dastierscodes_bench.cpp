@@ -5,7 +5,7 @@
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/records/year/maindb.h"
-#include "core/text/dastierscodes.h"
+#include "core/text/accounts/dastierscodes.h"
 #include "platform/db/files/database.h"
 
 #include <QApplication>

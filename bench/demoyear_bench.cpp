@@ -9,7 +9,7 @@
 #include "demo/demofile.h"
 #include "platform/db/files/database.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/newyear/newyeardb.h"
 #include "shell/startup/programservices.h"
 

@@ -5,7 +5,7 @@
 #include "bench/benchlinesyear.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
-#include "core/bank/duplicatetransfer.h"
+#include "core/bank/transfers/duplicatetransfer.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "platform/db/files/database.h"

@@ -17,7 +17,7 @@
 #include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/scripteddialogs.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/catalogue/newdatabase.h"
 #include "schema/catalogue/schemacatalogue.h"
 #include "schema/upgrade/upgradechain.h"

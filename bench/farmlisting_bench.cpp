@@ -12,7 +12,7 @@
 #include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/scripteddialogs.h"
-#include "print/letters/letterprefs.h"
+#include "print/letters/merge/letterprefs.h"
 #include "rents/settings/rentsettings.h"
 #include "schema/catalogue/newdatabase.h"
 #include "shell/startup/programservices.h"

@@ -9,8 +9,8 @@
 #include "fees/note/feelinerecords.h"
 #include "fees/note/feenoteinvoices.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

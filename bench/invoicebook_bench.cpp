@@ -6,7 +6,7 @@
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/records/year/maindb.h"
-#include "fees/print/invoicebook.h"
+#include "fees/print/lists/invoicebook.h"
 #include "platform/db/files/database.h"
 #include "schema/catalogue/newdatabase.h"
 

@@ -8,7 +8,7 @@
 #include "bench/reportyear.h"
 #include "core/records/year/maindb.h"
 #include "core/records/feenotes/projectindex.h"
-#include "fees/print/canevaslistprint.h"
+#include "fees/print/templates/canevaslistprint.h"
 #include "fees/templateedit/canevasdocument.h"
 #include "fees/templateedit/canevasfiles.h"
 #include "platform/db/files/database.h"

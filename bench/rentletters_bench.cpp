@@ -12,9 +12,9 @@
 #include "platform/db/files/database.h"
 #include "platform/os/paths/paths.h"
 #include "platform/os/paths/programfolders.h"
-#include "print/letters/fusionvars.h"
-#include "print/letters/rtfoutput.h"
-#include "rents/letters/rentletter.h"
+#include "print/letters/merge/fusionvars.h"
+#include "print/letters/rtf/rtfoutput.h"
+#include "rents/letters/lease/rentletter.h"
 #include "rents/records/leasetemplates.h"
 #include "schema/catalogue/newdatabase.h"
 

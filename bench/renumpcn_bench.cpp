@@ -5,7 +5,7 @@
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
-#include "core/files/ziparchive.h"
+#include "core/files/zip/ziparchive.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"

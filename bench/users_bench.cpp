@@ -8,7 +8,7 @@
 #include "core/records/prefs/prefs.h"
 #include "platform/db/files/database.h"
 #include "platform/os/paths/programfolders.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "reports/audit/auditmodifs.h"
 #include "schema/catalogue/newdatabase.h"
 #include "shell/users/userhistosearch.h"

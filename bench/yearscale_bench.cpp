@@ -24,7 +24,7 @@
 #include "platform/db/files/database.h"
 #include "platform/db/files/openlock.h"
 #include "platform/db/files/workspace.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/catalogue/newdatabase.h"
 #include "schema/diagnostic/filediagnosticchecks.h"
 #include "schema/rebuild/soldesrebuild.h"

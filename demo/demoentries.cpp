@@ -6,7 +6,7 @@
 #include "demo/demorents.h"
 #include "entry/posting/saveecr.h"
 #include "platform/db/files/workspace.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QHash>
 

@@ -2,8 +2,8 @@
 
 #include "entry/grid/gridrows.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 
 namespace kvb {
 

@@ -4,7 +4,7 @@
 #include "demo/democases.h"
 #include "demo/democlients.h"
 #include "demo/demoentries.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <algorithm>
 

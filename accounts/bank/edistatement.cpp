@@ -2,10 +2,10 @@
 
 #include "accounts/bank/edistatementrecord.h"
 #include "core/amounts/amounts.h"
-#include "core/bank/journalbank.h"
+#include "core/bank/details/journalbank.h"
 #include "core/edi/component/ediexchange.h"
-#include "core/files/dirpath.h"
-#include "core/files/filecopy.h"
+#include "core/files/operations/dirpath.h"
+#include "core/files/operations/filecopy.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
@@ -21,9 +21,9 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/format/format.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "platform/os/ini/inidocument.h"
 #include "platform/os/paths/paths.h"
 #include "platform/os/files/textfile.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -9,8 +9,8 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/nativestatement.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
 
 #include <QHash>
 #include <array>

@@ -6,7 +6,7 @@
 #include "core/workstation/posts/lockfile.h"
 #include "platform/db/statements/nativestatement.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QHash>
 

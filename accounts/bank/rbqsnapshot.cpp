@@ -4,8 +4,8 @@
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDate>
 

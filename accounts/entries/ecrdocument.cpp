@@ -2,7 +2,7 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/records/year/maindb.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

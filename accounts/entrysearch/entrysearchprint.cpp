@@ -1,7 +1,7 @@
 #include "accounts/entrysearch/entrysearchprint.h"
 
 #include "core/amounts/amounts.h"
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/workstation/machine/doeventsguarded.h"

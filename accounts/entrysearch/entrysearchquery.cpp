@@ -5,8 +5,8 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
 
 namespace kvb {
 

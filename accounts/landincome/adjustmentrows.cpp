@@ -4,7 +4,7 @@
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDate>
 #include <QStringList>

@@ -7,7 +7,7 @@
 #include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/format.h"
+#include "platform/vb/format/format.h"
 
 #include <QStringList>
 

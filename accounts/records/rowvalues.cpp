@@ -2,7 +2,7 @@
 
 #include "core/records/recordset/fieldcolumns.h"
 
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDate>
 

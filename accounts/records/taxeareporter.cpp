@@ -3,7 +3,7 @@
 #include "core/records/recordset/hasrows.h"
 #include "core/records/prefs/prefnames.h"
 #include "core/records/prefs/prefs.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

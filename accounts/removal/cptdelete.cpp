@@ -5,7 +5,7 @@
 #include "accounts/saving/generalnumbers.h"
 #include "core/records/recordset/auditrow.h"
 #include "core/records/year/maindb.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "platform/db/statements/transaction.h"
 #include "platform/uiservices/msgbox.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
 
 #include <algorithm>
 #include <optional>

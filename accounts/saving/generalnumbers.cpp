@@ -6,7 +6,7 @@
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths/paths.h"
 #include "platform/os/files/textfile.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -11,9 +11,9 @@
 #include "core/records/recordset/records.h"
 #include "core/workstation/posts/lockfile.h"
 #include "platform/db/files/workspace.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/variant/error.h"
 
 namespace kvb {
 

@@ -6,8 +6,8 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
-#include "core/text/cptcode.h"
-#include "platform/vb/conversions.h"
+#include "core/text/accounts/cptcode.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -3,10 +3,10 @@
 #include "accounts/tasks/taskalert.h"
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
-#include "core/text/cptcode.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/likesearch.h"
-#include "platform/vb/variant.h"
+#include "core/text/accounts/cptcode.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/likesearch.h"
+#include "platform/vb/variant/variant.h"
 
 namespace kvb {
 

@@ -3,7 +3,7 @@
 #include "accounts/tasks/taskalert.h"
 #include "core/records/year/maindb.h"
 #include "core/users/currentuser.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -9,7 +9,7 @@
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
 
 namespace kvb {
 

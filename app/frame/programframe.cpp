@@ -6,7 +6,7 @@
 #include "accounts/ui/lookup/fjlgen.h"
 #include "accounts/ui/labels/flibauto.h"
 #include "archives/ui/archivemenucommands.h"
-#include "closing/ui/changementdate.h"
+#include "closing/ui/date/changementdate.h"
 #include "closing/ui/closingmenucommands.h"
 #include "core/ui/corewindows.h"
 #include "core/records/year/maindb.h"
@@ -39,7 +39,7 @@
 #include "shell/ui/dialogs/dquestdiv.h"
 #include "shell/ui/mdimain.h"
 #include "shell/ui/menus/menutag.h"
-#include "tasks/auditfile/auditreports.h"
+#include "tasks/auditfile/documents/auditreports.h"
 #include "tasks/ui/taskmenucommands.h"
 #include "transfers/ui/transfermenucommands.h"
 

@@ -4,7 +4,7 @@
 #include "archives/store/archivedb.h"
 #include "core/records/year/archivenames.h"
 #include "core/records/year/maindb.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QFileInfo>
 #include <QSet>

@@ -7,7 +7,7 @@
 #include "core/records/prefs/prefs.h"
 #include "entry/feeaccounts/feecategories.h"
 #include "platform/db/recordset/field.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <array>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "accounts/records/rowvalues.h"
 #include "archives/entrylist/ecrlisttext.h"
 #include "core/records/year/archivenames.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <cmath>
 

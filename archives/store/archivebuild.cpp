@@ -5,7 +5,7 @@
 #include "archives/store/archivelines.h"
 #include "archives/store/archiveprogress.h"
 #include "archives/store/yearcopies.h"
-#include "core/files/filecopy.h"
+#include "core/files/operations/filecopy.h"
 #include "core/records/year/archivenames.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
@@ -16,8 +16,8 @@
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 #include "schema/repair/savcopy.h"
 
 #include <QFile>

@@ -14,8 +14,8 @@
 #include "platform/db/statements/transaction.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/error.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/format/format.h"
 #include "schema/rebuild/tablecopy.h"
 #include "schema/upgrade/upgradestructure.h"
 

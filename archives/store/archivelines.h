@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QDate>
 

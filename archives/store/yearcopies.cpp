@@ -5,7 +5,7 @@
 #include "core/records/prefs/prefs.h"
 #include "platform/db/files/database.h"
 #include "platform/db/tabledefs/tabledef.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDir>
 #include <QFileInfo>

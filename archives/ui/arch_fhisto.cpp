@@ -12,10 +12,10 @@
 #include "core/settings/consultcolumns.h"
 #include "core/settings/programini.h"
 #include "core/ui/forms/windows/formlook.h"
-#include "platform/ui/columnfit.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "reports/statement/cptstatement.h"
 
 #include <QApplication>

@@ -12,7 +12,7 @@
 #include "core/settings/programidentity.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "print/letters/lettermerge.h"
+#include "print/letters/merge/lettermerge.h"
 #include "schema/repair/archivecheck.h"
 
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 #include "accounts/ui/search/findcpt.h"
 #include "archives/ui/archdfindcpt.h"
 #include "core/ui/forms/menus/statushelp.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -4,7 +4,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/users/login.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -15,7 +15,7 @@
 #include "platform/db/statements/nativestatement.h"
 #include "platform/db/statements/transaction.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDate>
 #include <QHash>

@@ -16,7 +16,7 @@
 #include "platform/db/statements/nativestatement.h"
 #include "platform/db/statements/transaction.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDir>
 #include <QFile>

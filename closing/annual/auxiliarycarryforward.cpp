@@ -3,12 +3,12 @@
 #include "closing/annual/closingprogress.h"
 #include "closing/annual/ownercarryforward.h"
 #include "core/amounts/amounts.h"
-#include "core/bank/cdccpttype.h"
+#include "core/bank/transfers/cdccpttype.h"
 #include "accounts/records/rowvalues.h"
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QHash>
 #include <QSet>

@@ -5,7 +5,7 @@
 #include "platform/db/recordset/recordset.h"
 #include "platform/db/tabledefs/tabledef.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -4,8 +4,8 @@
 #include "core/records/year/maindb.h"
 #include "platform/db/values/daoconstants.h"
 #include "core/records/recordset/records.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/variant.h"
 
 #include <vector>
 

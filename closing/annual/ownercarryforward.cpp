@@ -7,7 +7,7 @@
 #include "core/records/year/maindb.h"
 #include "core/settings/globalsettings.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/codes/keepback.h"
 
 #include <cmath>

@@ -12,7 +12,7 @@
 #include "core/workstation/posts/workstation.h"
 #include "entry/centralisation/centraliser.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/accountmoves/generalaccountmove.h"
 
 #include <QDate>

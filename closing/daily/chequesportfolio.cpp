@@ -7,7 +7,7 @@
 #include "core/settings/amountsettings.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/os/paths/programfolders.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"
 #include "print/layout/reportheader.h"

@@ -7,7 +7,7 @@
 #include "core/settings/programini.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "reports/annex/annexprint.h"
 

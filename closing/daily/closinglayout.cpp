@@ -5,7 +5,7 @@
 #include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "core/workstation/machine/doeventsguarded.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/printjobstate.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"

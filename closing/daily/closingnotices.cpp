@@ -1,7 +1,7 @@
 #include "closing/daily/closingnotices.h"
 
 #include "closing/daily/closinglayout.h"
-#include "core/files/filecopy.h"
+#include "core/files/operations/filecopy.h"
 #include "core/records/recordset/hasrows.h"
 #include "core/records/prefs/prefs.h"
 #include "print/job/copyjob.h"

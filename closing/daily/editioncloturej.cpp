@@ -15,7 +15,7 @@
 #include "core/records/prefs/prefs.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/copyjob.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"

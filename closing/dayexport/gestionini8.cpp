@@ -3,7 +3,7 @@
 #include "core/workstation/posts/workstation.h"
 #include "platform/os/paths/paths.h"
 #include "platform/os/files/textfile.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
 #include "schema/upgrade/chart/ncpt8.h"
 
 #include <QFile>

@@ -7,8 +7,8 @@
 #include "closing/euro/feedataconversion.h"
 #include "closing/euro/feefileconversion.h"
 #include "closing/euro/rentdataconversion.h"
-#include "core/files/filedelete.h"
-#include "core/files/progresswindow.h"
+#include "core/files/operations/filedelete.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/tariff/tariffeurodefaults.h"
@@ -22,7 +22,7 @@
 #include "platform/db/statements/transaction.h"
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "farm/invoices/farmcalls.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QStringList>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "entry/centralisation/centraliser.h"
 #include "entry/edidispatch/dispatch41430000.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

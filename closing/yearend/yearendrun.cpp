@@ -16,7 +16,7 @@
 #include "declarations/statistics/feesurveycallers.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/doevents.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/closingarchive.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"

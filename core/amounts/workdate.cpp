@@ -2,7 +2,7 @@
 
 #include "core/records/prefs/prefs.h"
 #include "core/records/year/yearflags.h"
-#include "platform/vb/dates.h"
+#include "platform/vb/dates/dates.h"
 
 namespace kvb {
 

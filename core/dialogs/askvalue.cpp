@@ -2,7 +2,7 @@
 
 #include "core/dialogs/questiondialog.h"
 #include "core/records/prefs/prefs.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -7,9 +7,9 @@
 #include "platform/os/paths/pathtext.h"
 #include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QDir>
 #include <QFileInfo>

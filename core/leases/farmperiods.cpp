@@ -2,7 +2,7 @@
 
 #include "core/leases/leaseperiods.h"
 #include "core/records/prefs/prefs.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -4,7 +4,7 @@
 #include "core/records/recordset/records.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 namespace kvb {
 

@@ -2,7 +2,7 @@
 
 #include "core/leases/leaseperiods.h"
 #include "platform/db/recordset/field.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QDate>
 #include <QString>

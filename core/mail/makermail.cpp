@@ -1,6 +1,6 @@
 #include "core/mail/makermail.h"
 
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/mail/mailmessage.h"
 #include "core/mail/mailsettings.h"
 #include "core/mail/smtpsend.h"

@@ -4,8 +4,8 @@
 #include "core/records/prefs/prefs.h"
 #include "platform/os/processes/desktopopen.h"
 #include "platform/os/processes/process.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 #include "core/records/recordset/records.h"
 #include "core/places/sidedatabases.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

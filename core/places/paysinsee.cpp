@@ -2,9 +2,9 @@
 
 #include "core/records/recordset/records.h"
 #include "core/places/sidedatabases.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/strings/strings.h"
 
 namespace kvb {
 

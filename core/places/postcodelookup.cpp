@@ -3,8 +3,8 @@
 #include "core/records/recordset/records.h"
 #include "core/places/sidedatabases.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
 
 #include <optional>
 

@@ -4,7 +4,7 @@
 #include "platform/db/files/database.h"
 #include "platform/db/files/workspace.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDir>
 #include <QFile>

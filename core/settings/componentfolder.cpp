@@ -1,7 +1,7 @@
 #include "core/settings/componentfolder.h"
 
-#include "core/files/dirpath.h"
-#include "core/files/filetext.h"
+#include "core/files/operations/dirpath.h"
+#include "core/files/operations/filetext.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/programini.h"
 #include "core/settings/knownfolders.h"

@@ -12,8 +12,8 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 #include "platform/os/paths/paths.h"
 #include "platform/os/paths/pathtext.h"
 #include "platform/os/paths/programfolders.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 #include "platform/os/paths/paths.h"
 #include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/format.h"
+#include "platform/vb/format/format.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "core/ui/dch.h"
 
-#include "core/bank/sagesupdate.h"
+#include "core/bank/services/sagesupdate.h"
 #include "core/places/sidedatabases.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
@@ -9,14 +9,14 @@
 #include "core/ui/forms/keyboard/typedfields.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/ui/gridview.h"
+#include "platform/ui/controls/gridview.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -7,12 +7,12 @@
 #include "core/records/recordset/records.h"
 #include "core/places/sidedatabases.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/ui/gridview.h"
+#include "platform/ui/controls/gridview.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

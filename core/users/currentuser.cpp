@@ -2,7 +2,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/records/recordset/records.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -5,7 +5,7 @@
 #include "core/settings/programidentity.h"
 #include "core/users/techintervention.h"
 #include "core/users/userwindows.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

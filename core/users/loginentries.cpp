@@ -13,10 +13,10 @@
 #include "platform/db/recordset/field.h"
 #include "platform/db/values/storage.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/error.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QLoggingCategory>
 #include <QRandomGenerator>

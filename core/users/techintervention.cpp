@@ -7,9 +7,9 @@
 #include "core/settings/programini.h"
 #include "core/users/userwindows.h"
 #include "platform/uiservices/mainwindowstate.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/strings/strings.h"
 
 
 namespace kvb {

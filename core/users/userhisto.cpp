@@ -6,10 +6,10 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/os/paths/paths.h"
 #include "platform/os/files/textfile.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/error.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>

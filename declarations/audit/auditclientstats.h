@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/db/files/database.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "declarations/dap/dapchecks.h"
 
 #include "core/amounts/amounts.h"
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
@@ -12,8 +12,8 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/db/tabledefs/tabledef.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 
 namespace kvb {
 

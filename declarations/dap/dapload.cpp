@@ -1,8 +1,8 @@
 #include "declarations/dap/dapload.h"
 
 #include "core/amounts/amounts.h"
-#include "core/files/dirpath.h"
-#include "core/files/filetext.h"
+#include "core/files/operations/dirpath.h"
+#include "core/files/operations/filetext.h"
 #include "core/records/declarations/dapdata.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
@@ -20,7 +20,7 @@
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDate>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "declarations/dap/dapprint.h"
 
 #include "core/amounts/amounts.h"
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/settings/amountsettings.h"
 #include "core/workstation/quit/quitprogress.h"
 #include "platform/os/paths/paths.h"

@@ -1,7 +1,7 @@
 #include "declarations/dap/renumpcn.h"
 
 #include "accounts/entrynumbers/lastentryno.h"
-#include "core/files/ziparchive.h"
+#include "core/files/zip/ziparchive.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/year/yearflags.h"
@@ -15,8 +15,8 @@
 #include "platform/os/paths/paths.h"
 #include "platform/os/paths/programfolders.h"
 #include "platform/os/files/textfile.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 #include "schema/accountmoves/generalaccountmove.h"
 #include "schema/feeaccounts/feeaccountrename.h"
 

@@ -9,9 +9,9 @@
 #include "platform/db/files/database.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QFileInfo>
 

@@ -6,7 +6,7 @@
 #include "platform/os/paths/paths.h"
 #include "platform/os/processes/process.h"
 #include "platform/os/files/textfile.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"
 #include "print/layout/reportheader.h"

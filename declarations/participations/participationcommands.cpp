@@ -5,7 +5,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
-#include "core/text/textitems.h"
+#include "core/text/strings/textitems.h"
 #include "declarations/participations/participationchoice.h"
 #include "entry/grid/entrygrid.h"
 #include "platform/db/values/daoconstants.h"

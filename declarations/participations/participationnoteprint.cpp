@@ -1,7 +1,7 @@
 #include "declarations/participations/participationnoteprint.h"
 
 #include "core/records/year/maindb.h"
-#include "fees/print/feedocument.h"
+#include "fees/print/note/feedocument.h"
 #include "platform/db/values/daoconstants.h"
 #include "print/job/printjob.h"
 #include "print/output/dispatch.h"

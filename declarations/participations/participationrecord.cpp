@@ -9,8 +9,8 @@
 #include "core/records/tariff/tariffvintage.h"
 #include "core/settings/amountsettings.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/variant.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 #include "core/records/tariff/tariffarticles.h"
 #include "core/records/tariff/tariffvintage.h"
 #include "core/settings/amountsettings.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDate>
 

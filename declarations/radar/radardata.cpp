@@ -2,7 +2,7 @@
 
 #include "archives/store/yearcopies.h"
 #include "core/amounts/amounts.h"
-#include "core/files/filedelete.h"
+#include "core/files/operations/filedelete.h"
 #include "core/records/year/archivenames.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
@@ -11,8 +11,8 @@
 #include "platform/os/paths/paths.h"
 #include "platform/os/files/textfile.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 #include "reports/dashboard/tdbvalues.h"
 
 #include <QDir>

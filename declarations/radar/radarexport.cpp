@@ -9,8 +9,8 @@
 #include "platform/os/paths/paths.h"
 #include "platform/os/files/textfile.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "declarations/statistics/feesurvey.h"
 
 #include "core/amounts/amounts.h"
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
@@ -9,7 +9,7 @@
 #include "core/workstation/machine/doeventsguarded.h"
 #include "declarations/statistics/etatstatheader.h"
 #include "declarations/statistics/feesurveyfiles.h"
-#include "platform/vb/format.h"
+#include "platform/vb/format/format.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobrecord.h"
 #include "print/job/printjobwriters.h"

@@ -3,7 +3,7 @@
 #include "core/records/year/maindb.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/files/workspace.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb::declarations {
 

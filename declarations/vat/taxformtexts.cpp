@@ -6,7 +6,7 @@
 #include "core/records/tariff/tariffarticles.h"
 #include "declarations/vat/vatlabels.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb::declarations {
 

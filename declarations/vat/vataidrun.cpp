@@ -8,7 +8,7 @@
 #include "core/settings/globalsettings.h"
 #include "declarations/vat/vataidresults.h"
 #include "declarations/vat/vatlabels.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"
 #include "print/layout/reportheader.h"

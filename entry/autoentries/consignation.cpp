@@ -1,11 +1,11 @@
 #include "entry/autoentries/consignation.h"
 
-#include "accounts/parties/ifubeneficiaries.h"
+#include "accounts/parties/levies/ifubeneficiaries.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/bank/cdccpttype.h"
-#include "core/bank/cdcjournal.h"
-#include "core/bank/journalbank.h"
+#include "core/bank/transfers/cdccpttype.h"
+#include "core/bank/transfers/cdcjournal.h"
+#include "core/bank/details/journalbank.h"
 #include "core/records/books/depositaccountmode.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
@@ -13,7 +13,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/ifumode.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/posts/lockfile.h"
 #include "entry/centralisation/centraliser.h"
@@ -23,9 +23,9 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/files/workspace.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/strings/strings.h"
 
 #include <cmath>
 

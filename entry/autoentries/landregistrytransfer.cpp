@@ -6,7 +6,7 @@
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "core/users/currentuser.h"
 #include "entry/autoentries/autoentryamount.h"
 #include "entry/autoentries/clienttransfer.h"

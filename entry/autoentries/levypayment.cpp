@@ -7,8 +7,8 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/officefolders.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <QDate>
 #include <QRegularExpression>

@@ -7,7 +7,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
-#include "platform/vb/format.h"
+#include "platform/vb/format/format.h"
 
 #include <cmath>
 #include <iterator>

@@ -14,9 +14,9 @@
 #include "schema/rebuild/movementdates.h"
 #include "platform/db/files/workspace.h"
 #include "entry/simplified/zuqedition.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/format/format.h"
 
 #include <QHash>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "core/workstation/posts/lockfile.h"
 #include "entry/centralisation/centraliser.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 namespace kvb {
 

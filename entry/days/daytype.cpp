@@ -8,7 +8,7 @@
 #include "core/users/userlist.h"
 #include "core/workstation/posts/lockfile.h"
 #include "entry/centralisation/centraliser.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "platform/uiservices/dialogservice.h"
 
 #include <QStringList>

@@ -4,9 +4,9 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
 #include "core/amounts/amounts.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "entry/grid/gridrows.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <cmath>
 

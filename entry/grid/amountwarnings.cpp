@@ -10,7 +10,7 @@
 #include "core/records/prefs/prefs.h"
 #include "entry/grid/gridrows.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <cmath>
 

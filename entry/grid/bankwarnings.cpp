@@ -8,7 +8,7 @@
 #include "core/records/prefs/prefs.h"
 #include "entry/grid/gridrows.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -4,7 +4,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QStringList>
 

@@ -9,7 +9,7 @@
 #include "core/records/year/maindb.h"
 #include "entry/grid/gridrows.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "entry/grid/gridrows.h"
 #include "entry/simplified/zuqedition.h"
 

@@ -4,7 +4,7 @@
 #include "platform/db/recordset/field.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/db/tabledefs/tabledef.h"
-#include "platform/vb/format.h"
+#include "platform/vb/format/format.h"
 
 namespace kvb {
 

@@ -6,7 +6,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "core/workstation/posts/lockfile.h"
 #include "entry/imports/importaccounts.h"
 #include "core/amounts/importamounts.h"
@@ -16,8 +16,8 @@
 #include "platform/db/recordset/recordset.h"
 #include "platform/os/paths/paths.h"
 #include "platform/os/files/textfilereader.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <QFileInfo>
 

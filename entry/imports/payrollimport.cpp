@@ -14,7 +14,7 @@
 #include "platform/os/paths/paths.h"
 #include "platform/os/files/textfilereader.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDir>
 #include <QFileInfo>

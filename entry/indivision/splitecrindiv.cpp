@@ -6,12 +6,12 @@
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/officearea.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "core/users/currentuser.h"
 #include "entry/indivision/indivshare.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <QRegularExpression>
 #include <QStringList>

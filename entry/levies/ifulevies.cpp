@@ -1,8 +1,8 @@
 #include "entry/levies/ifulevies.h"
 
 #include "accounts/entrynumbers/lastentryno.h"
-#include "accounts/parties/ifubeneficiaries.h"
-#include "accounts/parties/ifurates.h"
+#include "accounts/parties/levies/ifubeneficiaries.h"
+#include "accounts/parties/levies/ifurates.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/records/declarations/ifumonthtotals.h"
@@ -10,14 +10,14 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
-#include "core/text/cptcode.h"
-#include "core/text/intervtext.h"
+#include "core/text/accounts/cptcode.h"
+#include "core/text/addresses/intervtext.h"
 #include "entry/centralisation/centraliser.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/field.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDate>
 #include <array>

@@ -1,7 +1,7 @@
 #include "entry/levies/levyparams.h"
 
 #include "core/amounts/amounts.h"
-#include "core/bank/iban.h"
+#include "core/bank/details/iban.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 

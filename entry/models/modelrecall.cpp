@@ -4,7 +4,7 @@
 #include "entry/grid/entrygrid.h"
 #include "entry/grid/gridrows.h"
 #include "entry/models/modeldata.h"
-#include "platform/vb/dates.h"
+#include "platform/vb/dates/dates.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "entry/draft/draftfile.h"
 #include "entry/levies/ifulevies.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "core/edi/transfers/transferparticulars.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
-#include "core/text/lcrstring.h"
+#include "core/text/accounts/lcrstring.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/posts/lockfile.h"
 #include "core/workstation/posts/workstation.h"
@@ -19,10 +19,10 @@
 #include "platform/db/recordset/recordset.h"
 #include "platform/db/files/workspace.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/variant/error.h"
 
 #include <QHash>
 #include <QStringList>

@@ -7,7 +7,7 @@
 #include "core/settings/globalsettings.h"
 #include "entry/posting/saveecr.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <cmath>
 

@@ -7,12 +7,12 @@
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "entry/centralisation/centraliser.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/field.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <cmath>
 

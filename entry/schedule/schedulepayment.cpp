@@ -18,10 +18,10 @@
 #include "entry/schedule/schedulerows.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/error.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/format/format.h"
 
 #include <cmath>
 

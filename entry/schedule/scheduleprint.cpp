@@ -2,7 +2,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
-#include "platform/vb/format.h"
+#include "platform/vb/format/format.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwrap.h"
 #include "print/job/printjobwriters.h"

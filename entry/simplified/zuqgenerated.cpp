@@ -9,7 +9,7 @@
 #include "entry/simplified/zuqrows.h"
 #include "entry/simplified/zuqvat.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/format.h"
+#include "platform/vb/format/format.h"
 
 #include <cmath>
 

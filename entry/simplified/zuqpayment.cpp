@@ -5,7 +5,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/format.h"
+#include "platform/vb/format/format.h"
 
 namespace kvb {
 

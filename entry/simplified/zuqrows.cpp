@@ -7,8 +7,8 @@
 #include "core/users/currentuser.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/db/files/workspace.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 
 #include <cmath>
 

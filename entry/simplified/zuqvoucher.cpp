@@ -3,12 +3,12 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/format.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/format/format.h"
+#include "platform/vb/strings/strings.h"
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/cheques/chequebook.h"
 
 #include <QFileInfo>

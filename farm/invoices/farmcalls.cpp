@@ -7,7 +7,7 @@
 #include "farm/invoices/farminvoicerecords.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QDate>
 #include <QLocale>

@@ -8,7 +8,7 @@
 #include "farm/leases/farmlease.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QList>
 #include <algorithm>

@@ -16,7 +16,7 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/engine/callamounts.h"
 #include "rents/settings/rentsettings.h"
 

@@ -8,7 +8,7 @@
 #include "farm/invoicing/farminvoicingrun.h"
 #include "farm/letters/farmlettertext.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobrecord.h"
 #include "print/job/printjobwriters.h"

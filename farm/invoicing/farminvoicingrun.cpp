@@ -10,8 +10,8 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
-#include "print/letters/rtfoutput.h"
+#include "platform/vb/variant/conversions.h"
+#include "print/letters/rtf/rtfoutput.h"
 
 #include <QDir>
 #include <QFile>

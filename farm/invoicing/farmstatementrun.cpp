@@ -5,7 +5,7 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
-#include "print/letters/rtfoutput.h"
+#include "print/letters/rtf/rtfoutput.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,11 +11,11 @@
 #include "farm/letters/farmlettertext.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/os/paths/paths.h"
-#include "print/letters/fusionvars.h"
-#include "print/letters/rtfmerge.h"
-#include "print/letters/rtfoutput.h"
-#include "rents/letters/rentlettertext.h"
-#include "rents/letters/rentlettervars.h"
+#include "print/letters/merge/fusionvars.h"
+#include "print/letters/rtf/rtfmerge.h"
+#include "print/letters/rtf/rtfoutput.h"
+#include "rents/letters/lease/rentlettertext.h"
+#include "rents/letters/lease/rentlettervars.h"
 #include "rents/records/leasetemplates.h"
 
 #include <QDir>

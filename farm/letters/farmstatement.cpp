@@ -7,16 +7,16 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
-#include "core/text/textclean.h"
+#include "core/text/strings/textclean.h"
 #include "farm/letters/farmlettertemplates.h"
 #include "farm/letters/farmlettertext.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "print/letters/fusionvars.h"
-#include "print/letters/rtfmerge.h"
-#include "print/letters/rtfoutput.h"
-#include "rents/letters/rentlettertext.h"
-#include "rents/letters/rentlettervars.h"
+#include "platform/vb/variant/conversions.h"
+#include "print/letters/merge/fusionvars.h"
+#include "print/letters/rtf/rtfmerge.h"
+#include "print/letters/rtf/rtfoutput.h"
+#include "rents/letters/lease/rentlettertext.h"
+#include "rents/letters/lease/rentlettervars.h"
 
 #include <QDate>
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "farm/leases/farmlease.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/field.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"
 #include "print/layout/reportheader.h"

@@ -7,9 +7,9 @@
 #include "core/settings/amountsettings.h"
 #include "farm/reference/commodities.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
+#include "platform/vb/strings/strings.h"
 
 #include <set>
 

@@ -4,7 +4,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/tariff/tariffvariables.h"
 #include "entry/feeaccounts/crpcenroots.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -8,7 +8,7 @@
 #include "platform/db/jet/jetsql.h"
 #include "platform/db/statements/nativestatement.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QHash>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "fees/note/feelinecompute.h"
 #include "fees/note/feereductionpanel.h"
 #include "fees/note/feetotals.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <cmath>
 

@@ -15,7 +15,7 @@
 #include "fees/note/feelinecompute.h"
 #include "fees/tariff/articlerows.h"
 #include "fees/tariff/articlesearch.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include "core/records/tariff/tariffvintage.h"
 #include "fees/note/feelinecompute.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -10,7 +10,7 @@
 #include "fees/note/feecapping.h"
 #include "fees/note/feelinerules.h"
 #include "fees/note/feetotals.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <cmath>
 

@@ -10,7 +10,7 @@
 #include "fees/note/feelinecompute.h"
 #include "fees/note/feetotals.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QHash>
 #include <cmath>

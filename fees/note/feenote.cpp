@@ -3,7 +3,7 @@
 #include "core/amounts/amounts.h"
 #include "core/records/tariff/tariffvintage.h"
 #include "entry/feeaccounts/crpcenroots.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <algorithm>
 #include <stdexcept>

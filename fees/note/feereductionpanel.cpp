@@ -6,7 +6,7 @@
 #include "core/records/tariff/tariffmemo.h"
 #include "core/records/tariff/tariffreductionbrackets.h"
 #include "core/records/tariff/tariffreductionrules.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

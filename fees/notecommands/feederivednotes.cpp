@@ -9,7 +9,7 @@
 #include "fees/note/feetotals.h"
 #include "fees/notecommands/feelinecommands.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QStringList>
 

@@ -7,7 +7,7 @@
 #include "core/records/tariff/tariffreductionbrackets.h"
 #include "core/records/tariff/tariffreductionrules.h"
 #include "core/settings/amountsettings.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <algorithm>
 

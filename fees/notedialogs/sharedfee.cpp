@@ -6,8 +6,8 @@
 #include "core/records/recordset/records.h"
 #include "core/records/tariff/tariffarticles.h"
 #include "core/settings/amountsettings.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
 
 namespace kvb {
 

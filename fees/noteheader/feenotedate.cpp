@@ -7,8 +7,8 @@
 #include "core/records/tariff/tariffvintage.h"
 #include "fees/note/feelinecompute.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
 
 namespace kvb {
 namespace {

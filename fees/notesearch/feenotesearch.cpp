@@ -4,9 +4,9 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
-#include "platform/vb/likesearch.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
+#include "platform/vb/strings/likesearch.h"
 
 namespace kvb {
 namespace {

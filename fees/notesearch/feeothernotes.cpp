@@ -2,7 +2,7 @@
 
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
 
 namespace kvb {
 

@@ -6,7 +6,7 @@
 #include "core/settings/globalsettings.h"
 #include "platform/db/files/database.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -10,7 +10,7 @@
 #include "fees/posting/feereportrun.h"
 #include "platform/db/files/database.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

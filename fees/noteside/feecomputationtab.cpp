@@ -11,8 +11,8 @@
 #include "fees/noteheader/feetemplatechoice.h"
 #include "fees/template/feetemplateload.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
 
 namespace kvb {
 

@@ -6,9 +6,9 @@
 #include "fees/note/feelinecompute.h"
 #include "fees/note/feetotals.h"
 #include "fees/template/feetemplateload.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/format/format.h"
 
 namespace kvb {
 

@@ -7,8 +7,8 @@
 #include "core/settings/amountsettings.h"
 #include "entry/imports/importposting.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 namespace kvb {
 

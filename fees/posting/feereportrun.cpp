@@ -6,8 +6,8 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/jet/jetsql.h"
 #include "platform/db/statements/nativestatement.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <QSet>
 

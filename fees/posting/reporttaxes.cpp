@@ -1,6 +1,6 @@
 #include "fees/posting/reporttaxes.h"
 
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/workstation/machine/doeventsguarded.h"
@@ -9,7 +9,7 @@
 #include "fees/posting/feereportprint.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
 #include "print/output/dispatch.h"
 #include "print/output/printoutput.h"

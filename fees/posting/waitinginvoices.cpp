@@ -6,8 +6,8 @@
 #include "fees/saving/feeinvoicepage.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 #include "print/job/printjob.h"
 #include "print/output/dispatch.h"
 

@@ -16,8 +16,8 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/transaction.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <QDate>
 

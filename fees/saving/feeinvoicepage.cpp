@@ -1,6 +1,6 @@
 #include "fees/saving/feeinvoicepage.h"
 
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobattachments.h"
 

@@ -5,7 +5,7 @@
 #include "fees/saving/feeinvoicepage.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
 #include "print/output/printoutput.h"
 #include "print/output/printoutputrequests.h"

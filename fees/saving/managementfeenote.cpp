@@ -10,7 +10,7 @@
 #include "fees/saving/invoicenumbers.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <utility>
 

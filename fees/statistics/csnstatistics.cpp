@@ -4,17 +4,17 @@
 #include "core/amounts/amounts.h"
 #include "core/edi/component/ediexchangefolder.h"
 #include "core/edi/component/planetesend.h"
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/ini/inikeys.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
-#include "core/text/textclean.h"
+#include "core/text/strings/textclean.h"
 #include "core/workstation/machine/doeventsguarded.h"
 #include "fees/lists/feelistselection.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <QDateTime>
 #include <vector>

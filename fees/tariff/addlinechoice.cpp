@@ -6,7 +6,7 @@
 #include "fees/lineaccounts/treasurytemplate.h"
 #include "fees/tariff/articlerows.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
 
 namespace kvb {
 

@@ -11,9 +11,9 @@
 #include "fees/tariff/articlerows.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
+#include "platform/vb/strings/strings.h"
 
 namespace kvb {
 

@@ -4,7 +4,7 @@
 #include "print/job/printjobwrap.h"
 #include "print/job/printjobwriters.h"
 #include "print/layout/reportheader.h"
-#include "platform/vb/format.h"
+#include "platform/vb/format/format.h"
 
 #include <QStringList>
 #include <functional>

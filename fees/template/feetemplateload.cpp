@@ -7,8 +7,8 @@
 #include "fees/note/feelinecompute.h"
 #include "fees/note/feetotals.h"
 #include "fees/template/feetemplatefile.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
 
 namespace kvb {
 namespace {

@@ -3,7 +3,7 @@
 #include "core/records/tariff/tariffarticlelists.h"
 #include "core/records/tariff/tariffvintage.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 #include "core/settings/amountsettings.h"
 #include "fees/note/cappingrule.h"
 #include "fees/templateedit/canevascompute.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <cmath>
 

@@ -11,7 +11,7 @@
 #include "fees/crpcen/crpcencontribution.h"
 #include "fees/note/feelinerules.h"
 #include "fees/template/feetemplatefile.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDate>
 

@@ -1,6 +1,6 @@
 #include "fees/templateedit/canevasfiles.h"
 
-#include "core/files/folderentries.h"
+#include "core/files/folders/folderentries.h"
 #include "core/records/recordset/auditrow.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/tariff/tariffvintage.h"

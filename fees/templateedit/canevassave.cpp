@@ -2,7 +2,7 @@
 
 #include "fees/templateedit/canevasalerts.h"
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/records/recordset/auditrow.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
@@ -14,7 +14,7 @@
 #include "platform/db/recordset/field.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/os/encodings/windows1252.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -8,7 +8,7 @@
 #include "fees/templateedit/canevasediting.h"
 #include "platform/os/paths/paths.h"
 #include "platform/os/encodings/windows1252.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDate>
 #include <QFile>

@@ -1,17 +1,17 @@
 #include "fees/templateedit/projectlist.h"
 
-#include "core/files/folderentries.h"
+#include "core/files/folders/folderentries.h"
 #include "core/records/year/maindb.h"
 #include "core/records/feenotes/projectindex.h"
 #include "core/settings/programini.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "fees/templateedit/canevasdocument.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/os/paths/paths.h"
 #include "platform/os/encodings/windows1252.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QDir>
 #include <QFile>

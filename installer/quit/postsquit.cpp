@@ -1,6 +1,6 @@
 #include "installer/quit/postsquit.h"
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/settings/programini.h"
 #include "core/workstation/quit/companionquit.h"
 #include "core/workstation/posts/loggedusers.h"

@@ -1,6 +1,6 @@
 #include "installer/run/installrun.h"
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/workstation/quit/companionquit.h"
 #include "core/workstation/quit/runningholds.h"
 #include "installer/folders/installerfolders.h"
@@ -11,7 +11,7 @@
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDir>
 #include <QFileInfo>

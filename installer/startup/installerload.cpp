@@ -1,20 +1,20 @@
 #include "installer/startup/installerload.h"
 
-#include "core/files/dirpath.h"
-#include "core/files/filetext.h"
+#include "core/files/operations/dirpath.h"
+#include "core/files/operations/filetext.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/componentfolder.h"
 #include "core/settings/programini.h"
-#include "core/text/textitems.h"
+#include "core/text/strings/textitems.h"
 #include "installer/folders/installerfolders.h"
 #include "platform/os/paths/paths.h"
 #include "platform/os/paths/pathtext.h"
 #include "platform/os/paths/programfolders.h"
 #include "platform/os/files/textfile.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QFileInfo>
 

@@ -5,8 +5,8 @@
 #include "core/settings/knownfolders.h"
 #include "landregistry/invoices/invoicexml.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/format.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/format/format.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "landregistry/invoices/invoicexml.h"
 
-#include "core/text/xmltext.h"
+#include "core/text/strings/xmltext.h"
 #include "platform/os/paths/paths.h"
 
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "core/settings/globalsettings.h"
 #include "landregistry/invoices/invoicelist.h"
 #include "platform/db/files/workspace.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <cmath>
 #include <tuple>

@@ -3,7 +3,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
 #include "core/records/prefs/prefs.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

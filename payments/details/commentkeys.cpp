@@ -1,6 +1,6 @@
 #include "payments/details/commentkeys.h"
 
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
 
 namespace kvb {
 

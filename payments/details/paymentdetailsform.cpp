@@ -5,10 +5,10 @@
 #include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
-#include "core/text/lcrstring.h"
-#include "core/text/textitems.h"
-#include "core/text/ventiltext.h"
-#include "platform/vb/conversions.h"
+#include "core/text/accounts/lcrstring.h"
+#include "core/text/strings/textitems.h"
+#include "core/text/accounts/ventiltext.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -3,7 +3,7 @@
 // request for the piece kind, and written back into it when the user accepts.
 #pragma once
 
-#include "core/text/lcrstring.h"
+#include "core/text/accounts/lcrstring.h"
 #include "payments/details/paymentdetailsrequest.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "accounts/labels/labelheads.h"
 #include "core/amounts/amounts.h"
-#include "core/bank/cdcjournal.h"
+#include "core/bank/transfers/cdcjournal.h"
 #include "core/edi/component/ediidentity.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"

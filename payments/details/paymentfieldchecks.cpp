@@ -4,7 +4,7 @@
 #include "core/amounts/amounts.h"
 #include "core/amounts/exercicedate.h"
 #include "core/amounts/taxeformula.h"
-#include "core/bank/ribkey.h"
+#include "core/bank/details/ribkey.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/users/techintervention.h"

@@ -1,7 +1,7 @@
 #include "payments/details/paymentformchecks.h"
 
 #include "core/amounts/amounts.h"
-#include "core/bank/bankcountry.h"
+#include "core/bank/details/bankcountry.h"
 #include "core/edi/component/ediidentity.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"

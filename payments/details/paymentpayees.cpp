@@ -3,8 +3,8 @@
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
-#include "core/text/lcrstring.h"
-#include "platform/vb/conversions.h"
+#include "core/text/accounts/lcrstring.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

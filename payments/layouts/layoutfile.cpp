@@ -3,7 +3,7 @@
 #include "core/amounts/amounts.h"
 #include "core/settings/knownfolders.h"
 #include "platform/os/files/textfile.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QFileInfo>
 

@@ -7,7 +7,7 @@
 #include "core/settings/amountsettings.h"
 #include "platform/os/paths/programfolders.h"
 #include "platform/os/files/textfile.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "print/layout/linecut.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "payments/printedlog/printedsearchprint.h"
 
 #include "core/amounts/amounts.h"
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "print/job/printjob.h"

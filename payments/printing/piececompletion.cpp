@@ -9,7 +9,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/workstation/posts/workstation.h"
 #include "platform/db/files/workspace.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDate>
 

@@ -7,11 +7,11 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/officearea.h"
-#include "core/text/cptcode.h"
-#include "core/text/ventiltext.h"
+#include "core/text/accounts/cptcode.h"
+#include "core/text/accounts/ventiltext.h"
 #include "core/amounts/amounts.h"
 #include "core/workstation/posts/workstation.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/layout/linecut.h"
 
 namespace kvb {

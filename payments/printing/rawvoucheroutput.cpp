@@ -1,6 +1,6 @@
 #include "payments/printing/rawvoucheroutput.h"
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/settings/programini.h"
 #include "payments/layouts/layoutfile.h"
 #include "platform/os/ini/inifile.h"

@@ -1,6 +1,6 @@
 #include "payments/printing/voucherprint.h"
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
 #include "payments/layouts/receiptadaptation.h"

@@ -3,7 +3,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
 #include "print/layout/bankdetailstext.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <cmath>
 

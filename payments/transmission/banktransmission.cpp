@@ -1,6 +1,6 @@
 #include "payments/transmission/banktransmission.h"
 
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/componentfolder.h"
 #include "core/settings/globalsettings.h"
@@ -9,7 +9,7 @@
 #include "platform/os/processes/process.h"
 #include "platform/os/files/textfile.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QFile>
 #include <QFileInfo>

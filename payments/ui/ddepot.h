@@ -8,8 +8,8 @@
 
 #include "payments/deposit/depositcheques.h"
 #include "payments/deposit/depositjournal.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <functional>
 #include <vector>

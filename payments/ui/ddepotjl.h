@@ -3,8 +3,8 @@
 // "0" (Annuler, or closed) in res.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 class QLineEdit;
 class QPushButton;

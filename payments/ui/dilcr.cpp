@@ -1,7 +1,7 @@
 #include "payments/ui/dilcr.h"
 
 #include "core/amounts/amounts.h"
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/records/prefs/prefs.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/settings/amountsettings.h"

@@ -6,8 +6,8 @@
 
 #include "payments/printing/continuousrun.h"
 #include "payments/printing/piecelist.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <array>
 

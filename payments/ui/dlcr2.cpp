@@ -8,13 +8,13 @@
 #include "accounts/ui/parties/frmniban.h"
 #include "accounts/ui/parties/rmnparty.h"
 #include "core/amounts/amounts.h"
-#include "core/bank/cdcjournal.h"
+#include "core/bank/transfers/cdcjournal.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "core/ui/dch.h"
 #include "core/ui/forms/menus/menubar.h"
 #include "core/ui/forms/keyboard/navkeywiring.h"
@@ -29,7 +29,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -9,8 +9,8 @@
 #include "payments/details/paymentdetailsform.h"
 #include "payments/details/paymentdetailsopening.h"
 #include "payments/details/paymentpayees.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QElapsedTimer>
 

@@ -6,12 +6,12 @@
 #include "accounts/labels/expandlibauto.h"
 #include "accounts/ui/labels/labelboxes.h"
 #include "core/settings/uppercaseentry.h"
-#include "core/text/ventiltext.h"
+#include "core/text/accounts/ventiltext.h"
 #include "core/ui/forms/keyboard/focusmove.h"
 #include "core/ui/forms/menus/statushelp.h"
 #include "payments/details/commentkeys.h"
 #include "payments/details/paymentfieldhints.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

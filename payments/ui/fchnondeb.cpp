@@ -14,7 +14,7 @@
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
 

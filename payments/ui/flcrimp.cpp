@@ -5,7 +5,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/books/storedlinesstart.h"
 #include "core/settings/amountsettings.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/keyboard/typedfields.h"
 #include "payments/printedlog/printedsearchprint.h"
@@ -16,7 +16,7 @@
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
 

@@ -1,7 +1,7 @@
 #include "payments/ui/paymentdetailsentry.h"
 
 #include "core/amounts/amounts.h"
-#include "core/bank/duplicatetransfer.h"
+#include "core/bank/transfers/duplicatetransfer.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "entry/grid/paymentdetailsdialog.h"

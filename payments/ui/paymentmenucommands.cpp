@@ -21,10 +21,10 @@
 #include "payments/ui/fchnondeb.h"
 #include "payments/ui/flcrimp.h"
 #include "payments/ui/qtpieceprinter.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QPointer>
 

@@ -2,7 +2,7 @@
 
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDateTime>
 #include <QFile>

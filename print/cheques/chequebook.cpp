@@ -6,7 +6,7 @@
 #include "core/settings/programini.h"
 #include "core/workstation/posts/workstation.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <cmath>
 

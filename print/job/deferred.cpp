@@ -1,11 +1,11 @@
 #include "print/job/deferred.h"
 
-#include "core/files/dirpath.h"
-#include "core/files/filecopy.h"
-#include "core/files/filedelete.h"
+#include "core/files/operations/dirpath.h"
+#include "core/files/operations/filecopy.h"
+#include "core/files/operations/filedelete.h"
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "print/job/printjobplayer.h"
 #include "print/job/printjobstate.h"
 

@@ -6,9 +6,9 @@
 #include "core/records/year/maindb.h"
 #include "core/settings/programini.h"
 #include "core/records/recordset/records.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/format/format.h"
 
 #include <QSet>
 

@@ -7,7 +7,7 @@
 #include "platform/os/paths/paths.h"
 #include "platform/os/paths/programfolders.h"
 #include "platform/os/files/textfile.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "print/job/printjobformat.h"
 
 #include "platform/os/encodings/windows1252.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QBuffer>
 #include <QtEndian>

@@ -5,8 +5,8 @@
 #include "platform/os/files/fileerror.h"
 #include "platform/os/ini/inifile.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 
 #include <QFile>
 

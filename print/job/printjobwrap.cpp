@@ -1,6 +1,6 @@
 #include "print/job/printjobwrap.h"
 
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
 #include "print/render/printfonts.h"
 
 #include <QFontDatabase>

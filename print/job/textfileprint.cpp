@@ -1,6 +1,6 @@
 #include "print/job/textfileprint.h"
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobrecord.h"
 #include "print/job/printjobwriters.h"

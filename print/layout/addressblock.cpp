@@ -5,7 +5,7 @@
 #include "print/job/printjobwriters.h"
 
 #include "core/records/recordset/records.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

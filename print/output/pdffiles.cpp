@@ -2,7 +2,7 @@
 
 #include "platform/os/paths/paths.h"
 #include "platform/os/processes/process.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QFile>
 #include <QStandardPaths>

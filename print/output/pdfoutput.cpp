@@ -1,10 +1,10 @@
 #include "print/output/pdfoutput.h"
 
 #include "core/settings/globalsettings.h"
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "print/job/printjobplayer.h"
 #include "print/output/dispatch.h"
 #include "print/job/printjobstate.h"

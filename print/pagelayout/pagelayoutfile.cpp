@@ -2,7 +2,7 @@
 
 #include "platform/os/paths/paths.h"
 #include "platform/os/encodings/windows1252.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -1,6 +1,6 @@
 #include "print/render/programfonts.h"
 
-#include "core/files/folderentries.h"
+#include "core/files/folders/folderentries.h"
 #include "platform/os/paths/paths.h"
 #include "platform/os/paths/pathtext.h"
 

@@ -3,7 +3,7 @@
 #include "print/render/printfonts.h"
 #include "print/render/renderrtf.h"
 #include "print/job/printjobformat.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QFontDatabase>
 #include <QImage>

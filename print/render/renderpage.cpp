@@ -1,6 +1,6 @@
 #include "print/render/renderpage.h"
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "platform/os/paths/programfolders.h"
 #include "print/job/printjobplayer.h"
 #include "print/job/printjobstate.h"

@@ -1,7 +1,7 @@
 #include "print/render/renderscan.h"
 
 #include "core/amounts/amounts.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/render/renderpage.h"

@@ -2,7 +2,7 @@
 
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/windows/formplace.h"
-#include "platform/ui/mainwindow.h"
+#include "platform/ui/windows/mainwindow.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "print/pagelayout/annexdate.h"

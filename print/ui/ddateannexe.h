@@ -3,8 +3,8 @@
 // prompt of other prints too. It answers in res ("0" Ok, "1" Annuler) and hides itself.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 class QCheckBox;
 class QLabel;

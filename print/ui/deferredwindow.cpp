@@ -1,7 +1,7 @@
 #include "print/ui/deferredwindow.h"
 
 #include "core/ui/forms/windows/formlook.h"
-#include "platform/ui/mainwindow.h"
+#include "platform/ui/windows/mainwindow.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"
 #include "print/job/deferred.h"

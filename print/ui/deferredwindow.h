@@ -3,8 +3,8 @@
 // command label takes "REFRESH" (list the queue again).
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 #include "core/records/books/journallist.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/windows/formplace.h"
-#include "platform/ui/mainwindow.h"
+#include "platform/ui/windows/mainwindow.h"
 #include "print/pagelayout/pagelayoutcodes.h"
 
 #include <QCheckBox>

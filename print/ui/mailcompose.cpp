@@ -2,7 +2,7 @@
 
 #include "core/ui/forms/windows/formlook.h"
 #include "core/mail/mailsend.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 
 #include <QFileInfo>
 #include <QFormLayout>

@@ -3,7 +3,7 @@
 // the office's mail account (core/mailsend.h) or gives up.
 #pragma once
 
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 
 class QLabel;
 class QLineEdit;

@@ -3,7 +3,7 @@
 #include "core/amounts/amounts.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "platform/os/paths/programfolders.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/hourglass.h"
 #include "print/ui/printdialogwindow.h"
 #include "print/job/printjob.h"

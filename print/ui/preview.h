@@ -4,8 +4,8 @@
 // and "PRINT2PDF" (the same pages as pictures into the PDF of Print2PdfTarget).
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "print/job/printjobrecord.h"
 
 #include <QImage>

@@ -2,16 +2,16 @@
 // ticks remembered from one print to the next, and the request it leaves for ClosePrintJob.
 #include "print/ui/printdialogwindow.h"
 
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "core/ini/inikeys.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/programini.h"
 #include "core/records/recordset/records.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/printjobstate.h"
-#include "print/letters/feeletterexchange.h"
+#include "print/letters/merge/feeletterexchange.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "core/settings/programini.h"
 #include "core/workstation/posts/workstationenv.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/keystate.h"

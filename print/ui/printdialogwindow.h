@@ -3,8 +3,8 @@
 // edition or statement, fee statements and invoice duplicates of its fee notes).
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "print/output/printdialog.h"
 
 #include <QList>

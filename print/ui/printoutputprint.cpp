@@ -2,7 +2,7 @@
 
 #include "core/workstation/machine/doeventsguarded.h"
 #include "core/records/prefs/prefs.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "print/job/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/ui/printoutputprinter.h"

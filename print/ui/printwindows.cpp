@@ -9,7 +9,7 @@
 #include "print/ui/preview.h"
 #include "print/ui/printdialogwindow.h"
 #include "print/ui/printoutputprinter.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 
 namespace kvb {
 

@@ -2,8 +2,8 @@
 
 #include "core/workstation/machine/doeventsguarded.h"
 #include "core/ui/forms/windows/formlook.h"
-#include "platform/ui/forms.h"
-#include "platform/ui/mainwindow.h"
+#include "platform/ui/windows/forms.h"
+#include "platform/ui/windows/mainwindow.h"
 #include "print/output/printoutputrequests.h"
 
 #include <QGuiApplication>

@@ -3,8 +3,8 @@
 // disabled and its periodic timers are stopped, so that no menu command starts a second print.
 #pragma once
 
-#include "core/files/progresswindow.h"
-#include "platform/ui/window.h"
+#include "core/files/progress/progresswindow.h"
+#include "platform/ui/windows/window.h"
 
 #include <QList>
 #include <QPointer>

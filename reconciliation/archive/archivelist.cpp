@@ -5,7 +5,7 @@
 #include "core/amounts/exercicedate.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"
 #include "print/layout/reportheader.h"

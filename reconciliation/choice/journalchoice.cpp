@@ -7,7 +7,7 @@
 #include "core/settings/knownfolders.h"
 #include "core/settings/officearea.h"
 #include "platform/os/ini/inifile.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <cmath>
 

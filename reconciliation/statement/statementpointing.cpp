@@ -8,7 +8,7 @@
 #include "platform/db/statements/nativestatement.h"
 #include "platform/db/statements/transaction.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "reconciliation/statement/statementmatching.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "core/records/prefs/prefs.h"
 #include "core/ui/forms/windows/formlook.h"
-#include "platform/ui/columnfit.h"
+#include "platform/ui/controls/columnfit.h"
 #include "reconciliation/archive/archivelist.h"
 
 #include <QComboBox>

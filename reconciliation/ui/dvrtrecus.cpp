@@ -5,7 +5,7 @@
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/windows/formlook.h"
-#include "platform/ui/columnfit.h"
+#include "platform/ui/controls/columnfit.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

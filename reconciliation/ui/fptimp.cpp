@@ -4,7 +4,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/users/accessrights.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 
 #include <QComboBox>
 #include <QLineEdit>

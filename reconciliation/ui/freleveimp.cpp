@@ -4,7 +4,7 @@
 #include "core/edi/component/edilogarchive.h"
 #include "core/records/prefs/prefs.h"
 #include "core/users/accessrights.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "reconciliation/archive/archivelist.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "core/leases/duecodes.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/globalsettings.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QHash>
 

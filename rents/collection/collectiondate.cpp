@@ -4,7 +4,7 @@
 #include "core/users/currentuser.h"
 #include "entry/days/daytype.h"
 #include "entry/edidispatch/dispatch41430000.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDate>
 

@@ -6,7 +6,7 @@
 #include "core/settings/amountsettings.h"
 #include "entry/posting/saveecr.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/data/lotutilities.h"
 #include "rents/insurance/rentinsurance.h"
 #include "rents/postings/rentfields.h"

@@ -4,8 +4,8 @@
 #include "accounts/records/rowvalues.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/variant.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QDate>
 #include <QRegularExpression>

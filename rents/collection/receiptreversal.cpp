@@ -8,7 +8,7 @@
 #include "core/settings/officearea.h"
 #include "core/settings/uppercaseentry.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/postings/rentfields.h"
 
 #include <cmath>

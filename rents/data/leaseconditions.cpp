@@ -4,7 +4,7 @@
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/data/chargedetail.h"
 #include "rents/data/leasecodes.h"
 #include "rents/data/rentdates.h"

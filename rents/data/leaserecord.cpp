@@ -3,8 +3,8 @@
 #include "core/records/year/maindb.h"
 #include "platform/db/statements/nativestatement.h"
 #include "platform/db/values/storage.h"
-#include "platform/vb/error.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/data/rentdates.h"
 
 #include <QHash>

@@ -4,7 +4,7 @@
 
 #include "core/leases/rentcalendar.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QString>
 #include <optional>

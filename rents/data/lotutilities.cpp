@@ -8,7 +8,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDate>
 #include <QVector>

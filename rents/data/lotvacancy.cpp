@@ -4,7 +4,7 @@
 #include "core/amounts/workdate.h"
 #include "core/records/year/maindb.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDate>
 

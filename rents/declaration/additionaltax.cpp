@@ -4,8 +4,8 @@
 #include "core/amounts/amounts.h"
 #include "core/amounts/workdate.h"
 #include "core/records/prefs/prefs.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 #include "rents/data/rentdates.h"
 
 #include <QDate>

@@ -12,8 +12,8 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/nativestatement.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 #include "rents/declaration/additionaltax.h"
 #include "rents/declaration/declrfadjustments.h"
 

@@ -7,7 +7,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/knownfolders.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "platform/os/paths/paths.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"

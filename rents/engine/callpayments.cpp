@@ -7,7 +7,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDate>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "core/settings/uppercaseentry.h"
 #include "platform/db/statements/nativestatement.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/codes/feerates.h"
 #include "rents/data/chargedetail.h"
 #include "rents/data/rentdates.h"

@@ -3,7 +3,7 @@
 
 #include "core/leases/rentcalendar.h"
 #include "platform/db/files/database.h"
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QDate>
 #include <QString>

@@ -9,7 +9,7 @@
 #include "entry/centralisation/centraliser.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/insurance/rentinsurance.h"
 #include "rents/postings/rentfields.h"
 

@@ -9,7 +9,7 @@
 #include "entry/indivision/splitecrindiv.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/data/leaserecord.h"
 #include "rents/engine/normalperiod.h"
 #include "rents/postings/rentfields.h"

@@ -6,11 +6,11 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "core/text/lcrstring.h"
+#include "core/text/accounts/lcrstring.h"
 #include "core/workstation/posts/lockfile.h"
 #include "entry/imports/importposting.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/data/leasecodes.h"
 #include "rents/lease/leasecalllines.h"
 

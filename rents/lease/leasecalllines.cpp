@@ -10,7 +10,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/officearea.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/notices/duenotices.h"
 
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/data/leasecodes.h"
 #include "rents/data/leaseconditions.h"
 #include "rents/data/rentdates.h"

@@ -3,14 +3,14 @@
 #include "accounts/entrynumbers/lastentryno.h"
 #include "accounts/labels/labelheads.h"
 #include "core/amounts/amounts.h"
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/workstation/machine/doeventsguarded.h"
 #include "fees/saving/managementfeenote.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/postings/rentfields.h"
 
 #include <QDate>

@@ -4,7 +4,7 @@
 #include "core/amounts/amounts.h"
 #include "core/amounts/workdate.h"
 #include "core/dialogs/questiondialog.h"
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "platform/uiservices/dialogservice.h"

@@ -3,7 +3,7 @@
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/amounts/workdate.h"
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"

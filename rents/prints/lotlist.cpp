@@ -2,7 +2,7 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/records/year/maindb.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"

@@ -2,7 +2,7 @@
 
 #include "core/records/year/maindb.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/postings/rentfields.h"
 
 namespace kvb {

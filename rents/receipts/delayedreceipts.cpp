@@ -2,7 +2,7 @@
 
 #include "accounts/entrynumbers/lastentryno.h"
 #include "core/amounts/amounts.h"
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/leases/duecodes.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
@@ -12,7 +12,7 @@
 #include "entry/centralisation/centraliser.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/data/leaserecord.h"
 #include "rents/insurance/rentinsurance.h"
 #include "rents/postings/rentfields.h"

@@ -6,7 +6,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/uppercaseentry.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/managementfees/invoicenumbering.h"
 #include "rents/postings/rentlines.h"
 

@@ -8,8 +8,8 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/transaction.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 #include "rents/postings/rentfields.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "rents/records/buildinglistprint.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/records/prefs/prefs.h"
 #include "core/workstation/machine/doeventsguarded.h"
-#include "platform/vb/format.h"
+#include "platform/vb/format/format.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"
 #include "print/layout/reportheader.h"

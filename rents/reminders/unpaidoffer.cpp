@@ -6,7 +6,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/workstation/posts/workstation.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/reminders/unpaidrents.h"
 
 namespace kvb {

@@ -16,8 +16,8 @@
 #include "entry/centralisation/centraliser.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
 #include "entry/posting/ecrlinewriter.h"
 #include "rents/postings/rentfields.h"
 

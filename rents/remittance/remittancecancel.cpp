@@ -12,7 +12,7 @@
 #include "entry/centralisation/centraliser.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "entry/posting/ecrlinewriter.h"
 #include "rents/postings/rentfields.h"
 

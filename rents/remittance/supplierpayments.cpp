@@ -13,7 +13,7 @@
 #include "entry/indivision/splitecrindiv.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "entry/posting/ecrlinewriter.h"
 #include "rents/postings/rentfields.h"
 #include "rents/remittance/ownerremittance.h"

@@ -7,7 +7,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/programini.h"
 #include "core/records/tariff/tariffarticles.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/cheques/chequebook.h"
 #include "rents/data/rentdates.h"
 #include "rents/declaration/additionaltax.h"

@@ -2,8 +2,8 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/files/filetext.h"
-#include "core/files/progresswindow.h"
+#include "core/files/operations/filetext.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/records/year/archivenames.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
@@ -14,7 +14,7 @@
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "print/layout/reportheaderstate.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 

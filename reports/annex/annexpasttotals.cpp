@@ -3,7 +3,7 @@
 #include "accounts/records/rowvalues.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/nativestatement.h"
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 namespace kvb {
 

@@ -1,11 +1,11 @@
 #include "reports/annex/resultatchart.h"
 
 #include "core/amounts/amounts.h"
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "print/charts/piechart.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"

@@ -5,7 +5,7 @@
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "platform/db/values/daoconstants.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwrap.h"

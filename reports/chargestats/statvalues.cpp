@@ -4,7 +4,7 @@
 #include "core/settings/globalsettings.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDate>
 #include <QMap>

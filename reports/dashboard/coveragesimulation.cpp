@@ -6,7 +6,7 @@
 #include "core/records/recordset/records.h"
 #include "core/records/books/tdbversion.h"
 #include "core/settings/amountsettings.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "reports/annex/annexcalc.h"
 #include "reports/annex/annexprint.h"

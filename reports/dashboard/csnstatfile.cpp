@@ -8,8 +8,8 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/programidentity.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "reports/dashboard/tdbbreakdown.h"
 
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/records/year/maindb.h"
 #include "core/records/books/tdbversion.h"
 #include "print/job/printjob.h"

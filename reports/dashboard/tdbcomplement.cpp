@@ -2,7 +2,7 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/ini/inikeys.h"
 #include "core/records/year/archivenames.h"
 #include "core/records/year/maindb.h"

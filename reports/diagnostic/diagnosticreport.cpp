@@ -9,7 +9,7 @@
 #include "print/layout/reportheader.h"
 #include "print/output/dispatch.h"
 #include "print/output/printoutputrequests.h"
-#include "platform/vb/format.h"
+#include "platform/vb/format/format.h"
 
 namespace kvb {
 

@@ -3,7 +3,7 @@
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "entry/feeaccounts/journalcounterparts.h"
 #include "platform/db/statements/nativestatement.h"
 

@@ -1,7 +1,7 @@
 #include "reports/situation/situationprint.h"
 
 #include "core/amounts/amounts.h"
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/records/year/archivenames.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"

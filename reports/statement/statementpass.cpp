@@ -11,7 +11,7 @@
 #include "core/settings/programidentity.h"
 #include "entry/feeaccounts/feecategories.h"
 #include "entry/feeaccounts/journalcounterparts.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobattachments.h"
 #include "print/job/printjobwrap.h"

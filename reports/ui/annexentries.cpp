@@ -5,7 +5,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/books/tdbversion.h"
 #include "core/users/currentuser.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "print/job/printjob.h"

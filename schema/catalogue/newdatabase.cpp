@@ -6,7 +6,7 @@
 #include "platform/db/values/storage.h"
 #include "platform/db/tabledefs/tabledef.h"
 #include "platform/db/files/workspace.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QFile>
 #include <QSet>

@@ -1,13 +1,13 @@
 #include "schema/diagnostic/filediagnostic.h"
 
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/userhisto.h"
 #include "platform/uiservices/dialogservice.h"
 #include "schema/diagnostic/filediagnosticcorrection.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "schema/repair/savcopy.h"
 
 #include <QDateTime>

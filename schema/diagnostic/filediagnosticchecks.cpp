@@ -5,11 +5,11 @@
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/fieldlookup.h"
 #include "core/settings/amountsettings.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/nativestatement.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <QHash>
 #include <QSet>

@@ -6,8 +6,8 @@
 #include "core/records/prefs/schemaversion.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/files/workspace.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 #include "schema/rebuild/soldescentralisation.h"
 #include "schema/rebuild/soldesrebuild.h"
 

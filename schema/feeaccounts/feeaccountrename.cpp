@@ -1,6 +1,6 @@
 #include "schema/feeaccounts/feeaccountrename.h"
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/records/recordset/auditrow.h"
 #include "core/records/year/maindb.h"
 #include "core/records/tariff/tariffvintage.h"
@@ -8,7 +8,7 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/nativestatement.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDir>
 #include <QFileInfo>

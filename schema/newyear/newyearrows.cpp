@@ -6,7 +6,7 @@
 #include "platform/db/values/storage.h"
 #include "platform/os/paths/paths.h"
 #include "platform/os/paths/pathtext.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/catalogue/newdatabase.h"
 
 #include <QFile>

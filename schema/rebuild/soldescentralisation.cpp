@@ -9,9 +9,9 @@
 #include "platform/db/jet/jetsql.h"
 #include "platform/db/statements/keyedfunction.h"
 #include "platform/db/statements/nativestatement.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/format/format.h"
 
 #include <QHash>
 #include <algorithm>

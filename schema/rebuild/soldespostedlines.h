@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/db/files/database.h"
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <vector>
 

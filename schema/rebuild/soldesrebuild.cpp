@@ -3,9 +3,9 @@
 #include "core/workstation/machine/doeventsguarded.h"
 #include "core/settings/globalsettings.h"
 #include "core/records/year/maindb.h"
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "platform/db/files/workspace.h"
-#include "platform/vb/format.h"
+#include "platform/vb/format/format.h"
 #include "schema/rebuild/soldescentralisation.h"
 
 namespace kvb {

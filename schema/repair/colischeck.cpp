@@ -1,16 +1,16 @@
 #include "schema/repair/colischeck.h"
 
 #include "core/edi/interop/colismonthdir.h"
-#include "core/files/filecopy.h"
-#include "core/files/filedelete.h"
-#include "core/files/filetext.h"
+#include "core/files/operations/filecopy.h"
+#include "core/files/operations/filedelete.h"
+#include "core/files/operations/filetext.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDate>
 

@@ -1,6 +1,6 @@
 #include "schema/repair/deposittransferservice.h"
 
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 namespace kvb {
 

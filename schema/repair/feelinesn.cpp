@@ -9,8 +9,8 @@
 #include "core/settings/knownfolders.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 #include "schema/upgrade/upgradeprogress.h"
 
 #include <QDir>

@@ -6,8 +6,8 @@
 #include "core/workstation/posts/workstation.h"
 #include "core/records/year/yearflags.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 namespace kvb {
 

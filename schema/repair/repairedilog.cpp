@@ -1,11 +1,11 @@
 #include "schema/repair/repairedilog.h"
 
-#include "core/files/filedelete.h"
+#include "core/files/operations/filedelete.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDate>
 #include <QDir>

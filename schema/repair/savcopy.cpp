@@ -1,8 +1,8 @@
 #include "schema/repair/savcopy.h"
 
-#include "core/files/dirpath.h"
-#include "core/files/filecopy.h"
-#include "core/files/filedelete.h"
+#include "core/files/operations/dirpath.h"
+#include "core/files/operations/filecopy.h"
+#include "core/files/operations/filedelete.h"
 #include "core/settings/knownfolders.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
@@ -12,7 +12,7 @@
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDateTime>
 #include <QDir>

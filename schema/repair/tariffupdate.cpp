@@ -1,7 +1,7 @@
 #include "schema/repair/tariffupdate.h"
 
-#include "core/files/filedelete.h"
-#include "core/files/filetext.h"
+#include "core/files/operations/filedelete.h"
+#include "core/files/operations/filetext.h"
 #include "core/ini/inikeys.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
@@ -13,7 +13,7 @@
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "schema/rebuild/tablecopy.h"
 #include "schema/upgrade/upgradeprogress.h"
 #include "schema/upgrade/upgradestepkit.h"

@@ -2,7 +2,7 @@
 
 #include "core/records/year/maindb.h"
 #include "platform/db/files/database.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "schema/tariffbuild/tariffbuild.h"
 
 namespace kvb {

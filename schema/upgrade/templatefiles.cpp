@@ -1,7 +1,7 @@
 #include "schema/upgrade/templatefiles.h"
 
-#include "core/files/filetext.h"
-#include "core/files/folderentries.h"
+#include "core/files/operations/filetext.h"
+#include "core/files/folders/folderentries.h"
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths/paths.h"
 #include "schema/upgrade/upgradeerrors.h"

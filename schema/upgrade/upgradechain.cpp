@@ -7,7 +7,7 @@
 #include "schema/upgrade/upgradeversion.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/doevents.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <exception>
 

@@ -1,10 +1,10 @@
 #include "schema/upgrade/upgradecopyasmain.h"
 
-#include "core/files/filecopy.h"
+#include "core/files/operations/filecopy.h"
 #include "core/records/year/closemaindb.h"
 #include "core/records/year/maindb.h"
 #include "platform/db/files/database.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #include "schema/upgrade/upgradeerrors.h"
 
 #include "schema/upgrade/upgradelog.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 namespace kvb {
 

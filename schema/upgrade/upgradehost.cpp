@@ -5,7 +5,7 @@
 #include "core/records/year/maindb.h"
 #include "core/places/sidedatabases.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 namespace kvb {
 

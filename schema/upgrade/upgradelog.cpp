@@ -3,7 +3,7 @@
 #include "core/records/year/maindb.h"
 #include "platform/os/paths/programfolders.h"
 #include "platform/os/files/textfile.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "schema/upgrade/upgradeprogress.h"
 
 #include "core/settings/globalsettings.h"
-#include "core/files/progresswindow.h"
-#include "platform/vb/format.h"
+#include "core/files/progress/progresswindow.h"
+#include "platform/vb/format/format.h"
 
 namespace kvb {
 

@@ -7,7 +7,7 @@
 #include "platform/db/recordset/field.h"
 #include "core/settings/amountsettings.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradestructure.h"
 #include "schema/upgrade/upgradeversion.h"

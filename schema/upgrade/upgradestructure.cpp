@@ -8,7 +8,7 @@
 #include "platform/db/tabledefs/schema.h"
 #include "platform/db/values/storage.h"
 #include "platform/db/tabledefs/tabledef.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QStringList>
 #include <algorithm>

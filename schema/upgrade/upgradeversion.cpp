@@ -1,7 +1,7 @@
 #include "schema/upgrade/upgradeversion.h"
 
 #include "core/records/prefs/prefs.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "shell/backup/backuparchive.h"
 
-#include "core/files/dirpath.h"
-#include "core/files/folderentries.h"
+#include "core/files/operations/dirpath.h"
+#include "core/files/folders/folderentries.h"
 #include "platform/os/paths/paths.h"
 
 #include <QDir>

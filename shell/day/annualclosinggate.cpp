@@ -9,7 +9,7 @@
 #include "core/users/currentuser.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/remittance/ownerstoremit.h"
 #include "shell/menus/menumodules.h"
 #include "shell/day/pendingchecks.h"

@@ -9,7 +9,7 @@
 #include "declarations/dap/dapchecks.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

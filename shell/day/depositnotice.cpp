@@ -7,7 +7,7 @@
 #include "core/settings/amountsettings.h"
 #include "entry/deposit/transfers/pendingtransfers.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QStringList>
 

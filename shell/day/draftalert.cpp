@@ -3,7 +3,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/programini.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

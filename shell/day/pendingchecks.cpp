@@ -6,7 +6,7 @@
 #include "declarations/dap/dapchecks.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "platform/uiservices/dialogservice.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "core/records/year/maindb.h"
 #include "core/users/currentuser.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

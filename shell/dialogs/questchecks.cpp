@@ -7,11 +7,11 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
-#include "core/text/emailaddress.h"
+#include "core/text/addresses/emailaddress.h"
 #include "core/users/notaireclercref.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -3,9 +3,9 @@
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/format/format.h"
 #include "rents/remittance/remittancecancel.h"
 
 namespace kvb {

@@ -12,8 +12,8 @@
 #include "core/workstation/machine/windowsversion.h"
 #include "core/workstation/posts/workstation.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 #include "shell/startup/startupstate.h"
 #include "shell/utilities/techutilities.h"
 

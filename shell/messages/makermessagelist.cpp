@@ -4,7 +4,7 @@
 #include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "shell/startup/productfolders.h"
 
 #include <QDir>

@@ -7,8 +7,8 @@
 #include "core/records/year/yearflags.h"
 #include "platform/os/processes/desktopopen.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/error.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/strings/strings.h"
 #include "schema/repair/tariffupdate.h"
 #include "shell/menus/menuconditions.h"
 

@@ -2,7 +2,7 @@
 
 #include "closing/annual/closingmarker.h"
 #include "core/settings/componentfolder.h"
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/records/year/yearflags.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
@@ -11,8 +11,8 @@
 #include "platform/os/paths/pathtext.h"
 #include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QFile>
 

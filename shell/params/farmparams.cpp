@@ -5,8 +5,8 @@
 #include "core/settings/knownfolders.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 #include "rents/records/leasetemplates.h"
 
 #include <QDir>

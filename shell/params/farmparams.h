@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/records/prefs/prefnames.h"
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 #include "shell/params/paramforms.h"
 
 #include <QList>

@@ -4,10 +4,10 @@
 #include "core/records/recordset/records.h"
 #include "core/records/prefs/prefnames.h"
 #include "core/records/prefs/prefs.h"
-#include "core/text/textclean.h"
+#include "core/text/strings/textclean.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <QDate>
 

@@ -4,7 +4,7 @@
 #include "core/records/prefs/prefnames.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
-#include "core/text/textclean.h"
+#include "core/text/strings/textclean.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/files/database.h"
 #include "platform/os/paths/paths.h"

@@ -5,8 +5,8 @@
 #include "core/records/books/statrows.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/files/workspace.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 
 namespace kvb {
 

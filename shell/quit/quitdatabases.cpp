@@ -2,7 +2,7 @@
 
 #include "core/records/year/closemaindb.h"
 #include "core/places/sidedatabases.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "shell/menus/menumodules.h"
 
 namespace kvb {

@@ -4,7 +4,7 @@
 #include "platform/os/paths/pathtext.h"
 #include "platform/os/files/textfile.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/printjobstate.h"
 
 #include <QDateTime>

@@ -5,7 +5,7 @@
 #include "core/users/techcode.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
 #include "shell/login/loginoffice.h"
 #include "shell/ui/login/userwinplace.h"
 

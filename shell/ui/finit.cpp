@@ -4,7 +4,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/programidentity.h"
 #include "platform/uiservices/doevents.h"
-#include "platform/vb/format.h"
+#include "platform/vb/format/format.h"
 #include "shell/startup/startupstate.h"
 
 #include <QLabel>

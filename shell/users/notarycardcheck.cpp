@@ -5,7 +5,7 @@
 #include "core/records/recordset/records.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/os/paths/programfolders.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,10 +3,10 @@
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/format.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/format/format.h"
+#include "platform/vb/strings/strings.h"
 
 #include <map>
 

@@ -8,8 +8,8 @@
 #include "core/users/passwordhash.h"
 #include "core/users/userhisto.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
 
 namespace kvb {
 

@@ -3,10 +3,10 @@
 #include "core/records/recordset/auditrow.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
-#include "core/text/emailaddress.h"
+#include "core/text/addresses/emailaddress.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

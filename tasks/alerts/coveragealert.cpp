@@ -11,7 +11,7 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/os/paths/programfolders.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDir>
 #include <QFile>

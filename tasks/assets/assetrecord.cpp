@@ -6,7 +6,7 @@
 #include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "platform/db/files/workspace.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

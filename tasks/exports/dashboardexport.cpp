@@ -9,7 +9,7 @@
 #include "platform/db/files/database.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "reports/annex/annexprint.h"
 #include "reports/dashboard/tdbcomplement.h"
 

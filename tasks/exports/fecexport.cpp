@@ -3,17 +3,17 @@
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/amounts/roundasshown.h"
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
-#include "core/text/textclean.h"
+#include "core/text/strings/textclean.h"
 #include "platform/db/statements/nativestatement.h"
 #include "platform/os/paths/paths.h"
 #include "platform/os/encodings/windows1252.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDir>
 #include <QFile>

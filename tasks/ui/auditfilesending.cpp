@@ -2,7 +2,7 @@
 // and recorded.
 #include "tasks/ui/auditfilewindow.h"
 
-#include "core/files/filecopy.h"
+#include "core/files/operations/filecopy.h"
 #include "core/mail/mailsend.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "platform/os/processes/desktopopen.h"
@@ -10,9 +10,9 @@
 #include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/error.h"
-#include "tasks/auditfile/auditdocuments.h"
-#include "tasks/auditfile/auditsending.h"
+#include "platform/vb/variant/error.h"
+#include "tasks/auditfile/documents/auditdocuments.h"
+#include "tasks/auditfile/pack/auditsending.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,17 +1,17 @@
 #include "tasks/ui/auditfilewindow.h"
 
-#include "core/files/dirpath.h"
+#include "core/files/operations/dirpath.h"
 #include "core/records/prefs/prefs.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/windows/formplace.h"
 #include "platform/os/paths/paths.h"
-#include "platform/ui/forms.h"
-#include "platform/ui/mainwindow.h"
+#include "platform/ui/windows/forms.h"
+#include "platform/ui/windows/mainwindow.h"
 #include "platform/uiservices/twips.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "reconciliation/choice/journalchoice.h"
-#include "tasks/auditfile/auditsending.h"
+#include "tasks/auditfile/pack/auditsending.h"
 
 #include <QCheckBox>
 #include <QEvent>

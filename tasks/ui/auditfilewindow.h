@@ -5,10 +5,10 @@
 // by tasks/auditfile/ (auditstate.h, auditlist.h).
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
-#include "tasks/auditfile/auditlist.h"
-#include "tasks/auditfile/auditstate.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
+#include "tasks/auditfile/pack/auditlist.h"
+#include "tasks/auditfile/pack/auditstate.h"
 
 #include <array>
 #include <vector>

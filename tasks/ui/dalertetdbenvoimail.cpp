@@ -9,7 +9,7 @@
 #include "platform/os/processes/desktopopen.h"
 #include "platform/os/paths/paths.h"
 #include "platform/os/paths/programfolders.h"
-#include "platform/ui/mainwindow.h"
+#include "platform/ui/windows/mainwindow.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "print/job/printjobstate.h"

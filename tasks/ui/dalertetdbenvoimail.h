@@ -4,8 +4,8 @@
 // closed only once the mail has gone, or by the technician's route.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "tasks/alerts/alertrecipients.h"
 #include "tasks/alerts/coveragealert.h"
 

@@ -3,8 +3,8 @@
 // notary's key is given; leaving checks that the alert can be sent, and says what blocks it.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

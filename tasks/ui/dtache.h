@@ -3,8 +3,8 @@
 // loaded the main window's task reminder keeps quiet.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "tasks/ui/taskeditor.h"
 
 #include <QPushButton>

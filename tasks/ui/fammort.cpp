@@ -12,7 +12,7 @@
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "core/users/accessrights.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tasks/assets/assetchecks.h"
 
 #include <QGridLayout>

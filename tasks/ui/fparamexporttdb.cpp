@@ -4,7 +4,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDateTime>
 #include <QGridLayout>

@@ -3,8 +3,8 @@
 // profession's statistics service. bcloture is set by the annual closing before it shows it.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "tasks/exports/dashboardexport.h"
 
 #include <QComboBox>

@@ -8,12 +8,12 @@
 #include "accounts/ui/tabs/cpthangingtabs.h"
 #include "accounts/ui/controls/fixedgridcolumns.h"
 #include "core/records/year/maindb.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/users/currentuser.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tasks/reminder/taskreminder.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 // changed in place, field by field; and the commands to add, delete, change, duplicate and print.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "tasks/ui/taskeditor.h"
 
 #include <QComboBox>

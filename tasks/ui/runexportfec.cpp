@@ -2,7 +2,7 @@
 
 #include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "print/ui/ddateannexe.h"
 #include "tasks/exports/fecexport.h"

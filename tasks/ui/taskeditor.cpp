@@ -5,12 +5,12 @@
 #include "core/amounts/dates.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "core/users/currentuser.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tasks/ui/textboxlines.h"
 
 #include <QApplication>

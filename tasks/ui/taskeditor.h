@@ -4,7 +4,7 @@
 // share; when and how a task is stored is the owner's (see TaskEditorOwner).
 #pragma once
 
-#include "platform/ui/controlarray.h"
+#include "platform/ui/controls/controlarray.h"
 #include "tasks/records/taskrecord.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "accounts/ui/tabs/cpthangingtabs.h"
 #include "core/dialogs/dashboardexportwindow.h"
 #include "core/users/accessrights.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "tasks/ui/auditfilewindow.h"
 #include "tasks/ui/secondtimewindow.h"
 #include "tasks/ui/dtache.h"

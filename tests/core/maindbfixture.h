@@ -9,7 +9,7 @@
 #include "platform/db/recordset/recordset.h"
 #include "platform/db/values/storage.h"
 #include "platform/db/tabledefs/tabledef.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/core/programtreefixture.h"
 
 #include <vector>

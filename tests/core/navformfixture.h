@@ -7,7 +7,7 @@
 #include "core/ui/forms/keyboard/keystates.h"
 #include "core/ui/forms/keyboard/navkeys.h"
 #include "core/ui/forms/keyboard/navkeywiring.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
 #include "tests/core/mdiframefixture.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/ini/inikeys.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "print/output/printdialog.h"
 #include "print/ui/printdialogwindow.h"
 #include "print/job/printjobstate.h"

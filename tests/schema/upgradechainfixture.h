@@ -11,7 +11,7 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/values/daoerrors.h"
 #include "platform/db/tabledefs/tabledef.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/upgrade/upgradechain.h"
 #include "schema/upgrade/upgradeversion.h"
 #include "tests/core/programtreefixture.h"

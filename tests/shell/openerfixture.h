@@ -7,7 +7,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefnames.h"
 #include "platform/os/paths/paths.h"
-#include "platform/ui/menuarray.h"
+#include "platform/ui/controls/menuarray.h"
 #include "shell/ui/opener/openhost.h"
 #include "shell/years/yearlistmodel.h"
 #include "tests/schema/schemadbfixture.h"

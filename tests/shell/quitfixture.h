@@ -9,7 +9,7 @@
 #include "core/workstation/posts/workstationservices.h"
 #include "core/records/year/yearflags.h"
 #include "platform/os/ini/inifile.h"
-#include "platform/ui/mainwindow.h"
+#include "platform/ui/windows/mainwindow.h"
 #include "shell/backup/backuplists.h"
 #include "core/workstation/quit/quitclock.h"
 #include "tests/core/maindbfixture.h"

@@ -7,7 +7,7 @@
 #include "core/ui/forms/menus/statushelp.h"
 #include "core/workstation/posts/workstation.h"
 #include "platform/os/paths/programfolders.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "core/workstation/quit/runningholds.h"
 #include "shell/startup/programservices.h"
 #include "shell/startup/startupinstance.h"

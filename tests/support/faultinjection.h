@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/db/files/database.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "tests/support/qstringprint.h"
 #include "tests/support/queryrows.h"
 

@@ -5,7 +5,7 @@
 #include "platform/db/files/database.h"
 #include "platform/db/recordset/field.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QStringList>
 

@@ -8,7 +8,7 @@
 #include "core/settings/globalsettings.h"
 #include "platform/os/ini/inifile.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/core/fakeedifixture.h"
 #include "tests/entry/postingdbfixture.h"
 #include "transfers/validation/validationclock.h"

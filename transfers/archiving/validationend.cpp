@@ -7,7 +7,7 @@
 #include "core/workstation/posts/lockfile.h"
 #include "entry/edidispatch/remittancemark.h"
 #include "platform/db/files/workspace.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "transfers/archiving/archivevrt.h"
 #include "transfers/entries/validationreversal.h"
 

@@ -1,4 +1,4 @@
-#include "platform/vb/dates.h"
+#include "platform/vb/dates/dates.h"
 #include "transfers/entries/validationreversal.h"
 #include "transfers/rowfields.h"
 
@@ -13,7 +13,7 @@
 #include "entry/edidispatch/remittancemark.h"
 #include "entry/indivision/splitecrindiv.h"
 #include "platform/db/tabledefs/tabledef.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDate>
 #include <set>

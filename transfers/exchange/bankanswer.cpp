@@ -3,19 +3,19 @@
 #include "transfers/rowfields.h"
 
 #include "core/amounts/importamounts.h"
-#include "core/bank/iban.h"
-#include "core/files/filetext.h"
+#include "core/bank/details/iban.h"
+#include "core/files/operations/filetext.h"
 #include "core/records/books/depositaccountmode.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
-#include "core/text/xmltext.h"
+#include "core/text/strings/xmltext.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/os/ini/inifile.h"
 #include "platform/os/ini/inistorage.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDir>
 #include <QFile>

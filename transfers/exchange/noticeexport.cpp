@@ -3,7 +3,7 @@
 #include "core/edi/interop/refusedrequest.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
-#include "core/text/xmltext.h"
+#include "core/text/strings/xmltext.h"
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"

@@ -4,12 +4,12 @@
 
 #include "core/edi/interop/interopfolders.h"
 #include "core/edi/interop/refusedrequest.h"
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/records/year/maindb.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "transfers/notices/storeddocument.h"
 
 #include "core/edi/transfers/edirequestnumber.h"
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"

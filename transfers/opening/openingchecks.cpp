@@ -1,12 +1,12 @@
 #include "transfers/opening/openingchecks.h"
 #include "transfers/rowfields.h"
 
-#include "core/bank/journalbank.h"
+#include "core/bank/details/journalbank.h"
 #include "core/edi/interop/interopfolders.h"
-#include "core/files/browsefolder.h"
-#include "core/files/dirpath.h"
+#include "core/files/operations/browsefolder.h"
+#include "core/files/operations/dirpath.h"
 #include "core/records/books/generalaccount.h"
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/users/techintervention.h"
@@ -15,7 +15,7 @@
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDir>
 

@@ -9,7 +9,7 @@
 #include "platform/db/recordset/recordset.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/repair/migrated4119.h"
 #include "transfers/archiving/validationend.h"
 #include "transfers/opening/openingrepairs.h"

@@ -6,8 +6,8 @@
 // every ticked one in a series, and the prints of a request's preparatory document and notice.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "transfers/exchange/bankanswer.h"
 #include "transfers/exchange/errornotice.h"
 #include "transfers/selection/listrows.h"

@@ -7,7 +7,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/programini.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "core/users/accessrights.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/uiservices/dialogservice.h"

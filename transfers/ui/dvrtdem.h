@@ -3,8 +3,8 @@
 // from the 'CDC Libre' journal and records the request as a held EDI line with its transfer row.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "transfers/requests/olderrequest.h"
 
 #include <QComboBox>

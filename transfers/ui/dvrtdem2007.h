@@ -5,8 +5,8 @@
 // then records the request as a held EDI entry or refuses it with an answer to its sender.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "transfers/requests/convertedrequest.h"
 #include "transfers/requests/journallist.h"
 

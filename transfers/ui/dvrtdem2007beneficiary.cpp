@@ -6,14 +6,14 @@
 #include "accounts/records/rowvalues.h"
 #include "accounts/ui/parties/finterv.h"
 #include "accounts/ui/directory/fltiers.h"
-#include "core/bank/payeebankdetails.h"
+#include "core/bank/details/payeebankdetails.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "transfers/requests/beneficiarylookup.h"
 
 namespace kvb {

@@ -3,8 +3,8 @@
 // list printed.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "transfers/refusals/refusallist.h"
 
 #include <QPushButton>

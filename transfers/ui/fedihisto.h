@@ -6,9 +6,9 @@
 // existing entry from the grid's popup menu.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
-#include "platform/vb/variant.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QCheckBox>
 #include <QComboBox>

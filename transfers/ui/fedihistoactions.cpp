@@ -9,7 +9,7 @@
 #include "core/users/currentuser.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "transfers/history/exportnotice.h"
 #include "transfers/history/historysearch.h"
 #include "transfers/notices/storeddocument.h"

@@ -5,12 +5,12 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "core/ui/forms/keyboard/typedfields.h"
 #include "entry/ui/history/dmatch.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "transfers/requests/recordchecks.h"
 
 #include <QFormLayout>

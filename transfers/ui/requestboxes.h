@@ -3,7 +3,7 @@
 // debited account, the question on an insufficient balance and the message of a refused account.
 #pragma once
 
-#include "platform/ui/controlarray.h"
+#include "platform/ui/controls/controlarray.h"
 
 #include <QString>
 #include <functional>

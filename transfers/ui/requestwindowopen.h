@@ -3,8 +3,8 @@
 // hands back after "Nouveau..." taken as the debited account.
 #pragma once
 
-#include "platform/ui/forms.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windows/forms.h"
+#include "platform/ui/windows/window.h"
 #include "platform/uiservices/dialogservice.h"
 
 #include <QString>

@@ -17,7 +17,7 @@
 #include "transfers/ui/fedihisto.h"
 #include "transfers/notices/batchprints.h"
 #include "transfers/notices/linedocuments.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 
 namespace kvb::transfers {
 

@@ -6,8 +6,8 @@
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/variant.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/variant/variant.h"
 #include "transfers/validation/validationclock.h"
 
 namespace kvb {

@@ -1,7 +1,7 @@
 #include "transfers/validation/rowtype.h"
 #include "transfers/rowfields.h"
 
-#include "core/bank/sagesbankvalues.h"
+#include "core/bank/services/sagesbankvalues.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "transfers/validation/transfertype.h"

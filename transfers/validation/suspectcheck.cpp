@@ -1,6 +1,6 @@
 #include "transfers/validation/suspectcheck.h"
 
-#include "core/bank/duplicatetransfer.h"
+#include "core/bank/transfers/duplicatetransfer.h"
 #include "core/records/year/maindb.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/uiservices/dialogservice.h"

@@ -7,8 +7,8 @@
 #include "core/settings/globalsettings.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/variant.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/variant/variant.h"
 #include "transfers/validation/validationclock.h"
 
 #include <optional>

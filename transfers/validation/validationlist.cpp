@@ -4,7 +4,7 @@
 #include "core/records/year/maindb.h"
 #include "core/users/currentuser.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
 
 namespace kvb {
 

@@ -2,8 +2,8 @@
 #include "transfers/rowfields.h"
 
 #include "core/amounts/amounts.h"
-#include "core/bank/journalbank.h"
-#include "core/bank/sagesbankvalues.h"
+#include "core/bank/details/journalbank.h"
+#include "core/bank/services/sagesbankvalues.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
@@ -11,7 +11,7 @@
 #include "platform/db/recordset/recordset.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "transfers/validation/reauthentication.h"
 #include "transfers/validation/transfertype.h"
 

@@ -8,7 +8,7 @@
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -11,7 +11,7 @@
 #include "core/ui/forms/controls/boxroom.h"
 
 #include "core/amounts/amounts.h"
-#include "core/bank/cdccpttype.h"
+#include "core/bank/transfers/cdccpttype.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/uppercaseentry.h"
@@ -19,7 +19,7 @@
 #include "core/ui/forms/menus/statushelp.h"
 #include "core/users/techintervention.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <algorithm>
 #include <QGridLayout>

@@ -13,7 +13,7 @@
 #include "accounts/ui/tabs/oppogrideditor.h"
 
 #include "core/amounts/amounts.h"
-#include "core/bank/pendingtransferrib.h"
+#include "core/bank/transfers/pendingtransferrib.h"
 #include "core/ini/inikeys.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
@@ -21,10 +21,10 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "core/users/accessrights.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 #include "platform/uiservices/twips.h"
 
 namespace kvb {

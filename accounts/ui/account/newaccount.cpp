@@ -5,7 +5,7 @@
 #include "accounts/ui/account/dchclasse.h"
 #include "accounts/ui/account/fcpt.h"
 #include "core/records/prefs/prefs.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

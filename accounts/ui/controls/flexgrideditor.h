@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/ui/forms/controls/gridcelleditor.h"
-#include "platform/ui/controlarray.h"
+#include "platform/ui/controls/controlarray.h"
 
 #include <QPushButton>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QAbstractTableModel>
 #include <map>

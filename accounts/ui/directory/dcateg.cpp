@@ -3,7 +3,7 @@
 #include "core/dialogs/askvalue.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

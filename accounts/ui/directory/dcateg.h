@@ -3,7 +3,7 @@
 #pragma once
 
 #include "accounts/records/categorytable.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 
 #include <QListWidget>
 #include <QPushButton>

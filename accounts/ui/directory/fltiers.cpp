@@ -2,7 +2,7 @@
 
 #include "accounts/bank/bankfieldchecks.h"
 #include "accounts/bank/countrylist.h"
-#include "accounts/parties/tierssave.h"
+#include "accounts/parties/directory/tierssave.h"
 #include "accounts/ui/search/dfindtiers.h"
 #include "core/records/year/maindb.h"
 #include "core/ui/forms/windows/formlook.h"
@@ -10,7 +10,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QFormLayout>
 #include <QGridLayout>

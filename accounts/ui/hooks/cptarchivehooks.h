@@ -8,7 +8,7 @@
 
 #include "platform/db/files/database.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QList>
 #include <QMap>

@@ -6,7 +6,7 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/mousewheel.h"
 #include "core/ui/forms/keyboard/undotext.h"
-#include "platform/ui/gridview.h"
+#include "platform/ui/controls/gridview.h"
 #include "platform/uiservices/doevents.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/mainwindowstate.h"

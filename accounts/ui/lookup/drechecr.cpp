@@ -14,9 +14,9 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "core/users/accessrights.h"
 #include "core/users/userlist.h"
-#include "platform/ui/columnfit.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
 

@@ -8,7 +8,7 @@
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 
 #include <QColor>
 

@@ -6,7 +6,7 @@
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QColor>
 

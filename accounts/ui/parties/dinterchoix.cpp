@@ -1,6 +1,6 @@
 #include "accounts/ui/parties/dinterchoix.h"
 
-#include "accounts/parties/payeeibans.h"
+#include "accounts/parties/party/payeeibans.h"
 #include "core/ui/forms/controls/commandrow.h"
 #include "core/ui/forms/windows/formlook.h"
 

@@ -1,14 +1,14 @@
 #include "accounts/ui/parties/finterv.h"
 
 #include "accounts/bank/ribhistory.h"
-#include "accounts/parties/partyload.h"
-#include "accounts/parties/partyvalidsave.h"
+#include "accounts/parties/party/partyload.h"
+#include "accounts/parties/party/partyvalidsave.h"
 #include "accounts/records/cptkinds.h"
 #include "accounts/ui/search/dfindinterv.h"
 #include "accounts/ui/controls/postcodepair.h"
 #include "accounts/ui/controls/riblinkrow.h"
-#include "core/bank/bankcountry.h"
-#include "core/bank/ribhisto.h"
+#include "core/bank/details/bankcountry.h"
+#include "core/bank/details/ribhisto.h"
 #include "core/places/sidedatabases.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
@@ -18,7 +18,7 @@
 #include "core/users/accessrights.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QEvent>
 #include <QFormLayout>

@@ -19,7 +19,7 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/cptstatementhook.h"
 #include "print/job/printjob.h"
 #include "print/output/dispatch.h"

@@ -7,9 +7,9 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/menus/statushelp.h"
 #include "core/users/currentuser.h"
-#include "platform/ui/columnfit.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

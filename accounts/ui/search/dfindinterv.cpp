@@ -6,8 +6,8 @@
 #include "core/settings/uppercaseentry.h"
 #include "core/ui/forms/menus/statushelp.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -4,7 +4,7 @@
 #include "accounts/ui/directory/fltiers.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/programini.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QBoxLayout>
 #include <QLabel>

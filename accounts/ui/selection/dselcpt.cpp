@@ -9,7 +9,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/users/currentuser.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -11,7 +11,7 @@
 #include "accounts/ui/tabs/clientlinesmodel.h"
 #include "accounts/ui/lookup/entrylinesmodel.h"
 #include "platform/db/files/database.h"
-#include "platform/ui/controlarray.h"
+#include "platform/ui/controls/controlarray.h"
 
 #include <QCheckBox>
 #include <QComboBox>

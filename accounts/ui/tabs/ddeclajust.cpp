@@ -9,7 +9,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/uppercaseentry.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -6,9 +6,9 @@
 #include "accounts/ui/search/findtiers.h"
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QHBoxLayout>
 

@@ -13,7 +13,7 @@
 #include "platform/uiservices/doevents.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,15 +1,15 @@
 #include "core/edi/component/componentsets.h"
 
 #include "core/settings/componentfolder.h"
-#include "core/files/dirpath.h"
-#include "core/files/filecopy.h"
-#include "core/files/foldertree.h"
+#include "core/files/operations/dirpath.h"
+#include "core/files/operations/filecopy.h"
+#include "core/files/folders/foldertree.h"
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths/paths.h"
 #include "platform/os/paths/pathtext.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QFileInfo>
 

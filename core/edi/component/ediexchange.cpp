@@ -2,9 +2,9 @@
 
 #include "core/edi/component/ediexchangefolder.h"
 #include "core/edi/component/edigateway.h"
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QFile>
 

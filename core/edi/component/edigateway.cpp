@@ -2,7 +2,7 @@
 
 #include "core/workstation/machine/doeventsguarded.h"
 #include "core/ini/exeexchangefile.h"
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/workstation/machine/processinfo.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"

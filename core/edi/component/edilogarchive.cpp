@@ -1,9 +1,9 @@
 #include "core/edi/component/edilogarchive.h"
 
-#include "core/files/filetext.h"
-#include "core/files/folderarchives.h"
-#include "core/files/folderentries.h"
-#include "core/files/progresswindow.h"
+#include "core/files/operations/filetext.h"
+#include "core/files/folders/folderarchives.h"
+#include "core/files/folders/folderentries.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/doevents.h"

@@ -1,11 +1,11 @@
 #include "core/edi/component/edimigration.h"
 
 #include "core/amounts/amounts.h"
-#include "core/bank/cdcjournal.h"
+#include "core/bank/transfers/cdcjournal.h"
 #include "core/edi/component/ediidentity.h"
 #include "core/edi/interop/interopactivation.h"
 #include "core/edi/transfers/transferstate.h"
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/records/books/depositaccountmode.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
@@ -20,7 +20,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/doevents.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QFileInfo>
 

@@ -2,7 +2,7 @@
 
 #include "core/edi/component/edigateway.h"
 #include "core/edi/component/ediidentity.h"
-#include "core/files/filecopy.h"
+#include "core/files/operations/filecopy.h"
 #include "core/ini/inikeys.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
@@ -10,8 +10,8 @@
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "core/edi/interop/colismonthdir.h"
 
-#include "core/files/dirpath.h"
+#include "core/files/operations/dirpath.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/officefolders.h"
 

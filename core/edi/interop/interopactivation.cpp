@@ -10,8 +10,8 @@
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/format.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/format/format.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "core/edi/interop/interopfolders.h"
 
-#include "core/files/dirpath.h"
+#include "core/files/operations/dirpath.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/currentuser.h"

@@ -2,9 +2,9 @@
 
 #include "core/edi/component/ediexchange.h"
 #include "core/edi/interop/interopfolders.h"
-#include "core/files/dirpath.h"
-#include "core/files/filecopy.h"
-#include "core/files/filetext.h"
+#include "core/files/operations/dirpath.h"
+#include "core/files/operations/filecopy.h"
+#include "core/files/operations/filetext.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"

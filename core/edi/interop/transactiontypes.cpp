@@ -6,7 +6,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/workstation/posts/workstation.h"
 #include "platform/os/ini/inifile.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QLoggingCategory>
 

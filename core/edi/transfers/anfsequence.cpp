@@ -1,14 +1,14 @@
 #include "core/edi/transfers/anfsequence.h"
 
-#include "core/files/dirpath.h"
+#include "core/files/operations/dirpath.h"
 #include "core/ini/inikeys.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/knownfolders.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <algorithm>
 

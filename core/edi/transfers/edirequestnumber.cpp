@@ -6,7 +6,7 @@
 #include "core/settings/programini.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QList>
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "core/records/year/maindb.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QList>
 #include <cmath>

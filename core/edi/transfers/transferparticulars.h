@@ -2,7 +2,7 @@
 // 334): the payment type and nature, the ordering party and the ultimate beneficiary.
 #pragma once
 
-#include "core/text/lcrstring.h"
+#include "core/text/accounts/lcrstring.h"
 
 #include <QString>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "core/records/books/auxclasses.h"
 
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "core/records/year/maindb.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

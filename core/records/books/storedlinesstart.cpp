@@ -1,7 +1,7 @@
 #include "core/records/books/storedlinesstart.h"
 
 #include "core/records/prefs/prefs.h"
-#include "platform/vb/dates.h"
+#include "platform/vb/dates/dates.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #include "core/records/books/tdbversion.h"
 
 #include "core/records/prefs/prefs.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
 
 namespace kvb {
 

@@ -3,8 +3,8 @@
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 
 namespace kvb {
 

@@ -1,7 +1,7 @@
 #include "core/records/declarations/dapdemat.h"
 
 #include "core/records/prefs/prefs.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -5,8 +5,8 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDate>
 #include <array>

@@ -4,7 +4,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/tariff/tariffarticles.h"
 #include "core/records/tariff/tariffmemo.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "core/records/feenotes/projectindex.h"
 
-#include "core/files/folderentries.h"
-#include "core/files/progresswindow.h"
+#include "core/files/folders/folderentries.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/knownfolders.h"
@@ -10,8 +10,8 @@
 #include "platform/db/statements/transaction.h"
 #include "platform/os/paths/paths.h"
 #include "platform/os/encodings/windows1252.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "core/records/prefs/prefcatalogue.h"
 
 #include "core/settings/globalsettings.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <iterator>
 

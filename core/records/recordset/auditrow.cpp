@@ -5,8 +5,8 @@
 #include "core/records/recordset/records.h"
 #include "core/users/currentuser.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
 
 namespace kvb {
 

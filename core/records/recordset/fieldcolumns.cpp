@@ -1,9 +1,9 @@
 #include "core/records/recordset/fieldcolumns.h"
 
 #include "platform/db/recordset/field.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/strings/strings.h"
 
 namespace kvb {
 

@@ -2,7 +2,7 @@
 // refusals and of the date change), and a single number (a sum, a count, a highest number).
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QList>
 #include <QString>

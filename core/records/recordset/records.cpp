@@ -5,16 +5,16 @@
 #include "core/records/declarations/dapdata.h"
 #include "core/records/recordset/fieldcolumns.h"
 #include "core/records/declarations/ifuimpotsync.h"
-#include "core/text/libautoprefixhook.h"
+#include "core/text/accounts/libautoprefixhook.h"
 #include "core/records/year/maindb.h"
-#include "core/text/textitems.h"
+#include "core/text/strings/textitems.h"
 #include "platform/db/recordset/field.h"
 #include "platform/db/values/storage.h"
 #include "platform/db/tabledefs/tabledef.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
-#include "platform/vb/format.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/format/format.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QDeadlineTimer>
 

@@ -1,19 +1,19 @@
 #include "core/records/tariff/fixeform.h"
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/ini/inikeys.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
 #include "core/records/year/yearflags.h"
 #include "core/settings/knownfolders.h"
-#include "core/text/textitems.h"
+#include "core/text/strings/textitems.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/db/statements/transaction.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <QFileInfo>
 #include <QtDebug>

@@ -6,8 +6,8 @@
 #include "core/records/tariff/tariffmemo.h"
 #include "core/records/tariff/tariffvariables.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 
 namespace kvb {
 

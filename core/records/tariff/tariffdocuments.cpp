@@ -3,7 +3,7 @@
 #include "platform/os/processes/desktopopen.h"
 #include "platform/os/paths/paths.h"
 #include "platform/os/paths/programfolders.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 namespace kvb {
 

@@ -4,7 +4,7 @@
 #include "core/records/recordset/records.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/vb/dates.h"
+#include "platform/vb/dates/dates.h"
 
 namespace kvb {
 

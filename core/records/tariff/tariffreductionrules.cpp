@@ -3,7 +3,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/tariff/tariffarticles.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

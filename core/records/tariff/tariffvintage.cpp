@@ -3,7 +3,7 @@
 #include "core/records/year/archivenames.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDate>
 

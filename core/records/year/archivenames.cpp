@@ -1,6 +1,6 @@
 #include "core/records/year/archivenames.h"
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/year/yearflags.h"

@@ -1,7 +1,7 @@
 #include "core/records/year/closemaindb.h"
 
 #include "core/records/year/maindb.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 namespace kvb {
 

@@ -3,7 +3,7 @@
 #include "core/records/recordset/records.h"
 #include "core/records/tariff/tariffarticlelists.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <map>
 

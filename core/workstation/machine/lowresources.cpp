@@ -2,7 +2,7 @@
 
 #include "core/settings/globalsettings.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QDir>
 #include <QFile>

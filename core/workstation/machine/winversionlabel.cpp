@@ -2,7 +2,7 @@
 
 #include "core/settings/programini.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
 
 namespace kvb {
 

@@ -1,6 +1,6 @@
 #include "core/workstation/messages/makermessages.h"
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/knownfolders.h"
 #include "core/records/year/maindb.h"
@@ -13,9 +13,9 @@
 #include "core/records/year/yearflags.h"
 #include "platform/os/paths/paths.h"
 #include "platform/os/paths/programfolders.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDir>
 #include <QFile>

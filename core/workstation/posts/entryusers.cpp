@@ -4,9 +4,9 @@
 #include "core/settings/programidentity.h"
 #include "core/workstation/posts/workstation.h"
 #include "core/workstation/posts/workstationservices.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/format/format.h"
 
 #include <algorithm>
 

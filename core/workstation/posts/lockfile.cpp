@@ -5,7 +5,7 @@
 #include "platform/os/files/filelock.h"
 #include "platform/os/files/otherpostwait.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QElapsedTimer>
 #include <QtEndian>

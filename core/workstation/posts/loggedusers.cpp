@@ -5,7 +5,7 @@
 #include "platform/os/files/filelock.h"
 #include "platform/os/paths/paths.h"
 #include "platform/os/files/textfile.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #include "core/workstation/posts/workstationprofile.h"
 
 #include "core/edi/component/ediidentity.h"
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/settings/globalsettings.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/knownfolders.h"
@@ -10,9 +10,9 @@
 #include "core/records/prefs/prefs.h"
 #include "core/workstation/machine/windowsversion.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/format/format.h"
 
 #include <QFile>
 #include <QFileInfo>

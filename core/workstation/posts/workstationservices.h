@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/records/prefs/prefnames.h"
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QString>
 #include <vector>

@@ -1,14 +1,14 @@
 #include "core/workstation/quit/companionquit.h"
 
-#include "core/files/filecopy.h"
-#include "core/files/filedelete.h"
-#include "core/files/filetext.h"
+#include "core/files/operations/filecopy.h"
+#include "core/files/operations/filedelete.h"
+#include "core/files/operations/filetext.h"
 #include "core/workstation/posts/loggedusers.h"
 #include "core/settings/programini.h"
 #include "platform/os/paths/paths.h"
 #include "platform/os/files/textfile.h"
 #include "platform/os/encodings/windows1252.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -3,7 +3,7 @@
 // A cancellable one shows its "Annuler" button.
 #pragma once
 
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 
 #include <QString>
 

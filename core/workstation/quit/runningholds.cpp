@@ -1,9 +1,9 @@
 #include "core/workstation/quit/runningholds.h"
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/settings/programidentity.h"
 #include "platform/os/files/filelock.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QString>
 #include <memory>

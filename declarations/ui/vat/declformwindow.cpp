@@ -5,7 +5,7 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/keyboard/keystates.h"
 #include "declarations/vat/declrows.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QFocusEvent>
 #include <QFormLayout>

@@ -7,8 +7,8 @@
 #include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QRegularExpression>
 

@@ -5,7 +5,7 @@
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/format.h"
+#include "platform/vb/format/format.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"
 #include "print/layout/reportheader.h"

@@ -6,19 +6,19 @@
 #include "accounts/oppositions/oppotexts.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/bank/cdccpttype.h"
-#include "core/bank/journalbank.h"
+#include "core/bank/transfers/cdccpttype.h"
+#include "core/bank/details/journalbank.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "core/workstation/posts/lockfile.h"
 #include "entry/centralisation/centraliser.h"
 #include "entry/deposit/transfers/deposittransfer.h"
 #include "entry/deposit/followup/vorelihisto.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/transaction.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QMultiHash>
 

@@ -1,7 +1,7 @@
 #include "entry/deposit/followup/vorelihistoprint.h"
 
 #include "core/amounts/amounts.h"
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/settings/amountsettings.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobrecord.h"
@@ -10,7 +10,7 @@
 #include "print/layout/reportheader.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
-#include "platform/vb/format.h"
+#include "platform/vb/format/format.h"
 
 #include <vector>
 

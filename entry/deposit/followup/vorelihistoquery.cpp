@@ -2,10 +2,10 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/records/year/maindb.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "entry/deposit/followup/vorelihisto.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QHash>
 #include <QStringList>

@@ -1,11 +1,11 @@
 #include "entry/deposit/followup/voreliopening.h"
 
 #include "accounts/labels/libautotable.h"
-#include "core/files/dirpath.h"
+#include "core/files/operations/dirpath.h"
 #include "core/records/recordset/hasrows.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDate>
 #include <QTime>

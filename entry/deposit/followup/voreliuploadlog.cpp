@@ -1,6 +1,6 @@
 #include "entry/deposit/followup/voreliuploadlog.h"
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/ini/inikeys.h"
 #include "core/mail/upload.h"
 #include "core/records/prefs/prefs.h"

@@ -2,7 +2,7 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/bank/journalbank.h"
+#include "core/bank/details/journalbank.h"
 #include "core/records/books/depositaccountmode.h"
 #include "core/records/recordset/hasrows.h"
 #include "core/records/year/maindb.h"

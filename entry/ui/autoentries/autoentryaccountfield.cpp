@@ -6,7 +6,7 @@
 #include "accounts/ui/search/findcpt.h"
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "entry/deposit/transfers/allow4119saisie.h"
 #include "entry/ui/grid/entrypopupmenus.h"

@@ -2,7 +2,7 @@
 
 #include "accounts/accountlist/accountlistflags.h"
 #include "core/records/year/maindb.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "entry/draft/draftfile.h"
 #include "platform/db/values/daoconstants.h"
 #include "entry/ui/grid/entrymenucommands.h"

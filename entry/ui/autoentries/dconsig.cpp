@@ -12,7 +12,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "entry/autoentries/manualreceipt.h"
 #include "entry/ui/autoentries/autoentryamountfield.h"

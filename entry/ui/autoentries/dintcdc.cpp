@@ -1,7 +1,7 @@
 #include "entry/ui/autoentries/dintcdc.h"
 
 #include "core/amounts/amounts.h"
-#include "core/bank/cdccpttype.h"
+#include "core/bank/transfers/cdccpttype.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/records/books/depositaccountmode.h"
 #include "core/records/prefs/prefs.h"
@@ -17,7 +17,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "print/output/dispatch.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -5,7 +5,7 @@
 #include "accounts/ui/account/newaccount.h"
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/ui/forms/windows/formlook.h"

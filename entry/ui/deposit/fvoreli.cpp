@@ -5,12 +5,12 @@
 #include "accounts/ui/account/accountwindows.h"
 #include "accounts/ui/labels/labelboxes.h"
 #include "core/dialogs/askvalue.h"
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "core/settings/officefolders.h"
 #include "core/users/techintervention.h"
 #include "core/workstation/posts/lockfile.h"
@@ -23,7 +23,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/keystate.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -5,8 +5,8 @@
 
 #include "core/ui/forms/keyboard/navkeys.h"
 #include "entry/deposit/followup/vorelihistoquery.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -36,7 +36,7 @@
 #include "entry/ui/grid/fsaisiezuq.h"
 #include "entry/ui/models/modelmenu.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -25,7 +25,7 @@
 #include "entry/ui/deposit/vorelimenu.h"
 #include "print/job/cptstatementhook.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QEvent>
 #include <QFocusEvent>

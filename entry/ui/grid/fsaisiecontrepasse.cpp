@@ -5,7 +5,7 @@
 #include "core/dialogs/questiondialog.h"
 #include "core/settings/amountsettings.h"
 #include "core/users/techintervention.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "core/records/year/maindb.h"
 #include "core/workstation/posts/lockfile.h"
 #include "entry/centralisation/centraliser.h"

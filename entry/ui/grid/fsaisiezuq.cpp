@@ -7,7 +7,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "core/workstation/posts/lockfile.h"
@@ -17,8 +17,8 @@
 #include "entry/simplified/zuqrows.h"
 #include "entry/simplified/zuqvat.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

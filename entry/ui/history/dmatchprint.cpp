@@ -3,7 +3,7 @@
 // its layout first.
 #include "accounts/ui/prints/statementlayout.h"
 #include "core/records/year/maindb.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "entry/ui/history/dmatch.h"
 #include "print/job/cptstatementhook.h"
 

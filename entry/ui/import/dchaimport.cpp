@@ -5,7 +5,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "entry/imports/merusaprint.h"
-#include "platform/ui/columnfit.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "print/job/printjob.h"

@@ -15,7 +15,7 @@
 #include "entry/ui/levies/dparamfiscint.h"
 #include "entry/ui/grid/fsaisie.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/hourglass.h"
 
 #include <QDate>

@@ -4,7 +4,7 @@
 #include "core/dialogs/askvalue.h"
 #include "core/records/prefs/prefs.h"
 #include "entry/models/modelrecord.h"
-#include "platform/ui/columnfit.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 
 #include <QComboBox>

@@ -10,7 +10,7 @@
 #include "entry/ui/models/dmodeleams.h"
 #include "entry/ui/grid/fsaisie.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <map>
 

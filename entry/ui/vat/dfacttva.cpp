@@ -10,7 +10,7 @@
 #include "accounts/ui/search/findcpt.h"
 #include "core/amounts/amounts.h"
 #include "core/amounts/exercicedate.h"
-#include "core/bank/ribkey.h"
+#include "core/bank/details/ribkey.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/tariff/tariffarticles.h"
@@ -19,7 +19,7 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "core/users/accessrights.h"
-#include "core/text/lcrstring.h"
+#include "core/text/accounts/lcrstring.h"
 #include "core/users/currentuser.h"
 #include "entry/autoentries/autoentryamount.h"
 #include "entry/schedule/lcradrwidths.h"
@@ -28,7 +28,7 @@
 #include "entry/ui/grid/fsaisie.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

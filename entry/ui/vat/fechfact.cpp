@@ -19,8 +19,8 @@
 #include "entry/ui/grid/fsaisie.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
 

@@ -4,8 +4,8 @@
 // Text1 comes back empty when the user cancelled.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QCheckBox>
 #include <QLabel>

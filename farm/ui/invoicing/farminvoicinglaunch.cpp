@@ -6,7 +6,7 @@
 #include "farm/ui/invoicing/dindexferm.h"
 #include "farm/ui/invoicing/fdivliste2.h"
 #include "platform/uiservices/dialogservice.h"
-#include "print/letters/rtfoutput.h"
+#include "print/letters/rtf/rtfoutput.h"
 
 namespace kvb::farm {
 

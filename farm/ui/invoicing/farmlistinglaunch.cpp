@@ -1,13 +1,13 @@
 #include "farm/ui/invoicing/farmlistinglaunch.h"
 
 #include "core/dialogs/questiondialog.h"
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/records/prefs/prefs.h"
 #include "farm/invoicing/farminvoicelisting.h"
 #include "farm/invoicing/farmstatementrun.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
-#include "print/letters/rtfoutput.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
+#include "print/letters/rtf/rtfoutput.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
 

@@ -4,8 +4,8 @@
 // templates. It only answers; the window produces the letters.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "rents/ui/letters/lettertemplatestab.h"
 
 #include <QCheckBox>

@@ -9,7 +9,7 @@
 #include "farm/ui/references/dcommuz.h"
 #include "farm/ui/references/dfindcommu.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/ui/columnfit.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 
 #include <QHBoxLayout>

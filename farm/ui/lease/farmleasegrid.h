@@ -7,7 +7,7 @@
 #include "core/ui/forms/controls/gridcelleditor.h"
 #include "farm/leases/farmlease.h"
 #include "platform/db/files/database.h"
-#include "platform/ui/controlarray.h"
+#include "platform/ui/controls/controlarray.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -7,7 +7,7 @@
 #include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
-#include "print/letters/rtfoutput.h"
+#include "print/letters/rtf/rtfoutput.h"
 #include "rents/letters/farmreminder.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 // lease or for every lease of its tenant, into one document shown at the end.
 #pragma once
 
-#include "rents/letters/rentletter.h"
+#include "rents/letters/lease/rentletter.h"
 
 #include <QString>
 #include <functional>

@@ -22,9 +22,9 @@
 #include "farm/ui/references/keypadcomma.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/doevents.h"
-#include "platform/ui/forms.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/ui/windows/forms.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 #include "rents/records/buildings.h"
 #include "rents/ui/common/rentlaunchers.h"
 

@@ -8,10 +8,10 @@
 #include "core/settings/amountsettings.h"
 #include "farm/invoices/farminvoicerecords.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/ui/columnfit.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QBrush>
 #include <QGridLayout>

@@ -8,7 +8,7 @@
 #include "core/records/year/maindb.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/doevents.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb::farm {
 

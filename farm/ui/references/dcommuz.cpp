@@ -7,7 +7,7 @@
 #include "farm/reference/communes.h"
 #include "farm/ui/references/keypadcomma.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -3,8 +3,8 @@
 // acts as "Modifier". "Modifier" and "Supprimer" do nothing without a current row.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QPushButton>
 #include <QTableWidget>

@@ -6,7 +6,7 @@
 
 #include "core/ui/forms/controls/mousewheel.h"
 #include "fees/tariff/addlinechoice.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 
 #include <QLineEdit>
 #include <array>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "fees/tariff/addlinechoice.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 
 #include <QLineEdit>
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/commandrow.h"
-#include "platform/ui/forms.h"
-#include "platform/vb/conversions.h"
+#include "platform/ui/windows/forms.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

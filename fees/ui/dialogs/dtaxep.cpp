@@ -4,7 +4,7 @@
 #include "core/ui/forms/keyboard/undotext.h"
 #include "fees/notedialogs/participationchecks.h"
 #include "core/ui/forms/controls/commandrow.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"

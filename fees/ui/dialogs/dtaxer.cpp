@@ -6,8 +6,8 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/keyboard/undotext.h"
 #include "core/ui/forms/controls/commandrow.h"
-#include "platform/ui/forms.h"
-#include "platform/vb/conversions.h"
+#include "platform/ui/windows/forms.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

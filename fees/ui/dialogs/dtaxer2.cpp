@@ -9,10 +9,10 @@
 #include "fees/reductions/remmodevaluation.h"
 #include "core/ui/forms/controls/commandrow.h"
 #include "fees/ui/tariff/dremmodeval.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

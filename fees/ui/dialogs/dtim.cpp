@@ -3,7 +3,7 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "fees/notedialogs/stampsplit.h"
 #include "core/ui/forms/controls/commandrow.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -9,7 +9,7 @@
 #include "fees/notesearch/feenotesearch.h"
 #include "platform/db/recordset/field.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

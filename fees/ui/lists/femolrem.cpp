@@ -9,14 +9,14 @@
 #include "core/ui/forms/windows/formplace.h"
 #include "core/ui/forms/controls/mousewheel.h"
 #include "fees/lists/feelistselection.h"
-#include "fees/print/remittedstatement.h"
+#include "fees/print/lists/remittedstatement.h"
 #include "fees/ui/tariff/dvarjtx.h"
 #include "fees/ui/lists/feenotefromlist.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QComboBox>
 #include <QEvent>

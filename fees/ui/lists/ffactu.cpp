@@ -7,8 +7,8 @@
 #include "core/ui/forms/controls/mousewheel.h"
 #include "core/ui/forms/keyboard/typedfields.h"
 #include "fees/ui/lists/invoicebookgridmodel.h"
-#include "platform/ui/forms.h"
-#include "platform/ui/mainwindow.h"
+#include "platform/ui/windows/forms.h"
+#include "platform/ui/windows/mainwindow.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"
 

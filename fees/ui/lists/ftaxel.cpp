@@ -11,13 +11,13 @@
 #include "core/ui/forms/controls/mousewheel.h"
 #include "core/workstation/posts/workstation.h"
 #include "fees/lists/cappingrows.h"
-#include "fees/print/feelistprint.h"
+#include "fees/print/lists/feelistprint.h"
 #include "fees/ui/lists/feelistgridmodel.h"
 #include "fees/ui/lists/feenotefromlist.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QCheckBox>
 #include <QComboBox>

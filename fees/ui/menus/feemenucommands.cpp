@@ -8,9 +8,9 @@
 #include "core/workstation/posts/workstation.h"
 #include "fees/posting/reporttaxes.h"
 #include "fees/posting/waitinginvoices.h"
-#include "fees/print/invoicebook.h"
-#include "fees/print/notarystatisticsprint.h"
-#include "fees/print/participationsrecap.h"
+#include "fees/print/lists/invoicebook.h"
+#include "fees/print/lists/notarystatisticsprint.h"
+#include "fees/print/lists/participationsrecap.h"
 #include "fees/ui/templates/dcan.h"
 #include "fees/ui/tariff/dvarjtx.h"
 #include "fees/ui/lists/femolrem.h"
@@ -18,7 +18,7 @@
 #include "fees/ui/lists/ffactu.h"
 #include "fees/ui/note/ftaxe.h"
 #include "fees/ui/lists/ftaxel.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 
 namespace kvb::fees {

@@ -9,17 +9,17 @@
 #include "accounts/ui/account/newaccount.h"
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/posts/lockfile.h"
 #include "entry/deposit/transfers/allow4119saisie.h"
 #include "fees/ui/lists/dfindtax.h"
 #include "fees/ui/note/ftaxe.h"
 #include "fees/ui/note/ftaxewindowhook.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QApplication>
 #include <QLineEdit>

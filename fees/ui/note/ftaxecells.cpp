@@ -18,7 +18,7 @@
 #include "fees/ui/dialogs/dtim.h"
 #include "fees/ui/note/feegridmodel.h"
 #include "fees/ui/note/ftaxe.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -36,10 +36,10 @@
 #include "fees/ui/tabs/feenoteproofstab.h"
 #include "fees/ui/templates/dcan.h"
 #include "platform/os/paths/paths.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -11,7 +11,7 @@
 #include "fees/ui/note/ftaxe.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QCheckBox>
 #include <QComboBox>

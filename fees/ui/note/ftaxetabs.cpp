@@ -16,7 +16,7 @@
 #include "fees/ui/tabs/feenoterelatedtab.h"
 #include "fees/ui/note/ftaxe.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -18,7 +18,7 @@
 #include "platform/db/recordset/recordset.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "reports/statement/cptstatement.h"
 
 #include <QGridLayout>

@@ -6,8 +6,8 @@
 #include "fees/notesearch/feeothernotes.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <QHeaderView>
 #include <QVBoxLayout>

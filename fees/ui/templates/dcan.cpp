@@ -13,7 +13,7 @@
 #include "fees/ui/dialogs/dajouttaxe.h"
 #include "fees/ui/tariff/dfindart444.h"
 #include "fees/ui/templates/dopensav.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "fees/templateedit/canevaslines.h"
 #include "fees/templateedit/canevasvalidation.h"
 #include "core/ui/forms/controls/mousewheel.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 
 #include <QStringList>
 

@@ -5,7 +5,7 @@
 #include "fees/templateedit/projectheader.h"
 #include "fees/templateedit/projectlist.h"
 #include "fees/ui/templates/dcan.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 

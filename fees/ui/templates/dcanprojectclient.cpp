@@ -9,7 +9,7 @@
 #include "fees/ui/tabs/feenoteattachments.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -9,7 +9,7 @@
 #include "core/records/tariff/tariffvintage.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programidentity.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "core/users/notaireclercref.h"
 #include "fees/noteheader/feeregistries.h"
 #include "fees/noteside/feeclientaccount.h"
@@ -26,7 +26,7 @@
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 // project open in the editor, the projects selected in the list printed one after the other into
 // one job, and the list of the projects grouped by reference.
 #include "core/ui/forms/menus/menubar.h"
-#include "fees/print/projectbatchprint.h"
-#include "fees/print/projectestimate.h"
+#include "fees/print/templates/projectbatchprint.h"
+#include "fees/print/templates/projectestimate.h"
 #include "fees/templateedit/canevasalerts.h"
 #include "fees/templateedit/canevasread.h"
 #include "fees/templateedit/projectlist.h"

@@ -7,10 +7,10 @@
 #include "fees/templateedit/canevasfiles.h"
 #include "fees/templateedit/projectlist.h"
 #include "platform/os/paths/paths.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -5,7 +5,7 @@
 #include "platform/db/jet/jetsql.h"
 
 #include "platform/os/files/otherpostwait.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QFileInfo>
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/files/integrity.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QList>
 #include <QString>

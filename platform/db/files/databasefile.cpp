@@ -1,7 +1,7 @@
 #include "platform/db/files/databasefile.h"
 
 #include "platform/db/values/daoerrors.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDir>
 #include <QFileInfo>

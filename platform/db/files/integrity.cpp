@@ -3,7 +3,7 @@
 #include "platform/db/files/database.h"
 #include "platform/db/files/databasestate.h"
 #include "platform/db/statements/statement.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <sqlite3.h>
 

@@ -6,8 +6,8 @@
 #include "platform/db/jet/jetfunctioncatalog.h"
 #include "platform/db/jet/jetvalues.h"
 
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
 
 #include <cmath>
 

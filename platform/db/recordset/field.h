@@ -5,7 +5,7 @@
 // ignored; a missing name raises 3265.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QAnyStringView>
 #include <QString>

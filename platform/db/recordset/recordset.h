@@ -9,7 +9,7 @@
 #pragma once
 
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QAnyStringView>
 #include <QByteArray>

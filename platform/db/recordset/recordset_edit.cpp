@@ -11,7 +11,7 @@
 #include "platform/db/tabledefs/fieldtypes.h"
 #include "platform/db/statements/statement.h"
 
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <sqlite3.h>
 

@@ -8,7 +8,7 @@
 #include "platform/db/tabledefs/fieldtypes.h"
 #include "platform/db/jet/jetsql.h"
 #include "platform/db/statements/statement.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <sqlite3.h>
 

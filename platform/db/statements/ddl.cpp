@@ -3,7 +3,7 @@
 #include "platform/db/values/daoerrors.h"
 #include "platform/db/tabledefs/fieldtypes.h"
 #include "platform/db/tabledefs/schemaedit.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 namespace platform::db {
 

@@ -4,7 +4,7 @@
 
 #include "platform/db/files/connection.h"
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QByteArray>
 #include <QList>

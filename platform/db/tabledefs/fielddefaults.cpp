@@ -1,8 +1,8 @@
 #include "platform/db/tabledefs/fielddefaults.h"
 
 #include "platform/db/values/values.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/error.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/variant/error.h"
 
 namespace platform::db {
 

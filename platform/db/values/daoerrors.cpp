@@ -1,7 +1,7 @@
 #include "platform/db/values/daoerrors.h"
 #include "platform/db/jet/jetsql.h"
 
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <sqlite3.h>
 

@@ -9,7 +9,7 @@
 // - Null is SQL NULL.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "platform/db/values/values.h"
 
 #include "platform/db/values/daoerrors.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/db/values/storage.h"
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 struct sqlite3_stmt;
 

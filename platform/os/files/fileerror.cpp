@@ -1,6 +1,6 @@
 #include "platform/os/files/fileerror.h"
 
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QFileInfo>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "platform/os/ini/inidocument.h"
 
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 namespace platform {
 

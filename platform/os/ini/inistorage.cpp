@@ -2,7 +2,7 @@
 
 #include "platform/os/files/fileerror.h"
 #include "platform/os/files/filelock.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "platform/os/ini/inistorage.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDir>
 #include <QFileInfo>

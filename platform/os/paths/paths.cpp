@@ -2,7 +2,7 @@
 
 #include "platform/os/paths/drivenetwork.h"
 #include "platform/os/paths/programfolders.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDir>
 #include <QFileInfo>

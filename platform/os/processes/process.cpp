@@ -2,7 +2,7 @@
 
 #include "platform/os/files/fileerror.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "accounts/records/rowvalues.h"
 #include "core/records/year/maindb.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/records/rentsearch.h"
 
 namespace kvb {

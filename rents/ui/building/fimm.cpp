@@ -12,7 +12,7 @@
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/records/buildinglistprint.h"
 #include "rents/records/buildings.h"
 #include "rents/records/recordnumber.h"

@@ -8,7 +8,7 @@
 #include "core/workstation/posts/lockfile.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "rents/collection/collectiondate.h"
 #include "rents/ui/collection/drecul.h"
 #include "rents/ui/remittance/drev.h"

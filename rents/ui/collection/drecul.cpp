@@ -18,7 +18,7 @@
 #include "rents/collection/collectiondate.h"
 #include "rents/collection/receiptfields.h"
 #include "rents/settings/rentsettings.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/ui/common/rentlaunchers.h"
 
 #include <QEvent>

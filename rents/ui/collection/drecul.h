@@ -7,8 +7,8 @@
 #pragma once
 
 #include "core/ui/forms/keyboard/navkeys.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "rents/collection/allocationedit.h"
 #include "rents/collection/allocationgrid.h"
 #include "rents/collection/collectionaccounts.h"

@@ -15,8 +15,8 @@
 #include "core/ui/forms/controls/controlprops.h"
 #include "core/ui/forms/keyboard/navkeywiring.h"
 #include "entry/ui/history/dmatch.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
 #include "rents/collection/receiptfields.h"
 
 #include <QGridLayout>

@@ -7,7 +7,7 @@
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "entry/posting/saveecr.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "rents/collection/collectiondate.h"
 #include "rents/collection/receiptaddress.h"
 #include "rents/collection/receiptfields.h"

@@ -9,7 +9,7 @@
 #include "core/ui/forms/keyboard/navkeys.h"
 #include "core/ui/forms/keyboard/recordkeys.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/ui/controlarray.h"
+#include "platform/ui/controls/controlarray.h"
 
 #include <QPushButton>
 #include <QString>

@@ -6,7 +6,7 @@
 #include "accounts/saving/accountsavehooks.h"
 #include "accounts/ui/account/accountwindows.h"
 #include "core/commands/menurequests.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "rents/collection/collectiondate.h"
 #include "rents/declaration/declrfprint.h"

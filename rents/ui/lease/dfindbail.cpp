@@ -8,7 +8,7 @@
 #include "core/ui/forms/menus/statushelp.h"
 #include "core/ui/forms/keyboard/undotext.h"
 #include "core/workstation/machine/doeventsguarded.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

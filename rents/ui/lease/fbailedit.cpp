@@ -21,9 +21,9 @@
 #include "core/users/accessrights.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/format/format.h"
 #include "rents/data/lotutilities.h"
 #include "rents/data/leasecodes.h"
 #include "rents/data/lotvacancy.h"
@@ -37,7 +37,7 @@
 #include "rents/settings/rentsettings.h"
 #include "rents/ui/lease/dcharges.h"
 #include "rents/ui/lot/flot.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "rents/ui/common/rentlaunchers.h"
 
 namespace kvb {

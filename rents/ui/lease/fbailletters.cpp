@@ -8,14 +8,14 @@
 #include "core/records/year/maindb.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "platform/os/paths/programfolders.h"
-#include "platform/vb/error.h"
-#include "print/letters/rtfoutput.h"
+#include "platform/vb/variant/error.h"
+#include "print/letters/rtf/rtfoutput.h"
 #include "rents/data/lotutilities.h"
 #include "rents/indices/rentindices.h"
 #include "rents/lease/leasenotice.h"
-#include "rents/letters/rentletter.h"
+#include "rents/letters/lease/rentletter.h"
 #include "rents/ui/letters/dchimpbail.h"
 
 #include <QDir>

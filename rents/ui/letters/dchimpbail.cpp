@@ -4,9 +4,9 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
-#include "print/letters/rtfoutput.h"
-#include "rents/letters/rentletter.h"
+#include "platform/vb/variant/conversions.h"
+#include "print/letters/rtf/rtfoutput.h"
+#include "rents/letters/lease/rentletter.h"
 #include "rents/records/buildingrecipients.h"
 #include "rents/ui/letters/leaseletterchoice.h"
 

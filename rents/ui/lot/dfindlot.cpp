@@ -4,7 +4,7 @@
 #include "accounts/records/rowvalues.h"
 #include "accounts/ui/search/findtiers.h"
 #include "core/records/year/maindb.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/records/buildings.h"
 #include "rents/records/rentsearch.h"
 

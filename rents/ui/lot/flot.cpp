@@ -3,7 +3,7 @@
 #include "core/records/year/maindb.h"
 #include "core/ui/forms/windows/formplace.h"
 #include "core/ui/forms/keyboard/navkeywiring.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/twips.h"
 #include "rents/data/lotutilities.h"
 #include "rents/records/buildings.h"

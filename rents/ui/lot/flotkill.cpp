@@ -6,7 +6,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/records/lotreplacement.h"
 
 #include <exception>

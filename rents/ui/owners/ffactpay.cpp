@@ -12,8 +12,8 @@
 #include "core/workstation/posts/lockfile.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 #include "rents/remittance/supplierpayments.h"
 #include "rents/remittance/supplierscheduleprint.h"
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "core/ui/forms/controls/mousewheel.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "rents/remittance/ownerstoremit.h"
 
 #include <QLabel>

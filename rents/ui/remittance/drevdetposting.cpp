@@ -9,11 +9,11 @@
 #include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
-#include "print/letters/rtfoutput.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
+#include "print/letters/rtf/rtfoutput.h"
 #include "rents/collection/collectiondate.h"
-#include "rents/letters/remittanceletter.h"
+#include "rents/letters/owner/remittanceletter.h"
 #include "rents/remittance/remittancecancel.h"
 
 #include <QDir>

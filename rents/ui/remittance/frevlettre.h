@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/ui/forms/controls/mousewheel.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "rents/remittance/remittancedates.h"
 
 #include <QComboBox>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/db/files/database.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "rents/indexation/leasestoindex.h"
 #include "rents/notices/duenotices.h"
 

@@ -6,8 +6,8 @@
 
 #include "core/ui/forms/keyboard/navkeys.h"
 #include "platform/db/files/database.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QLineEdit>
 #include <QPushButton>

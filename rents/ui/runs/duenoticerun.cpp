@@ -2,7 +2,7 @@
 
 #include "core/records/prefs/prefs.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/ui/runs/dindex.h"
 
 namespace kvb {

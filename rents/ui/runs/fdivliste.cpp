@@ -11,7 +11,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "platform/uiservices/keystate.h"
 #include "rents/receipts/delayedreceipts.h"
 #include "rents/receipts/receiptsync.h"

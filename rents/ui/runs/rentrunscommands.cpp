@@ -2,10 +2,10 @@
 
 #include "core/dialogs/questiondialog.h"
 #include "core/records/prefs/prefs.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
-#include "rents/letters/rentletterservices.h"
+#include "platform/vb/variant/conversions.h"
+#include "rents/letters/templates/rentletterservices.h"
 #include "rents/reminders/unpaidoffer.h"
 #include "rents/sepa/sepafilerun.h"
 #include "rents/ui/letters/drelance.h"

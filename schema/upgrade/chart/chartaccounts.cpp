@@ -4,8 +4,8 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/jet/jetcollation.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 #include "schema/upgrade/chart/ncpt8.h"
 #include "schema/upgrade/upgradeprogress.h"
 

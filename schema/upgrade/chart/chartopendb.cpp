@@ -5,7 +5,7 @@
 #include "core/records/recordset/records.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/upgrade/chart/ncpt8.h"
 #include "schema/upgrade/templatefiles.h"
 #include "schema/upgrade/upgradeprogress.h"

@@ -1,7 +1,7 @@
 #include "schema/upgrade/steps/currencymarks.h"
 
 #include "core/records/year/maindb.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/upgrade/upgradestepkit.h"
 
 namespace kvb {

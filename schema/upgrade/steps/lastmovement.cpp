@@ -2,7 +2,7 @@
 #include "schema/upgrade/steps/conversionroutines.h"
 
 #include "core/records/year/maindb.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/upgrade/upgradeprogress.h"
 
 #include <QHash>

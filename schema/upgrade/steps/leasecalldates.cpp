@@ -4,7 +4,7 @@
 #include "core/leases/rentcalendar.h"
 #include "core/records/year/maindb.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/upgrade/steps/upgraderents.h"
 #include "schema/upgrade/upgradeprogress.h"
 #include "schema/upgrade/upgradestepkit.h"

@@ -1,7 +1,7 @@
 #include "schema/upgrade/steps/sideentries.h"
 
-#include "core/files/filedelete.h"
-#include "core/files/filetext.h"
+#include "core/files/operations/filedelete.h"
+#include "core/files/operations/filetext.h"
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
@@ -10,7 +10,7 @@
 #include "platform/db/recordset/field.h"
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradeprogress.h"
 #include "schema/upgrade/upgradestepkit.h"

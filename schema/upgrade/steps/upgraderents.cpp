@@ -3,7 +3,7 @@
 #include "core/amounts/amounts.h"
 #include "core/leases/leaseperiods.h"
 #include "core/records/year/maindb.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/upgrade/upgradelog.h"
 #include "schema/upgrade/upgradeservices.h"
 #include "schema/upgrade/upgradestepkit.h"

@@ -6,7 +6,7 @@
 #include "core/leases/duecodes.h"
 #include "core/records/year/maindb.h"
 #include "platform/db/tabledefs/tabledef.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/catalogue/newdatabase.h"
 #include "schema/upgrade/steps/leasecalldates.h"
 #include "schema/upgrade/steps/upgraderents.h"

@@ -5,7 +5,7 @@
 #include "core/amounts/amounts.h"
 #include "core/leases/leaseperiods.h"
 #include "core/records/year/maindb.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/diagnostic/filediagnostic.h"
 #include "schema/upgrade/steps/sideentries.h"
 #include "schema/upgrade/steps/upgraderents.h"

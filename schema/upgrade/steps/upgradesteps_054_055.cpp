@@ -3,7 +3,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/upgrade/steps/upgraderents.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradeprogress.h"

@@ -9,7 +9,7 @@
 #include "platform/db/recordset/field.h"
 #include "platform/db/values/storage.h"
 #include "platform/db/tabledefs/tabledef.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/rebuild/soldesrebuild.h"
 #include "schema/upgrade/steps/upgraderents.h"
 #include "schema/upgrade/upgradeerrors.h"

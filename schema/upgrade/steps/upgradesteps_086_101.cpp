@@ -7,7 +7,7 @@
 #include "core/records/tariff/tariffvariables.h"
 #include "core/settings/officearea.h"
 #include "platform/db/tabledefs/tabledef.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradestepkit.h"
 #include "schema/upgrade/upgradestructure.h"

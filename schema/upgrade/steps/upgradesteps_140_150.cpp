@@ -6,7 +6,7 @@
 #include "core/records/recordset/records.h"
 #include "core/records/year/yearflags.h"
 #include "platform/db/tabledefs/tabledef.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/rebuild/soldesrebuild.h"
 #include "schema/upgrade/steps/conversionroutines.h"
 #include "schema/upgrade/upgradeerrors.h"

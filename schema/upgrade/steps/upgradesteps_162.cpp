@@ -3,7 +3,7 @@
 #include "schema/upgrade/upgradesteps.h"
 
 #include "core/records/year/maindb.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/upgrade/steps/conversionroutines.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradestepkit.h"

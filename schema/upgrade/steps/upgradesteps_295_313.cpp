@@ -3,15 +3,15 @@
 // countries.
 #include "schema/upgrade/upgradesteps.h"
 
-#include "core/bank/iban.h"
+#include "core/bank/details/iban.h"
 #include "core/records/books/generalaccount.h"
 #include "core/records/declarations/ifumonthtotals.h"
 #include "core/records/year/maindb.h"
 #include "core/records/feenotes/projectindex.h"
-#include "core/text/intervtext.h"
+#include "core/text/addresses/intervtext.h"
 #include "core/users/currentuser.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradestepkit.h"
 #include "schema/upgrade/upgradestructure.h"

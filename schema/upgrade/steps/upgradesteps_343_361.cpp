@@ -6,8 +6,8 @@
 
 #include "core/records/year/maindb.h"
 #include "core/records/year/yearflags.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
 #include "schema/accountmoves/generalaccountmove.h"
 #include "schema/upgrade/steps/feeaccountlabels.h"
 #include "schema/upgrade/upgradeprogress.h"

@@ -1,6 +1,6 @@
 #include "schema/upgrade/steps/worklists.h"
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"

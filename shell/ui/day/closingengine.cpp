@@ -4,7 +4,7 @@
 #include "closing/daily/closingnotices.h"
 #include "closing/daily/closingrecord.h"
 #include "closing/daily/editioncloturej.h"
-#include "closing/ui/dclotj.h"
+#include "closing/ui/daily/dclotj.h"
 #include "core/amounts/amounts.h"
 #include "core/records/books/depositaccountmode.h"
 #include "core/records/prefs/prefs.h"

@@ -4,7 +4,7 @@
 #include "closing/datechange/datechangechecks.h"
 #include "core/edi/component/edimigration.h"
 #include "core/edi/interop/interopfolders.h"
-#include "core/files/scopedprogress.h"
+#include "core/files/progress/scopedprogress.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/accessrights.h"

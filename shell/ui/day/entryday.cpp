@@ -1,8 +1,8 @@
 #include "shell/ui/day/entryday.h"
 
 #include "accounts/entrynumbers/lastentryno.h"
-#include "closing/ui/changementdate.h"
-#include "declarations/ui/colisrealcheck.h"
+#include "closing/ui/date/changementdate.h"
+#include "declarations/ui/profession/colisrealcheck.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/accessrights.h"

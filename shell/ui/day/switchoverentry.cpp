@@ -1,10 +1,10 @@
 #include "shell/ui/day/switchoverentry.h"
 
-#include "closing/ui/dbascule.h"
+#include "closing/ui/switchover/dbascule.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "entry/draft/draftfile.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "shell/day/annualclosinggate.h"
 #include "shell/menus/menutable.h"
 #include "shell/opener/programrecordsets.h"

@@ -3,7 +3,7 @@
 
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "rents/indices/rentindices.h"
 #include "shell/menus/menumodules.h"
 

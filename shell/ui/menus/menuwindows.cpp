@@ -8,9 +8,9 @@
 #include "core/settings/knownfolders.h"
 #include "core/workstation/machine/windowsversion.h"
 #include "platform/os/processes/desktopopen.h"
-#include "platform/ui/forms.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/ui/windows/forms.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 #include "shell/ui/menus/menutag.h"
 #include "shell/menus/menutable.h"
 

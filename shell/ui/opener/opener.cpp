@@ -14,7 +14,7 @@
 #include "platform/os/files/otherpostwait.h"
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "schema/catalogue/newdatabase.h"
 #include "schema/upgrade/upgradechain.h"
 #include "shell/ui/menus/menutag.h"

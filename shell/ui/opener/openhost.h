@@ -3,7 +3,7 @@
 // routine and end, and the caption of the clicked exercise menu item.
 #pragma once
 
-#include "platform/ui/menuarray.h"
+#include "platform/ui/controls/menuarray.h"
 #include "schema/upgrade/upgradehost.h"
 
 namespace kvb {

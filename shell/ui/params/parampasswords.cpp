@@ -8,7 +8,7 @@
 #include "core/users/accessrights.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "shell/params/passwordcopy.h"
 
 #include <QFormLayout>

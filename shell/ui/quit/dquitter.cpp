@@ -1,6 +1,6 @@
 #include "shell/ui/quit/dquitter.h"
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/componentfolder.h"
 #include "core/settings/globalsettings.h"
@@ -9,7 +9,7 @@
 #include "core/workstation/posts/loggedusers.h"
 #include "platform/os/paths/programfolders.h"
 #include "platform/os/paths/paths.h"
-#include "platform/ui/mainwindow.h"
+#include "platform/ui/windows/mainwindow.h"
 #include "platform/uiservices/twips.h"
 #include "shell/ui/login/userwinplace.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/edi/component/ediexchangefolder.h"
 #include "core/edi/component/edilogarchive.h"
-#include "core/files/filedelete.h"
+#include "core/files/operations/filedelete.h"
 #include "core/workstation/posts/lockfile.h"
 #include "core/ui/forms/windows/openforms.h"
 #include "core/records/prefs/prefs.h"
@@ -13,7 +13,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "shell/backup/autosave.h"
 #include "shell/ui/backup/backuplaunch.h"
 #include "shell/backup/backuplists.h"

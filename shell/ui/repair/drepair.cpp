@@ -1,6 +1,6 @@
 #include "shell/ui/repair/drepair.h"
 
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/settings/componentfolder.h"
 #include "core/settings/programidentity.h"
 #include "core/settings/programini.h"
@@ -13,7 +13,7 @@
 #include "platform/uiservices/doevents.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "schema/rebuild/rebuildblocking.h"
 #include "schema/rebuild/rebuilddb.h"
 #include "shell/quit/quitsignal.h"

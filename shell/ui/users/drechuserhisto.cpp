@@ -2,7 +2,7 @@
 
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/keyboard/typedfields.h"
-#include "platform/ui/columnfit.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"
 #include "print/output/dispatch.h"

@@ -1,7 +1,7 @@
 #include "shell/ui/years/trialreset.h"
 
-#include "core/files/filecopy.h"
-#include "core/files/filedelete.h"
+#include "core/files/operations/filecopy.h"
+#include "core/files/operations/filedelete.h"
 #include "core/records/year/closemaindb.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/globalsettings.h"
@@ -10,7 +10,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "shell/ui/mdimain.h"
 #include "shell/ui/opener/openercontinue.h"
 #include "shell/ui/years/yearlist.h"

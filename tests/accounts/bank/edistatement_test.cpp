@@ -7,7 +7,7 @@
 #include "core/settings/programini.h"
 #include "platform/os/ini/inifile.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/output/pdfoutput.h"
 
 #include "tests/accounts/accountsdbfixture.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/records/prefs/prefs.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/accounts/accountsdbfixture.h"
 
 #include <QDate>

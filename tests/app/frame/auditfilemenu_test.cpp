@@ -1,7 +1,7 @@
 // "Arrêté de comptabilité à distance - Transmission des documents pour inspection..." from the
 // program's own main window: the audit-file window opens modeless on the last closed day.
 #include "core/records/year/maindb.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "tasks/ui/auditfilewindow.h"
 #include "tests/app/programframefixture.h"
 

@@ -1,7 +1,7 @@
 // "&Dépôt de chèques..." from the program's own main window: two waiting cheques are ticked, their
 // slip printed and confirmed; the remittance entry posts, then the cheques leave the waiting list
 // and the slip's reference is kept for the next one.
-#include "closing/ui/ddate.h"
+#include "closing/ui/date/ddate.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "entry/ui/grid/entrymenucommands.h"

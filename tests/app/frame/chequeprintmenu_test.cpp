@@ -7,7 +7,7 @@
 #include "payments/ui/dilcr.h"
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/app/programframefixture.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"

@@ -7,7 +7,7 @@
 #include "core/users/passwordhash.h"
 #include "demo/demofile.h"
 #include "schema/catalogue/newdatabase.h"
-#include "platform/ui/menuarray.h"
+#include "platform/ui/controls/menuarray.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

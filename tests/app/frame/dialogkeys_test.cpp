@@ -1,7 +1,7 @@
 // The keys of every window the main window's menus open on a first-start office, as a user meets
 // them: each dialog shown modally closes or cancels on Escape, and each inner window left open
 // closes on Ctrl+F4. Every question the entries ask is answered as Escape would answer it.
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "shell/menus/menutable.h"

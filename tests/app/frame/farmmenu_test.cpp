@@ -3,7 +3,7 @@
 #include "accounts/records/classtable.h"
 #include "farm/ui/references/ddepart.h"
 #include "farm/ui/lease/fbailferm.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "tests/app/programframefixture.h"
 #include "tests/support/whenshownmodal.h"
 

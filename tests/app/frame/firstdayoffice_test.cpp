@@ -2,7 +2,7 @@
 // new year's parameters name, and the fiscal export goes to a desktop folder that did not exist.
 #include "core/records/year/maindb.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/collection/receiptfields.h"
 #include "rents/ui/collection/drecul.h"
 #include "rents/ui/common/rentmenucommands.h"

@@ -7,7 +7,7 @@
 #include "print/job/printjobattachments.h"
 #include "print/ui/printdialogwindow.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/app/programframefixture.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"

@@ -1,8 +1,8 @@
 // The levies on interest from the program's own main window: the prints menu's "Prélèvements sur
 // intérêts et Déclarations IFU..." opens the IFU history window, and the automatic-entry menu
 // offers the monthly levy payment.
-#include "declarations/ui/fhistoifu.h"
-#include "platform/ui/forms.h"
+#include "declarations/ui/ifu/fhistoifu.h"
+#include "platform/ui/windows/forms.h"
 #include "tests/app/programframefixture.h"
 
 #include <gtest/gtest.h>

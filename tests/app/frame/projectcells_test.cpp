@@ -1,6 +1,6 @@
 // The cells of a project's "Calculs" that open a dialog, from the editor of "Projet...": the
 // shared emolument line edited through its dialog and computed again.
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "shell/ui/dialogs/dquestdiv.h"
 #include "tests/app/frame/projecteditorfixture.h"
 #include "tests/support/whenshownmodal.h"

@@ -1,14 +1,14 @@
 // "Rapprochements bancaires..." from the program's own main window: a journal chosen, pieces
 // pointed by number and by double click, the end confirmed: the archived statement, the lines
 // pointed, and the journal choice back at the next tick of the timer.
-#include "core/files/ziparchive.h"
+#include "core/files/zip/ziparchive.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/officefolders.h"
 #include "platform/os/paths/paths.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "reconciliation/ui/dchjl.h"
 #include "reconciliation/ui/fpt.h"
 #include "reconciliation/ui/fptimp.h"

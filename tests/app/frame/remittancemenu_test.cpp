@@ -2,8 +2,8 @@
 // "Fermages" "Reversement..." and "Loyers" "Echéancier des factures..." are enabled, "Décompte..."
 // of the remittance window waits for an owner, and the schedule opens.
 #include "accounts/records/classtable.h"
-#include "platform/ui/forms.h"
-#include "platform/ui/menuarray.h"
+#include "platform/ui/windows/forms.h"
+#include "platform/ui/controls/menuarray.h"
 #include "rents/ui/remittance/drevdet.h"
 #include "rents/ui/owners/ffact.h"
 #include "tests/app/programframefixture.h"

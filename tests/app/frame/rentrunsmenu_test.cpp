@@ -2,8 +2,8 @@
 // des impayés..." (rents and farm leases) and "Relance des justificatifs..." have their handlers,
 // are enabled, and open their question or window.
 #include "accounts/records/classtable.h"
-#include "platform/ui/forms.h"
-#include "platform/ui/menuarray.h"
+#include "platform/ui/windows/forms.h"
+#include "platform/ui/controls/menuarray.h"
 #include "rents/ui/letters/fjustif.h"
 #include "tests/app/programframefixture.h"
 #include "tests/core/questionscript.h"

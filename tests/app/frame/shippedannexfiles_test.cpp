@@ -1,7 +1,7 @@
 // The annex files the first start installs, on the demonstration office and on a new office: the
 // dashboard, the working-capital analysis, the balance sheet, the income statement, the annex and
 // the CSN form print the accounts' figures, balance, and let the daily closing print its dashboard.
-#include "closing/ui/dclotj.h"
+#include "closing/ui/daily/dclotj.h"
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
@@ -10,7 +10,7 @@
 #include "demo/democlients.h"
 #include "entry/grid/gridrows.h"
 #include "entry/posting/saveecr.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobplayer.h"
 #include "print/job/printjobstate.h"

@@ -3,7 +3,7 @@
 #include "core/records/year/maindb.h"
 #include "core/ui/forms/keyboard/keystates.h"
 #include "core/users/currentuser.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "shell/ui/menus/functionkeys.h"
 #include "tasks/reminder/taskreminder.h"
 #include "tasks/ui/ftaches.h"

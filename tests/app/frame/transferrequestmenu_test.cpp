@@ -3,8 +3,8 @@
 // supprimées..." both offer their command and open what they name.
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
-#include "platform/ui/forms.h"
-#include "platform/ui/menuarray.h"
+#include "platform/ui/windows/forms.h"
+#include "platform/ui/controls/menuarray.h"
 #include "tests/app/programframefixture.h"
 #include "transfers/ui/dvrtdemrefus.h"
 

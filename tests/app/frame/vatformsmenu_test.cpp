@@ -4,7 +4,7 @@
 #include "core/records/prefs/prefs.h"
 #include "declarations/ui/vat/fdecltim.h"
 #include "declarations/ui/vat/fdecltva.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "tests/app/programframefixture.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // the walk and the job goes nowhere. Then the menu entry through its dialog.
 #include "closing/monthend/monthendrun.h"
 #include "closing/ui/closingmenucommands.h"
-#include "closing/ui/dclotm.h"
+#include "closing/ui/daily/dclotm.h"
 
 #include "accounts/records/classtable.h"
 #include "core/records/year/maindb.h"

@@ -1,10 +1,10 @@
 #include "core/records/recordset/records.h"
 #include "core/ui/dcp.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/ui/forms.h"
-#include "platform/ui/gridview.h"
+#include "platform/ui/windows/forms.h"
+#include "platform/ui/controls/gridview.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include "tests/core/postcodedbfixture.h"
 #include "tests/core/questionscript.h"

@@ -3,7 +3,7 @@
 #include "core/users/passwordhash.h"
 #include "core/records/recordset/records.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/core/usersfixture.h"
 #include "tests/support/dialogscript.h"
 

@@ -3,8 +3,8 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/os/paths/paths.h"
 #include "platform/os/files/textfile.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
 #include "tests/core/usersfixture.h"
 
 namespace {

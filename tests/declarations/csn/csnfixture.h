@@ -4,7 +4,7 @@
 
 #include "core/records/prefs/prefs.h"
 #include "declarations/csn/csnform.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/accounts/accountsdbfixture.h"
 
 namespace kvbtest {

@@ -3,8 +3,8 @@
 // deeds or of the selection, 59 a page.
 #include "core/records/prefs/prefs.h"
 #include "declarations/perval/pervaldeeds.h"
-#include "declarations/ui/fperval.h"
-#include "platform/vb/conversions.h"
+#include "declarations/ui/profession/fperval.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobplayer.h"
 #include "print/job/printjobstate.h"

@@ -5,7 +5,7 @@
 #include "declarations/real/colissending.h"
 #include "declarations/real/colisstore.h"
 #include "platform/os/ini/inifile.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/printjobstate.h"
 #include "tests/core/fakeedifixture.h"
 #include "tests/schema/schemadbfixture.h"

@@ -4,7 +4,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/officefolders.h"
 #include "tests/schema/schemadbfixture.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDir>
 #include <QFile>

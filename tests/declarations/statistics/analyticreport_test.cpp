@@ -7,7 +7,7 @@
 #include "print/job/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/print/printjobfixture.h"
 

@@ -4,7 +4,7 @@
 #include "declarations/statistics/feesurveyfigures.h"
 #include "declarations/statistics/feesurveyfiles.h"
 #include "core/amounts/amounts.h"
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/settings/amountsettings.h"
 #include "platform/os/paths/paths.h"
 #include "print/job/printjob.h"

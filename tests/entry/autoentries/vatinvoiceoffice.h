@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/records/prefs/prefs.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvbtest {
 

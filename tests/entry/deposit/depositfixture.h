@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/records/prefs/prefs.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/entry/postingdbfixture.h"
 
 namespace kvbtest {

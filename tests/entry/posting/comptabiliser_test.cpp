@@ -2,7 +2,7 @@
 #include "entry/draft/draftfile.h"
 #include "entry/posting/comptabiliser.h"
 #include "platform/db/recordset/field.h"
-#include "platform/vb/format.h"
+#include "platform/vb/format/format.h"
 #include "tests/entry/imports/importfixture.h"
 #include "tests/entry/postingdbfixture.h"
 

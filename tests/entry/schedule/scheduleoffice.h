@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/records/prefs/prefs.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QStringList>
 

@@ -6,7 +6,7 @@
 #include "farm/invoicing/farminvoicingrun.h"
 #include "farm/invoicing/farmstatementrun.h"
 #include "platform/os/paths/paths.h"
-#include "print/letters/letterprefs.h"
+#include "print/letters/merge/letterprefs.h"
 #include "rents/records/leasetemplates.h"
 #include "rents/settings/rentsettings.h"
 #include "tests/farm/farmdbfixture.h"

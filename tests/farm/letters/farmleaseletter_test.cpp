@@ -7,8 +7,8 @@
 #include "farm/letters/farmlettertemplates.h"
 #include "farm/letters/farmlettertext.h"
 #include "platform/os/paths/paths.h"
-#include "print/letters/fusionvars.h"
-#include "print/letters/rtfmerge.h"
+#include "print/letters/merge/fusionvars.h"
+#include "print/letters/rtf/rtfmerge.h"
 #include "rents/records/leasetemplates.h"
 #include "tests/farm/farmdbfixture.h"
 

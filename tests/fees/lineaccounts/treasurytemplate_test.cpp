@@ -1,4 +1,4 @@
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/records/prefs/prefs.h"
 #include "fees/lineaccounts/treasurytemplate.h"
 #include "schema/upgrade/steps/feetemplatefiles.h"

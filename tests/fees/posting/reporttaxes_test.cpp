@@ -1,4 +1,4 @@
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/workstation/posts/lockfile.h"
 #include "fees/posting/reporttaxes.h"
 #include "tests/fees/posting/feereportfixture.h"

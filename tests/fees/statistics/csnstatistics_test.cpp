@@ -1,7 +1,7 @@
 // The fee statistics export: the keys of the statistics file, the request sent through the EDI
 // stand-in, its three outcomes, the archive copies, and a stopped preparation sending nothing.
 #include "core/edi/component/ediexchangefolder.h"
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/knownfolders.h"
 #include "fees/statistics/csnstatistics.h"

@@ -5,7 +5,7 @@
 #include "fees/templateedit/canevasdocument.h"
 #include "fees/templateedit/projectlist.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/fees/tariff/tariffschemafixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "installer/quit/postsquit.h"
 
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/settings/programidentity.h"
 #include "core/workstation/quit/companionquit.h"
 #include "core/workstation/posts/loggedusers.h"

@@ -5,7 +5,7 @@
 #include "core/users/currentuser.h"
 #include "landregistry/ui/fpthypo.h"
 #include "landregistry/ui/landregistrymenucommands.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/ui/printdialogwindow.h"
 #include "tests/core/questionscript.h"

@@ -5,8 +5,8 @@
 
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths/paths.h"
-#include "print/letters/rtfeditorvalues.h"
-#include "print/letters/rtfmerge.h"
+#include "print/letters/rtf/rtfeditorvalues.h"
+#include "print/letters/rtf/rtfmerge.h"
 #include "tests/print/letters/lettersdbfixture.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "letters/ui/rtfeditor.h"
 #include "letters/ui/rtfletterswindow.h"
 #include "core/dialogs/letterstate.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/keystate.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobplayer.h"

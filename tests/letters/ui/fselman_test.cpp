@@ -4,7 +4,7 @@
 #include "accounts/ui/search/findcpt.h"
 #include "core/settings/programini.h"
 #include "core/users/currentuser.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "print/job/printjobattachments.h"
 #include "print/ui/printdialogwindow.h"
 #include "tests/print/letters/lettersdbfixture.h"

@@ -2,7 +2,7 @@
 // the whole form, the refusals before the dialog opens and the comment cut to the layout's lines.
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
-#include "core/text/lcrstring.h"
+#include "core/text/accounts/lcrstring.h"
 #include "payments/details/commentlimit.h"
 #include "payments/details/paymentdetailsform.h"
 #include "payments/details/paymentdetailsopening.h"

@@ -5,7 +5,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/books/storedlinesstart.h"
 #include "core/settings/amountsettings.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/job/printjobwrap.h"

@@ -21,7 +21,7 @@
 #include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/scripteddialogs.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/printjobstate.h"
 #include "print/ui/preview.h"
 #include "tests/accounts/accountsdbfixture.h"

@@ -10,7 +10,7 @@
 #include "payments/ui/paymentdetailsentry.h"
 #include "payments/ui/paymentmenucommands.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/entry/ui/grid/fsaisiefixture.h"
 #include "tests/support/whenshownmodal.h"
 

@@ -8,7 +8,7 @@
 #include "payments/ui/flcrimp.h"
 #include "payments/ui/paymentmenucommands.h"
 #include "platform/uiservices/scripteddialogs.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/ui/preview.h"
 #include "print/ui/printdialogwindow.h"

@@ -1,7 +1,7 @@
 #include "print/job/deferred.h"
 
 #include "core/settings/globalsettings.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "print/ui/deferredwindow.h"
 #include "print/output/dispatch.h"
 #include "print/ui/preview.h"

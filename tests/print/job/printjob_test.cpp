@@ -4,7 +4,7 @@
 #include "print/job/printjobwriters.h"
 #include "platform/os/ini/inifile.h"
 #include "platform/os/files/textfile.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "tests/print/printjobfixture.h"
 
 #include <QtEndian>

@@ -2,7 +2,7 @@
 #include "print/job/printjobattachments.h"
 #include "print/job/printjobwriters.h"
 #include "platform/os/ini/inifile.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "tests/core/maindbfixture.h"
 #include "tests/print/printjobfixture.h"
 

@@ -1,6 +1,6 @@
 #include "print/output/dispatch.h"
 
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "print/ui/preview.h"
 #include "print/job/printjobplayer.h"
 #include "print/output/printoutput.h"

@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 
 namespace {
 

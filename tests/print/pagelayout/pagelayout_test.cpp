@@ -1,6 +1,6 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "core/records/prefs/prefs.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"

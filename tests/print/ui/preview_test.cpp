@@ -4,7 +4,7 @@
 #include "core/settings/programini.h"
 #include "tests/support/dialogscript.h"
 #include "tests/print/imagecompare.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "print/ui/printdialogwindow.h"
 #include "print/output/printdialog.h"
 #include "print/output/machineprinters.h"

@@ -1,8 +1,8 @@
 #include "print/ui/prprogress.h"
 
 #include "core/workstation/machine/doeventsguarded.h"
-#include "core/files/progresswindow.h"
-#include "platform/ui/forms.h"
+#include "core/files/progress/progresswindow.h"
+#include "platform/ui/windows/forms.h"
 #include "print/output/printoutputrequests.h"
 #include "tests/core/mdiframefixture.h"
 

@@ -1,7 +1,7 @@
 #include "accounts/landincome/landincomedetail.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/declaration/additionaltax.h"
 #include "rents/declaration/calculdeclrf.h"
 #include "rents/declaration/declrfadjustments.h"

@@ -4,7 +4,7 @@
 #include "core/amounts/amounts.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/data/chargedetail.h"
 #include "rents/engine/callamounts.h"
 #include "rents/indexation/leaseindexation.h"

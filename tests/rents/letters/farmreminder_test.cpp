@@ -3,8 +3,8 @@
 // tenant owing nothing.
 #include "core/records/prefs/prefs.h"
 #include "platform/os/paths/paths.h"
-#include "print/letters/fusionvars.h"
-#include "print/letters/rtfmerge.h"
+#include "print/letters/merge/fusionvars.h"
+#include "print/letters/rtf/rtfmerge.h"
 #include "rents/letters/farmreminder.h"
 #include "rents/records/leasetemplates.h"
 #include "tests/rents/rentsdbfixture.h"

@@ -3,7 +3,7 @@
 // record 10 free; while another workstation runs it, a second waits on the busy message and then
 // leaves the work done there.
 #include "core/amounts/workdate.h"
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/workstation/posts/lockfile.h"
 #include "core/workstation/posts/workstation.h"
 #include "rents/notices/duenotices.h"

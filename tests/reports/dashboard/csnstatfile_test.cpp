@@ -3,7 +3,7 @@
 // second run over the same file.
 #include "core/ini/inikeys.h"
 #include "core/records/prefs/prefs.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "reports/dashboard/csnstatfile.h"

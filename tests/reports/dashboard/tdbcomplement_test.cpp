@@ -1,5 +1,5 @@
 #include "core/ini/inikeys.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobplayer.h"
 #include "print/job/printjobstate.h"

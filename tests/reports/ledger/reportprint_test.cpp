@@ -1,4 +1,4 @@
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/records/prefs/prefs.h"
 #include "platform/os/files/textfile.h"
 #include "print/job/printjobstate.h"

@@ -1,6 +1,6 @@
 #include "schema/rebuild/rebuilddb.h"
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/records/year/maindb.h"
 #include "platform/db/tabledefs/tabledef.h"
 #include "platform/os/paths/paths.h"

@@ -1,7 +1,7 @@
 #include "schema/repair/archivecheck.h"
 
 #include "core/users/currentuser.h"
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "platform/os/processes/desktopopen.h"
 #include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/msgbox.h"

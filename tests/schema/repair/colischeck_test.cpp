@@ -1,6 +1,6 @@
 #include "schema/repair/colischeck.h"
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/settings/officefolders.h"
 #include "tests/schema/ledgerfixture.h"
 

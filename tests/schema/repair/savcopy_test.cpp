@@ -2,7 +2,7 @@
 
 #include "core/users/techintervention.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/format.h"
+#include "platform/vb/format/format.h"
 #include "tests/core/usersfixture.h"
 #include "tests/schema/ledgerfixture.h"
 #include "tests/support/dialogscript.h"

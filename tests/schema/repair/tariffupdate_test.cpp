@@ -1,9 +1,9 @@
 #include "schema/repair/tariffupdate.h"
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/records/recordset/records.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "tests/schema/ledgerfixture.h"
 #include "tests/support/dialogscript.h"
 

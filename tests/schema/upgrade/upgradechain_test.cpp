@@ -2,7 +2,7 @@
 
 #include "tests/support/dialogscript.h"
 #include "platform/os/files/textfile.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,6 +1,6 @@
 #include "tests/schema/upgradechainfixture.h"
 
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "platform/os/files/textfile.h"
 #include "schema/upgrade/upgradeerrors.h"
 #include "schema/upgrade/upgradelog.h"

@@ -6,9 +6,9 @@
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/format/format.h"
 #include "tests/shell/loginfixture.h"
 #include "tests/support/dialogscript.h"
 

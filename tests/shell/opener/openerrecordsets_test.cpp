@@ -2,7 +2,7 @@
 
 #include "core/records/year/maindb.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/schema/schemadbfixture.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "shell/ui/mdimain.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/support/dialogscript.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "shell/ui/startup/startupsequence.h"
 
 #include "core/records/year/closemaindb.h"
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/programidentity.h"
@@ -9,7 +9,7 @@
 #include "entry/draft/draftfile.h"
 #include "core/ui/forms/menus/statushelp.h"
 #include "core/workstation/posts/workstation.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/keystate.h"
 #include "shell/ui/dpass.h"
 #include "shell/ui/mdimain.h"

@@ -1,10 +1,10 @@
 #include "shell/ui/dsav.h"
 
-#include "core/bank/sagesimport.h"
+#include "core/bank/services/sagesimport.h"
 #include "core/places/sidedatabases.h"
 #include "core/records/prefs/prefs.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/schema/ledgerfixture.h"
 #include "platform/db/tabledefs/tabledef.h"
 #include "platform/os/processes/desktopopen.h"

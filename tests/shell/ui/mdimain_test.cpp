@@ -1,5 +1,5 @@
-#include "platform/ui/mainwindow.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windows/mainwindow.h"
+#include "platform/ui/windows/window.h"
 #include "core/workstation/posts/workstation.h"
 #include "shell/ui/mdimain.h"
 #include "tests/support/dialogscript.h"

@@ -5,7 +5,7 @@
 #include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tasks/alerts/alertrecipients.h"
 #include "tasks/alerts/coveragealert.h"
 #include "tests/tasks/taskdbfixture.h"

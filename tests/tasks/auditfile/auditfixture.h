@@ -4,8 +4,8 @@
 // and writers of archived print jobs (reconciliation prints, closing editions).
 #pragma once
 
-#include "core/files/dirpath.h"
-#include "core/files/folderarchives.h"
+#include "core/files/operations/dirpath.h"
+#include "core/files/folders/folderarchives.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/year/programyears.h"
 #include "core/settings/amountsettings.h"
@@ -13,7 +13,7 @@
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"
 #include "reconciliation/archive/reconciliationarchive.h"
-#include "tasks/auditfile/auditdocuments.h"
+#include "tasks/auditfile/documents/auditdocuments.h"
 #include "tests/print/printjobfixture.h"
 #include "tests/tasks/taskdbfixture.h"
 

@@ -8,7 +8,7 @@
 #include "core/settings/programini.h"
 #include "platform/os/ini/inifile.h"
 #include "platform/os/paths/paths.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "schema/catalogue/newdatabase.h"

@@ -3,7 +3,7 @@
 // amounts with a decimal comma, each entry balanced, lines in date order, paired fields together);
 // the lines left out; a stopped or empty run leaving no file; and the menu entry.
 #include "platform/os/encodings/windows1252.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "print/ui/ddateannexe.h"
 #include "tasks/exports/fecexport.h"
 #include "tasks/ui/taskmenucommands.h"

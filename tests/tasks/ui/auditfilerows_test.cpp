@@ -4,7 +4,7 @@
 #include "core/settings/knownfolders.h"
 #include "platform/os/ini/inifile.h"
 #include "platform/os/paths/paths.h"
-#include "tasks/auditfile/auditstate.h"
+#include "tasks/auditfile/pack/auditstate.h"
 #include "tasks/ui/auditfilewindow.h"
 #include "tests/support/dialogscript.h"
 #include "tests/tasks/taskdbfixture.h"

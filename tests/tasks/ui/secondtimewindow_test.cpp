@@ -4,7 +4,7 @@
 #include "core/users/techintervention.h"
 #include "print/ui/ddateannexe.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/charts/serieschart.h"
 #include "print/output/outputwindows.h"
 #include "tests/declarations/pdfoutput.h"

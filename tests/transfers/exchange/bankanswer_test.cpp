@@ -3,7 +3,7 @@
 #include "transfers/exchange/requestfile.h"
 #include "transfers/rowfields.h"
 #include "core/settings/knownfolders.h"
-#include "core/text/xmltext.h"
+#include "core/text/strings/xmltext.h"
 #include "platform/os/ini/inidocument.h"
 #include "platform/os/files/textfile.h"
 #include "tests/support/mutations.h"

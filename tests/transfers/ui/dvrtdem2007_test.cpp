@@ -10,7 +10,7 @@
 #include "core/users/currentuser.h"
 #include "core/workstation/posts/lockfile.h"
 #include "platform/os/ini/inifile.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/core/questionscript.h"
 #include "tests/support/whenshownmodal.h"
 #include "tests/transfers/requests/requestsfixture.h"

@@ -3,7 +3,7 @@
 
 #include "core/commands/menucommands.h"
 #include "core/records/prefs/prefs.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "print/output/printoutputrequests.h"
 #include "print/ui/printdialogwindow.h"
 #include "tests/support/whenshownmodal.h"

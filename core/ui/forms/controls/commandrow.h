@@ -1,7 +1,7 @@
 // The row of buttons Command1(0), Command1(1)... of a dialog, each reporting its index.
 #pragma once
 
-#include "platform/ui/controlarray.h"
+#include "platform/ui/controls/controlarray.h"
 
 #include <functional>
 #include <initializer_list>

@@ -1,8 +1,8 @@
 #include "core/ui/forms/controls/mousewheel.h"
 
 #include "core/settings/programini.h"
-#include "platform/ui/window.h"
-#include "platform/vb/conversions.h"
+#include "platform/ui/windows/window.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QApplication>
 #include <QHeaderView>

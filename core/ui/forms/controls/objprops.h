@@ -2,7 +2,7 @@
 // Qt class, with the meaning the system's code gives them: Enabled, Visible and Caption.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "core/ui/forms/keyboard/formfocus.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 
 namespace kvb {
 

@@ -1,8 +1,8 @@
 #include "core/ui/forms/keyboard/formfocus.h"
 
 #include "core/ui/forms/controls/objprops.h"
-#include "platform/ui/mainwindow.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windows/mainwindow.h"
+#include "platform/ui/windows/window.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

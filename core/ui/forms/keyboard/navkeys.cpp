@@ -9,8 +9,8 @@
 #include "core/ui/forms/keyboard/textboxtraits.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/doevents.h"
-#include "platform/vb/error.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QWidget>
 

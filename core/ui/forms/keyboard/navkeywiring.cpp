@@ -2,7 +2,7 @@
 
 #include "core/ui/forms/keyboard/keystates.h"
 #include "core/ui/forms/keyboard/navkeys.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

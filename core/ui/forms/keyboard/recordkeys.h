@@ -2,7 +2,7 @@
 // SSCommand1, and the Ctrl+Home and Ctrl+End of data grids.
 #pragma once
 
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 
 namespace platform::ui {
 class GridModel;

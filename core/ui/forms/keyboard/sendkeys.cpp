@@ -3,7 +3,7 @@
 #include "core/settings/programini.h"
 #include "core/workstation/machine/winversionlabel.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QApplication>
 #include <QHash>

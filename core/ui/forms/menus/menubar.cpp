@@ -2,9 +2,9 @@
 
 #include "core/ui/forms/keyboard/formfocus.h"
 #include "core/ui/forms/controls/objprops.h"
-#include "platform/ui/menuarray.h"
+#include "platform/ui/controls/menuarray.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QMenu>
 #include <QPointer>

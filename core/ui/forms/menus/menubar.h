@@ -3,7 +3,7 @@
 // goes through SetMenuProp, which mirrors it to the component when there is one.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QString>
 #include <functional>

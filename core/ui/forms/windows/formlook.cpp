@@ -1,7 +1,7 @@
 #include "core/ui/forms/windows/formlook.h"
 
 #include "core/ui/forms/controls/objprops.h"
-#include "platform/ui/gridview.h"
+#include "platform/ui/controls/gridview.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>

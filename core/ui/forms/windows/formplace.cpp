@@ -2,8 +2,8 @@
 
 #include "core/ui/forms/menus/menubar.h"
 #include "core/ui/forms/controls/objprops.h"
-#include "platform/ui/forms.h"
-#include "platform/ui/mainwindow.h"
+#include "platform/ui/windows/forms.h"
+#include "platform/ui/windows/mainwindow.h"
 #include "platform/uiservices/twips.h"
 
 #include <QApplication>

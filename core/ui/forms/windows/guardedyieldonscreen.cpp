@@ -2,8 +2,8 @@
 
 #include "core/ui/forms/controls/objprops.h"
 #include "platform/uiservices/doevents.h"
-#include "platform/ui/forms.h"
-#include "platform/ui/mainwindow.h"
+#include "platform/ui/windows/forms.h"
+#include "platform/ui/windows/mainwindow.h"
 
 #include <QApplication>
 #include <QMdiSubWindow>

@@ -1,8 +1,8 @@
 #include "core/ui/forms/windows/loadformfitted.h"
 
 #include "core/ui/forms/windows/formplace.h"
-#include "platform/ui/window.h"
-#include "platform/vb/error.h"
+#include "platform/ui/windows/window.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDebug>
 

@@ -1,7 +1,7 @@
 #include "core/ui/forms/windows/openforms.h"
 
-#include "platform/ui/forms.h"
-#include "platform/ui/mainwindow.h"
+#include "platform/ui/windows/forms.h"
+#include "platform/ui/windows/mainwindow.h"
 
 namespace kvb {
 

@@ -1,6 +1,6 @@
 #include "accounts/ui/account/accountwindows.h"
 #include "accounts/ui/account/fcpt.h"
-#include "core/bank/bankcountry.h"
+#include "core/bank/details/bankcountry.h"
 #include "core/settings/globalsettings.h"
 #include "core/ui/forms/controls/boxroom.h"
 #include "core/users/techintervention.h"

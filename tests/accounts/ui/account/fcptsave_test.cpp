@@ -8,7 +8,7 @@
 #include "accounts/ui/search/dfindcpt.h"
 #include "accounts/ui/search/findcpt.h"
 #include "core/edi/interop/publishedrequest.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/accounts/ui/account/accountwindowsfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"

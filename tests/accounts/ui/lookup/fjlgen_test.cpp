@@ -8,7 +8,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/consultcolumns.h"
 #include "core/users/currentuser.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/ui/printdialogwindow.h"
 #include "tests/accounts/accountsdbfixture.h"

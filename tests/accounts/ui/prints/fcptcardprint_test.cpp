@@ -6,7 +6,7 @@
 #include "accounts/ui/prints/classprints.h"
 #include "accounts/ui/tabs/cptentriestab.h"
 #include "print/job/cptstatementhook.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobwriters.h"
 #include "print/layout/reportheaderentryno.h"

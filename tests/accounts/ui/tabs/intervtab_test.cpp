@@ -4,7 +4,7 @@
 #include "accounts/ui/parties/finterv.h"
 #include "accounts/ui/tabs/intervtab.h"
 #include "core/ui/forms/menus/menubar.h"
-#include "platform/ui/menuarray.h"
+#include "platform/ui/controls/menuarray.h"
 #include "tests/accounts/ui/account/accountwindowsfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"

@@ -1,7 +1,7 @@
 #include "core/edi/component/ediexchange.h"
 #include "core/edi/component/ediexchangefolder.h"
 #include "core/edi/component/edigateway.h"
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/settings/globalsettings.h"
 #include "platform/os/ini/inifile.h"
 

@@ -2,7 +2,7 @@
 #include "core/ini/exeexchangefile.h"
 #include "core/workstation/machine/processinfo.h"
 #include "platform/os/processes/process.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include "tests/core/fakeedifixture.h"
 

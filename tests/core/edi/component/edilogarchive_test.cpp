@@ -1,5 +1,5 @@
 #include "core/edi/component/edilogarchive.h"
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "tests/core/zipfixture.h"
 #include "tests/support/temptree.h"
 

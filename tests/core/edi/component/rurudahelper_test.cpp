@@ -1,7 +1,7 @@
 #include "core/ini/exeexchangefile.h"
 #include "core/edi/component/rurudahelper.h"
 #include "platform/os/paths/programfolders.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include "tests/core/fakeedifixture.h"
 

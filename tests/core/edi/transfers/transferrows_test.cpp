@@ -2,7 +2,7 @@
 #include "core/edi/transfers/edirequestnumber.h"
 #include "core/edi/transfers/transferstate.h"
 
-#include "platform/vb/format.h"
+#include "platform/vb/format/format.h"
 #include "tests/core/maindbfixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "core/records/recordset/records.h"
 #include "core/records/prefs/yearprefs.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
 #include "tests/core/maindbfixture.h"
 #include "tests/support/errornumber.h"
 

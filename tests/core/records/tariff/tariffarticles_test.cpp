@@ -6,7 +6,7 @@
 #include "core/records/tariff/tariffvariables.h"
 #include "platform/os/processes/desktopopen.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "tests/core/tariffdbfixture.h"
 #include "tests/support/dialogscript.h"
 

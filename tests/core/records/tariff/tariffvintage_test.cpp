@@ -1,7 +1,7 @@
 #include "core/records/declarations/ficcsntext.h"
 #include "core/records/tariff/tariffvintage.h"
 #include "core/settings/globalsettings.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "tests/core/maindbfixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "core/records/year/closemaindb.h"
 #include "core/records/prefs/prefs.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "tests/core/maindbfixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // opened or lacks the parameter table.
 #include "core/records/year/maindbstandin.h"
 #include "core/records/prefs/prefs.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "tests/core/maindbfixture.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "core/workstation/posts/entryusers.h"
 #include "core/workstation/posts/lockfile.h"
-#include "platform/vb/format.h"
+#include "platform/vb/format/format.h"
 #include "tests/core/workstationfixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "print/job/printjobplayer.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tests/print/printjobfixture.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 #include "tests/entry/postingdbfixture.h"
 
 #include <gtest/gtest.h>

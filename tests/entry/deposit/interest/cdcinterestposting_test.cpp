@@ -1,5 +1,5 @@
 #include "entry/deposit/interest/cdcinterestposting.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "tests/entry/deposit/interest/cdcinterestfixture.h"
 
 #include <gtest/gtest.h>

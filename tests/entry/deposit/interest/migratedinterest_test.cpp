@@ -1,6 +1,6 @@
 #include "entry/deposit/transfers/deposittransfer.h"
 #include "platform/os/files/textfile.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "schema/repair/deposittransferservice.h"
 #include "schema/repair/migrated4119.h"
 #include "tests/entry/deposit/depositfixture.h"

@@ -2,7 +2,7 @@
 #include "core/ini/inikeys.h"
 #include "core/settings/programini.h"
 #include "entry/deposit/transfers/deposittransfer.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "tests/entry/deposit/depositfixture.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "entry/draft/draftfile.h"
 #include "entry/ui/grid/entrymenucommands.h"
 #include "entry/ui/grid/fsaisie.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "tests/entry/grid/entrygridfixture.h"
 
 #include <QApplication>

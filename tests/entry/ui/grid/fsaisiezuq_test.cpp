@@ -6,7 +6,7 @@
 #include "entry/ui/grid/entrymenucommands.h"
 #include "entry/ui/grid/fsaisie.h"
 #include "entry/ui/grid/fsaisiezuq.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "tests/entry/grid/entrygridfixture.h"
 #include "tests/support/dialogscript.h"
 

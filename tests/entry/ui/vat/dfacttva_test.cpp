@@ -4,7 +4,7 @@
 #include "core/records/prefs/prefs.h"
 #include "entry/schedule/lcradrwidths.h"
 #include "entry/ui/vat/dfacttva.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/entry/autoentries/vatinvoiceoffice.h"
 #include "tests/entry/ui/autoentries/autoentryfixture.h"
 #include "tests/support/whenshownmodal.h"

@@ -5,7 +5,7 @@
 #include "accounts/labels/expandlibauto.h"
 #include "accounts/saving/accountsavehooks.h"
 #include "tests/farm/ui/lease/fbailfermfixture.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "tests/rents/buildinglistfixture.h"
 #include "tests/core/questionscript.h"
 #include "tests/support/dialogscript.h"

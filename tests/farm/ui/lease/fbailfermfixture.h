@@ -5,7 +5,7 @@
 #include "accounts/records/classtable.h"
 #include "farm/ui/farmmenucommands.h"
 #include "farm/ui/lease/fbailferm.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "tests/farm/farmdbfixture.h"
 
 namespace kvbtest {

@@ -1,4 +1,4 @@
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/ui/forms/controls/boxroom.h"
 #include "core/records/tariff/tariffarticleuse.h"
 #include "fees/ui/dialogs/dajouttaxe.h"

@@ -5,7 +5,7 @@
 #include "fees/ui/tariff/dvarjtx.h"
 #include "fees/ui/menus/feemenucommands.h"
 #include "fees/ui/lists/femolrem.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "print/job/printjobstate.h"
 #include "print/ui/printdialogwindow.h"
 #include "tests/core/questionscript.h"

@@ -7,7 +7,7 @@
 #include "fees/ui/menus/feemenucommands.h"
 #include "fees/ui/lists/ftaxel.h"
 #include "platform/os/files/filelock.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "print/ui/printdialogwindow.h"
 #include "tests/fees/lists/feelistfixture.h"
 #include "tests/print/pdfprinter.h"

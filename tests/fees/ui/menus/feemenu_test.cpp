@@ -4,7 +4,7 @@
 #include "core/users/currentuser.h"
 #include "fees/ui/menus/feemenucommands.h"
 #include "fees/ui/lists/ffactu.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "print/ui/printdialogwindow.h"
 #include "tests/fees/print/feedocumentfixture.h"
 #include "tests/print/pdfprinter.h"

@@ -3,7 +3,7 @@
 #include "fees/ui/tariff/dfindart444.h"
 #include "fees/ui/tariff/dremmodeval.h"
 #include "fees/ui/tariff/dremmodtaux.h"
-#include "platform/ui/gridview.h"
+#include "platform/ui/controls/gridview.h"
 #include "tests/core/questionscript.h"
 #include "tests/fees/note/feereductionfixture.h"
 #include "tests/fees/tariff/tariffschemafixture.h"

@@ -11,7 +11,7 @@
 #include "fees/ui/menus/feemenucommands.h"
 #include "platform/os/ini/inifile.h"
 #include "platform/os/paths/paths.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "tests/core/questionscript.h"

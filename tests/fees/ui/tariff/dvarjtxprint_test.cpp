@@ -1,7 +1,7 @@
 #include "core/commands/menucommands.h"
 #include "fees/ui/tariff/dvarjtx.h"
 #include "fees/ui/menus/feemenucommands.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/ui/printdialogwindow.h"
 #include "tests/fees/tariff/tariffschemafixture.h"

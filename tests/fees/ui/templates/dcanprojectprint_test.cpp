@@ -1,7 +1,7 @@
 // The project prints driven offscreen from "Projet...": the pop-up of the "Imprimer" button with
 // its entries by selection, the selected projects printed as one batch (a stop sends nothing), and
 // the list of the projects with its totals.
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "fees/templateedit/canevasdocument.h"
 #include "fees/ui/templates/dcan.h"
 #include "print/layout/reportheaderentryno.h"

@@ -5,7 +5,7 @@
 
 #include "platform/db/values/daoerrors.h"
 #include "platform/db/files/workspace.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "tests/support/childprocess.h"
 
 #include <QDir>

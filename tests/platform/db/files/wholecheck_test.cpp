@@ -6,7 +6,7 @@
 #include "platform/db/values/daoerrors.h"
 #include "platform/db/files/integrity.h"
 #include "platform/db/files/openlock.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "tests/support/childprocess.h"
 
 #include <QFile>

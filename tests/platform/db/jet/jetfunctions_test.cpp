@@ -3,7 +3,7 @@
 #include "jetsql_fixture.h"
 
 #include "platform/db/jet/jetcollation.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QDate>
 

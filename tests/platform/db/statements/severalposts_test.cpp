@@ -6,8 +6,8 @@
 
 #include "platform/db/values/daoerrors.h"
 #include "platform/db/files/workspace.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 #include "tests/support/childprocess.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "platform/db/values/daoerrors.h"
 #include "platform/db/statements/nativestatement.h"
 #include "platform/db/files/workspace.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 using platform::db::Workspace;
 

@@ -1,6 +1,6 @@
 #include "platform/db/values/values.h"
 
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -1,5 +1,5 @@
 #include "platform/os/files/filelock.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include "tests/support/childprocess.h"
 #include "tests/support/temptree.h"

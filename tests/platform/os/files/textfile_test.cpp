@@ -1,6 +1,6 @@
 #include "platform/os/files/textfile.h"
 #include "platform/os/files/textfilereader.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include "tests/support/temptree.h"
 

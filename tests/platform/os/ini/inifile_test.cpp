@@ -1,6 +1,6 @@
 #include "platform/os/ini/inidocument.h"
 #include "platform/os/ini/inifile.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include "tests/support/childprocess.h"
 #include "tests/support/temptree.h"

@@ -1,6 +1,6 @@
 #include "platform/os/paths/paths.h"
 #include "platform/os/paths/pathtext.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include "tests/support/temptree.h"
 

@@ -1,6 +1,6 @@
 #include "platform/os/processes/process.h"
 #include "platform/os/processes/processlist.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include "tests/support/temptree.h"
 

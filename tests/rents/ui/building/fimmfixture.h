@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/records/recordset/records.h"
-#include "platform/ui/forms.h"
-#include "platform/vb/conversions.h"
+#include "platform/ui/windows/forms.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/ui/building/fimm.h"
 #include "rents/ui/common/rentmenucommands.h"
 #include "tests/accounts/ui/account/accountwindowsfixture.h"

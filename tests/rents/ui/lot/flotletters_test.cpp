@@ -3,7 +3,7 @@
 #include "platform/os/processes/desktopopen.h"
 #include "platform/os/paths/paths.h"
 #include "platform/os/paths/programfolders.h"
-#include "print/letters/rtfmerge.h"
+#include "print/letters/rtf/rtfmerge.h"
 #include "rents/records/leasetemplates.h"
 #include "rents/ui/lot/flot.h"
 #include "tests/core/questionscript.h"

@@ -5,7 +5,7 @@
 #include "core/leases/managementcodes.h"
 #include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "print/job/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"

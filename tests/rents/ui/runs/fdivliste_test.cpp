@@ -2,7 +2,7 @@
 // and remits the due ones when it closes, under the posting lock.
 #include "core/commands/menucommands.h"
 #include "core/workstation/posts/lockfile.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "rents/ui/runs/fdivliste.h"
 #include "rents/ui/owners/ownermoneycommands.h"
 #include "tests/rents/receipts/delayedreceiptsfixture.h"

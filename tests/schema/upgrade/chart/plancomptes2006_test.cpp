@@ -2,7 +2,7 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/field.h"
 #include "platform/os/files/textfile.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/upgrade/chart/plancomptes2006.h"
 #include "tests/schema/schemadbfixture.h"
 

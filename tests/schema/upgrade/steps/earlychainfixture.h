@@ -8,7 +8,7 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/field.h"
 #include "platform/os/files/textfile.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/catalogue/newdatabase.h"
 #include "schema/catalogue/schemadump.h"
 #include "schema/upgrade/upgradelog.h"

@@ -3,7 +3,7 @@
 // gives.
 #include "tests/schema/upgrade/steps/latechainfixture.h"
 
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/records/year/closemaindb.h"
 #include "tests/support/childprocess.h"
 

@@ -7,7 +7,7 @@
 #include "core/records/year/maindb.h"
 #include "platform/db/files/database.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/catalogue/newdatabase.h"
 #include "schema/catalogue/schemacatalogue.h"
 #include "tests/core/programtreefixture.h"

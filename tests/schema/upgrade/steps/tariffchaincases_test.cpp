@@ -5,7 +5,7 @@
 #include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
 #include "platform/os/files/textfile.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "schema/upgrade/steps/feetemplatefiles.h"
 #include "tests/schema/upgrade/steps/goldenfiles.h"
 

@@ -2,7 +2,7 @@
 #include "tests/schema/upgrade/steps/tariffchainfixture.h"
 
 #include "core/records/prefs/prefs.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "schema/upgrade/upgradeservices.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // scripted dialogs answering.
 #pragma once
 
-#include "closing/ui/ddate.h"
+#include "closing/ui/date/ddate.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/officefolders.h"
 #include "core/workstation/posts/lockfile.h"

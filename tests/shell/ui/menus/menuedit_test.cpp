@@ -1,5 +1,5 @@
 #include "platform/uiservices/doevents.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 #include "shell/ui/mdimain.h"
 #include "core/ui/forms/keyboard/undotext.h"
 

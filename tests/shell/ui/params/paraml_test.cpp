@@ -4,7 +4,7 @@
 #include "core/users/currentuser.h"
 #include "core/workstation/posts/workstation.h"
 #include "platform/os/paths/paths.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/msgbox.h"
 #include "shell/ui/params/paramcommands.h"
 #include "rents/records/leasetemplates.h"

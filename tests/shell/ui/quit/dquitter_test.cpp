@@ -2,7 +2,7 @@
 // before its backup; the other shows DQuitter and answers.
 #include "core/settings/programini.h"
 #include "core/workstation/posts/loggedusers.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "shell/quit/quitsignal.h"
 #include "shell/ui/mdimain.h"
 #include "shell/ui/quit/dquitter.h"

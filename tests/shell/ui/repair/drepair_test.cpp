@@ -1,6 +1,6 @@
 #include "shell/ui/repair/drepair.h"
 
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/programidentity.h"
 #include "platform/os/paths/paths.h"

@@ -1,6 +1,6 @@
 #include "core/ini/inikeys.h"
 #include "core/users/passwordhash.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/msgbox.h"
 #include "shell/ui/users/dmodifparam.h"
 #include "shell/ui/users/drechuserhisto.h"

@@ -1,6 +1,6 @@
 #include "core/ui/forms/controls/mousewheel.h"
 #include "core/settings/programini.h"
-#include "platform/ui/gridview.h"
+#include "platform/ui/controls/gridview.h"
 #include "tests/core/mdiframefixture.h"
 
 #include <QHeaderView>

@@ -1,5 +1,5 @@
 #include "core/ui/forms/controls/objprops.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "core/ui/forms/controls/controlprops.h"
 #include "core/ui/forms/keyboard/navkeys.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "tests/core/navformfixture.h"
 #include "tests/support/dialogscript.h"
 

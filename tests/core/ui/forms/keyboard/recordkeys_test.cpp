@@ -1,6 +1,6 @@
 #include "core/ui/forms/keyboard/keystates.h"
 #include "core/ui/forms/keyboard/recordkeys.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/gridmodel.h"
 #include "platform/uiservices/keystate.h"
 

@@ -1,5 +1,5 @@
 #include "core/ui/forms/menus/menubar.h"
-#include "platform/ui/menuarray.h"
+#include "platform/ui/controls/menuarray.h"
 #include "platform/uiservices/twips.h"
 #include "tests/core/mdiframefixture.h"
 #include "tests/core/menubarrecorder.h"

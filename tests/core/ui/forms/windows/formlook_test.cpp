@@ -1,6 +1,6 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "platform/uiservices/gridmodel.h"
-#include "platform/ui/gridview.h"
+#include "platform/ui/controls/gridview.h"
 
 #include <QComboBox>
 #include <QFontDatabase>

@@ -1,7 +1,7 @@
 #include "core/ui/forms/windows/loadformfitted.h"
 
 #include "platform/uiservices/twips.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "tests/core/mdiframefixture.h"
 
 #include <QMdiSubWindow>

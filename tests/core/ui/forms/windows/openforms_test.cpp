@@ -1,5 +1,5 @@
 #include "core/ui/forms/windows/openforms.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "tests/core/mdiframefixture.h"
 
 namespace {
