@@ -12,7 +12,7 @@
 #include "platform/os/paths/programfolders.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/output/pdfoutput.h"
 #include "print/layout/reportheaderentryno.h"
 #include "reports/statement/cptstatement.h"

@@ -20,11 +20,11 @@
 #include "platform/vb/variant/conversions.h"
 #include "schema/catalogue/newdatabase.h"
 #include "schema/catalogue/schemacatalogue.h"
-#include "schema/upgrade/upgradechain.h"
-#include "schema/upgrade/upgradehost.h"
-#include "schema/upgrade/upgradeservices.h"
-#include "schema/upgrade/upgradesteptable.h"
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradechain.h"
+#include "schema/upgrade/chain/upgradehost.h"
+#include "schema/upgrade/chain/upgradeservices.h"
+#include "schema/upgrade/chain/upgradesteptable.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 
 #include <QApplication>
 #include <QDate>

@@ -6,7 +6,7 @@
 #include "bench/feenotesyear.h"
 #include "bench/rawsqlite.h"
 #include "core/records/year/maindb.h"
-#include "fees/note/feelinerecords.h"
+#include "fees/note/lines/feelinerecords.h"
 #include "fees/note/feenoteinvoices.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/vb/variant/conversions.h"

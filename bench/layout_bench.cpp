@@ -7,7 +7,7 @@
 #include "platform/os/paths/programfolders.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/pagelayout/pagelayout.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "print/render/printfonts.h"

@@ -9,7 +9,7 @@
 #include "print/render/printfonts.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 
 #include <QFont>
 #include <QGuiApplication>

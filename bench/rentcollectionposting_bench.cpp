@@ -10,8 +10,8 @@
 #include "core/records/year/yearflags.h"
 #include "core/workstation/posts/lockfile.h"
 #include "platform/os/paths/programfolders.h"
-#include "rents/collection/collectionposting.h"
-#include "rents/collection/tenantitems.h"
+#include "rents/collection/posting/collectionposting.h"
+#include "rents/collection/receipt/tenantitems.h"
 #include "rents/settings/rentsettings.h"
 #include "shell/startup/programservices.h"
 

@@ -13,7 +13,7 @@
 #include "declarations/dap/renumpcn.h"
 #include "platform/db/files/database.h"
 #include "platform/os/paths/programfolders.h"
-#include "schema/upgrade/upgradeservices.h"
+#include "schema/upgrade/chain/upgradeservices.h"
 #include "shell/startup/programservices.h"
 
 #include <QApplication>

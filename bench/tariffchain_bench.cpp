@@ -21,9 +21,9 @@
 #include "platform/uiservices/scripteddialogs.h"
 #include "schema/catalogue/newdatabase.h"
 #include "schema/catalogue/schemacatalogue.h"
-#include "schema/upgrade/upgradechain.h"
-#include "schema/upgrade/upgradehost.h"
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradechain.h"
+#include "schema/upgrade/chain/upgradehost.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 #include "shell/startup/programservices.h"
 
 #include <QApplication>

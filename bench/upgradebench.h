@@ -8,7 +8,7 @@
 #include "core/settings/programini.h"
 #include "platform/os/paths/paths.h"
 #include "platform/os/paths/programfolders.h"
-#include "schema/upgrade/upgradehost.h"
+#include "schema/upgrade/chain/upgradehost.h"
 
 #include <QDir>
 #include <initializer_list>

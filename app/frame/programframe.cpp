@@ -20,7 +20,7 @@
 #include "fees/ui/menus/feemenucommands.h"
 #include "landregistry/ui/landregistrymenucommands.h"
 #include "letters/ui/lettermenucommands.h"
-#include "payments/ui/paymentdetailsentry.h"
+#include "payments/ui/details/paymentdetailsentry.h"
 #include "payments/ui/paymentmenucommands.h"
 #include "print/ui/printwindows.h"
 #include "reconciliation/ui/reconciliationmenucommands.h"
@@ -40,7 +40,7 @@
 #include "shell/ui/mdimain.h"
 #include "shell/ui/menus/menutag.h"
 #include "tasks/auditfile/documents/auditreports.h"
-#include "tasks/ui/taskmenucommands.h"
+#include "tasks/ui/tasks/taskmenucommands.h"
 #include "transfers/ui/transfermenucommands.h"
 
 namespace kvb {

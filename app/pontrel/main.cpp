@@ -3,7 +3,7 @@
 #include "installer/ui/form1.h"
 #include "platform/ui/windows/programicon.h"
 #include "platform/ui/windows/qtdialogs.h"
-#include "print/ui/prprogress.h"
+#include "print/ui/output/prprogress.h"
 
 #include <QApplication>
 

@@ -18,7 +18,7 @@
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/variant/error.h"
-#include "schema/repair/savcopy.h"
+#include "schema/repair/opening/savcopy.h"
 
 #include <QFile>
 #include <QFileInfo>

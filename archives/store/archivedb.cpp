@@ -17,7 +17,7 @@
 #include "platform/vb/variant/error.h"
 #include "platform/vb/format/format.h"
 #include "schema/rebuild/tablecopy.h"
-#include "schema/upgrade/upgradestructure.h"
+#include "schema/upgrade/chain/upgradestructure.h"
 
 #include <QDir>
 #include <QFileInfo>

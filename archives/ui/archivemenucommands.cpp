@@ -13,7 +13,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "print/letters/merge/lettermerge.h"
-#include "schema/repair/archivecheck.h"
+#include "schema/repair/checks/archivecheck.h"
 
 #include <QGuiApplication>
 

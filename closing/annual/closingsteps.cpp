@@ -30,7 +30,7 @@
 #include "schema/rebuild/optimisetables.h"
 #include "schema/rebuild/rebuildblocking.h"
 #include "schema/rebuild/rebuilddb.h"
-#include "schema/repair/feepurge.h"
+#include "schema/repair/checks/feepurge.h"
 
 #include <QHash>
 

@@ -14,7 +14,7 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/os/files/textfile.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobrecord.h"
+#include "print/job/format/printjobrecord.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/files/workspace.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 
 #include <cmath>
 #include <map>

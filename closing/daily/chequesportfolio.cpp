@@ -9,7 +9,7 @@
 #include "platform/os/paths/programfolders.h"
 #include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 
 #include <QFileInfo>

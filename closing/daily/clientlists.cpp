@@ -7,7 +7,7 @@
 #include "core/text/accounts/cptcode.h"
 #include "platform/db/values/daoconstants.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 
 #include <QLocale>
 #include <unordered_map>

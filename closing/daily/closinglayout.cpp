@@ -8,7 +8,7 @@
 #include "platform/vb/variant/conversions.h"
 #include "print/job/printjobstate.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "reports/ledger/reportgrid.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "core/files/operations/filecopy.h"
 #include "core/records/recordset/hasrows.h"
 #include "core/records/prefs/prefs.h"
-#include "print/job/copyjob.h"
+#include "print/job/outputs/copyjob.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
 

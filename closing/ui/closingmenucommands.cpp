@@ -11,7 +11,7 @@
 #include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
 #include "print/output/dispatch.h"
-#include "print/ui/dimpjl.h"
+#include "print/ui/dialog/dimpjl.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -9,8 +9,8 @@
 #include "platform/db/recordset/recordset.h"
 #include "platform/os/paths/paths.h"
 #include "platform/vb/variant/variant.h"
-#include "print/job/closingarchive.h"
-#include "print/job/copyjob.h"
+#include "print/job/outputs/closingarchive.h"
+#include "print/job/outputs/copyjob.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
 

@@ -8,7 +8,7 @@
 #include "platform/os/files/textfile.h"
 #include "platform/vb/variant/error.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 
 #include <QElapsedTimer>

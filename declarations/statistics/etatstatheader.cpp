@@ -4,8 +4,8 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/officearea.h"
 #include "core/settings/programidentity.h"
-#include "print/job/printjobrecord.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobrecord.h"
+#include "print/job/format/printjobwriters.h"
 
 namespace kvb {
 

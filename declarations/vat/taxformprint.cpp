@@ -6,7 +6,7 @@
 #include "declarations/vat/taxformtexts.h"
 #include "platform/os/paths/paths.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 
 #include <QFileInfo>
 #include <QImageReader>

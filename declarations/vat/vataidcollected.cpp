@@ -11,8 +11,8 @@
 #include "declarations/vat/vatlabels.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/vb/variant/conversions.h"
-#include "print/job/printjobrecord.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobrecord.h"
+#include "print/job/format/printjobwriters.h"
 
 #include <QHash>
 

@@ -13,9 +13,9 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/files/workspace.h"
 #include "platform/vb/variant/conversions.h"
-#include "print/job/printjobwrap.h"
-#include "print/job/printjobwriters.h"
-#include "print/job/printjobrecord.h"
+#include "print/job/format/printjobwrap.h"
+#include "print/job/format/printjobwriters.h"
+#include "print/job/format/printjobrecord.h"
 
 #include <cmath>
 

@@ -10,7 +10,7 @@
 #include "declarations/vat/vatlabels.h"
 #include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 
 namespace kvb::declarations {

@@ -11,7 +11,7 @@
 #include "platform/db/recordset/recordset.h"
 #include "platform/db/statements/transaction.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 
 #include <QStringList>

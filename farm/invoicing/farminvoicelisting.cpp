@@ -10,8 +10,8 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobrecord.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobrecord.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 
 #include <QHash>

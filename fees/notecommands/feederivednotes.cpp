@@ -5,7 +5,7 @@
 #include "core/amounts/amounts.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "fees/note/feelinecompute.h"
+#include "fees/note/lines/feelinecompute.h"
 #include "fees/note/feetotals.h"
 #include "fees/notecommands/feelinecommands.h"
 #include "platform/uiservices/dialogservice.h"

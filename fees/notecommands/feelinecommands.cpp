@@ -7,7 +7,7 @@
 #include "core/records/tariff/tariffdocuments.h"
 #include "core/records/tariff/tariffvariables.h"
 #include "core/settings/amountsettings.h"
-#include "fees/note/feelinecompute.h"
+#include "fees/note/lines/feelinecompute.h"
 #include "fees/note/feetotals.h"
 #include "platform/uiservices/dialogservice.h"
 

@@ -5,7 +5,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/tariff/tariffvariables.h"
 #include "core/records/tariff/tariffvintage.h"
-#include "fees/note/feelinecompute.h"
+#include "fees/note/lines/feelinecompute.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/dates/dates.h"

@@ -3,7 +3,7 @@
 #include "core/amounts/amounts.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/tariff/tariffmemo.h"
-#include "fees/note/feelinecompute.h"
+#include "fees/note/lines/feelinecompute.h"
 #include "fees/note/feetotals.h"
 #include "fees/template/feetemplateload.h"
 #include "platform/vb/variant/conversions.h"

@@ -2,7 +2,7 @@
 
 #include "platform/vb/variant/error.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobattachments.h"
+#include "print/job/outputs/printjobattachments.h"
 
 namespace kvb {
 

@@ -7,7 +7,7 @@
 #include "core/records/feenotes/taxeannexcounts.h"
 #include "core/records/year/yearflags.h"
 #include "core/workstation/posts/lockfile.h"
-#include "fees/note/feelinerecords.h"
+#include "fees/note/lines/feelinerecords.h"
 #include "fees/posting/reporttaxes.h"
 #include "fees/saving/feenotesavefollowup.h"
 #include "fees/saving/feenotesiderows.h"

@@ -4,7 +4,7 @@
 #include "core/records/feenotes/feeformula.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
-#include "fees/note/feelinecompute.h"
+#include "fees/note/lines/feelinecompute.h"
 #include "fees/note/feetotals.h"
 #include "fees/template/feetemplatefile.h"
 #include "platform/vb/variant/conversions.h"

@@ -7,7 +7,7 @@
 #include "platform/vb/dates/dates.h"
 #include "platform/vb/format/format.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
 

@@ -17,7 +17,7 @@
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/format/format.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobattachments.h"
+#include "print/job/outputs/printjobattachments.h"
 #include "print/letters/merge/lettermerge.h"
 #include "print/letters/layout/letterprint.h"
 #include "print/letters/rtf/rtfoutput.h"

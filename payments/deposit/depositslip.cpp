@@ -6,7 +6,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/officearea.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/addressblock.h"
 #include "print/layout/letterhead.h"
 

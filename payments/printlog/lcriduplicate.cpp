@@ -5,7 +5,7 @@
 #include "core/settings/knownfolders.h"
 #include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/output/dispatch.h"
 #include "print/output/printoutputpicture.h"
 

@@ -8,7 +8,7 @@
 #include "payments/printlog/lcriduplicate.h"
 #include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 
 #include <QSet>

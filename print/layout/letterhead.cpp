@@ -1,6 +1,6 @@
 #include "print/layout/letterhead.h"
 
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 
 #include "core/records/prefs/prefs.h"
 

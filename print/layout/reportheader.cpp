@@ -6,7 +6,7 @@
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/format/format.h"
 #include "print/job/printjobstate.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/layout/reportheaderstate.h"
 

@@ -5,7 +5,7 @@
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/variant/error.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/output/dispatch.h"
 #include "print/job/printjobstate.h"
 #include "print/render/render.h"

@@ -7,7 +7,7 @@
 #include "platform/os/paths/paths.h"
 #include "platform/os/paths/programfolders.h"
 #include "print/job/printjobstate.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/pagelayout/pagelayoutcodes.h"
 #include "print/pagelayout/pagelayoutfile.h"

@@ -2,7 +2,7 @@
 
 #include "print/render/printfonts.h"
 #include "print/render/renderrtf.h"
-#include "print/job/printjobformat.h"
+#include "print/job/format/printjobformat.h"
 #include "platform/vb/variant/error.h"
 
 #include <QFontDatabase>

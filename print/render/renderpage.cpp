@@ -2,7 +2,7 @@
 
 #include "core/files/operations/filetext.h"
 #include "platform/os/paths/programfolders.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/render/renderscan.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/amounts/amounts.h"
 #include "platform/vb/variant/conversions.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/render/renderpage.h"
 

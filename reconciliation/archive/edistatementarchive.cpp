@@ -16,7 +16,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
 #include "reconciliation/archive/archivelist.h"

@@ -6,7 +6,7 @@
 #include "accounts/records/rowvalues.h"
 #include "platform/uiservices/dialogservice.h"
 #include "print/pagelayout/pagelayoutvalues.h"
-#include "print/ui/ddateannexe.h"
+#include "print/ui/dialog/ddateannexe.h"
 #include "reconciliation/choice/journalchoice.h"
 #include "reconciliation/choice/rbqrepairs.h"
 

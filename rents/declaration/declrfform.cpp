@@ -10,7 +10,7 @@
 #include "core/text/accounts/cptcode.h"
 #include "platform/os/paths/paths.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/addressblock.h"
 #include "rents/declaration/declrfbuildings.h"
 #include "rents/declaration/declrfworks.h"

@@ -9,7 +9,7 @@
 #include "platform/os/paths/paths.h"
 #include "platform/vb/variant/conversions.h"
 #include "print/letters/merge/fusionvars.h"
-#include "print/job/printjobwrap.h"
+#include "print/job/format/printjobwrap.h"
 #include "print/letters/rtf/rtfoutput.h"
 #include "rents/data/chargedetail.h"
 #include "rents/data/lotutilities.h"

@@ -3,7 +3,7 @@
 #include "core/files/progress/progresswindow.h"
 #include "core/workstation/machine/doeventsguarded.h"
 #include "platform/vb/format/format.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 
 namespace kvb {
 

@@ -9,11 +9,11 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
-#include "rents/collection/tenantitems.h"
+#include "rents/collection/receipt/tenantitems.h"
 #include "rents/data/leasedue.h"
 #include "rents/prints/rentprintrows.h"
 

@@ -6,7 +6,7 @@
 #include "core/workstation/machine/doeventsguarded.h"
 #include "platform/vb/format/format.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"

@@ -7,7 +7,7 @@
 #include "platform/os/files/textfile.h"
 #include "platform/uiservices/dialogservice.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"

@@ -6,7 +6,7 @@
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/variant/error.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "reports/annex/annexcalc.h"

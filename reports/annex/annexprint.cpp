@@ -8,7 +8,7 @@
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "print/job/closingarchive.h"
+#include "print/job/outputs/closingarchive.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
 #include "print/output/printoutputpicture.h"

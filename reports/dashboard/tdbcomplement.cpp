@@ -10,7 +10,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/workstation/machine/doeventsguarded.h"
 #include "platform/db/values/daoconstants.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "reports/dashboard/tdbtitle.h"

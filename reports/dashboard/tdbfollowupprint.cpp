@@ -12,7 +12,7 @@
 #include "print/charts/piechart.h"
 #include "print/charts/serieschart.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"

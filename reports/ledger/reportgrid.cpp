@@ -4,10 +4,10 @@
 #include "core/files/progress/progresswindow.h"
 #include "core/settings/amountsettings.h"
 #include "core/workstation/machine/doeventsguarded.h"
-#include "print/job/closingarchive.h"
+#include "print/job/outputs/closingarchive.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 
 #include <algorithm>

@@ -12,7 +12,7 @@
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
 #include "print/pagelayout/pagelayoutvalues.h"
-#include "print/ui/ddateannexe.h"
+#include "print/ui/dialog/ddateannexe.h"
 #include "reports/annex/annexprint.h"
 #include "reports/dashboard/tdbbreakdown.h"
 #include "reports/dashboard/tdbvalues.h"

@@ -6,7 +6,7 @@
 #include "core/records/recordset/records.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/vb/variant/conversions.h"
-#include "schema/upgrade/upgradeservices.h"
+#include "schema/upgrade/chain/upgradeservices.h"
 
 #include <cmath>
 

@@ -8,7 +8,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "schema/diagnostic/filediagnosticcorrection.h"
 #include "platform/vb/variant/error.h"
-#include "schema/repair/savcopy.h"
+#include "schema/repair/opening/savcopy.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -15,7 +15,7 @@
 #include "platform/vb/variant/error.h"
 #include "schema/rebuild/rebuildblocking.h"
 #include "schema/rebuild/rebuilddb.h"
-#include "schema/repair/savcopy.h"
+#include "schema/repair/opening/savcopy.h"
 
 namespace kvb {
 

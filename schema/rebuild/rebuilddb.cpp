@@ -8,7 +8,7 @@
 #include "platform/os/paths/paths.h"
 #include "platform/vb/variant/error.h"
 #include "schema/rebuild/rebuildblocking.h"
-#include "schema/repair/savcopy.h"
+#include "schema/repair/opening/savcopy.h"
 #include "schema/rebuild/tablecopy.h"
 
 #include <QDir>

@@ -4,8 +4,8 @@
 #include "core/files/folders/folderentries.h"
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths/paths.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradeprogress.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/log/upgradeprogress.h"
 
 #include <QStringList>
 

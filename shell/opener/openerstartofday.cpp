@@ -9,7 +9,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/variant/error.h"
 #include "platform/vb/strings/strings.h"
-#include "schema/repair/tariffupdate.h"
+#include "schema/repair/opening/tariffupdate.h"
 #include "shell/menus/menuconditions.h"
 
 namespace kvb {

@@ -7,7 +7,7 @@
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths/paths.h"
 #include "platform/vb/variant/error.h"
-#include "schema/repair/savcopy.h"
+#include "schema/repair/opening/savcopy.h"
 
 #include <QDir>
 #include <QFile>

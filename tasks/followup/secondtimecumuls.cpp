@@ -8,7 +8,7 @@
 #include "core/settings/amountsettings.h"
 #include "platform/db/values/daoconstants.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 #include "reports/ledger/balanceprint.h"
 #include "reports/ledger/grandlivre.h"

@@ -4,7 +4,7 @@
 #include "core/users/currentuser.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
-#include "print/ui/ddateannexe.h"
+#include "print/ui/dialog/ddateannexe.h"
 #include "tasks/exports/fecexport.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "core/files/operations/dirpath.h"
 #include "core/files/folders/folderarchives.h"
 #include "core/records/prefs/prefs.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "reconciliation/archive/reconciliationarchive.h"
 #include "tests/reconciliation/reconciliationfixture.h"
 #include "tests/support/dialogscript.h"

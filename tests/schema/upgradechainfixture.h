@@ -12,8 +12,8 @@
 #include "platform/db/values/daoerrors.h"
 #include "platform/db/tabledefs/tabledef.h"
 #include "platform/vb/variant/conversions.h"
-#include "schema/upgrade/upgradechain.h"
-#include "schema/upgrade/upgradeversion.h"
+#include "schema/upgrade/chain/upgradechain.h"
+#include "schema/upgrade/chain/upgradeversion.h"
 #include "tests/core/programtreefixture.h"
 
 #include <QList>

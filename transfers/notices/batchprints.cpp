@@ -10,7 +10,7 @@
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
-#include "print/job/copyjob.h"
+#include "print/job/outputs/copyjob.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
 #include "print/output/dispatch.h"

@@ -18,8 +18,8 @@
 #include "platform/vb/variant/error.h"
 #include "platform/vb/variant/variant.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwrap.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwrap.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 #include "print/layout/reportheaderstate.h"
 

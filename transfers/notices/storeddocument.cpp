@@ -4,7 +4,7 @@
 #include "platform/db/recordset/recordset.h"
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/hourglass.h"
-#include "print/job/copyjob.h"
+#include "print/job/outputs/copyjob.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
 #include "print/output/dispatch.h"

@@ -13,7 +13,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/variant/conversions.h"
-#include "schema/repair/savcopy.h"
+#include "schema/repair/opening/savcopy.h"
 #include "transfers/archiving/archivevrt.h"
 #include "transfers/history/attachentry.h"
 

@@ -3,8 +3,8 @@
 #include "accounts/records/rowvalues.h"
 #include "core/records/year/maindb.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwrap.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwrap.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 #include "print/layout/reportlines.h"
 

@@ -25,7 +25,7 @@
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobattachments.h"
+#include "print/job/outputs/printjobattachments.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
 

@@ -8,7 +8,7 @@
 #include "core/settings/globalsettings.h"
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
-#include "print/job/copyjob.h"
+#include "print/job/outputs/copyjob.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
 #include "print/pagelayout/pagelayoutvalues.h"

@@ -10,8 +10,8 @@
 #include "declarations/ifu/history/ifuhistory.h"
 #include "declarations/teletd/ifutdlayout.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwrap.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwrap.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 
 #include <array>

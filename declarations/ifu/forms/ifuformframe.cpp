@@ -2,7 +2,7 @@
 
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths/paths.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 
 #include <QImageReader>
 

@@ -6,7 +6,7 @@
 #include "declarations/ifu/forms/ifuformframe.h"
 #include "declarations/teletd/ifutdlayout.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 
 #include <cmath>

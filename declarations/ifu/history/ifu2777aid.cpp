@@ -11,7 +11,7 @@
 #include "entry/levies/ifuvintage.h"
 #include "platform/db/recordset/recordset.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"

@@ -5,7 +5,7 @@
 #include "declarations/ifu/teledeclaration/tdcheck.h"
 #include "declarations/teletd/ifutdlayout.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"

@@ -26,7 +26,7 @@
 #include "platform/vb/variant/conversions.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
-#include "print/ui/ddateannexe.h"
+#include "print/ui/dialog/ddateannexe.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

@@ -7,7 +7,7 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/vb/format/format.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 
 namespace kvb {

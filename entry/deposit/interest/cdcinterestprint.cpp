@@ -4,7 +4,7 @@
 #include "core/settings/amountsettings.h"
 #include "entry/deposit/followup/voreliopening.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 #include "print/output/pdfoutput.h"
 

@@ -23,7 +23,7 @@
 #include "entry/ui/grid/fsaisiegenerated.h"
 #include "entry/ui/models/modelmenu.h"
 #include "entry/ui/deposit/vorelimenu.h"
-#include "print/job/cptstatementhook.h"
+#include "print/job/hooks/cptstatementhook.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/variant/conversions.h"
 

@@ -9,7 +9,7 @@
 #include "core/settings/consultcolumns.h"
 #include "core/settings/globalsettings.h"
 #include "platform/uiservices/dialogservice.h"
-#include "print/job/cptstatementhook.h"
+#include "print/job/hooks/cptstatementhook.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"

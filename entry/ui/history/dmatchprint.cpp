@@ -5,7 +5,7 @@
 #include "core/records/year/maindb.h"
 #include "core/text/accounts/cptcode.h"
 #include "entry/ui/history/dmatch.h"
-#include "print/job/cptstatementhook.h"
+#include "print/job/hooks/cptstatementhook.h"
 
 #include <QItemSelectionModel>
 #include <QScopeGuard>

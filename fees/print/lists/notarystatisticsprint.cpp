@@ -11,7 +11,7 @@
 #include "platform/vb/format/format.h"
 #include "print/charts/piechart.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 
 #include <array>

@@ -6,7 +6,7 @@
 #include "fees/print/dialogprintrun.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/letterhead.h"
 
 #include <vector>

@@ -4,7 +4,7 @@
 // ended and the next begun here.
 #pragma once
 
-#include "print/job/feeinvoiceselector.h"
+#include "print/job/hooks/feeinvoiceselector.h"
 
 namespace kvb {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/db/recordset/recordset.h"
-#include "print/job/feeinvoiceselector.h"
+#include "print/job/hooks/feeinvoiceselector.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "core/records/tariff/tariffvintage.h"
 #include "fees/print/dialogprintrun.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 #include "print/layout/reportlines.h"
 

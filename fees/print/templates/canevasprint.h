@@ -3,7 +3,7 @@
 // Arial 8, 65 lines a page under the report header, the headings repeated on each page.
 #pragma once
 
-#include "fees/templateedit/canevasdocument.h"
+#include "fees/templateedit/document/canevasdocument.h"
 
 namespace kvb {
 

@@ -8,11 +8,11 @@
 #include "fees/print/dialogprintrun.h"
 #include "fees/print/templates/projectestimateparts.h"
 #include "fees/print/note/registryname.h"
-#include "fees/templateedit/canevascompute.h"
+#include "fees/templateedit/compute/canevascompute.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/format/format.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/letterhead.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 // project holds fees, the fee agreement to be signed.
 #pragma once
 
-#include "fees/templateedit/canevasdocument.h"
+#include "fees/templateedit/document/canevasdocument.h"
 
 #include <functional>
 

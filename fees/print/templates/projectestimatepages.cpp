@@ -6,11 +6,11 @@
 #include "core/records/tariff/tariffarticles.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
-#include "fees/templateedit/canevascompute.h"
+#include "fees/templateedit/compute/canevascompute.h"
 #include "platform/vb/variant/conversions.h"
 #include "print/charts/piechart.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/letterhead.h"
 
 #include <utility>

@@ -3,8 +3,8 @@
 #include "core/amounts/amounts.h"
 #include "fees/print/templates/projectestimate.h"
 #include "platform/vb/variant/conversions.h"
-#include "print/job/printjobwrap.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwrap.h"
+#include "print/job/format/printjobwriters.h"
 
 #include <QDate>
 

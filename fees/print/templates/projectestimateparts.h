@@ -2,7 +2,7 @@
 // rubric sums and the fonts.
 #pragma once
 
-#include "fees/templateedit/canevasdocument.h"
+#include "fees/templateedit/document/canevasdocument.h"
 
 #include <QString>
 

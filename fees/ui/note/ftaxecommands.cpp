@@ -8,7 +8,7 @@
 #include "core/ui/forms/menus/mainmenus.h"
 #include "core/users/currentuser.h"
 #include "core/records/year/yearflags.h"
-#include "fees/note/feecapping.h"
+#include "fees/note/capping/feecapping.h"
 #include "fees/notecommands/feenotecommandstate.h"
 #include "fees/notecommands/feenotefinish.h"
 #include "fees/notecommands/feenotelotchoice.h"

@@ -5,7 +5,7 @@
 #include "fees/template/feeprojectaddress.h"
 #include "fees/template/feetemplatefile.h"
 #include "fees/template/feetemplateload.h"
-#include "fees/templateedit/canevasdocument.h"
+#include "fees/templateedit/document/canevasdocument.h"
 #include "fees/ui/templates/dopensav.h"
 #include "fees/ui/note/feegridmodel.h"
 #include "fees/ui/note/ftaxe.h"

@@ -24,7 +24,7 @@
 #include "platform/vb/format/format.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
-#include "schema/repair/tariffupdate.h"
+#include "schema/repair/opening/tariffupdate.h"
 
 #include <QComboBox>
 #include <QDateTime>

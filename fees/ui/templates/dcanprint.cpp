@@ -7,7 +7,7 @@
 #include "fees/print/templates/canevaslistprint.h"
 #include "fees/print/templates/canevasprint.h"
 #include "fees/template/feetemplateload.h"
-#include "fees/templateedit/canevasdocument.h"
+#include "fees/templateedit/document/canevasdocument.h"
 #include "fees/ui/templates/dcan.h"
 
 #include <QComboBox>

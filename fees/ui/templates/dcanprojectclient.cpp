@@ -4,7 +4,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
 #include "fees/noteside/feeclientaccount.h"
-#include "fees/templateedit/projectheader.h"
+#include "fees/templateedit/document/projectheader.h"
 #include "fees/ui/templates/dcan.h"
 #include "fees/ui/tabs/feenoteattachments.h"
 #include "platform/uiservices/dialogservice.h"

@@ -4,9 +4,9 @@
 #include "core/ui/forms/menus/menubar.h"
 #include "fees/print/templates/projectbatchprint.h"
 #include "fees/print/templates/projectestimate.h"
-#include "fees/templateedit/canevasalerts.h"
-#include "fees/templateedit/canevasread.h"
-#include "fees/templateedit/projectlist.h"
+#include "fees/templateedit/compute/canevasalerts.h"
+#include "fees/templateedit/document/canevasread.h"
+#include "fees/templateedit/document/projectlist.h"
 #include "fees/ui/templates/dcan.h"
 #include "platform/uiservices/twips.h"
 

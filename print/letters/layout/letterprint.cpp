@@ -5,7 +5,7 @@
 #include "platform/os/encodings/windows1252.h"
 #include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/letterhead.h"
 #include "print/letters/merge/lettermerge.h"
 #include "print/render/renderrtf.h"

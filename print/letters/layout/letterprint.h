@@ -3,7 +3,7 @@
 // after page in the letter rectangle, the first page clipped, the next ones plain.
 #pragma once
 
-#include "print/job/printjobrecord.h"
+#include "print/job/format/printjobrecord.h"
 
 #include <QByteArray>
 #include <QString>

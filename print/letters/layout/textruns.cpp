@@ -1,8 +1,8 @@
 #include "print/letters/layout/textruns.h"
 
 #include "print/job/printjob.h"
-#include "print/job/printjobwrap.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwrap.h"
+#include "print/job/format/printjobwriters.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

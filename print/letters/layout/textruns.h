@@ -3,7 +3,7 @@
 // width; a line that passes the rectangle's bottom goes to a new page, at 100 from its top.
 #pragma once
 
-#include "print/job/printjobrecord.h"
+#include "print/job/format/printjobrecord.h"
 
 class QTextDocument;
 

@@ -1,7 +1,7 @@
 #include "print/letters/rtf/rtfletterpages.h"
 
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/render/renderrtf.h"
 
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 // (kind 58).
 #pragma once
 
-#include "print/job/printjobrecord.h"
+#include "print/job/format/printjobrecord.h"
 
 #include <QString>
 #include <functional>

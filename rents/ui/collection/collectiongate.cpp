@@ -9,7 +9,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/ui/windows/forms.h"
-#include "rents/collection/collectiondate.h"
+#include "rents/collection/receipt/collectiondate.h"
 #include "rents/ui/collection/drecul.h"
 #include "rents/ui/remittance/drev.h"
 #include "rents/ui/remittance/drevdet.h"

@@ -10,7 +10,7 @@
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "platform/uiservices/twips.h"
 #include "accounts/records/rowvalues.h"
-#include "rents/collection/allocationedit.h"
+#include "rents/collection/allocation/allocationedit.h"
 #include "rents/data/rentdates.h"
 
 #include <QKeyEvent>

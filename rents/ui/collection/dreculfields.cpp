@@ -17,7 +17,7 @@
 #include "entry/ui/history/dmatch.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/strings/strings.h"
-#include "rents/collection/receiptfields.h"
+#include "rents/collection/receipt/receiptfields.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 
 #include "core/records/prefs/prefs.h"
 #include "platform/uiservices/dialogservice.h"
-#include "rents/collection/farmadvances.h"
+#include "rents/collection/allocation/farmadvances.h"
 
 #include <QMenu>
 

@@ -8,10 +8,10 @@
 #include "entry/posting/saveecr.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/variant/error.h"
-#include "rents/collection/collectiondate.h"
-#include "rents/collection/receiptaddress.h"
-#include "rents/collection/receiptfields.h"
-#include "rents/collection/receiptreversal.h"
+#include "rents/collection/receipt/collectiondate.h"
+#include "rents/collection/receipt/receiptaddress.h"
+#include "rents/collection/receipt/receiptfields.h"
+#include "rents/collection/posting/receiptreversal.h"
 
 #include <QMenu>
 

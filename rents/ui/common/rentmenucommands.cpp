@@ -8,7 +8,7 @@
 #include "core/commands/menurequests.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
-#include "rents/collection/collectiondate.h"
+#include "rents/collection/receipt/collectiondate.h"
 #include "rents/declaration/declrfprint.h"
 #include "rents/indices/rentindices.h"
 #include "rents/notices/leaseupdate.h"

@@ -1,4 +1,4 @@
-#include "rents/collection/collectiondate.h"
+#include "rents/collection/receipt/collectiondate.h"
 #include "rents/ui/remittance/drevdet.h"
 
 #include "accounts/entrynumbers/lastentryno.h"

@@ -12,7 +12,7 @@
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/variant/error.h"
 #include "print/letters/rtf/rtfoutput.h"
-#include "rents/collection/collectiondate.h"
+#include "rents/collection/receipt/collectiondate.h"
 #include "rents/letters/owner/remittanceletter.h"
 #include "rents/remittance/remittancecancel.h"
 

@@ -7,7 +7,7 @@
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/format/format.h"
 #include "schema/upgrade/chart/ncpt8.h"
-#include "schema/upgrade/upgradeprogress.h"
+#include "schema/upgrade/log/upgradeprogress.h"
 
 #include <QByteArray>
 #include <set>

@@ -8,7 +8,7 @@
 #include "platform/vb/variant/conversions.h"
 #include "schema/upgrade/chart/ncpt8.h"
 #include "schema/upgrade/templatefiles.h"
-#include "schema/upgrade/upgradeprogress.h"
+#include "schema/upgrade/log/upgradeprogress.h"
 
 #include <QStringList>
 

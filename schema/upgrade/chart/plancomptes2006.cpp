@@ -13,8 +13,8 @@
 #include "schema/upgrade/chart/chartaccounts.h"
 #include "schema/upgrade/chart/chartopendb.h"
 #include "schema/upgrade/chart/ncpt8.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradeprogress.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/log/upgradeprogress.h"
 
 #include <QDate>
 #include <QFile>

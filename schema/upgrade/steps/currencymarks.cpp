@@ -2,7 +2,7 @@
 
 #include "core/records/year/maindb.h"
 #include "platform/vb/variant/conversions.h"
-#include "schema/upgrade/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
 
 namespace kvb {
 

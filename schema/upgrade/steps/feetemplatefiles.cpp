@@ -11,8 +11,8 @@
 #include "platform/os/paths/paths.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/variant/error.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradeprogress.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/log/upgradeprogress.h"
 
 #include <QDir>
 #include <climits>

@@ -3,7 +3,7 @@
 
 #include "core/records/year/maindb.h"
 #include "platform/vb/variant/conversions.h"
-#include "schema/upgrade/upgradeprogress.h"
+#include "schema/upgrade/log/upgradeprogress.h"
 
 #include <QHash>
 #include <algorithm>

@@ -9,10 +9,10 @@
 #include "platform/vb/variant/error.h"
 #include "platform/vb/format/format.h"
 #include "schema/upgrade/steps/yearcopies.h"
-#include "schema/upgrade/upgradecopyasmain.h"
-#include "schema/upgrade/upgradelog.h"
-#include "schema/upgrade/upgradeprogress.h"
-#include "schema/upgrade/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradecopyasmain.h"
+#include "schema/upgrade/log/upgradelog.h"
+#include "schema/upgrade/log/upgradeprogress.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
 
 #include <QFileInfo>
 #include <QStringList>

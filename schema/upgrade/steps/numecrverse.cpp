@@ -4,7 +4,7 @@
 #include "core/records/year/maindb.h"
 #include "platform/os/files/textfile.h"
 #include "schema/upgrade/steps/yearcopies.h"
-#include "schema/upgrade/upgradelog.h"
+#include "schema/upgrade/log/upgradelog.h"
 
 #include <QFile>
 

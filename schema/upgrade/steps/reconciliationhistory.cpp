@@ -9,8 +9,8 @@
 #include "platform/os/paths/paths.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/format/format.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradeprogress.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/log/upgradeprogress.h"
 
 #include <QFileInfo>
 #include <QStringList>

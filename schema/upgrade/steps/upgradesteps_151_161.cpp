@@ -1,7 +1,7 @@
 // Upgrade steps 151 to 161: fee notes, rents and farm leases fields, party addresses, invoices
 // without land tax, incoming rent transfers, co-owner accounts of 2004 and the adjustment lists of
 // the land-income aid of 2005.
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
@@ -11,10 +11,10 @@
 #include "platform/db/tabledefs/tabledef.h"
 #include "platform/vb/variant/conversions.h"
 #include "schema/upgrade/steps/yearcopies.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradestepkit.h"
-#include "schema/upgrade/upgradestructure.h"
-#include "schema/upgrade/upgradeversion.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradestructure.h"
+#include "schema/upgrade/chain/upgradeversion.h"
 
 #include <utility>
 

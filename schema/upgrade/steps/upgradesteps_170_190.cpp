@@ -1,7 +1,7 @@
 // Upgrade steps 170 to 190 (176, the chart of 2006, apart): inspection notes, EDI controls, the
 // eight-character numbers of cash, fixed-asset, mortgage-registry and VAT accounts of 2006, the
 // indexes of the entries and the check of fee notes carried into mortgage-registry accounts.
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 
 #include "core/records/books/generalaccount.h"
 #include "core/records/year/maindb.h"
@@ -15,10 +15,10 @@
 #include "schema/upgrade/steps/hypocarryover.h"
 #include "schema/upgrade/steps/landincomeadjustments.h"
 #include "schema/upgrade/steps/yearcopies.h"
-#include "schema/upgrade/upgradeservices.h"
-#include "schema/upgrade/upgradestepkit.h"
-#include "schema/upgrade/upgradestructure.h"
-#include "schema/upgrade/upgradeversion.h"
+#include "schema/upgrade/chain/upgradeservices.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradestructure.h"
+#include "schema/upgrade/chain/upgradeversion.h"
 
 #include <QFile>
 #include <utility>

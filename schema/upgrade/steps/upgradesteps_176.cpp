@@ -1,6 +1,6 @@
 // Upgrade step 176: user rights, the activity journal, the wider parameter audit and the chart of
 // accounts of 2006.
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
@@ -9,9 +9,9 @@
 #include "schema/catalogue/newdatabase.h"
 #include "schema/catalogue/schemacatalogue.h"
 #include "schema/upgrade/chart/plancomptes2006.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradestepkit.h"
-#include "schema/upgrade/upgradestructure.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradestructure.h"
 
 namespace kvb {
 

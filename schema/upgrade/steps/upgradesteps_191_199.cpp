@@ -1,6 +1,6 @@
 // Upgrade steps 191 to 199: the daily-closing prints leave the database, the reconciliation
 // history RBQ_DT, wider entry labels, the end of the 2006 chart and the dates of the new year.
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 
 #include "core/files/operations/dirpath.h"
 #include "core/files/operations/filedelete.h"
@@ -24,12 +24,12 @@
 #include "schema/upgrade/chart/plancomptes2006.h"
 #include "schema/upgrade/steps/reconciliationhistory.h"
 #include "schema/upgrade/steps/worklists.h"
-#include "schema/upgrade/upgradechain.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradeprogress.h"
-#include "schema/upgrade/upgradestepkit.h"
-#include "schema/upgrade/upgradestructure.h"
-#include "schema/upgrade/upgradeversion.h"
+#include "schema/upgrade/chain/upgradechain.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/log/upgradeprogress.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradestructure.h"
+#include "schema/upgrade/chain/upgradeversion.h"
 
 #include <QDir>
 #include <QFileInfo>

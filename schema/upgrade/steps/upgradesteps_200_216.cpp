@@ -1,7 +1,7 @@
 // Upgrade steps 200 to 216: wider statement labels and parameter values, the interop parameters,
 // the lease fee invoices, the receipts' duplicates, the last movement of each account and the
 // regime of the fee lines' statistics codes.
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 
 #include "core/leases/receiptduplicates.h"
 #include "core/records/year/archivenames.h"
@@ -15,11 +15,11 @@
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/format/format.h"
 #include "schema/upgrade/chart/plancomptes2006.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradeprogress.h"
-#include "schema/upgrade/upgradestepkit.h"
-#include "schema/upgrade/upgradestructure.h"
-#include "schema/upgrade/upgradeversion.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/log/upgradeprogress.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradestructure.h"
+#include "schema/upgrade/chain/upgradeversion.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 // Upgrade steps 217 to 226: the fee tariffs of 2006 and 2007 (longer variable names, fixed
 // formality fees, regime-prefixed codes in templates and projects, the project index, reference
 // templates), farm-lease and payment-detail fields, the workstations busy with entries.
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 
 #include "core/files/operations/filetext.h"
 #include "core/records/feenotes/canevasreference.h"
@@ -19,11 +19,11 @@
 #include "schema/catalogue/newdatabase.h"
 #include "schema/catalogue/schemacatalogue.h"
 #include "schema/upgrade/templatefiles.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradeprogress.h"
-#include "schema/upgrade/upgradestepkit.h"
-#include "schema/upgrade/upgradestructure.h"
-#include "schema/upgrade/upgradeversion.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/log/upgradeprogress.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradestructure.h"
+#include "schema/upgrade/chain/upgradeversion.h"
 
 namespace kvb {
 

@@ -1,7 +1,7 @@
 // Upgrade steps 227 to 240: model alerts, derived-note counters, the client of a project, the
 // prints of closings and reconciliations packed into zip files, lots with a third insurance,
 // IBAN and BIC, the CDCNet-EDI version and the numbered zip archives.
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 
 #include "core/edi/component/edilogarchive.h"
 #include "core/files/operations/filetext.h"
@@ -20,15 +20,15 @@
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/variant/error.h"
 #include "platform/vb/format/format.h"
-#include "schema/repair/repairedilog.h"
+#include "schema/repair/opening/repairedilog.h"
 #include "schema/upgrade/steps/conversionroutines.h"
 #include "schema/upgrade/steps/worklists.h"
-#include "schema/upgrade/upgradelog.h"
-#include "schema/upgrade/upgradeprogress.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradestepkit.h"
-#include "schema/upgrade/upgradestructure.h"
-#include "schema/upgrade/upgradeversion.h"
+#include "schema/upgrade/log/upgradelog.h"
+#include "schema/upgrade/log/upgradeprogress.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradestructure.h"
+#include "schema/upgrade/chain/upgradeversion.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Upgrade steps 252 to 267: payment details of the CDC statements, civilities, day type,
 // reconciliation labels, ILAT index.
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 
 #include "core/amounts/amounts.h"
 #include "core/files/operations/filecopy.h"
@@ -16,11 +16,11 @@
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/variant/error.h"
 #include "platform/vb/strings/strings.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradeservices.h"
-#include "schema/upgrade/upgradestepkit.h"
-#include "schema/upgrade/upgradestructure.h"
-#include "schema/upgrade/upgradeversion.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/chain/upgradeservices.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradestructure.h"
+#include "schema/upgrade/chain/upgradeversion.h"
 
 #include <QList>
 #include <utility>

@@ -1,7 +1,7 @@
 // Upgrade steps 295 to 313: levies on the interest paid to clients and their monthly payments,
 // the Treasury's bank details, beneficiaries, users' rights 6 and 7, the savings-directive
 // countries.
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 
 #include "core/bank/details/iban.h"
 #include "core/records/books/generalaccount.h"
@@ -12,10 +12,10 @@
 #include "core/users/currentuser.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/vb/variant/conversions.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradestepkit.h"
-#include "schema/upgrade/upgradestructure.h"
-#include "schema/upgrade/upgradeversion.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradestructure.h"
+#include "schema/upgrade/chain/upgradeversion.h"
 
 #include <QDate>
 #include <QList>

@@ -2,8 +2,8 @@
 #include "schema/upgrade/steps/conversionroutines.h"
 
 #include "core/records/year/maindb.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradestructure.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/chain/upgradestructure.h"
 
 namespace kvb {
 

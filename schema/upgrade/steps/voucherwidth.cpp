@@ -4,8 +4,8 @@
 #include "core/records/year/maindb.h"
 #include "core/settings/globalsettings.h"
 #include "platform/db/tabledefs/tabledef.h"
-#include "schema/upgrade/upgradeprogress.h"
-#include "schema/upgrade/upgradestructure.h"
+#include "schema/upgrade/log/upgradeprogress.h"
+#include "schema/upgrade/chain/upgradestructure.h"
 
 namespace kvb {
 

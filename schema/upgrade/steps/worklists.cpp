@@ -4,8 +4,8 @@
 #include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradeservices.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/chain/upgradeservices.h"
 
 #include <QDir>
 

@@ -24,7 +24,7 @@
 #include "shell/menus/menutable.h"
 #include "shell/ui/dialogs/duser.h"
 #include "tasks/alerts/coveragealert.h"
-#include "tasks/ui/dalertetdbenvoimail.h"
+#include "tasks/ui/dashboard/dalertetdbenvoimail.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "core/ui/forms/windows/formlook.h"
 #include "platform/uiservices/twips.h"
-#include "print/job/printjobwrap.h"
+#include "print/job/format/printjobwrap.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -24,7 +24,7 @@
 #include "core/ui/forms/keyboard/undotext.h"
 #include "fees/notedialogs/sharedfee.h"
 #include "fees/tariff/articlepanel.h"
-#include "fees/templateedit/canevasfiles.h"
+#include "fees/templateedit/document/canevasfiles.h"
 #include "fees/tariff/articlerows.h"
 #include "fees/ui/note/articlepanelview.h"
 #include "fees/ui/tariff/dfindart444.h"

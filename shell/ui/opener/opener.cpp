@@ -16,7 +16,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/variant/error.h"
 #include "schema/catalogue/newdatabase.h"
-#include "schema/upgrade/upgradechain.h"
+#include "schema/upgrade/chain/upgradechain.h"
 #include "shell/ui/menus/menutag.h"
 #include "shell/opener/openguards.h"
 #include "shell/ui/years/yearlistmenu.h"

@@ -37,7 +37,7 @@
 #include "rents/settings/rentsettings.h"
 #include "rents/ui/owners/ownermoneycommands.h"
 #include "schema/rebuild/rebuildblocking.h"
-#include "schema/repair/repairopening.h"
+#include "schema/repair/opening/repairopening.h"
 #include "shell/day/annualclosinggate.h"
 #include "shell/menus/menuconditions.h"
 #include "shell/menus/menumodules.h"

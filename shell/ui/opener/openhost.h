@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/ui/controls/menuarray.h"
-#include "schema/upgrade/upgradehost.h"
+#include "schema/upgrade/chain/upgradehost.h"
 
 namespace kvb {
 

@@ -21,7 +21,7 @@
 #include "entry/ui/levies/dparamfiscint.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/vb/variant/conversions.h"
-#include "print/ui/ddateannexe.h"
+#include "print/ui/dialog/ddateannexe.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
 #include "shell/ui/params/dparamstat.h"
@@ -30,7 +30,7 @@
 #include "shell/ui/users/duserlist.h"
 #include "shell/users/usermanager.h"
 #include "shell/utilities/shellroutines.h"
-#include "tasks/ui/dalertetdblistdest.h"
+#include "tasks/ui/dashboard/dalertetdblistdest.h"
 
 #include <QApplication>
 #include <QCheckBox>

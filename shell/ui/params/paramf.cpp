@@ -12,7 +12,7 @@
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/format/format.h"
 #include "print/letters/rtf/rtfoutput.h"
-#include "print/ui/ddateannexe.h"
+#include "print/ui/dialog/ddateannexe.h"
 #include "rents/settings/rentsettings.h"
 #include "shell/ui/params/paramfieldforms.h"
 #include "shell/ui/params/restoreletters.h"

@@ -30,7 +30,7 @@
 #include "print/render/printfonts.h"
 #include "print/render/programfonts.h"
 #include "print/job/printjobstate.h"
-#include "print/ui/prprogress.h"
+#include "print/ui/output/prprogress.h"
 #include "reports/diagnostic/diagnosticreport.h"
 #include "shell/startup/datafolder.h"
 #include "shell/startup/externalprint.h"

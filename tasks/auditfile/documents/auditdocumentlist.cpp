@@ -3,7 +3,7 @@
 #include "core/files/progress/progresswindow.h"
 #include "platform/os/paths/paths.h"
 #include "platform/vb/variant/error.h"
-#include "print/job/copyjob.h"
+#include "print/job/outputs/copyjob.h"
 #include "print/job/printjob.h"
 #include "print/output/pdfoutput.h"
 

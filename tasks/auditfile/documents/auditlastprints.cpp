@@ -5,7 +5,7 @@
 #include "core/records/year/maindb.h"
 #include "platform/os/paths/paths.h"
 #include "platform/vb/variant/error.h"
-#include "print/job/copyjob.h"
+#include "print/job/outputs/copyjob.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
 #include "reconciliation/archive/reconciliationarchive.h"

@@ -9,7 +9,7 @@
 #include "platform/vb/variant/error.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 #include "print/render/renderscan.h"
 #include "reconciliation/archive/reconciliationarchive.h"

@@ -5,7 +5,7 @@
 #include "platform/db/recordset/field.h"
 #include "platform/db/tabledefs/tabledef.h"
 #include "core/settings/knownfolders.h"
-#include "schema/repair/savcopy.h"
+#include "schema/repair/opening/savcopy.h"
 #include "tests/closing/annual/annualclosingfixture.h"
 #include "tests/support/recordingprogress.h"
 

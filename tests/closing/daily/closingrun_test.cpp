@@ -3,7 +3,7 @@
 #include "closing/daily/editioncloturej.h"
 #include "core/files/zip/ziparchive.h"
 #include "platform/os/paths/paths.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "tests/closing/daily/closingfixture.h"
 
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "accounts/records/classtable.h"
 #include "core/records/year/maindb.h"
 #include "platform/os/ini/inifile.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "tests/closing/daily/closingfixture.h"
 #include "tests/core/questionscript.h"
 #include "tests/support/whenshownmodal.h"

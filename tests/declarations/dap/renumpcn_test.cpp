@@ -10,7 +10,7 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/os/paths/paths.h"
 #include "platform/vb/variant/conversions.h"
-#include "schema/upgrade/upgradeservices.h"
+#include "schema/upgrade/chain/upgradeservices.h"
 #include "tests/accounts/accountsdbfixture.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "core/records/prefs/prefs.h"
 #include "farm/prints/farmleasesheet.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tests/farm/farmdbfixture.h"
 #include "tests/print/printjobfixture.h"

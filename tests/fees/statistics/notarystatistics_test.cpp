@@ -3,7 +3,7 @@
 // negotiation extract, a failing read, and the print read back from its job.
 #include "fees/print/lists/notarystatisticsprint.h"
 #include "fees/statistics/notarystatistics.h"
-#include "print/ui/printdialogwindow.h"
+#include "print/ui/dialog/printdialogwindow.h"
 #include "tests/fees/print/feedocumentfixture.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/support/whenshownmodal.h"

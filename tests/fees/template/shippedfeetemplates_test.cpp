@@ -5,7 +5,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/knownfolders.h"
 #include "core/workstation/posts/lockfile.h"
-#include "fees/note/feelinecompute.h"
+#include "fees/note/lines/feelinecompute.h"
 #include "fees/note/feenote.h"
 #include "fees/posting/reporttaxes.h"
 #include "fees/saving/feenotesave.h"

@@ -5,7 +5,7 @@
 #include "landregistry/ui/fptfact.h"
 #include "landregistry/ui/landregistrymenucommands.h"
 #include "print/layout/reportheaderentryno.h"
-#include "print/ui/printdialogwindow.h"
+#include "print/ui/dialog/printdialogwindow.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/ui/windows/mainwindow.h"
 #include "platform/uiservices/twips.h"

@@ -7,7 +7,7 @@
 #include "landregistry/ui/landregistrymenucommands.h"
 #include "platform/ui/windows/forms.h"
 #include "print/layout/reportheaderentryno.h"
-#include "print/ui/printdialogwindow.h"
+#include "print/ui/dialog/printdialogwindow.h"
 #include "tests/core/questionscript.h"
 #include "tests/entry/postingdbfixture.h"
 #include "tests/print/pdfprinter.h"

@@ -8,7 +8,7 @@
 #include "platform/vb/variant/conversions.h"
 #include "tests/core/questionscript.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "tests/print/letters/lettersdbfixture.h"
 #include "tests/print/printjobfixture.h"

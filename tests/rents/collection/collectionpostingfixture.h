@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/records/prefs/prefs.h"
-#include "rents/collection/collectionposting.h"
-#include "rents/collection/tenantitems.h"
+#include "rents/collection/posting/collectionposting.h"
+#include "rents/collection/receipt/tenantitems.h"
 #include "tests/rents/receipts/delayedreceiptsfixture.h"
 
 namespace kvbtest {

@@ -2,7 +2,7 @@
 // and the print of an owner through the menus' question and the owner's print choice.
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths/paths.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/output/outputwindows.h"

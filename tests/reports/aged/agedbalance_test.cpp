@@ -3,7 +3,7 @@
 #include "core/workstation/posts/workstation.h"
 #include "print/job/printjob.h"
 #include "print/layout/reportheaderentryno.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "reports/aged/agedbalance.h"
 #include "reports/ledger/balanceprint.h"
 #include "reports/ui/reportentries.h"

@@ -4,7 +4,7 @@
 #include "core/records/prefs/prefs.h"
 #include "print/charts/serieschart.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "platform/uiservices/msgbox.h"

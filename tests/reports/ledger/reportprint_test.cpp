@@ -3,7 +3,7 @@
 #include "platform/os/files/textfile.h"
 #include "print/job/printjobstate.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/output/pdfoutput.h"
 #include "reports/aged/agedbalance.h"

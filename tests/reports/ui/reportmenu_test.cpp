@@ -7,7 +7,7 @@
 #include "print/job/printjob.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/output/pdfoutput.h"
-#include "print/ui/printdialogwindow.h"
+#include "print/ui/dialog/printdialogwindow.h"
 #include "reports/ledger/balanceprint.h"
 #include "reports/ledger/grandlivre.h"
 #include "reports/ui/reportentries.h"

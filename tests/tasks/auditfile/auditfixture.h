@@ -11,7 +11,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/officefolders.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "reconciliation/archive/reconciliationarchive.h"
 #include "tasks/auditfile/documents/auditdocuments.h"
 #include "tests/print/printjobfixture.h"

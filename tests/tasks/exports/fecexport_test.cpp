@@ -4,9 +4,9 @@
 // the lines left out; a stopped or empty run leaving no file; and the menu entry.
 #include "platform/os/encodings/windows1252.h"
 #include "platform/ui/windows/forms.h"
-#include "print/ui/ddateannexe.h"
+#include "print/ui/dialog/ddateannexe.h"
 #include "tasks/exports/fecexport.h"
-#include "tasks/ui/taskmenucommands.h"
+#include "tasks/ui/tasks/taskmenucommands.h"
 #include "tests/entry/postingdbfixture.h"
 #include "tests/support/whenshownmodal.h"
 

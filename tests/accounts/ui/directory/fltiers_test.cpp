@@ -12,7 +12,7 @@
 #include "core/ui/dcp.h"
 #include "core/users/currentuser.h"
 #include "print/layout/reportheaderentryno.h"
-#include "print/ui/printdialogwindow.h"
+#include "print/ui/dialog/printdialogwindow.h"
 #include "platform/vb/variant/conversions.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/core/questionscript.h"

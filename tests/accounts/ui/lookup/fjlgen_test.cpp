@@ -10,7 +10,7 @@
 #include "core/users/currentuser.h"
 #include "platform/ui/windows/forms.h"
 #include "print/layout/reportheaderentryno.h"
-#include "print/ui/printdialogwindow.h"
+#include "print/ui/dialog/printdialogwindow.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"

@@ -7,7 +7,7 @@
 #include "core/settings/officefolders.h"
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/msgbox.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "tests/closing/daily/closingfixture.h"
 #include "tests/print/pdftext.h"
 #include "tests/support/dialogscript.h"

@@ -4,7 +4,7 @@
 #include "declarations/ifu/forms/ifuforms.h"
 #include "declarations/ifu/teledeclaration/tdcheck.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tests/declarations/ifu/tdfilefixture.h"

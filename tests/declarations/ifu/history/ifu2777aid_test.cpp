@@ -3,7 +3,7 @@
 #include "core/ini/inikeys.h"
 #include "core/settings/officefolders.h"
 #include "declarations/ifu/history/ifu2777aid.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/output/outputwindows.h"

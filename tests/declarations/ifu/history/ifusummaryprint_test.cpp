@@ -2,7 +2,7 @@
 // reversals, the levy cells above 99 999, each beneficiary's totals, the page break with its
 // repeated heading, and the closing table of a month or of a year.
 #include "declarations/ifu/history/ifusummaryprint.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tests/declarations/ifu/ifuhistoryfixture.h"

@@ -6,7 +6,7 @@
 #include "declarations/ui/ifu/fhistoifu.h"
 #include "declarations/ui/ifu/ifuofficeparams.h"
 #include "entry/levies/ifuhistorylink.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/output/outputwindows.h"

@@ -2,7 +2,7 @@
 // asked, refused outside the accounting year up to the accounting date, and the export's XML
 // archived through the stand-in EDI component.
 #include "declarations/ui/declarationsmenucommands.h"
-#include "print/ui/ddateannexe.h"
+#include "print/ui/dialog/ddateannexe.h"
 #include "tests/declarations/audit/auditexportfixture.h"
 #include "tests/support/whenshownmodal.h"
 

@@ -7,7 +7,7 @@
 #include "declarations/ui/declarationsmenucommands.h"
 #include "declarations/ui/profession/declcrp.h"
 #include "platform/ui/windows/forms.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/output/outputwindows.h"
 #include "print/pagelayout/pagelayoutvalues.h"

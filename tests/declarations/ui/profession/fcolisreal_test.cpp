@@ -9,7 +9,7 @@
 #include "platform/ui/windows/forms.h"
 #include "platform/vb/variant/conversions.h"
 #include "print/job/printjobstate.h"
-#include "print/ui/ddateannexe.h"
+#include "print/ui/dialog/ddateannexe.h"
 #include "core/users/techintervention.h"
 #include "core/ini/inikeys.h"
 #include "platform/uiservices/keystate.h"

@@ -3,7 +3,7 @@
 #include "accounts/records/classtable.h"
 #include "entry/deposit/consignations/definitiveconsignations.h"
 #include "entry/deposit/consignations/definitiveconsignationsprint.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tests/print/printjobfixture.h"
 #include "platform/vb/variant/conversions.h"

@@ -2,7 +2,7 @@
 #include "entry/deposit/followup/vorelihistoprint.h"
 #include "entry/deposit/followup/vorelihistoquery.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tests/entry/deposit/followup/vorelihistofixture.h"
 #include "tests/print/printjobfixture.h"

@@ -1,7 +1,7 @@
 // The printed list of the CDC interest distribution: its columns, colours, total and page breaks,
 // and the PDF kept in the VORELI records.
 #include "entry/deposit/interest/cdcinterestprint.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tests/entry/deposit/interest/cdcinterestfixture.h"
 #include "tests/print/printjobfixture.h"

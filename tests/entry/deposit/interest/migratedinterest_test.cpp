@@ -1,8 +1,8 @@
 #include "entry/deposit/transfers/deposittransfer.h"
 #include "platform/os/files/textfile.h"
 #include "platform/vb/variant/error.h"
-#include "schema/repair/deposittransferservice.h"
-#include "schema/repair/migrated4119.h"
+#include "schema/repair/services/deposittransferservice.h"
+#include "schema/repair/services/migrated4119.h"
 #include "tests/entry/deposit/depositfixture.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "platform/os/files/textfile.h"
-#include "schema/repair/migrated4119.h"
+#include "schema/repair/services/migrated4119.h"
 #include "tests/entry/deposit/depositfixture.h"
 
 #include <QDir>

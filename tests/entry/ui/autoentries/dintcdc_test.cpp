@@ -6,7 +6,7 @@
 #include "tests/entry/deposit/interest/cdcinterestfixture.h"
 #include "tests/entry/ui/autoentries/autoentryfixture.h"
 #include "print/layout/reportheaderentryno.h"
-#include "print/ui/printdialogwindow.h"
+#include "print/ui/dialog/printdialogwindow.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"
 #include "tests/print/printjobfixture.h"

@@ -5,7 +5,7 @@
 #include "accounts/ui/lookup/fjlgen.h"
 #include "core/records/prefs/prefs.h"
 #include "entry/ui/history/dmatch.h"
-#include "print/job/cptstatementhook.h"
+#include "print/job/hooks/cptstatementhook.h"
 #include "tests/core/questionscript.h"
 #include "tests/entry/ui/grid/fsaisiefixture.h"
 

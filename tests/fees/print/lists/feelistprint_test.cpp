@@ -2,7 +2,7 @@
 // notes' amounts split by account, and the capping lines.
 #include "fees/lists/cappingrows.h"
 #include "fees/print/lists/feelistprint.h"
-#include "print/ui/printdialogwindow.h"
+#include "print/ui/dialog/printdialogwindow.h"
 #include "tests/fees/lists/feelistfixture.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/support/whenshownmodal.h"

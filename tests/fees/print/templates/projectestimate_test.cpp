@@ -4,7 +4,7 @@
 #include "core/settings/globalsettings.h"
 #include "fees/print/templates/projectestimate.h"
 #include "print/charts/piechart.h"
-#include "print/ui/printdialogwindow.h"
+#include "print/ui/dialog/printdialogwindow.h"
 #include "print/ui/printwindows.h"
 #include "tests/fees/print/feedocumentfixture.h"
 #include "tests/print/pdfprinter.h"

@@ -7,7 +7,7 @@
 #include "fees/ui/lists/femolrem.h"
 #include "platform/ui/windows/forms.h"
 #include "print/job/printjobstate.h"
-#include "print/ui/printdialogwindow.h"
+#include "print/ui/dialog/printdialogwindow.h"
 #include "tests/core/questionscript.h"
 #include "tests/fees/lists/remittedfixture.h"
 #include "tests/print/pdfprinter.h"

@@ -8,7 +8,7 @@
 #include "fees/ui/lists/ftaxel.h"
 #include "platform/os/files/filelock.h"
 #include "platform/ui/windows/forms.h"
-#include "print/ui/printdialogwindow.h"
+#include "print/ui/dialog/printdialogwindow.h"
 #include "tests/fees/lists/feelistfixture.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"

@@ -5,7 +5,7 @@
 #include "fees/ui/menus/feemenucommands.h"
 #include "fees/ui/lists/ffactu.h"
 #include "platform/ui/windows/forms.h"
-#include "print/ui/printdialogwindow.h"
+#include "print/ui/dialog/printdialogwindow.h"
 #include "tests/fees/print/feedocumentfixture.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"

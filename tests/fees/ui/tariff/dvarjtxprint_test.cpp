@@ -3,7 +3,7 @@
 #include "fees/ui/menus/feemenucommands.h"
 #include "platform/ui/windows/forms.h"
 #include "print/layout/reportheaderentryno.h"
-#include "print/ui/printdialogwindow.h"
+#include "print/ui/dialog/printdialogwindow.h"
 #include "tests/fees/tariff/tariffschemafixture.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"

@@ -10,7 +10,7 @@
 #include "tests/print/imagecompare.h"
 
 #include "print/job/printjob.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "tests/print/letters/lettersdbfixture.h"
 #include "tests/print/printjobfixture.h"

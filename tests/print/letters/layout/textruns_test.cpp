@@ -1,7 +1,7 @@
 #include "print/letters/layout/textruns.h"
 
 #include "print/job/printjob.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/render/rtfreader.h"
 #include "tests/print/printjobfixture.h"

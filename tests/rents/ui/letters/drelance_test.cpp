@@ -4,7 +4,7 @@
 #include "core/commands/menucommands.h"
 #include "core/records/prefs/prefs.h"
 #include "platform/os/processes/desktopopen.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "rents/reminders/reminderletters.h"

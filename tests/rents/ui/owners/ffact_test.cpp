@@ -6,7 +6,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
 #include "platform/ui/windows/forms.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/output/outputwindows.h"

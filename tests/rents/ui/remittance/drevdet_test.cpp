@@ -4,7 +4,7 @@
 #include "accounts/records/classtable.h"
 #include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
-#include "rents/collection/collectiondate.h"
+#include "rents/collection/receipt/collectiondate.h"
 #include "rents/ui/collection/collectiongate.h"
 #include "rents/ui/remittance/drevdet.h"
 #include "rents/ui/common/rentmenucommands.h"

@@ -7,10 +7,10 @@
 #include "platform/os/files/textfile.h"
 #include "schema/catalogue/schemadump.h"
 #include "schema/upgrade/steps/hypocarryover.h"
-#include "schema/upgrade/upgradeservices.h"
-#include "schema/upgrade/upgradestepkit.h"
-#include "schema/upgrade/upgradesteps.h"
-#include "schema/upgrade/upgradeversion.h"
+#include "schema/upgrade/chain/upgradeservices.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradesteps.h"
+#include "schema/upgrade/chain/upgradeversion.h"
 
 #include <QDir>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/records/year/yearflags.h"
-#include "schema/upgrade/upgradeerrors.h"
+#include "schema/upgrade/log/upgradeerrors.h"
 #include "tests/schema/upgrade/steps/earlychainfixture.h"
 #include "tests/schema/upgrade/steps/stepdbfixture.h"
 

@@ -5,7 +5,7 @@
 #include "platform/os/files/textfile.h"
 #include "schema/catalogue/schemadump.h"
 #include "schema/upgrade/steps/conversionroutines.h"
-#include "schema/upgrade/upgradelog.h"
+#include "schema/upgrade/log/upgradelog.h"
 
 #include <QFile>
 

@@ -5,8 +5,8 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/feenotes/projectindex.h"
 #include "platform/db/recordset/field.h"
-#include "schema/upgrade/upgradesteps.h"
-#include "schema/upgrade/upgradeversion.h"
+#include "schema/upgrade/chain/upgradesteps.h"
+#include "schema/upgrade/chain/upgradeversion.h"
 
 #include <QDir>
 

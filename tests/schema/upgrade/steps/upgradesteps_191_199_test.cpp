@@ -4,7 +4,7 @@
 
 #include "core/records/year/yearflags.h"
 #include "platform/os/paths/programfolders.h"
-#include "schema/upgrade/upgradeservices.h"
+#include "schema/upgrade/chain/upgradeservices.h"
 
 namespace {
 

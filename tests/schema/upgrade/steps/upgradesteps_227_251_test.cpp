@@ -3,8 +3,8 @@
 #include "tests/schema/upgrade/steps/latechainfixture.h"
 
 #include "platform/os/paths/programfolders.h"
-#include "schema/upgrade/upgradeservices.h"
-#include "schema/upgrade/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradeservices.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
 
 namespace {
 

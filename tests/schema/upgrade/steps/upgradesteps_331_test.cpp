@@ -3,7 +3,7 @@
 
 #include "core/records/prefs/prefs.h"
 #include "platform/vb/variant/error.h"
-#include "schema/upgrade/upgradeservices.h"
+#include "schema/upgrade/chain/upgradeservices.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "core/users/currentuser.h"
 #include "schema/newyear/newyeardb.h"
 #include "schema/newyear/newyearprefs.h"
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 #include "tests/schema/upgrade/steps/levychainfixture.h"
 #include "tests/schema/upgrade/steps/tariffchainfixture.h"
 

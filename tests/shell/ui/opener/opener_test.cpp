@@ -10,7 +10,7 @@
 #include "platform/db/files/openlock.h"
 #include "platform/os/files/filelock.h"
 #include "platform/os/paths/paths.h"
-#include "schema/upgrade/upgradeversion.h"
+#include "schema/upgrade/chain/upgradeversion.h"
 #include "shell/ui/menus/menutag.h"
 #include "shell/opener/openguards.h"
 #include "shell/ui/years/yearlist.h"

@@ -16,7 +16,7 @@
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/msgbox.h"
 #include "entry/ui/levies/dparamfiscint.h"
-#include "print/ui/ddateannexe.h"
+#include "print/ui/dialog/ddateannexe.h"
 #include "shell/ui/params/dparamstat.h"
 #include "shell/ui/params/param.h"
 #include "shell/ui/params/paramcommands.h"

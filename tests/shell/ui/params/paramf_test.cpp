@@ -1,7 +1,7 @@
 #include "core/records/prefs/prefs.h"
 #include "platform/os/processes/desktopopen.h"
 #include "platform/vb/format/format.h"
-#include "print/ui/ddateannexe.h"
+#include "print/ui/dialog/ddateannexe.h"
 #include "tests/core/questionscript.h"
 #include "tests/support/whenshownmodal.h"
 #include "platform/ui/windows/forms.h"

@@ -13,7 +13,7 @@
 #include "tests/support/whenshownmodal.h"
 #include "tests/print/printjobfixture.h"
 #include "print/layout/reportheaderentryno.h"
-#include "print/ui/printdialogwindow.h"
+#include "print/ui/dialog/printdialogwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
