@@ -9,13 +9,13 @@ namespace {
 using kvb::FeeCol;
 using kvbtest::FeeReductionTest;
 
-const QString kNbsp = QString(QChar(0xA0));
+const QString kReductionNbsp = QString(QChar(0xA0));
 
 // One bracket's line of the detail, blanks as the detail writes them.
 QString DetailLine(const char* from, const char* to, const char* emolument, const char* rate, const char* reduction)
 {
     const auto amount = [](const char* text) { return QString::fromUtf8(text).replace(u' ', QChar(0xA0)); };
-    const QString currency = kNbsp + u"EUR"_qs;
+    const QString currency = kReductionNbsp + u"EUR"_qs;
     return u"- l'émolument de la tranche de "_qs + amount(from) + u" à "_qs + amount(to) + u" est de "_qs + amount(emolument) +
            currency + u", au taux de "_qs + QString::fromLatin1(rate) + u" %, soit une remise de "_qs + amount(reduction) + currency;
 }
