@@ -7,11 +7,11 @@
 #include "accounts/ui/account/fcpt.h"
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "platform/db/database.h"
-#include "platform/db/workspace.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/db/files/database.h"
+#include "platform/db/files/workspace.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/catalogue/newdatabase.h"
 
 #include <QApplication>

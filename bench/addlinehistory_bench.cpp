@@ -4,10 +4,10 @@
 // once. Beside it, the same query and the same keeping-once through raw SQLite.
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "fees/tariff/addlinesources.h"
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "schema/catalogue/newdatabase.h"
 
 #include <QApplication>

@@ -6,10 +6,10 @@
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "closing/advance/advanceposting.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "schema/catalogue/newdatabase.h"
 #include "shell/startup/programservices.h"
 

@@ -4,9 +4,9 @@
 #include "bench/benchlinesyear.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "declarations/statistics/analyticextraction.h"
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QApplication>
 #include <QHash>

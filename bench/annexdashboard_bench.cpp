@@ -6,7 +6,7 @@
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "bench/reportyear.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "reports/annex/annexcalc.h"
 

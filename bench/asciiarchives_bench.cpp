@@ -5,8 +5,8 @@
 #include "bench/ledgeryear.h"
 #include "bench/rawsqlite.h"
 #include "closing/asciiarchives/asciiarchivewriter.h"
-#include "core/records/maindb.h"
-#include "platform/db/database.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/files/database.h"
 
 #include <QApplication>
 #include <QDir>

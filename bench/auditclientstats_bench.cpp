@@ -4,7 +4,7 @@
 #include "bench/benchlinesyear.h"
 #include "bench/benchrunner.h"
 #include "declarations/audit/auditclientstats.h"
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QApplication>
 #include <QHash>

@@ -1,11 +1,11 @@
 // The accounts the benchmarks put into their years: one CPT row, its NUM back.
 #pragma once
 
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
-#include "platform/db/workspace.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/db/files/database.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/db/files/workspace.h"
 #include "schema/catalogue/newdatabase.h"
 
 #include <QString>

@@ -6,8 +6,8 @@
 
 #include "bench/benchaccounts.h"
 #include "bench/rawsqlite.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "schema/catalogue/newdatabase.h"
 
 #include <QDate>

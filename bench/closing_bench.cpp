@@ -7,10 +7,10 @@
 #include "bench/rawsqlite.h"
 #include "bench/reportyear.h"
 #include "closing/daily/editioncloturej.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "demo/demofile.h"
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "print/job/printjob.h"
 #include "shell/startup/programservices.h"
 

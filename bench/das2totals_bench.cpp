@@ -4,10 +4,10 @@
 #include "bench/benchlinesyear.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "declarations/das2/das2amounts.h"
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QApplication>
 #include <QHash>

@@ -4,9 +4,9 @@
 #include "bench/benchlinesyear.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
-#include "core/records/maindb.h"
-#include "core/text/dastierscodes.h"
-#include "platform/db/database.h"
+#include "core/records/year/maindb.h"
+#include "core/text/accounts/dastierscodes.h"
+#include "platform/db/files/database.h"
 
 #include <QApplication>
 #include <QStringList>

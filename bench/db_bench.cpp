@@ -5,8 +5,8 @@
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
-#include "platform/db/database.h"
-#include "platform/db/workspace.h"
+#include "platform/db/files/database.h"
+#include "platform/db/files/workspace.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

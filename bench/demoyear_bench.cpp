@@ -7,9 +7,9 @@
 #include "bench/rawsqlite.h"
 #include "core/settings/amountsettings.h"
 #include "demo/demofile.h"
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/files/database.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/newyear/newyeardb.h"
 #include "shell/startup/programservices.h"
 

@@ -4,10 +4,10 @@
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "entry/deposit/dormantclients.h"
-#include "platform/db/database.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "entry/deposit/followup/dormantclients.h"
+#include "platform/db/files/database.h"
 
 #include <QApplication>
 #include <QHash>

@@ -5,10 +5,10 @@
 #include "bench/benchlinesyear.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
-#include "core/bank/duplicatetransfer.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "platform/db/database.h"
+#include "core/bank/transfers/duplicatetransfer.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/db/files/database.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -3,9 +3,9 @@
 // the same file.
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
-#include "core/edi/edirequestnumber.h"
-#include "core/records/maindb.h"
-#include "platform/db/database.h"
+#include "core/edi/transfers/edirequestnumber.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/files/database.h"
 #include "schema/catalogue/newdatabase.h"
 
 #include <QCoreApplication>

@@ -4,9 +4,9 @@
 #include "accounts/bank/edistatementrecord.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/globalsettings.h"
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "schema/catalogue/newdatabase.h"
 
 #include <QCoreApplication>

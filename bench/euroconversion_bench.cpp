@@ -8,9 +8,9 @@
 #include "bench/rawsqlite.h"
 #include "closing/euro/accountconversion.h"
 #include "closing/euro/feedataconversion.h"
-#include "core/files/scopedprogress.h"
+#include "core/files/progress/scopedprogress.h"
 #include "core/settings/amountsettings.h"
-#include "platform/db/transaction.h"
+#include "platform/db/statements/transaction.h"
 #include "shell/startup/programservices.h"
 
 #include <QApplication>

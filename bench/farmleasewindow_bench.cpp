@@ -4,11 +4,11 @@
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "farm/leases/farmlease.h"
-#include "farm/ui/fbailferm.h"
-#include "platform/os/programfolders.h"
+#include "farm/ui/lease/fbailferm.h"
+#include "platform/os/paths/programfolders.h"
 #include "schema/catalogue/newdatabase.h"
 
 #include <QApplication>

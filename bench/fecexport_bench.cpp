@@ -5,9 +5,9 @@
 #include "bench/benchrunner.h"
 #include "bench/ledgeryear.h"
 #include "bench/rawsqlite.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "platform/db/database.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/db/files/database.h"
 #include "tasks/exports/fecexport.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "bench/rawsqlite.h"
 #include "fees/lists/cappingrows.h"
 #include "fees/lists/feelistrows.h"
-#include "fees/print/feelistprint.h"
+#include "fees/print/lists/feelistprint.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -5,14 +5,14 @@
 // replaced by its value already resolved: the evaluator and the sums alone (no tariff, so no capping).
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/tariffmemo.h"
-#include "fees/note/feecapping.h"
-#include "fees/note/feelinecompute.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/tariff/tariffmemo.h"
+#include "fees/note/capping/feecapping.h"
+#include "fees/note/lines/feelinecompute.h"
 #include "fees/note/feetotals.h"
-#include "platform/db/database.h"
-#include "platform/db/workspace.h"
+#include "platform/db/files/database.h"
+#include "platform/db/files/workspace.h"
 #include "schema/catalogue/newdatabase.h"
 
 #include <QApplication>

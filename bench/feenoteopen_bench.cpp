@@ -5,12 +5,12 @@
 #include "bench/benchrunner.h"
 #include "bench/feenotesyear.h"
 #include "bench/rawsqlite.h"
-#include "core/records/maindb.h"
-#include "fees/note/feelinerecords.h"
+#include "core/records/year/maindb.h"
+#include "fees/note/lines/feelinerecords.h"
 #include "fees/note/feenoteinvoices.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

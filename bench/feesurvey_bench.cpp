@@ -5,7 +5,7 @@
 #include "bench/benchrunner.h"
 #include "bench/feenotesyear.h"
 #include "bench/rawsqlite.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "declarations/statistics/feesurveyfigures.h"
 
 #include <QApplication>

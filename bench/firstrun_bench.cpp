@@ -8,7 +8,7 @@
 #include "core/settings/programini.h"
 #include "core/users/passwordhash.h"
 #include "demo/demofile.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "schema/newyear/newyeardb.h"
 #include "shell/startup/firstrun.h"
 #include "shell/startup/programservices.h"

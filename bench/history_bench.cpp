@@ -6,10 +6,10 @@
 #include "bench/benchlinesyear.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "entry/ui/history/dmatch.h"
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "schema/catalogue/newdatabase.h"
 
 #include <QApplication>

@@ -5,9 +5,9 @@
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
-#include "core/records/maindb.h"
-#include "fees/print/invoicebook.h"
-#include "platform/db/database.h"
+#include "core/records/year/maindb.h"
+#include "fees/print/lists/invoicebook.h"
+#include "platform/db/files/database.h"
 #include "schema/catalogue/newdatabase.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "landregistry/invoices/invoicelist.h"
 #include "landregistry/pointing/landregistrypointing.h"
 #include "schema/catalogue/newdatabase.h"

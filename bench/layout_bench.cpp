@@ -4,10 +4,10 @@
 // codes should keep the engine within a small factor of the plain writes.
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/pagelayout/pagelayout.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "print/render/printfonts.h"

@@ -9,7 +9,7 @@
 #include "bench/reportyear.h"
 #include "core/settings/amountsettings.h"
 #include "demo/demofile.h"
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "print/job/printjob.h"
 #include "reports/ledger/balanceprint.h"
 #include "reports/ledger/grandlivre.h"

@@ -4,7 +4,7 @@
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "bench/rentsyear.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "rents/data/lotvacancy.h"
 #include "rents/ui/lot/flot.h"
 

@@ -3,10 +3,10 @@
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "entry/models/modellist.h"
-#include "platform/db/database.h"
-#include "platform/db/workspace.h"
+#include "platform/db/files/database.h"
+#include "platform/db/files/workspace.h"
 #include "schema/catalogue/newdatabase.h"
 
 #include <QCoreApplication>

@@ -4,12 +4,12 @@
 // second for each and the ratio of their times; the goal is a ratio within 1.5.
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "print/output/pdfoutput.h"
 #include "print/render/printfonts.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 
 #include <QFont>
 #include <QGuiApplication>

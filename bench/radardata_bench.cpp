@@ -4,11 +4,11 @@
 #include "bench/benchlinesyear.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "declarations/radar/radardata.h"
-#include "platform/db/database.h"
-#include "platform/os/programfolders.h"
+#include "platform/db/files/database.h"
+#include "platform/os/paths/programfolders.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,11 +4,11 @@
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "rents/collection/autoventile.h"
-#include "rents/collection/tenantitems.h"
+#include "rents/collection/allocation/autoventile.h"
+#include "rents/collection/receipt/tenantitems.h"
 #include "schema/catalogue/newdatabase.h"
 
 #include <QCoreApplication>

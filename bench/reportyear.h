@@ -4,9 +4,9 @@
 
 #include "accounts/records/classtable.h"
 #include "demo/demofile.h"
-#include "core/records/maindb.h"
-#include "platform/db/database.h"
-#include "platform/os/programfolders.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/files/database.h"
+#include "platform/os/paths/programfolders.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 

@@ -7,8 +7,8 @@
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "bench/reportyear.h"
-#include "core/records/prefs.h"
-#include "platform/os/programfolders.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/os/paths/programfolders.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "reports/dashboard/tdbvalues.h"
 

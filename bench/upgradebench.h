@@ -2,13 +2,13 @@
 // opener's part without a window.
 #pragma once
 
-#include "core/records/closemaindb.h"
+#include "core/records/year/closemaindb.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programidentity.h"
 #include "core/settings/programini.h"
-#include "platform/os/paths.h"
-#include "platform/os/programfolders.h"
-#include "schema/upgrade/upgradehost.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/programfolders.h"
+#include "schema/upgrade/chain/upgradehost.h"
 
 #include <QDir>
 #include <initializer_list>

@@ -1,7 +1,7 @@
 #include "demo/democlients.h"
 
 #include "accounts/saving/savecpt.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QSet>
 

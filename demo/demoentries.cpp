@@ -1,12 +1,12 @@
 #include "demo/demoentries.h"
 
-#include "core/records/prefs.h"
-#include "core/workstation/lockfile.h"
+#include "core/records/prefs/prefs.h"
+#include "core/workstation/posts/lockfile.h"
 #include "demo/demolines.h"
 #include "demo/demorents.h"
 #include "entry/posting/saveecr.h"
-#include "platform/db/workspace.h"
-#include "platform/vb/error.h"
+#include "platform/db/files/workspace.h"
+#include "platform/vb/variant/error.h"
 
 #include <QHash>
 

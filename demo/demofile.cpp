@@ -1,10 +1,10 @@
 #include "demo/demofile.h"
 
-#include "core/records/maindb.h"
-#include "core/records/prefnames.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefnames.h"
 #include "core/users/loginentries.h"
-#include "core/workstation/lockfile.h"
-#include "platform/db/database.h"
+#include "core/workstation/posts/lockfile.h"
+#include "platform/db/files/database.h"
 #include "schema/catalogue/newdatabase.h"
 #include "schema/newyear/newyeardb.h"
 

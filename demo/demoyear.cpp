@@ -1,10 +1,10 @@
 #include "demo/demoyear.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "demo/democases.h"
 #include "demo/democlients.h"
 #include "demo/demoentries.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <algorithm>
 

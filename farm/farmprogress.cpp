@@ -1,7 +1,7 @@
 #include "farm/farmprogress.h"
 
-#include "core/files/progresswindow.h"
-#include "platform/vb/format.h"
+#include "core/files/progress/progresswindow.h"
+#include "platform/vb/format/format.h"
 
 namespace kvb::farm {
 

@@ -1,6 +1,6 @@
 #include "transfers/rowfields.h"
 
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -2,7 +2,7 @@
 // or 0, texts trimmed.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QString>
 

@@ -4,9 +4,9 @@
 
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
-#include "platform/vb/likesearch.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
+#include "platform/vb/strings/likesearch.h"
 
 #include <cmath>
 

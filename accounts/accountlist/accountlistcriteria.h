@@ -3,7 +3,7 @@
 // bound. One query per chosen notary or clerk reference, in list order.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QList>
 #include <QString>

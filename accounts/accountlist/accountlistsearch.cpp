@@ -3,9 +3,9 @@
 #include "accounts/oppositions/oppotexts.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/files/progresswindow.h"
-#include "platform/db/workspace.h"
-#include "platform/vb/conversions.h"
+#include "core/files/progress/progresswindow.h"
+#include "platform/db/files/workspace.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QHash>
 #include <QSet>

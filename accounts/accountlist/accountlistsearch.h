@@ -4,7 +4,7 @@
 #pragma once
 
 #include "accounts/accountlist/accountlistcriteria.h"
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QDate>
 #include <QString>

@@ -3,9 +3,9 @@
 #include "accounts/accountlist/accountlistcriteria.h"
 #include "accounts/accountlist/criteriaparts.h"
 #include "accounts/records/rowvalues.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/likesearch.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/strings/likesearch.h"
 
 namespace kvb {
 

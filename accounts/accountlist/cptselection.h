@@ -3,7 +3,7 @@
 // and the description; then the period and last-movement limits the driver derives.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QDate>
 #include <QList>

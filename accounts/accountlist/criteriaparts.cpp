@@ -3,7 +3,7 @@
 #include "accounts/accountlist/accountlistcriteria.h"
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "accounts/bank/bankfieldchecks.h"
 
-#include "core/bank/bankcountry.h"
-#include "core/bank/iban.h"
+#include "core/bank/details/bankcountry.h"
+#include "core/bank/details/iban.h"
 #include "core/users/techintervention.h"
 
 #include <QRegularExpression>

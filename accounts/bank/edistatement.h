@@ -4,7 +4,7 @@
 // demonstration mode the statement is made from the journal's own vouchers.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "accounts/bank/edistatementanswer.h"
 
 #include "core/amounts/importamounts.h"
-#include "platform/os/inidocument.h"
-#include "platform/os/paths.h"
-#include "platform/os/textfile.h"
-#include "platform/vb/conversions.h"
+#include "platform/os/ini/inidocument.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/files/textfile.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -2,15 +2,15 @@
 
 #include "accounts/entrynumbers/lastentryno.h"
 #include "core/amounts/numbers.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/ediversionorder.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/nativestatement.h"
-#include "platform/db/transaction.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/statements/nativestatement.h"
+#include "platform/db/statements/transaction.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
 
 #include <QHash>
 #include <array>

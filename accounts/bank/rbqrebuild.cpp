@@ -1,12 +1,12 @@
 #include "accounts/bank/rbqrebuild.h"
 
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
-#include "core/workstation/lockfile.h"
-#include "platform/db/nativestatement.h"
-#include "platform/db/transaction.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
+#include "core/workstation/posts/lockfile.h"
+#include "platform/db/statements/nativestatement.h"
+#include "platform/db/statements/transaction.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QHash>
 

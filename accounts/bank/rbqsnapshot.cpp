@@ -1,11 +1,11 @@
 #include "accounts/bank/rbqsnapshot.h"
 
 #include "accounts/entrynumbers/lastentryno.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/db/transaction.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/statements/transaction.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDate>
 

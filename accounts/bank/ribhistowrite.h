@@ -2,7 +2,7 @@
 // stamp with the RIB_REF and RIB_DATE taken from it. Shared by the account, party and directory saves.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "accounts/bank/rmnrequest.h"
 
-#include "core/edi/ediexchangefolder.h"
-#include "core/edi/edigateway.h"
+#include "core/edi/component/ediexchangefolder.h"
+#include "core/edi/component/edigateway.h"
 #include "core/ini/exeexchangefile.h"
 #include "core/settings/programini.h"
 

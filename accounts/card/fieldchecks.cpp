@@ -8,16 +8,16 @@
 #include "accounts/saving/autonumbers.h"
 #include "accounts/saving/generalnumbers.h"
 #include "core/amounts/amounts.h"
-#include "core/bank/ibanduplicate.h"
-#include "core/bank/ribkey.h"
-#include "core/records/prefs.h"
+#include "core/bank/details/ibanduplicate.h"
+#include "core/bank/details/ribkey.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "core/users/notaireclercref.h"
 #include "core/users/techintervention.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #include "accounts/card/requestprefill.h"
 
-#include "platform/os/inistorage.h"
-#include "platform/os/paths.h"
+#include "platform/os/ini/inistorage.h"
+#include "platform/os/paths/paths.h"
 
 #include <utility>
 

@@ -2,8 +2,8 @@
 
 #include "core/amounts/amounts.h"
 #include "core/settings/globalsettings.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

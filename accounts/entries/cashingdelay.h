@@ -2,7 +2,7 @@
 // delay (RECUDELAI, joined to the tenant's lines by piece).
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 namespace kvb {
 

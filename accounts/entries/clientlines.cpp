@@ -5,7 +5,7 @@
 #include "accounts/entrynumbers/linestates.h"
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

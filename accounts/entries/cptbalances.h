@@ -4,7 +4,7 @@
 // Amounts: credit positive, debit negative; a balance is CREDIT - DEBIT.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QDate>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "accounts/entries/cptecrquery.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/records/prefs.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDate>
 

@@ -2,15 +2,15 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/consultcolumns.h"
-#include "core/workstation/doeventsguarded.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/recordset.h"
+#include "core/workstation/machine/doeventsguarded.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <QClipboard>
 #include <QDate>

@@ -2,8 +2,8 @@
 // separated by tabs, lines joined by CR LF, always oldest first, for a spreadsheet to take.
 #pragma once
 
-#include "platform/db/database.h"
-#include "platform/vb/variant.h"
+#include "platform/db/files/database.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "accounts/entries/ecrdocument.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/records/maindb.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

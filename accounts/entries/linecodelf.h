@@ -2,7 +2,7 @@
 // windows: under the entry right, audited, never on an archived year.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #include "accounts/entrynumbers/lastentryno.h"
 
 #include "accounts/entrynumbers/linestates.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "core/workstation/lockfile.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "core/workstation/posts/lockfile.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -4,7 +4,7 @@
 // asked, under the posting lock, and records in a program-wide flag that the main window reports.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QDate>
 #include <QString>

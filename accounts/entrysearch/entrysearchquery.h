@@ -2,7 +2,7 @@
 // than 0) of the accounting year from its start, in entry and line order.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QDate>
 #include <QList>

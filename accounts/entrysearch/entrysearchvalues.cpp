@@ -2,9 +2,9 @@
 
 #include "accounts/fiscalyear/fiscalyeardates.h"
 #include "core/amounts/amounts.h"
-#include "core/bank/iban.h"
+#include "core/bank/details/iban.h"
 #include "core/settings/amountsettings.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -1,7 +1,7 @@
 // The fee notes of an account, as the "Taxes" tab of its window lists them.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QList>
 #include <QString>

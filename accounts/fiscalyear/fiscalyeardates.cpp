@@ -1,12 +1,12 @@
 #include "accounts/fiscalyear/fiscalyeardates.h"
 
 #include "core/amounts/dates.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
 
 namespace kvb {
 

@@ -1,6 +1,6 @@
 #include "accounts/journals/journalperiod.h"
 
-#include "platform/vb/dates.h"
+#include "platform/vb/dates/dates.h"
 
 namespace kvb {
 

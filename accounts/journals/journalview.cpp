@@ -3,10 +3,10 @@
 #include "accounts/entrynumbers/lastentryno.h"
 #include "accounts/entrynumbers/linestates.h"
 #include "accounts/records/rowvalues.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

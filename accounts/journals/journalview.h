@@ -3,7 +3,7 @@
 #pragma once
 
 #include "accounts/journals/journalperiod.h"
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "accounts/labels/labelheads.h"
 #include "core/dialogs/questiondialog.h"
-#include "core/text/libautoprefixhook.h"
+#include "core/text/accounts/libautoprefixhook.h"
 
 #include <array>
 

@@ -11,7 +11,7 @@ namespace kvb {
 
 constexpr int LabelCodeSlots = 20;
 
-// Fills the table and installs the label test HasPrefixeLibAuto (core/text/libautoprefixhook.h)
+// Fills the table and installs the label test HasPrefixeLibAuto (core/text/accounts/libautoprefixhook.h)
 // that saving an entry line asks. Called once, as the account windows of every class are made.
 void InitCodesLib();
 

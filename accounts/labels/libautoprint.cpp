@@ -1,7 +1,7 @@
 #include "accounts/labels/libautoprint.h"
 
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 #include "print/layout/reportlines.h"
 

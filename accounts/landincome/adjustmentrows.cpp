@@ -1,10 +1,10 @@
 #include "accounts/landincome/adjustmentrows.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDate>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "accounts/landincome/declrftemplate.h"
 
-#include "platform/os/codepage850.h"
-#include "platform/vb/format.h"
+#include "platform/os/encodings/codepage850.h"
+#include "platform/vb/format/format.h"
 
 #include <QFile>
 #include <QRegularExpression>

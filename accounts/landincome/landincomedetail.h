@@ -4,7 +4,7 @@
 // which belongs to the detail, not to its first line.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QString>
 #include <QStringList>

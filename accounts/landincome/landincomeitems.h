@@ -2,7 +2,7 @@
 // share of their lots, or its farm leases.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QString>
 #include <vector>

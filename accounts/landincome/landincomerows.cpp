@@ -3,11 +3,11 @@
 #include "accounts/landincome/landincomedetail.h"
 #include "accounts/landincome/landincomeservices.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/format.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/format/format.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "accounts/layout/cptlistrows.h"
 
-#include "core/bank/cdccpttype.h"
-#include "platform/vb/conversions.h"
+#include "core/bank/transfers/cdccpttype.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -1,7 +1,7 @@
 // How a row of the class list of the account window shows: its number text and its colour.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "accounts/lookup/findcptquery.h"
 
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
 
 namespace kvb {
 

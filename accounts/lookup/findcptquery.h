@@ -3,7 +3,7 @@
 // leading "*", a title holding the text; every typed character is bound, never pasted into SQL.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "accounts/lookup/findcptquery.h"
 #include "accounts/oppositions/oppotexts.h"
 #include "accounts/records/rowvalues.h"
-#include "core/bank/cdccpttype.h"
+#include "core/bank/transfers/cdccpttype.h"
 
 namespace kvb {
 

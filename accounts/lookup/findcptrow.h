@@ -3,7 +3,7 @@
 // and the oppositions. Worked out only for the rows the grid draws.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QString>
 #include <functional>

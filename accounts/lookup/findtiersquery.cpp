@@ -1,6 +1,6 @@
 #include "accounts/lookup/findtiersquery.h"
 
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
 
 namespace kvb {
 

@@ -2,7 +2,7 @@
 // each of its characters taken as itself, and the DAS2 codes that ask for the DAS2 payees.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "accounts/lookup/pcnchart.h"
 
-#include "platform/db/daoconstants.h"
-#include "platform/db/recordset.h"
-#include "platform/db/tabledef.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/db/tabledefs/tabledef.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QHash>
 

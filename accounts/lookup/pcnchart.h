@@ -3,7 +3,7 @@
 // without sub-accounts marked "- ", the others shown in bold.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 #include <vector>

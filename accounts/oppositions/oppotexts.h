@@ -1,7 +1,7 @@
 // The opposition texts of one account: see README.md.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QHash>
 #include <QString>

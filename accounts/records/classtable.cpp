@@ -1,7 +1,7 @@
 #include "accounts/records/classtable.h"
 
-#include "core/records/auxclasses.h"
-#include "core/records/maindb.h"
+#include "core/records/books/auxclasses.h"
+#include "core/records/year/maindb.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // Entry i is shown in account window i; window 0, the general accounts, has no entry.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 #include <vector>

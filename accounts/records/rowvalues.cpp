@@ -1,8 +1,8 @@
 #include "accounts/records/rowvalues.h"
 
-#include "core/records/fieldcolumns.h"
+#include "core/records/recordset/fieldcolumns.h"
 
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDate>
 

@@ -1,7 +1,7 @@
 // A field of the current row as the lookup windows show it: Null and Empty read as "" or 0.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "accounts/records/taxeareporter.h"
 
-#include "core/records/hasrows.h"
-#include "core/records/prefnames.h"
-#include "core/records/prefs.h"
-#include "platform/vb/conversions.h"
+#include "core/records/recordset/hasrows.h"
+#include "core/records/prefs/prefnames.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

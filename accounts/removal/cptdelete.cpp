@@ -3,10 +3,10 @@
 #include "accounts/records/cptkinds.h"
 #include "accounts/records/rowvalues.h"
 #include "accounts/saving/generalnumbers.h"
-#include "core/records/auditrow.h"
-#include "core/records/maindb.h"
-#include "core/text/cptcode.h"
-#include "platform/db/transaction.h"
+#include "core/records/recordset/auditrow.h"
+#include "core/records/year/maindb.h"
+#include "core/text/accounts/cptcode.h"
+#include "platform/db/statements/transaction.h"
 #include "platform/uiservices/msgbox.h"
 
 namespace kvb {

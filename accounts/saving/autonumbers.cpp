@@ -1,9 +1,9 @@
 #include "accounts/saving/autonumbers.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,10 +1,10 @@
 #include "accounts/saving/bankwriteback.h"
 
 #include "accounts/bank/ribhistowrite.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

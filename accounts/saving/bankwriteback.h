@@ -4,7 +4,7 @@
 #pragma once
 
 #include "accounts/saving/cptcardwrite.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 namespace kvb {
 

@@ -1,12 +1,12 @@
 #include "accounts/saving/generalnumbers.h"
 
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
-#include "platform/os/textfile.h"
-#include "platform/vb/conversions.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/files/textfile.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -3,7 +3,7 @@
 // rule; the journals an account may not lose (the creation at a fixed number is the core's).
 #pragma once
 
-#include "core/records/generalaccount.h"
+#include "core/records/books/generalaccount.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,10 @@
 #include "accounts/saving/gridwriteback.h"
 
 #include "accounts/records/cptkinds.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/db/transaction.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/statements/transaction.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

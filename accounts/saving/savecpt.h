@@ -4,7 +4,7 @@
 #pragma once
 
 #include "accounts/saving/cptcardwrite.h"
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QStringList>
 

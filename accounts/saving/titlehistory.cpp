@@ -1,13 +1,13 @@
 #include "accounts/saving/titlehistory.h"
 
 #include "accounts/entrynumbers/lastentryno.h"
-#include "core/records/maindb.h"
-#include "core/records/auditrow.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/auditrow.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
-#include "core/text/cptcode.h"
-#include "platform/vb/conversions.h"
+#include "core/text/accounts/cptcode.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

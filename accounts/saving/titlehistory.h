@@ -2,7 +2,7 @@
 // that has moved, the line of journal 95 that keeps the change in its entries.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QString>
 

@@ -4,14 +4,14 @@
 #include "accounts/saving/bankwriteback.h"
 #include "accounts/saving/gridwriteback.h"
 #include "accounts/saving/titlehistory.h"
-#include "core/bank/cdccpttype.h"
+#include "core/bank/transfers/cdccpttype.h"
 #include "core/ini/inikeys.h"
-#include "core/records/depositaccountmode.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/books/depositaccountmode.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/programini.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
 
 namespace kvb {
 

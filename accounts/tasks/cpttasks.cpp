@@ -1,12 +1,12 @@
 #include "accounts/tasks/cpttasks.h"
 
 #include "accounts/tasks/taskalert.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "core/text/cptcode.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/likesearch.h"
-#include "platform/vb/variant.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "core/text/accounts/cptcode.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/likesearch.h"
+#include "platform/vb/variant/variant.h"
 
 namespace kvb {
 

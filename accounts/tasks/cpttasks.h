@@ -3,7 +3,7 @@
 // one of four orders, with the cells of each row; and what the tab does with one task.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QDate>
 #include <QList>

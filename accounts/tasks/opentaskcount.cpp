@@ -1,9 +1,9 @@
 #include "accounts/tasks/opentaskcount.h"
 
 #include "accounts/tasks/taskalert.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/users/currentuser.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -1,7 +1,7 @@
 #include "accounts/tasks/taskalert.h"
 
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 namespace kvb {
 

@@ -2,7 +2,7 @@
 // reference text of a task (author and recipient), and whether a date has come.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QDate>
 #include <QList>

@@ -3,13 +3,13 @@
 #include "accounts/tasks/cpttasks.h"
 #include "accounts/tasks/taskalert.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwrap.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwrap.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
 
 namespace kvb {
 

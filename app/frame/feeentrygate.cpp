@@ -1,8 +1,8 @@
 #include "app/frame/feeentrygate.h"
 
 #include "accounts/entrynumbers/lastentryno.h"
-#include "core/records/prefs.h"
-#include "core/records/yearflags.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/year/yearflags.h"
 #include "fees/ui/menus/feenotemenu.h"
 #include "platform/uiservices/dialogservice.h"
 #include "shell/day/draftalert.h"

@@ -3,8 +3,8 @@
 #include "shell/startup/poste.h"
 #include "shell/ui/mdimain.h"
 #include "shell/ui/startup/startupsequence.h"
-#include "platform/ui/guardedapplication.h"
-#include "platform/ui/qtdialogs.h"
+#include "platform/ui/windows/guardedapplication.h"
+#include "platform/ui/windows/qtdialogs.h"
 #include "platform/uiservices/unexpectederror.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The update installer: started from the folder that holds a received update, beside its archive.
 #include "installer/folders/installerfolders.h"
 #include "installer/ui/form1.h"
-#include "platform/ui/programicon.h"
-#include "platform/ui/qtdialogs.h"
-#include "print/ui/prprogress.h"
+#include "platform/ui/windows/programicon.h"
+#include "platform/ui/windows/qtdialogs.h"
+#include "print/ui/output/prprogress.h"
 
 #include <QApplication>
 

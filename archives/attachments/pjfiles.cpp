@@ -2,7 +2,7 @@
 
 #include "archives/attachments/pjlinks.h"
 #include "core/settings/officefolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 
 #include <QDir>
 #include <QFileInfo>

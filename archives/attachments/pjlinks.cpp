@@ -2,9 +2,9 @@
 
 #include "accounts/records/rowvalues.h"
 #include "archives/store/archivedb.h"
-#include "core/records/archivenames.h"
-#include "core/records/maindb.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/archivenames.h"
+#include "core/records/year/maindb.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QFileInfo>
 #include <QSet>

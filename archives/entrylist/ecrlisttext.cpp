@@ -2,12 +2,12 @@
 
 #include "archives/store/archivedb.h"
 #include "core/dialogs/askvalue.h"
-#include "core/records/archivenames.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/archivenames.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "entry/feeaccounts/feecategories.h"
-#include "platform/db/field.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/recordset/field.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <array>
 #include <cmath>

@@ -4,8 +4,8 @@
 // open year). Amounts are plain numbers with the workstation's decimal mark.
 #pragma once
 
-#include "platform/db/database.h"
-#include "platform/vb/variant.h"
+#include "platform/db/files/database.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QList>
 #include <QString>

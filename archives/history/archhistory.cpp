@@ -3,8 +3,8 @@
 #include "accounts/lookup/findcptquery.h"
 #include "accounts/records/rowvalues.h"
 #include "archives/entrylist/ecrlisttext.h"
-#include "core/records/archivenames.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/archivenames.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <cmath>
 

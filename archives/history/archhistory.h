@@ -1,8 +1,8 @@
 // What the archive history window shows of an account, worked out without a window.
 #pragma once
 
-#include "core/text/cptaddress.h"
-#include "platform/db/database.h"
+#include "core/text/addresses/cptaddress.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 #include <vector>

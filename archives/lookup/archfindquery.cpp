@@ -1,6 +1,6 @@
 #include "archives/lookup/archfindquery.h"
 
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
 
 namespace kvb {
 

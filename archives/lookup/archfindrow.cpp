@@ -3,7 +3,7 @@
 #include "accounts/lookup/findcptquery.h"
 #include "accounts/lookup/findcptrow.h"
 #include "accounts/records/rowvalues.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 namespace kvb {
 

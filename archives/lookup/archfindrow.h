@@ -3,8 +3,8 @@
 // lines numbered above 1 added to the balance). A look-up that fails leaves the archive values.
 #pragma once
 
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
+#include "platform/db/files/database.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QString>
 

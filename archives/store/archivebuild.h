@@ -4,8 +4,8 @@
 // cannot be read, so a failed rebuild leaves the archive as it was.
 #pragma once
 
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
+#include "platform/db/files/database.h"
+#include "platform/db/recordset/recordset.h"
 
 namespace kvb {
 

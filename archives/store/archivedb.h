@@ -5,7 +5,7 @@
 // told, the file stays.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 namespace kvb {
 

@@ -1,7 +1,7 @@
 #include "archives/store/archivelines.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/records/archivenames.h"
+#include "core/records/year/archivenames.h"
 
 namespace kvb {
 

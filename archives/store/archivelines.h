@@ -2,8 +2,8 @@
 // carry-forward line labelled "R*" followed by a date counts at that date, any other at its own.
 #pragma once
 
-#include "platform/db/recordset.h"
-#include "platform/vb/variant.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QDate>
 

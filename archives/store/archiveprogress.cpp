@@ -1,6 +1,6 @@
 #include "archives/store/archiveprogress.h"
 
-#include "platform/vb/format.h"
+#include "platform/vb/format/format.h"
 
 namespace kvb {
 

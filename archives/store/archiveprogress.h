@@ -2,7 +2,7 @@
 // the time of a run and unloaded whatever happens. Without an installed window the work runs unseen.
 #pragma once
 
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 
 #include <QString>
 

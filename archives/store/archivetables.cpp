@@ -1,8 +1,8 @@
 #include "archives/store/archivetables.h"
 
-#include "platform/db/storage.h"
-#include "platform/db/tabledef.h"
-#include "platform/db/transaction.h"
+#include "platform/db/values/storage.h"
+#include "platform/db/tabledefs/tabledef.h"
+#include "platform/db/statements/transaction.h"
 
 namespace kvb {
 

@@ -3,7 +3,7 @@
 // lines with their currency flag).
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 namespace kvb {
 

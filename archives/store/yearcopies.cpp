@@ -1,11 +1,11 @@
 #include "archives/store/yearcopies.h"
 
-#include "core/records/archivenames.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "platform/db/database.h"
-#include "platform/db/tabledef.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/archivenames.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/db/files/database.h"
+#include "platform/db/tabledefs/tabledef.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDir>
 #include <QFileInfo>

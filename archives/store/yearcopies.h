@@ -2,7 +2,7 @@
 // the copies the archive is rebuilt from, oldest year first.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QDateTime>
 #include <QList>

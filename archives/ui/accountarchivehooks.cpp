@@ -9,7 +9,7 @@
 #include "archives/ui/frmlistpj.h"
 #include "archives/ui/showcptarchivehistory.h"
 #include "platform/uiservices/twips.h"
-#include "schema/repair/archivecheck.h"
+#include "schema/repair/checks/archivecheck.h"
 
 namespace kvb::archives {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "archives/history/archhistory.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 
 #include <QComboBox>
 #include <QGroupBox>

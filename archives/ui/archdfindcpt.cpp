@@ -3,12 +3,12 @@
 #include "archives/lookup/archfindquery.h"
 #include "archives/store/archivedb.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/statushelp.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/menus/statushelp.h"
 #include "core/users/currentuser.h"
-#include "platform/ui/columnfit.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/hourglass.h"
 
 #include <QHBoxLayout>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "archives/lookup/archfindrow.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 
 #include <QComboBox>
 #include <QLabel>

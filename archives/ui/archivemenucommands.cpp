@@ -8,12 +8,12 @@
 #include "archives/store/archiveverify.h"
 #include "archives/ui/findarchcpt.h"
 #include "archives/ui/showcptarchivehistory.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/programidentity.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "print/letters/lettermerge.h"
-#include "schema/repair/archivecheck.h"
+#include "print/letters/merge/lettermerge.h"
+#include "schema/repair/checks/archivecheck.h"
 
 #include <QGuiApplication>
 

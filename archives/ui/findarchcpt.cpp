@@ -2,8 +2,8 @@
 
 #include "accounts/ui/search/findcpt.h"
 #include "archives/ui/archdfindcpt.h"
-#include "core/ui/forms/statushelp.h"
-#include "platform/vb/conversions.h"
+#include "core/ui/forms/menus/statushelp.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

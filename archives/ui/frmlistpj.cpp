@@ -4,12 +4,12 @@
 #include "archives/attachments/pjfiles.h"
 #include "archives/attachments/pjlinks.h"
 #include "archives/store/archivedb.h"
-#include "core/ui/forms/formlook.h"
-#include "platform/os/desktopopen.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "platform/os/processes/desktopopen.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDir>
 #include <QFile>

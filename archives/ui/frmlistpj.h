@@ -4,7 +4,7 @@
 // The caller sets numDossier, NumTitreCpt and inArchive, then shows the window modally.
 #pragma once
 
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 
 #include <QLabel>
 #include <QListWidget>

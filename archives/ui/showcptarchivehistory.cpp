@@ -1,10 +1,10 @@
 #include "archives/ui/showcptarchivehistory.h"
 
 #include "archives/ui/arch_fhisto.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/login.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

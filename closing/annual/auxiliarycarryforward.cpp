@@ -1,14 +1,14 @@
 #include "closing/annual/auxiliarycarryforward.h"
 
-#include "core/files/scopedprogress.h"
+#include "core/files/progress/scopedprogress.h"
 #include "closing/annual/ownercarryforward.h"
 #include "core/amounts/amounts.h"
-#include "core/bank/cdccpttype.h"
+#include "core/bank/transfers/cdccpttype.h"
 #include "accounts/records/rowvalues.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,11 +1,11 @@
 #include "closing/annual/closingjournal.h"
 
-#include "core/records/maindb.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/recordset.h"
-#include "platform/db/tabledef.h"
-#include "platform/db/transaction.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/db/tabledefs/tabledef.h"
+#include "platform/db/statements/transaction.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -4,7 +4,7 @@
 // leaves the row that tells whether the year is as before (Started) or must be finished.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "closing/annual/closingmarker.h"
 
-#include "core/files/filedelete.h"
-#include "core/files/filetext.h"
+#include "core/files/operations/filedelete.h"
+#include "core/files/operations/filetext.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/filelock.h"
-#include "platform/vb/error.h"
+#include "platform/os/files/filelock.h"
+#include "platform/vb/variant/error.h"
 
 #include <memory>
 

@@ -5,13 +5,13 @@
 #include "closing/advance/advanceposting.h"
 #include "closing/annual/closingmarker.h"
 #include "closing/annual/closingsteps.h"
-#include "core/files/filetext.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/workstation/workstation.h"
-#include "platform/db/transaction.h"
+#include "core/files/operations/filetext.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/workstation/posts/workstation.h"
+#include "platform/db/statements/transaction.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QFile>
 #include <QTemporaryDir>

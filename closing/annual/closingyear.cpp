@@ -1,11 +1,11 @@
 #include "closing/annual/closingyear.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "platform/db/daoconstants.h"
-#include "core/records/records.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/variant.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/values/daoconstants.h"
+#include "core/records/recordset/records.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/variant.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 // What one annual closing run works with, and the lines it writes to reopen the accounts.
 #pragma once
 
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
+#include "platform/db/files/database.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QDate>
 #include <QHash>

@@ -1,10 +1,10 @@
 #include "closing/annual/feeaccounttransfer.h"
 
-#include "core/files/scopedprogress.h"
-#include "core/records/hasrows.h"
-#include "core/records/maindb.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "core/files/progress/scopedprogress.h"
+#include "core/records/recordset/hasrows.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/accountmoves/generalaccountmove.h"
 #include "schema/feeaccounts/feeaccountrename.h"
 

@@ -1,12 +1,12 @@
 #include "closing/annual/generalcarryforward.h"
 
-#include "core/files/scopedprogress.h"
+#include "core/files/progress/scopedprogress.h"
 #include "core/amounts/amounts.h"
 #include "accounts/records/rowvalues.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QHash>
 #include <cmath>

@@ -2,10 +2,10 @@
 
 #include "accounts/records/rowvalues.h"
 #include "closing/asciiarchives/asciiarchiverecords.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "platform/db/nativestatement.h"
-#include "platform/os/windows1252.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/db/statements/nativestatement.h"
+#include "platform/os/encodings/windows1252.h"
 
 #include <QDir>
 #include <QFile>

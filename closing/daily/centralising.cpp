@@ -2,10 +2,10 @@
 
 #include "closing/daily/closinglayout.h"
 #include "core/amounts/amounts.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/workspace.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/files/workspace.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 
 #include <cmath>
 #include <map>

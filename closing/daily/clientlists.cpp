@@ -2,12 +2,12 @@
 
 #include "closing/daily/closinglayout.h"
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "core/text/cptcode.h"
-#include "platform/db/daoconstants.h"
+#include "core/text/accounts/cptcode.h"
+#include "platform/db/values/daoconstants.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 
 #include <QLocale>
 #include <unordered_map>

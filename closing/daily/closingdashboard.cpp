@@ -1,13 +1,13 @@
 #include "closing/daily/closingdashboard.h"
 
 #include "closing/daily/closingrecord.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/tdbversion.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/books/tdbversion.h"
 #include "core/settings/programini.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "reports/annex/annexprint.h"
 

@@ -3,9 +3,9 @@
 #include "closing/daily/closingdashboard.h"
 #include "closing/daily/closinglayout.h"
 #include "closing/daily/closingrange.h"
-#include "core/records/prefs.h"
-#include "core/workstation/workstation.h"
-#include "entry/deposit/vorelihistoprint.h"
+#include "core/records/prefs/prefs.h"
+#include "core/workstation/posts/workstation.h"
+#include "entry/deposit/followup/vorelihistoprint.h"
 #include "reports/situation/situationprint.h"
 
 namespace kvb {

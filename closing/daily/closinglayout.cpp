@@ -1,14 +1,14 @@
 #include "closing/daily/closinglayout.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
-#include "core/workstation/doeventsguarded.h"
-#include "platform/vb/conversions.h"
+#include "core/workstation/machine/doeventsguarded.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/printjobstate.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "reports/ledger/reportgrid.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 // closing print writes through (title, job opened on the first line, page headers).
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "print/layout/reportheader.h"
 
 #include <QString>

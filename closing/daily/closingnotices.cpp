@@ -1,10 +1,10 @@
 #include "closing/daily/closingnotices.h"
 
 #include "closing/daily/closinglayout.h"
-#include "core/files/filecopy.h"
-#include "core/records/hasrows.h"
-#include "core/records/prefs.h"
-#include "print/job/copyjob.h"
+#include "core/files/operations/filecopy.h"
+#include "core/records/recordset/hasrows.h"
+#include "core/records/prefs/prefs.h"
+#include "print/job/outputs/copyjob.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
 

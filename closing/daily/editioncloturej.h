@@ -5,7 +5,7 @@
 // the journal extracts other features print.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "print/output/printdialog.h"
 
 #include <QString>

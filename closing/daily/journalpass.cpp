@@ -2,13 +2,13 @@
 
 #include "closing/daily/closinglayout.h"
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
-#include "core/text/cptcode.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "core/records/prefs/prefs.h"
+#include "core/text/accounts/cptcode.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwrap.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwrap.h"
+#include "print/job/format/printjobwriters.h"
 
 #include <cmath>
 

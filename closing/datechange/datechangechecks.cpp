@@ -1,11 +1,11 @@
 #include "closing/datechange/datechangechecks.h"
 
 #include "accounts/entrynumbers/linestates.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/hasrows.h"
-#include "core/records/records.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/hasrows.h"
+#include "core/records/recordset/records.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

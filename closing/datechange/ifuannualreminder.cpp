@@ -1,14 +1,14 @@
 #include "closing/datechange/ifuannualreminder.h"
 
-#include "core/files/dirpath.h"
+#include "core/files/operations/dirpath.h"
 #include "core/ini/inikeys.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/yearflags.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/year/yearflags.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/officefolders.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDate>
 

@@ -6,7 +6,7 @@
 // they are whole.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "closing/dayexport/gestionini8.h"
 
-#include "core/workstation/workstation.h"
-#include "platform/os/paths.h"
-#include "platform/os/textfile.h"
-#include "platform/vb/strings.h"
+#include "core/workstation/posts/workstation.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/files/textfile.h"
+#include "platform/vb/strings/strings.h"
 #include "schema/upgrade/chart/ncpt8.h"
 
 #include <QFile>

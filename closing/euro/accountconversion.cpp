@@ -3,12 +3,12 @@
 #include "accounts/records/cptkinds.h"
 #include "closing/euro/euroamounts.h"
 #include "closing/euro/eurofields.h"
-#include "core/files/scopedprogress.h"
+#include "core/files/progress/scopedprogress.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDate>
 #include <QHash>

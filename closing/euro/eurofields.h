@@ -1,9 +1,9 @@
 // Fields of the rows the conversion reads: an empty field reads 0 or "".
 #pragma once
 
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 namespace kvb {
 

@@ -2,16 +2,16 @@
 
 #include "closing/euro/euroamounts.h"
 #include "closing/euro/eurofields.h"
-#include "core/files/scopedprogress.h"
+#include "core/files/progress/scopedprogress.h"
 #include "core/amounts/amounts.h"
-#include "core/records/feeformula.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/field.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "core/records/feenotes/feeformula.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/field.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <QRegularExpression>
 #include <cmath>

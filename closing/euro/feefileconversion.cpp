@@ -1,12 +1,12 @@
 #include "closing/euro/feefileconversion.h"
 
 #include "closing/euro/euroamounts.h"
-#include "core/files/scopedprogress.h"
+#include "core/files/progress/scopedprogress.h"
 #include "core/amounts/amounts.h"
-#include "core/files/filetext.h"
-#include "core/records/feeformula.h"
-#include "platform/os/paths.h"
-#include "platform/vb/error.h"
+#include "core/files/operations/filetext.h"
+#include "core/records/feenotes/feeformula.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "closing/euro/switchoversteps.h"
 
-#include "core/records/prefs.h"
-#include "platform/vb/conversions.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -1,6 +1,6 @@
 #include "closing/monthend/monthendchoices.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 
 #include <QLocale>
 

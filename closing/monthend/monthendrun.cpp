@@ -1,11 +1,11 @@
 #include "closing/monthend/monthendrun.h"
 
 #include "accounts/records/classtable.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "declarations/statistics/feesurveycallers.h"
 #include "declarations/vat/registrationstats.h"
 #include "declarations/vat/vatreturnaid.h"
-#include "fees/print/stampstatistics.h"
+#include "fees/print/lists/stampstatistics.h"
 #include "print/job/printjob.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"

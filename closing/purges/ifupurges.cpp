@@ -1,12 +1,12 @@
 #include "closing/purges/ifupurges.h"
 
-#include "core/files/scopedprogress.h"
+#include "core/files/progress/scopedprogress.h"
 #include "core/amounts/amounts.h"
-#include "core/records/hasrows.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "core/records/recordset/hasrows.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

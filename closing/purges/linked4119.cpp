@@ -1,10 +1,10 @@
 #include "closing/purges/linked4119.h"
 
-#include "core/files/scopedprogress.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "core/files/progress/scopedprogress.h"
+#include "core/records/recordset/records.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <optional>
 #include <utility>

@@ -2,14 +2,14 @@
 
 #include "accounts/entrynumbers/lastentryno.h"
 #include "closing/datechange/datechangechecks.h"
-#include "core/records/generalaccount.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
+#include "core/records/books/generalaccount.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
 #include "entry/centralisation/centraliser.h"
 #include "entry/edidispatch/dispatch41430000.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

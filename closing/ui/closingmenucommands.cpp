@@ -3,15 +3,15 @@
 #include "closing/calendar/closingcalendar.h"
 #include "closing/daily/chequesportfolio.h"
 #include "closing/daily/editioncloturej.h"
-#include "closing/ui/dclotm.h"
-#include "closing/ui/firsttimedialog.h"
-#include "closing/ui/runarchivesascii.h"
+#include "closing/ui/daily/dclotm.h"
+#include "closing/ui/inspection/firsttimedialog.h"
+#include "closing/ui/annual/runarchivesascii.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/users/accessrights.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
 #include "print/output/dispatch.h"
-#include "print/ui/dimpjl.h"
+#include "print/ui/dialog/dimpjl.h"
 
 #include <QCheckBox>
 #include <QComboBox>

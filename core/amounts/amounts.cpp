@@ -4,10 +4,10 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/officearea.h"
 
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
-#include "platform/vb/format.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/format/format.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QHash>
 #include <bit>

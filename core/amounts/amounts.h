@@ -3,7 +3,7 @@
 // Amounts are doubles; rounding to the amount precision is FormatNum then ParseMt.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
 
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // Dates as users type them and as labels carry them, completed into "DD/MM/YYYY".
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QString>
 

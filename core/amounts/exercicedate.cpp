@@ -1,7 +1,7 @@
 #include "core/amounts/exercicedate.h"
 
 #include "core/amounts/dates.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 
 namespace kvb {
 

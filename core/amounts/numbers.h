@@ -1,7 +1,7 @@
 // Number helpers: rounding halves up, ratios written as fractions, the floored modulo.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 // The value of a share or rate typed as a small formula ("1/3", "50%", "2*25;40"): numbers with a
 // comma or a point, "%" as a hundredth, + - * / and ";" for the smaller of two values, brackets.
-// The fee computation reads its tariff formulas left to right instead (core/records/feeformula).
+// The fee computation reads its tariff formulas left to right instead (core/records/feenotes/feeformula).
 #pragma once
 
 #include <QString>

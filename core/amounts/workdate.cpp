@@ -1,8 +1,8 @@
 #include "core/amounts/workdate.h"
 
-#include "core/records/prefs.h"
-#include "core/records/yearflags.h"
-#include "platform/vb/dates.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/year/yearflags.h"
+#include "platform/vb/dates/dates.h"
 
 namespace kvb {
 

@@ -1,7 +1,7 @@
 // The date the work of the day is dated by.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 namespace kvb {
 

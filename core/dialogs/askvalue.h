@@ -2,7 +2,7 @@
 // prepares its dialog, shows it modally, reads the answer and unloads it.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QString>
 

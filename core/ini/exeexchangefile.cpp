@@ -1,7 +1,7 @@
 #include "core/ini/exeexchangefile.h"
 
 #include "core/ini/inikeys.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 
 #include <QFile>
 

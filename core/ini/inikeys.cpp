@@ -1,8 +1,8 @@
 #include "core/ini/inikeys.h"
 
-#include "platform/os/inifile.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 
 namespace kvb {
 

@@ -1,7 +1,7 @@
 #include "core/ini/registryvalues.h"
 
-#include "platform/os/registry.h"
-#include "platform/vb/error.h"
+#include "platform/os/ini/registry.h"
+#include "platform/vb/variant/error.h"
 
 #include <optional>
 

@@ -1,15 +1,15 @@
 #include "core/ini/rentproglink.h"
 
 #include "core/ini/inikeys.h"
-#include "core/workstation/workstation.h"
-#include "core/workstation/workstationservices.h"
-#include "platform/os/paths.h"
-#include "platform/os/pathtext.h"
-#include "platform/os/programfolders.h"
+#include "core/workstation/posts/workstation.h"
+#include "core/workstation/posts/workstationservices.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/pathtext.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QDir>
 #include <QFileInfo>

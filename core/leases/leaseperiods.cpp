@@ -1,6 +1,6 @@
 #include "core/leases/leaseperiods.h"
 
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

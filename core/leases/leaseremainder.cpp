@@ -3,9 +3,9 @@
 #include "core/amounts/amounts.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/officearea.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -4,7 +4,7 @@
 // the direct debits take it off themselves.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #include "core/leases/leaserevision.h"
 
-#include "core/records/maindb.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDate>
 #include <QList>

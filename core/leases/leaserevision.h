@@ -2,7 +2,7 @@
 // of reach when the lease ends before it; recomputed for every lease at once by an upgrade step.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QString>
 

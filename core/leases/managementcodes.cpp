@@ -1,9 +1,9 @@
 #include "core/leases/managementcodes.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -1,8 +1,8 @@
 #include "core/leases/rentcalendar.h"
 
 #include "core/leases/leaseperiods.h"
-#include "platform/db/field.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/recordset/field.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // and the upgrade steps that set the leases' call dates share it.
 #pragma once
 
-#include "platform/db/recordset.h"
-#include "platform/vb/variant.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "core/mail/download.h"
 
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 
 #include <QDir>
 #include <QFileInfo>

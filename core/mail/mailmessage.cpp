@@ -1,6 +1,6 @@
 #include "core/mail/mailmessage.h"
 
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "core/mail/mailmessage.h"
 #include "core/mail/mailsettings.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/mail/smtpsend.h"
 #include "platform/uiservices/dialogservice.h"
 

@@ -1,10 +1,10 @@
 #include "core/mail/makermail.h"
 
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/mail/mailmessage.h"
 #include "core/mail/mailsettings.h"
 #include "core/mail/smtpsend.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/programini.h"
 
 namespace kvb {

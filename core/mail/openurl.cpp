@@ -1,11 +1,11 @@
 #include "core/mail/openurl.h"
 
 #include "core/settings/programini.h"
-#include "core/records/prefs.h"
-#include "platform/os/desktopopen.h"
-#include "platform/os/process.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/os/processes/desktopopen.h"
+#include "platform/os/processes/process.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "core/mail/upload.h"
 
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 
 #include <QFile>
 

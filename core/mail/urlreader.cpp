@@ -1,7 +1,7 @@
 #include "core/mail/urlreader.h"
 
 #include "core/mail/download.h"
-#include "platform/os/windows1252.h"
+#include "platform/os/encodings/windows1252.h"
 
 #include <QStringDecoder>
 

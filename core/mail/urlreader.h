@@ -1,7 +1,7 @@
 // The text behind a URL, read on request of features (the land-registry services' IBAN list…).
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #include "core/places/birthcommune.h"
 
-#include "core/text/communename.h"
-#include "core/records/records.h"
+#include "core/text/addresses/communename.h"
+#include "core/records/recordset/records.h"
 #include "core/places/sidedatabases.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
 
 namespace kvb {
 

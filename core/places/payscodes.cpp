@@ -1,9 +1,9 @@
 #include "core/places/payscodes.h"
 
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 #include "core/places/sidedatabases.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

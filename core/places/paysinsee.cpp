@@ -1,10 +1,10 @@
 #include "core/places/paysinsee.h"
 
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 #include "core/places/sidedatabases.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/strings/strings.h"
 
 namespace kvb {
 

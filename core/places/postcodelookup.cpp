@@ -1,10 +1,10 @@
 #include "core/places/postcodelookup.h"
 
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 #include "core/places/sidedatabases.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
 
 #include <optional>
 

@@ -5,7 +5,7 @@
 // and the look-ups over it find nothing.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 namespace kvb {
 

@@ -1,10 +1,10 @@
 #include "core/places/sidedatabasesbuild.h"
 
 #include "core/places/sidedatabases.h"
-#include "platform/db/database.h"
-#include "platform/db/workspace.h"
-#include "platform/os/paths.h"
-#include "platform/vb/error.h"
+#include "platform/db/files/database.h"
+#include "platform/db/files/workspace.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDir>
 #include <QFile>

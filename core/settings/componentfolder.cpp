@@ -1,13 +1,13 @@
 #include "core/settings/componentfolder.h"
 
-#include "core/files/dirpath.h"
-#include "core/files/filetext.h"
+#include "core/files/operations/dirpath.h"
+#include "core/files/operations/filetext.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/programini.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
-#include "platform/os/pathtext.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/pathtext.h"
+#include "platform/os/paths/programfolders.h"
 
 namespace kvb {
 

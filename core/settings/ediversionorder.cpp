@@ -1,7 +1,7 @@
 #include "core/settings/ediversionorder.h"
 
 #include "core/settings/globalsettings.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

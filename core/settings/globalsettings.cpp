@@ -1,19 +1,19 @@
 #include "core/settings/globalsettings.h"
 
 #include "core/settings/amountsettings.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/officearea.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/programidentity.h"
 #include "core/settings/programini.h"
 #include "core/settings/uppercaseentry.h"
-#include "core/workstation/workstation.h"
-#include "core/records/yearflags.h"
-#include "platform/db/daoconstants.h"
-#include "platform/os/paths.h"
+#include "core/workstation/posts/workstation.h"
+#include "core/records/year/yearflags.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 // client accounts' parties hang on them.
 #pragma once
 
-#include "core/records/depositaccountmode.h"
+#include "core/records/books/depositaccountmode.h"
 
 namespace kvb {
 

@@ -1,8 +1,8 @@
 #include "core/settings/knownfolders.h"
 
-#include "platform/os/paths.h"
-#include "platform/os/pathtext.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/pathtext.h"
+#include "platform/os/paths/programfolders.h"
 
 #include <QDir>
 #include <QStandardPaths>

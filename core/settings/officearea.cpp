@@ -1,6 +1,6 @@
 #include "core/settings/officearea.h"
 
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
 
 namespace kvb {
 

@@ -1,8 +1,8 @@
 #include "core/settings/officefolders.h"
 
-#include "core/files/dirpath.h"
+#include "core/files/operations/dirpath.h"
 #include "core/ini/inikeys.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
 
 #include <initializer_list>

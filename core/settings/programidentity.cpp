@@ -1,9 +1,9 @@
 #include "core/settings/programidentity.h"
 
-#include "platform/os/paths.h"
-#include "platform/os/pathtext.h"
-#include "platform/os/programfolders.h"
-#include "platform/vb/strings.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/pathtext.h"
+#include "platform/os/paths/programfolders.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

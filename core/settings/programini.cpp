@@ -1,11 +1,11 @@
 #include "core/settings/programini.h"
 
 #include "core/ini/inikeys.h"
-#include "platform/os/filestamp.h"
-#include "platform/os/paths.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/files/filestamp.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/format.h"
+#include "platform/vb/format/format.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // [PARAM] section that the core services read (USER, TRACE, ORDIWEX, the cheque-printing keys…).
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "core/settings/uppercaseentry.h"
 
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
 
 namespace kvb {
 

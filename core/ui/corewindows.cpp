@@ -1,9 +1,9 @@
 #include "core/ui/corewindows.h"
 
 #include "core/places/communenaisspicker.h"
-#include "core/ui/forms/guardedyieldonscreen.h"
+#include "core/ui/forms/windows/guardedyieldonscreen.h"
 #include "core/ui/referencepickers.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 
 namespace kvb {
 

@@ -4,7 +4,7 @@
 // window also offers to bring the services' bank details up to date from the published list.
 #pragma once
 
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 #include "platform/uiservices/gridmodel.h"
 
 #include <QString>

@@ -1,18 +1,18 @@
 #include "core/ui/dcommunaiss.h"
 
-#include "core/text/communename.h"
-#include "core/workstation/doeventsguarded.h"
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/mousewheel.h"
-#include "core/ui/forms/typedfields.h"
-#include "core/records/records.h"
+#include "core/text/addresses/communename.h"
+#include "core/workstation/machine/doeventsguarded.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/controls/mousewheel.h"
+#include "core/ui/forms/keyboard/typedfields.h"
+#include "core/records/recordset/records.h"
 #include "core/places/sidedatabases.h"
-#include "platform/db/recordset.h"
-#include "platform/ui/gridview.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/ui/controls/gridview.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "platform/uiservices/gridmodel.h"
-#include "platform/ui/window.h"
-#include "platform/vb/variant.h"
+#include "platform/ui/windows/window.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QList>
 #include <array>

@@ -4,12 +4,12 @@
 // commune from a postcode (through PickCodePostal and PickCpCommune).
 #pragma once
 
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
-#include "platform/ui/controlarray.h"
+#include "platform/db/files/database.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/ui/controls/controlarray.h"
 #include "platform/uiservices/gridmodel.h"
-#include "platform/ui/window.h"
-#include "platform/vb/variant.h"
+#include "platform/ui/windows/window.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QList>
 

@@ -3,8 +3,8 @@
 // transfer validation, until an address was sent or the office asked not to see it again.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QCheckBox>
 #include <QLabel>

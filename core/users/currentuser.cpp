@@ -1,8 +1,8 @@
 #include "core/users/currentuser.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/records.h"
-#include "platform/vb/conversions.h"
+#include "core/records/recordset/records.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

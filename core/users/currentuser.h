@@ -3,7 +3,7 @@
 // before the first login the reference is "" and nothing is granted.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #include "core/users/login.h"
 
 #include "core/users/currentuser.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/programidentity.h"
 #include "core/users/techintervention.h"
 #include "core/users/userwindows.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -1,7 +1,7 @@
 #include "core/users/notaireclercref.h"
 
 #include "core/dialogs/askvalue.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 
 #include <QStringList>
 

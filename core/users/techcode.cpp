@@ -1,11 +1,11 @@
 #include "core/users/techcode.h"
 
 #include "core/users/passwordhash.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/programini.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>

@@ -3,7 +3,7 @@
 // of the office derives the same code for the same date as long as they share the key.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QString>
 

@@ -2,14 +2,14 @@
 
 #include "core/users/currentuser.h"
 #include "core/users/login.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/programidentity.h"
 #include "core/settings/programini.h"
 #include "core/users/userwindows.h"
 #include "platform/uiservices/mainwindowstate.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/strings/strings.h"
 
 
 namespace kvb {

@@ -1,15 +1,15 @@
 #include "core/users/userhisto.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "core/workstation/workstation.h"
-#include "platform/db/daoconstants.h"
-#include "platform/os/paths.h"
-#include "platform/os/textfile.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/error.h"
-#include "platform/vb/strings.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "core/workstation/posts/workstation.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/files/textfile.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>

@@ -2,14 +2,14 @@
 
 #include "core/amounts/amounts.h"
 #include "core/ini/inikeys.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/knownfolders.h"
-#include "platform/db/daoconstants.h"
-#include "platform/os/paths.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDir>
 #include <QFile>

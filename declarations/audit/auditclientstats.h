@@ -3,8 +3,8 @@
 // audit date and on the 31/12 of the two years before in their closing databases.
 #pragma once
 
-#include "platform/db/database.h"
-#include "platform/vb/error.h"
+#include "platform/db/files/database.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDate>
 #include <QString>

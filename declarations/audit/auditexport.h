@@ -5,7 +5,7 @@
 // the client-account figures), converted to XML by the EDI component and kept in "ARCH\".
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QDate>
 #include <QDateTime>

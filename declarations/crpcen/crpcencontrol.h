@@ -5,7 +5,7 @@
 // flag the postings made before it.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QList>
 #include <QString>

@@ -4,8 +4,8 @@
 #include "core/amounts/exercicedate.h"
 #include "core/settings/amountsettings.h"
 #include "declarations/crpcen/crpcenfields.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <QLocale>
 #include <QRegularExpression>

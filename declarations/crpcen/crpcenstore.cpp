@@ -1,10 +1,10 @@
 #include "declarations/crpcen/crpcenstore.h"
 
 #include "declarations/crpcen/crpcenfields.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/recordset.h"
-#include "platform/db/transaction.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/db/statements/transaction.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

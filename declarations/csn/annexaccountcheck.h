@@ -3,7 +3,7 @@
 // would be missing from the printed balance sheet or income statement.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,11 +1,11 @@
 #include "declarations/csn/chartcheck.h"
 
 #include "accounts/saving/generalnumbers.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/recordset.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "declarations/csn/annexaccountcheck.h"
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 // "Formulaire_Conjoncture_excel.xml.xls" of the data folder's "ANX" and sent by mail.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QDate>
 #include <QList>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "declarations/csn/csnfields.h"
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QHash>
 #include <QSet>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "declarations/csn/csnform.h"
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 namespace kvb {
 

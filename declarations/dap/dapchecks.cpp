@@ -1,19 +1,19 @@
 #include "declarations/dap/dapchecks.h"
 
 #include "core/amounts/amounts.h"
-#include "core/files/filetext.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/files/operations/filetext.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/officefolders.h"
 #include "declarations/dap/dapcomponent.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/recordset.h"
-#include "platform/db/tabledef.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/db/tabledefs/tabledef.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 
 namespace kvb {
 

@@ -1,9 +1,9 @@
 #include "declarations/dap/dapofficecheck.h"
 
-#include "core/records/prefs.h"
-#include "core/text/textclean.h"
-#include "platform/os/inifile.h"
-#include "platform/vb/conversions.h"
+#include "core/records/prefs/prefs.h"
+#include "core/text/strings/textclean.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -1,14 +1,14 @@
 #include "declarations/dap/dapsession.h"
 
 #include "accounts/entrynumbers/lastentryno.h"
-#include "core/files/filetext.h"
-#include "core/records/dapdata.h"
-#include "core/records/prefs.h"
+#include "core/files/operations/filetext.h"
+#include "core/records/declarations/dapdata.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "declarations/dap/dapchecks.h"
-#include "platform/os/paths.h"
-#include "platform/vb/conversions.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QFile>
 #include <utility>

@@ -2,14 +2,14 @@
 
 #include "accounts/entrynumbers/lastentryno.h"
 #include "core/amounts/amounts.h"
-#include "core/files/progresswindow.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/files/progress/progresswindow.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "core/workstation/doeventsguarded.h"
-#include "platform/db/transaction.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "core/workstation/machine/doeventsguarded.h"
+#include "platform/db/statements/transaction.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QDate>
 #include <QSet>

@@ -4,7 +4,7 @@
 // threshold on whole units that the window, its prints and the TD-DAS2 file all apply.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QHash>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "declarations/das2/das2desktop.h"
 
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 
 #include <QFile>
 

@@ -1,17 +1,17 @@
 #include "declarations/das2/das2records.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/archivenames.h"
-#include "core/records/maindb.h"
-#include "core/records/yearflags.h"
+#include "core/records/year/archivenames.h"
+#include "core/records/year/maindb.h"
+#include "core/records/year/yearflags.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/knownfolders.h"
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
-#include "platform/os/paths.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
-#include "platform/vb/strings.h"
+#include "platform/db/files/database.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QFileInfo>
 

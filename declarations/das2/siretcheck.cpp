@@ -2,13 +2,13 @@
 
 #include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
-#include "core/workstation/doeventsguarded.h"
-#include "platform/os/paths.h"
-#include "platform/os/process.h"
-#include "platform/os/textfile.h"
-#include "platform/vb/error.h"
+#include "core/workstation/machine/doeventsguarded.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/processes/process.h"
+#include "platform/os/files/textfile.h"
+#include "platform/vb/variant/error.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 
 #include <QElapsedTimer>

@@ -1,20 +1,20 @@
 #include "declarations/das2/tdas2file.h"
 
 #include "core/amounts/amounts.h"
-#include "core/files/dirpath.h"
-#include "core/files/progresswindow.h"
+#include "core/files/operations/dirpath.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/places/postcodelookup.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/officefolders.h"
-#include "core/text/streetnumber.h"
-#include "core/text/textclean.h"
+#include "core/text/addresses/streetnumber.h"
+#include "core/text/strings/textclean.h"
 #include "core/users/currentuser.h"
 #include "declarations/das2/das2amounts.h"
 #include "declarations/teletd/das2tdlayout.h"
 #include "declarations/teletd/tdfilepair.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDate>
 

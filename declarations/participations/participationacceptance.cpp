@@ -1,11 +1,11 @@
 #include "declarations/participations/participationacceptance.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/feeformula.h"
-#include "core/records/maindb.h"
+#include "core/records/feenotes/feeformula.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -1,14 +1,14 @@
 #include "declarations/participations/participationcommands.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
-#include "core/text/textitems.h"
+#include "core/text/strings/textitems.h"
 #include "declarations/participations/participationchoice.h"
 #include "entry/grid/entrygrid.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "declarations/participations/participationnoteprint.h"
 
-#include "core/records/maindb.h"
-#include "fees/print/feedocument.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/year/maindb.h"
+#include "fees/print/note/feedocument.h"
+#include "platform/db/values/daoconstants.h"
 #include "print/job/printjob.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"

@@ -2,15 +2,15 @@
 
 #include "core/amounts/amounts.h"
 #include "core/amounts/exercicedate.h"
-#include "core/records/feeformula.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/tariffarticles.h"
-#include "core/records/tariffvintage.h"
+#include "core/records/feenotes/feeformula.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/tariff/tariffarticles.h"
+#include "core/records/tariff/tariffvintage.h"
 #include "core/settings/amountsettings.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/variant.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/variant.h"
 
 #include <cmath>
 

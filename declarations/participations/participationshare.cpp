@@ -1,12 +1,12 @@
 #include "declarations/participations/participationshare.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/feeformula.h"
-#include "core/records/prefs.h"
-#include "core/records/tariffarticles.h"
-#include "core/records/tariffvintage.h"
+#include "core/records/feenotes/feeformula.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/tariff/tariffarticles.h"
+#include "core/records/tariff/tariffvintage.h"
 #include "core/settings/amountsettings.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDate>
 

@@ -1,13 +1,13 @@
 #include "declarations/perval/pervaldeeds.h"
 
-#include "platform/db/daoconstants.h"
-#include "platform/db/recordset.h"
-#include "platform/db/transaction.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/db/statements/transaction.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobrecord.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobrecord.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 
 namespace kvb {

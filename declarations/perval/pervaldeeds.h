@@ -2,7 +2,7 @@
 // corrects, deletes, selects and prints them.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QList>
 #include <QString>

@@ -1,16 +1,16 @@
 #include "declarations/radar/radarexport.h"
 
-#include "core/edi/rurudahelper.h"
-#include "core/records/maindb.h"
+#include "core/edi/component/rurudahelper.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
-#include "core/workstation/quitprogress.h"
-#include "platform/db/recordset.h"
-#include "platform/os/paths.h"
-#include "platform/os/textfile.h"
+#include "core/workstation/quit/quitprogress.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/files/textfile.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "declarations/real/colisdocument.h"
 
-#include "core/records/prefs.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <QDateTime>
 

@@ -1,7 +1,7 @@
 #include "declarations/real/colisrealpurge.h"
 
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 
 #include <QDate>
 

@@ -1,14 +1,14 @@
 #include "declarations/real/colissending.h"
 
-#include "core/edi/edigateway.h"
-#include "core/files/filetext.h"
+#include "core/edi/component/edigateway.h"
+#include "core/files/operations/filetext.h"
 #include "core/ini/inikeys.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "declarations/real/colisstore.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDateTime>
 

@@ -1,14 +1,14 @@
 #include "declarations/real/colisstore.h"
 
 #include "archives/store/yearcopies.h"
-#include "core/edi/colismonthdir.h"
-#include "core/files/filedelete.h"
-#include "core/records/archivenames.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "platform/db/recordset.h"
-#include "platform/os/paths.h"
-#include "platform/vb/conversions.h"
+#include "core/edi/interop/colismonthdir.h"
+#include "core/files/operations/filedelete.h"
+#include "core/records/year/archivenames.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDir>
 #include <optional>

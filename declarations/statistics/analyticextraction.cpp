@@ -3,15 +3,15 @@
 #include "accounts/labels/labelcodes.h"
 #include "accounts/labels/labelheads.h"
 #include "core/amounts/amounts.h"
-#include "core/edi/transferstate.h"
-#include "core/files/progresswindow.h"
-#include "core/records/maindb.h"
+#include "core/edi/transfers/transferstate.h"
+#include "core/files/progress/progresswindow.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/officearea.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/recordset.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QHash>
 

@@ -3,7 +3,7 @@
 // accounts beside them. The question dialog's analytic-extraction mode shows them.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QHash>
 #include <QString>

@@ -3,7 +3,7 @@
 // to the head of the next, and a total per code.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #include "declarations/statistics/etatstatheader.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/officearea.h"
 #include "core/settings/programidentity.h"
-#include "print/job/printjobrecord.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobrecord.h"
+#include "print/job/format/printjobwriters.h"
 
 namespace kvb {
 

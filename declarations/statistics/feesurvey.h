@@ -3,7 +3,7 @@
 // lines by deed category, and on request the exchange file's keys and the desktop survey file.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "core/settings/programini.h"
 #include "declarations/statistics/feesurvey.h"
 #include "fees/statistics/csnstatistics.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -4,7 +4,7 @@
 // taxations, a credit note line counting -1). No window and no print here.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QDate>
 #include <QString>

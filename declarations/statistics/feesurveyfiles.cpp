@@ -2,17 +2,17 @@
 
 #include "core/amounts/amounts.h"
 #include "core/amounts/numbers.h"
-#include "core/files/filedelete.h"
-#include "core/files/filetext.h"
+#include "core/files/operations/filedelete.h"
+#include "core/files/operations/filetext.h"
 #include "core/ini/inikeys.h"
-#include "core/records/feeformula.h"
-#include "core/records/prefs.h"
+#include "core/records/feenotes/feeformula.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/knownfolders.h"
 #include "fees/statistics/csnstatistics.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/error.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/format/format.h"
 
 namespace kvb {
 

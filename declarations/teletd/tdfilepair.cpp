@@ -1,7 +1,7 @@
 #include "declarations/teletd/tdfilepair.h"
 
-#include "platform/os/paths.h"
-#include "platform/os/textfile.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/files/textfile.h"
 
 #include <QFile>
 

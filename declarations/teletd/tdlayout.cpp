@@ -2,8 +2,8 @@
 
 #include "core/amounts/amounts.h"
 #include "core/ini/inikeys.h"
-#include "platform/os/pathtext.h"
-#include "platform/vb/conversions.h"
+#include "platform/os/paths/pathtext.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QRegularExpression>
 

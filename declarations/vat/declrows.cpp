@@ -1,9 +1,9 @@
 #include "declarations/vat/declrows.h"
 
-#include "core/records/maindb.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/workspace.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/files/workspace.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb::declarations {
 

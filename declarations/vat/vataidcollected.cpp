@@ -2,17 +2,17 @@
 // the reduced and zero rates on the first page, then the collected VAT accounts against the tax the
 // rates give, which fills the collected figures of the results.
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
-#include "core/records/tariffarticles.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/tariff/tariffarticles.h"
 #include "core/settings/amountsettings.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "declarations/vat/vataidresults.h"
 #include "declarations/vat/vataidrun.h"
 #include "declarations/vat/vatlabels.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "print/job/printjobrecord.h"
-#include "print/job/printjobwriters.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
+#include "print/job/format/printjobrecord.h"
+#include "print/job/format/printjobwriters.h"
 
 #include <QHash>
 

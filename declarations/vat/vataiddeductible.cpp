@@ -2,20 +2,20 @@
 // by the rate their labels give, the fee carry-overs, the recap against the accounts' balances,
 // and the lines whose rate is not told.
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
-#include "core/records/tariffarticles.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/tariff/tariffarticles.h"
 #include "core/settings/amountsettings.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "core/users/currentuser.h"
 #include "declarations/vat/vataidresults.h"
 #include "declarations/vat/vataidrun.h"
 #include "declarations/vat/vatlabels.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/workspace.h"
-#include "platform/vb/conversions.h"
-#include "print/job/printjobwrap.h"
-#include "print/job/printjobwriters.h"
-#include "print/job/printjobrecord.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/files/workspace.h"
+#include "platform/vb/variant/conversions.h"
+#include "print/job/format/printjobwrap.h"
+#include "print/job/format/printjobwriters.h"
+#include "print/job/format/printjobrecord.h"
 
 #include <cmath>
 

@@ -1,16 +1,16 @@
 #include "declarations/vat/vataidrun.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/tariffarticles.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/tariff/tariffarticles.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "declarations/vat/vataidresults.h"
 #include "declarations/vat/vatlabels.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 
 namespace kvb::declarations {

@@ -2,7 +2,7 @@
 // the period, the three rate texts, the page and row counters and the page layout.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "declarations/vat/vatreturnaid.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/users/currentuser.h"
 #include "declarations/vat/vataidresults.h"
 #include "declarations/vat/vataidrun.h"

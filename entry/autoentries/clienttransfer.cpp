@@ -1,7 +1,7 @@
 #include "entry/autoentries/clienttransfer.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/currentuser.h"

@@ -3,14 +3,14 @@
 #include "accounts/labels/labelheads.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "core/users/currentuser.h"
 #include "entry/autoentries/autoentryamount.h"
 #include "entry/autoentries/clienttransfer.h"
-#include "entry/deposit/allow4119saisie.h"
+#include "entry/deposit/transfers/allow4119saisie.h"
 #include "entry/grid/linerules.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 // the optional payment of the amount due through a financial journal.
 #pragma once
 
-#include "core/records/prefnames.h"
+#include "core/records/prefs/prefnames.h"
 #include "entry/posting/postingline.h"
 
 #include <QDate>

@@ -3,11 +3,11 @@
 #include "accounts/labels/labelheads.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
-#include "platform/vb/format.h"
+#include "platform/vb/format/format.h"
 
 #include <cmath>
 #include <iterator>

@@ -1,11 +1,11 @@
 #include "entry/centralisation/leftlines.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/programidentity.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/centralisation/centraliser.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/error.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/error.h"
 
 namespace kvb {
 

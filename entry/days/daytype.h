@@ -3,7 +3,7 @@
 // every row the final type of its date (the type of the date's last closing).
 #pragma once
 
-#include "core/records/daytype.h"
+#include "core/records/books/daytype.h"
 
 #include <QDate>
 #include <QString>

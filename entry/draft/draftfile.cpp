@@ -2,13 +2,13 @@
 
 #include "core/amounts/amounts.h"
 #include "core/ini/rentproglink.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
-#include "core/workstation/lockfile.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/lockfile.h"
+#include "core/workstation/posts/workstation.h"
 #include "entry/numbering/entrygridnumbers.h"
-#include "platform/db/recordset.h"
-#include "platform/os/programfolders.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/os/paths/programfolders.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
-#include "platform/os/windows1252.h"
+#include "platform/os/encodings/windows1252.h"
 
 #include <QtEndian>
 

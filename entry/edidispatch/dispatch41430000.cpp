@@ -2,18 +2,18 @@
 
 #include "accounts/entrynumbers/lastentryno.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
-#include "core/text/cptcode.h"
-#include "core/workstation/lockfile.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/field.h"
-#include "platform/db/transaction.h"
+#include "core/text/accounts/cptcode.h"
+#include "core/workstation/posts/lockfile.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/field.h"
+#include "platform/db/statements/transaction.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QList>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "entry/feeaccounts/crpcenroots.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "entry/feeaccounts/feecategories.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 
 namespace kvb {
 

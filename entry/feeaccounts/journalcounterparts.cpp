@@ -1,14 +1,14 @@
 #include "entry/feeaccounts/journalcounterparts.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/programidentity.h"
-#include "core/text/cptcode.h"
-#include "platform/db/nativestatement.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "core/text/accounts/cptcode.h"
+#include "platform/db/statements/nativestatement.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 namespace kvb {
 

@@ -4,17 +4,17 @@
 #include "entry/grid/entrygrid.h"
 
 #include "accounts/records/classtable.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/uppercaseentry.h"
-#include "core/text/cptcode.h"
-#include "core/text/textitems.h"
+#include "core/text/accounts/cptcode.h"
+#include "core/text/strings/textitems.h"
 #include "core/users/techintervention.h"
 #include "entry/grid/gridrows.h"
 #include "entry/grid/linerules.h"
 #include "entry/posting/saveecr.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QScopeGuard>
 

@@ -4,18 +4,18 @@
 #include "entry/grid/entrygrid.h"
 
 #include "core/amounts/amounts.h"
-#include "core/bank/duplicatetransfer.h"
+#include "core/bank/transfers/duplicatetransfer.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/officearea.h"
-#include "core/text/lcrstring.h"
+#include "core/text/accounts/lcrstring.h"
 #include "core/users/currentuser.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "entry/grid/gridrows.h"
 #include "entry/grid/participationchooser.h"
 #include "entry/numbering/entrygridnumbers.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <cmath>
 

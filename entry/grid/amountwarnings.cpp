@@ -7,10 +7,10 @@
 #include "accounts/entries/cptbalances.h"
 #include "accounts/oppositions/oppotexts.h"
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "entry/grid/gridrows.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "accounts/labels/labelheads.h"
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/techintervention.h"

@@ -3,8 +3,8 @@
 #include "entry/grid/entrygrid.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
-#include "core/records/tariffvariables.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/tariff/tariffvariables.h"
 #include "core/settings/globalsettings.h"
 #include "entry/grid/gridrows.h"
 #include "entry/posting/saveecr.h"

@@ -2,7 +2,7 @@
 // fields as trimmed text or numbers, the payee block of a line, and the amount text of the books.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QString>
 

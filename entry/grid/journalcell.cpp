@@ -2,11 +2,11 @@
 // continues, the renumbering) and its keys.
 #include "entry/grid/entrygrid.h"
 
-#include "entry/deposit/voreliday.h"
+#include "entry/deposit/followup/voreliday.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/techintervention.h"

@@ -6,10 +6,10 @@
 #include "accounts/records/cptkinds.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/leases/managementcodes.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "entry/grid/gridrows.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/strings.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/strings/strings.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "entry/imports/importaccounts.h"
 
-#include "core/records/maindb.h"
-#include "platform/db/field.h"
-#include "platform/db/recordset.h"
-#include "platform/db/tabledef.h"
-#include "platform/vb/format.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/recordset/field.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/db/tabledefs/tabledef.h"
+#include "platform/vb/format/format.h"
 
 namespace kvb {
 

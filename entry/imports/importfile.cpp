@@ -1,6 +1,6 @@
 #include "entry/imports/importfile.h"
 
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 
 #include <QDir>
 #include <QFile>

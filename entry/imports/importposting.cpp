@@ -1,7 +1,7 @@
 #include "entry/imports/importposting.h"
 
-#include "core/workstation/lockfile.h"
-#include "platform/vb/error.h"
+#include "core/workstation/posts/lockfile.h"
+#include "platform/vb/variant/error.h"
 
 namespace kvb {
 

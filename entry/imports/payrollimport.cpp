@@ -1,20 +1,20 @@
 #include "entry/imports/payrollimport.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "entry/grid/entrygrid.h"
 #include "entry/imports/importaccounts.h"
 #include "core/amounts/importamounts.h"
 #include "entry/imports/importfile.h"
-#include "platform/db/field.h"
-#include "platform/db/recordset.h"
-#include "platform/os/paths.h"
-#include "platform/os/textfilereader.h"
+#include "platform/db/recordset/field.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/files/textfilereader.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "core/ini/inikeys.h"
 #include "core/settings/knownfolders.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

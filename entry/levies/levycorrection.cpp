@@ -2,17 +2,17 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "core/text/cptcode.h"
-#include "core/workstation/lockfile.h"
+#include "core/text/accounts/cptcode.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/centralisation/centraliser.h"
 #include "entry/levies/ifulevies.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/transaction.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/statements/transaction.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 
 namespace kvb {
 

@@ -1,8 +1,8 @@
 #include "entry/levies/levyparams.h"
 
 #include "core/amounts/amounts.h"
-#include "core/bank/iban.h"
-#include "core/records/prefs.h"
+#include "core/bank/details/iban.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 
 #include <algorithm>

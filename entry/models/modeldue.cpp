@@ -1,6 +1,6 @@
 #include "entry/models/modeldue.h"
 
-#include "platform/vb/dates.h"
+#include "platform/vb/dates/dates.h"
 
 namespace kvb {
 

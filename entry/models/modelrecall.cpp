@@ -1,10 +1,10 @@
 #include "entry/models/modelrecall.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "entry/grid/entrygrid.h"
 #include "entry/grid/gridrows.h"
 #include "entry/models/modeldata.h"
-#include "platform/vb/dates.h"
+#include "platform/vb/dates/dates.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "entry/models/modelrecord.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

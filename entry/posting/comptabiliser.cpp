@@ -1,12 +1,12 @@
 #include "entry/posting/comptabiliser.h"
 
-#include "core/records/prefs.h"
-#include "core/workstation/lockfile.h"
+#include "core/records/prefs/prefs.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/centralisation/centraliser.h"
 #include "entry/draft/draftfile.h"
 #include "entry/levies/ifulevies.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <algorithm>
 

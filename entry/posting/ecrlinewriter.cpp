@@ -1,10 +1,10 @@
 #include "entry/posting/ecrlinewriter.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/officearea.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/field.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/field.h"
 
 namespace kvb {
 

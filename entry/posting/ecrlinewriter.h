@@ -4,9 +4,9 @@
 // (WriteTotals) before it commits.
 #pragma once
 
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/variant.h"
+#include "platform/db/files/database.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QString>
 #include <array>

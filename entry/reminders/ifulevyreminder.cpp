@@ -1,9 +1,9 @@
 #include "entry/reminders/ifulevyreminder.h"
 
-#include "core/files/dirpath.h"
+#include "core/files/operations/dirpath.h"
 #include "core/ini/inikeys.h"
-#include "core/records/ifumonthtotals.h"
-#include "core/records/prefs.h"
+#include "core/records/declarations/ifumonthtotals.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/ifumode.h"
 #include "core/settings/officefolders.h"
@@ -11,7 +11,7 @@
 #include "entry/levies/ifuhistorylink.h"
 #include "entry/levies/ifuvintage.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -1,8 +1,8 @@
 #include "entry/reminders/transferrequests.h"
 
-#include "core/edi/interopfolders.h"
-#include "core/records/prefs.h"
-#include "core/records/yearflags.h"
+#include "core/edi/interop/interopfolders.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/year/yearflags.h"
 #include "platform/uiservices/dialogservice.h"
 
 namespace kvb {

@@ -5,14 +5,14 @@
 #include "accounts/saving/autonumbers.h"
 #include "accounts/tasks/tasklistrefresh.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/text/cptcode.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/text/accounts/cptcode.h"
 #include "entry/centralisation/centraliser.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/field.h"
-#include "platform/db/transaction.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/field.h"
+#include "platform/db/statements/transaction.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <cmath>
 

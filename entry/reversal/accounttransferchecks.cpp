@@ -1,9 +1,9 @@
 #include "entry/reversal/accounttransferchecks.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/hasrows.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/hasrows.h"
 
 #include <QList>
 

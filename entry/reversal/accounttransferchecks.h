@@ -2,7 +2,7 @@
 // tax account it needs, the pending items that forbid the move, and its question.
 #pragma once
 
-#include "core/records/prefnames.h"
+#include "core/records/prefs/prefnames.h"
 
 #include <QString>
 

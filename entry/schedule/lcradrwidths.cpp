@@ -1,7 +1,7 @@
 #include "entry/schedule/lcradrwidths.h"
 
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 
 #include <QFile>
 #include <QStringList>

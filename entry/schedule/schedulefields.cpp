@@ -1,10 +1,10 @@
 #include "entry/schedule/schedulefields.h"
 
 #include "core/amounts/exercicedate.h"
-#include "core/bank/ribkey.h"
-#include "core/records/prefs.h"
+#include "core/bank/details/ribkey.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/accessrights.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

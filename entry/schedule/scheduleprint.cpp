@@ -2,10 +2,10 @@
 
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
-#include "platform/vb/format.h"
+#include "platform/vb/format/format.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwrap.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwrap.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportcolumnheads.h"
 #include "print/layout/reportheader.h"
 #include "print/layout/reportlines.h"

@@ -2,11 +2,11 @@
 
 #include "accounts/bank/ribhistory.h"
 #include "accounts/records/rowvalues.h"
-#include "core/bank/ribconvert.h"
-#include "core/records/maindb.h"
-#include "core/text/cptcode.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/likesearch.h"
+#include "core/bank/details/ribconvert.h"
+#include "core/records/year/maindb.h"
+#include "core/text/accounts/cptcode.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/strings/likesearch.h"
 
 namespace kvb {
 

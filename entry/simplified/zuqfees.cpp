@@ -1,8 +1,8 @@
 #include "entry/simplified/zuqfees.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
-#include "core/records/tariffvariables.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/tariff/tariffvariables.h"
 #include "core/settings/amountsettings.h"
 #include "entry/simplified/zuqprefs.h"
 #include "entry/simplified/zuqrows.h"

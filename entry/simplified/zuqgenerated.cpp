@@ -1,15 +1,15 @@
 #include "entry/simplified/zuqgenerated.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "entry/simplified/zuqfees.h"
 #include "entry/simplified/zuqprefs.h"
 #include "entry/simplified/zuqrows.h"
 #include "entry/simplified/zuqvat.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/format.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/format/format.h"
 
 #include <cmath>
 

@@ -8,7 +8,7 @@
 #include "entry/simplified/zuqfees.h"
 #include "entry/simplified/zuqrows.h"
 #include "entry/simplified/zuqvat.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <cmath>
 

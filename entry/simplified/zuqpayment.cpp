@@ -2,10 +2,10 @@
 
 #include "accounts/labels/labelheads.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/format.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/format/format.h"
 
 namespace kvb {
 

@@ -2,7 +2,7 @@
 // the program's other parameter names are.
 #pragma once
 
-#include "core/records/prefnames.h"
+#include "core/records/prefs/prefnames.h"
 
 namespace kvb::zuqpref {
 

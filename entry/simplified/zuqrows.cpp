@@ -1,14 +1,14 @@
 #include "entry/simplified/zuqrows.h"
 
 #include "accounts/entrynumbers/lastentryno.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/officearea.h"
 #include "core/users/currentuser.h"
-#include "platform/db/recordset.h"
-#include "platform/db/workspace.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/db/files/workspace.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 
 #include <cmath>
 

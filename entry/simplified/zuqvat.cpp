@@ -2,8 +2,8 @@
 
 #include "accounts/fiscalyear/fiscalyeardates.h"
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
-#include "core/records/tariffvariables.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/tariff/tariffvariables.h"
 #include "core/settings/amountsettings.h"
 
 namespace kvb {

@@ -1,14 +1,14 @@
 #include "entry/simplified/zuqvoucher.h"
 
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/format.h"
-#include "platform/vb/strings.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/format/format.h"
+#include "platform/vb/strings/strings.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/cheques/chequebook.h"
 
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #include "farm/cadastral/cadastralrevision.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/nativestatement.h"
-#include "platform/db/transaction.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/statements/nativestatement.h"
+#include "platform/db/statements/transaction.h"
 
 namespace kvb::farm {
 

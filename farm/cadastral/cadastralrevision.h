@@ -5,7 +5,7 @@
 // leaves every income and parameter as it was and goes to the caller.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 #include <functional>

@@ -2,13 +2,13 @@
 
 #include "core/amounts/amounts.h"
 #include "core/dialogs/questiondialog.h"
-#include "core/files/progresswindow.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/files/progress/progresswindow.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "farm/cadastral/cadastralrevision.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/error.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/format/format.h"
 
 namespace kvb::farm {
 

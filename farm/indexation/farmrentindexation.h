@@ -5,7 +5,7 @@
 #pragma once
 
 #include "farm/leases/farmlease.h"
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QDate>
 #include <QList>

@@ -2,13 +2,13 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "farm/invoices/farmcalls.h"
 #include "farm/leases/farmlease.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/transaction.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/statements/transaction.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QList>
 #include <algorithm>

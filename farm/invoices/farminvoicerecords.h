@@ -4,7 +4,7 @@
 // them as "YYYYMM".
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "farm/invoicing/farminvoicingfields.h"
 
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDate>
 #include <QStringList>

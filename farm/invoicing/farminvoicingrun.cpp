@@ -2,16 +2,16 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/leases/farmperiods.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "farm/farmprogress.h"
 #include "farm/invoices/leaseinvoice.h"
 #include "farm/letters/farmleaseletter.h"
-#include "platform/db/daoconstants.h"
-#include "platform/os/programfolders.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
-#include "print/letters/rtfoutput.h"
+#include "platform/vb/variant/conversions.h"
+#include "print/letters/rtf/rtfoutput.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "farm/invoices/farminvoicerecords.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QString>
 #include <QStringList>

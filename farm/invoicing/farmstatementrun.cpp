@@ -1,11 +1,11 @@
 #include "farm/invoicing/farmstatementrun.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/records/maindb.h"
-#include "platform/db/daoconstants.h"
-#include "platform/os/programfolders.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
-#include "print/letters/rtfoutput.h"
+#include "print/letters/rtf/rtfoutput.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,15 @@
 #include "farm/leases/farmlease.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/records/prefnames.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/field.h"
-#include "platform/db/nativestatement.h"
-#include "platform/db/transaction.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "core/records/prefs/prefnames.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/field.h"
+#include "platform/db/statements/nativestatement.h"
+#include "platform/db/statements/transaction.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 
 namespace kvb::farm {
 

@@ -4,8 +4,8 @@
 // leases go through it.
 #pragma once
 
-#include "platform/db/database.h"
-#include "platform/vb/variant.h"
+#include "platform/db/files/database.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QDate>
 #include <QMap>

@@ -3,13 +3,13 @@
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/amounts/taxeformula.h"
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "farm/invoices/farminvoicerecords.h"
 #include "farm/invoices/leaseinvoice.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/transaction.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/statements/transaction.h"
 #include "rents/lease/leasecalllines.h"
 
 #include <QHash>

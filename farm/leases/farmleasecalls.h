@@ -5,7 +5,7 @@
 // Periods are written "MM/YYYY".
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 #include <QStringList>

@@ -7,8 +7,8 @@
 #include "core/amounts/taxeformula.h"
 #include "core/leases/leaseperiods.h"
 #include "core/settings/amountsettings.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDate>
 #include <cmath>

@@ -3,7 +3,7 @@
 // window shows no box for). The lease window and its tests go through them alike.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,10 +2,10 @@
 
 #include "farm/letters/farmleaseletter.h"
 #include "core/files/shippedfiles.h"
-#include "platform/os/paths.h"
-#include "platform/os/windows1252.h"
-#include "print/letters/rtfmerge.h"
-#include "rents/letters/rentlettertext.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/encodings/windows1252.h"
+#include "print/letters/rtf/rtfmerge.h"
+#include "rents/letters/lease/rentlettertext.h"
 #include "rents/records/leasetemplates.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // at, and what keeps one from being deleted.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 #include <vector>

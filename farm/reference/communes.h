@@ -3,7 +3,7 @@
 // keeps one from being deleted.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "farm/reference/departments.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/records/records.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/values/daoconstants.h"
 
 namespace kvb::farm {
 

@@ -2,7 +2,7 @@
 // writing, and what keeps one from being deleted.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 #include <vector>

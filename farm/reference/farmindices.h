@@ -2,7 +2,7 @@
 // index, the latest DTMAJ being the current one.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 #include <vector>

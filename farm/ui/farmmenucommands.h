@@ -8,7 +8,7 @@
 #pragma once
 
 #include "core/commands/menucommands.h"
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <functional>
 

@@ -4,7 +4,7 @@
 // makes the root after it count for nothing; an empty root matches every line.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QString>
 #include <functional>

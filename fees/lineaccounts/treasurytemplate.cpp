@@ -1,9 +1,9 @@
 #include "fees/lineaccounts/treasurytemplate.h"
 
-#include "core/files/filetext.h"
-#include "core/records/prefs.h"
-#include "platform/os/paths.h"
-#include "platform/vb/error.h"
+#include "core/files/operations/filetext.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/error.h"
 #include "schema/upgrade/steps/feetemplatefiles.h"
 
 namespace kvb {

@@ -2,13 +2,13 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/db/jet/jetsql.h"
-#include "platform/db/nativestatement.h"
-#include "platform/db/transaction.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/statements/nativestatement.h"
+#include "platform/db/statements/transaction.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QHash>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "fees/lists/feelistrows.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "platform/db/jet/jetsql.h"
-#include "platform/db/nativestatement.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/db/statements/nativestatement.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <QSet>
 

@@ -1,9 +1,9 @@
 #include "fees/lists/feelistselection.h"
 
 #include "core/amounts/amounts.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/likesearch.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/strings/likesearch.h"
+#include "platform/vb/strings/strings.h"
 
 namespace kvb {
 

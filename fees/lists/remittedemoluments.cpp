@@ -2,13 +2,13 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/text/cptcode.h"
-#include "core/records/feeformula.h"
-#include "core/records/maindb.h"
+#include "core/text/accounts/cptcode.h"
+#include "core/records/feenotes/feeformula.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
 
 namespace kvb {
 

@@ -1,9 +1,9 @@
 #include "fees/note/feenote.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/tariffvintage.h"
+#include "core/records/tariff/tariffvintage.h"
 #include "entry/feeaccounts/crpcenroots.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 // the header. The formulas of its lines read their sums over the other lines through it.
 #pragma once
 
-#include "core/records/feeformula.h"
+#include "core/records/feenotes/feeformula.h"
 
 #include <QString>
 #include <QStringList>

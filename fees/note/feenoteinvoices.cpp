@@ -1,10 +1,10 @@
 #include "fees/note/feenoteinvoices.h"
 
-#include "core/records/fieldcolumns.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "core/records/tariffvariables.h"
-#include "platform/vb/conversions.h"
+#include "core/records/recordset/fieldcolumns.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "core/records/tariff/tariffvariables.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

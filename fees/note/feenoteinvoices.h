@@ -4,7 +4,7 @@
 
 #include "fees/note/feenote.h"
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QList>
 #include <QString>

@@ -3,13 +3,13 @@
 #include "accounts/oppositions/oppotexts.h"
 #include "accounts/tasks/opentaskcount.h"
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "fees/note/feelinecompute.h"
+#include "fees/note/lines/feelinecompute.h"
 #include "fees/note/feetotals.h"
 #include "fees/notecommands/feelinecommands.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QStringList>
 

@@ -2,12 +2,12 @@
 
 #include "core/amounts/amounts.h"
 #include "core/dialogs/questiondialog.h"
-#include "core/records/prefs.h"
-#include "core/records/tariffarticles.h"
-#include "core/records/tariffdocuments.h"
-#include "core/records/tariffvariables.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/tariff/tariffarticles.h"
+#include "core/records/tariff/tariffdocuments.h"
+#include "core/records/tariff/tariffvariables.h"
 #include "core/settings/amountsettings.h"
-#include "fees/note/feelinecompute.h"
+#include "fees/note/lines/feelinecompute.h"
 #include "fees/note/feetotals.h"
 #include "platform/uiservices/dialogservice.h"
 

@@ -1,6 +1,6 @@
 #include "fees/notecommands/feenotecommandstate.h"
 
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -1,6 +1,6 @@
 #include "fees/notecommands/feenotefinish.h"
 
-#include "fees/note/feelinechecks.h"
+#include "fees/note/lines/feelinechecks.h"
 #include "fees/notecommands/feederivednotes.h"
 #include "platform/uiservices/dialogservice.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
-#include "fees/note/feecapping.h"
-#include "fees/note/feelinecompute.h"
+#include "fees/note/capping/feecapping.h"
+#include "fees/note/lines/feelinecompute.h"
 #include "platform/uiservices/dialogservice.h"
 
 namespace kvb {

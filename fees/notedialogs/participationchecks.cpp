@@ -1,6 +1,6 @@
 #include "fees/notedialogs/participationchecks.h"
 
-#include "core/records/feeformula.h"
+#include "core/records/feenotes/feeformula.h"
 
 namespace kvb {
 

@@ -1,13 +1,13 @@
 #include "fees/notedialogs/reductionrows.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "core/records/tariffarticles.h"
-#include "core/records/tariffreductionbrackets.h"
-#include "core/records/tariffreductionrules.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "core/records/tariff/tariffarticles.h"
+#include "core/records/tariff/tariffreductionbrackets.h"
+#include "core/records/tariff/tariffreductionrules.h"
 #include "core/settings/amountsettings.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <algorithm>
 

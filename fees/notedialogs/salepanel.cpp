@@ -1,7 +1,7 @@
 #include "fees/notedialogs/salepanel.h"
 
-#include "core/records/tariffarticlelists.h"
-#include "platform/vb/conversions.h"
+#include "core/records/tariff/tariffarticlelists.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -1,13 +1,13 @@
 #include "fees/notedialogs/sharedfee.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/feeformula.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "core/records/tariffarticles.h"
+#include "core/records/feenotes/feeformula.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "core/records/tariff/tariffarticles.h"
 #include "core/settings/amountsettings.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
 
 namespace kvb {
 

@@ -1,7 +1,7 @@
 #include "fees/notedialogs/stampsplit.h"
 
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
 
 #include <QRegularExpression>
 

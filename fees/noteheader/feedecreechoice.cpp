@@ -1,6 +1,6 @@
 #include "fees/noteheader/feedecreechoice.h"
 
-#include "core/records/tariffvintage.h"
+#include "core/records/tariff/tariffvintage.h"
 
 namespace kvb {
 

@@ -1,14 +1,14 @@
 #include "fees/noteheader/feenotedate.h"
 
 #include "core/amounts/exercicedate.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/tariffvariables.h"
-#include "core/records/tariffvintage.h"
-#include "fees/note/feelinecompute.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/tariff/tariffvariables.h"
+#include "core/records/tariff/tariffvintage.h"
+#include "fees/note/lines/feelinecompute.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
 
 namespace kvb {
 namespace {

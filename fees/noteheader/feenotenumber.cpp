@@ -1,10 +1,10 @@
 #include "fees/noteheader/feenotenumber.h"
 
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/workstation/lockfile.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/workstation/posts/lockfile.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 namespace {

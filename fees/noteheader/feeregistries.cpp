@@ -1,12 +1,12 @@
 #include "fees/noteheader/feeregistries.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
-#include "core/records/tariffvariables.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
+#include "core/records/tariff/tariffvariables.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
 
 #include <QDate>
 

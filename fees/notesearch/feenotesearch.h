@@ -4,8 +4,8 @@
 // ("*DUP": containing it); kind 1 finds the notes whose object contains the text.
 #pragma once
 
-#include "platform/db/recordset.h"
-#include "platform/vb/variant.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QList>
 #include <QString>

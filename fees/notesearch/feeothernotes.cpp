@@ -1,8 +1,8 @@
 #include "fees/notesearch/feeothernotes.h"
 
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "platform/vb/strings.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/vb/strings/strings.h"
 
 namespace kvb {
 

@@ -2,7 +2,7 @@
 // fellow notaries' accounts whose number begins with this note's (its participation notes).
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QString>
 

@@ -1,18 +1,18 @@
 #include "fees/noteside/feecomputationtab.h"
 
-#include "core/records/prefs.h"
-#include "core/records/tariffarticles.h"
-#include "core/records/tariffmemo.h"
-#include "core/records/tariffvariables.h"
-#include "fees/note/feecapping.h"
-#include "fees/note/feelinecompute.h"
-#include "fees/note/feereductionpanel.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/tariff/tariffarticles.h"
+#include "core/records/tariff/tariffmemo.h"
+#include "core/records/tariff/tariffvariables.h"
+#include "fees/note/capping/feecapping.h"
+#include "fees/note/lines/feelinecompute.h"
+#include "fees/note/capping/feereductionpanel.h"
 #include "fees/note/feetotals.h"
 #include "fees/noteheader/feetemplatechoice.h"
 #include "fees/template/feetemplateload.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
 
 namespace kvb {
 

@@ -1,12 +1,12 @@
 #include "fees/noteside/feeletter.h"
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/textfile.h"
+#include "platform/os/files/textfile.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/error.h"
-#include "print/letters/feeletterexchange.h"
+#include "platform/vb/variant/error.h"
+#include "print/letters/merge/feeletterexchange.h"
 
 namespace kvb {
 

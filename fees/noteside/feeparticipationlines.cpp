@@ -1,14 +1,14 @@
 #include "fees/noteside/feeparticipationlines.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
-#include "core/records/tariffmemo.h"
-#include "fees/note/feelinecompute.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/tariff/tariffmemo.h"
+#include "fees/note/lines/feelinecompute.h"
 #include "fees/note/feetotals.h"
 #include "fees/template/feetemplateload.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/format/format.h"
 
 namespace kvb {
 

@@ -1,6 +1,6 @@
 #include "fees/noteside/feetabchange.h"
 
-#include "core/records/tariffvintage.h"
+#include "core/records/tariff/tariffvintage.h"
 #include "platform/uiservices/dialogservice.h"
 
 namespace kvb {

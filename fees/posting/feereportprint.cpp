@@ -4,10 +4,10 @@
 #include "core/amounts/debitcredit.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwrap.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwrap.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 
 #include <QStringList>

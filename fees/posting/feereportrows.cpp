@@ -1,14 +1,14 @@
 #include "fees/posting/feereportrows.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/text/cptcode.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/text/accounts/cptcode.h"
 #include "entry/feeaccounts/crpcenroots.h"
 #include "fees/crpcen/crpcencontribution.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <QHash>
 #include <algorithm>

@@ -1,13 +1,13 @@
 #include "fees/posting/feereportrun.h"
 
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/workstation/lockfile.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/workstation/posts/lockfile.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/db/jet/jetsql.h"
-#include "platform/db/nativestatement.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/db/statements/nativestatement.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <QSet>
 

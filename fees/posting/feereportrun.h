@@ -3,7 +3,7 @@
 // the accounts the lines name. Read once, so that the passes and the prints see the same lines.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QHash>
 #include <QString>

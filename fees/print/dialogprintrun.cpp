@@ -1,6 +1,6 @@
 #include "fees/print/dialogprintrun.h"
 
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "print/job/printjob.h"
 #include "print/output/dispatch.h"
 

@@ -1,7 +1,7 @@
 #include "fees/reductions/remmodevaluation.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/tariffreductionbrackets.h"
+#include "core/records/tariff/tariffreductionbrackets.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 

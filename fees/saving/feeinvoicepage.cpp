@@ -1,8 +1,8 @@
 #include "fees/saving/feeinvoicepage.h"
 
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobattachments.h"
+#include "print/job/outputs/printjobattachments.h"
 
 namespace kvb {
 

@@ -2,7 +2,7 @@
 // statement routine the prints install (PrintJobAttachments().PrintDecompteTaxe).
 #pragma once
 
-#include "print/job/feeinvoiceselector.h"
+#include "print/job/hooks/feeinvoiceselector.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // entry and template the new and modified note counts and the fee line sums by account group.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QDate>
 #include <QList>

@@ -1,12 +1,12 @@
 #include "fees/tariff/addlinechoice.h"
 
-#include "core/records/maindb.h"
-#include "core/records/tariffarticles.h"
-#include "core/records/tariffvintage.h"
+#include "core/records/year/maindb.h"
+#include "core/records/tariff/tariffarticles.h"
+#include "core/records/tariff/tariffvintage.h"
 #include "fees/lineaccounts/treasurytemplate.h"
 #include "fees/tariff/articlerows.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/strings.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/strings/strings.h"
 
 namespace kvb {
 

@@ -3,7 +3,7 @@
 // line once, with its latest date), and the accounts the 2016 decree refuses.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QList>
 #include <QString>

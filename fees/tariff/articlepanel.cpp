@@ -1,13 +1,13 @@
 #include "fees/tariff/articlepanel.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/tariffarticles.h"
-#include "core/records/tariffvintage.h"
+#include "core/records/year/maindb.h"
+#include "core/records/tariff/tariffarticles.h"
+#include "core/records/tariff/tariffvintage.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QRegularExpression>
 

@@ -1,11 +1,11 @@
 #include "fees/tariff/articlerows.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "core/records/tariffarticles.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/transaction.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "core/records/tariff/tariffarticles.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/statements/transaction.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -2,8 +2,8 @@
 // them, the marks their lists show, and the technician's correction of one article.
 #pragma once
 
-#include "platform/db/recordset.h"
-#include "platform/vb/variant.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "fees/tariff/articlesearch.h"
 
-#include "core/text/textclean.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/likesearch.h"
+#include "core/text/strings/textclean.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/likesearch.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 // chosen in one multiple selection.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QList>
 #include <QString>

@@ -2,18 +2,18 @@
 
 #include "fees/tariff/articlerows.h"
 
-#include "core/records/auditrow.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
-#include "core/records/tariffarticles.h"
-#include "core/records/tariffvintage.h"
+#include "core/records/recordset/auditrow.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
+#include "core/records/tariff/tariffarticles.h"
+#include "core/records/tariff/tariffvintage.h"
 #include "fees/tariff/articlerows.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/transaction.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
-#include "platform/vb/strings.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/statements/transaction.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
+#include "platform/vb/strings/strings.h"
 
 namespace kvb {
 

@@ -3,7 +3,7 @@
 // (standard lines kept as loaded), and the office's reduction rules listed per tariff.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "fees/template/feeprojectaddress.h"
 
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -1,8 +1,8 @@
 #include "fees/template/feetemplatefile.h"
 
 #include "core/amounts/amounts.h"
-#include "platform/os/paths.h"
-#include "platform/os/windows1252.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/encodings/windows1252.h"
 
 #include <QFile>
 #include <QLocale>

@@ -1,7 +1,7 @@
 #include "fees/template/feetemplatelist.h"
 
 #include "fees/noteheader/feetemplatechoice.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,14 +1,14 @@
 #include "fees/template/feetemplateload.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/feeformula.h"
-#include "core/records/prefs.h"
+#include "core/records/feenotes/feeformula.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
-#include "fees/note/feelinecompute.h"
+#include "fees/note/lines/feelinecompute.h"
 #include "fees/note/feetotals.h"
 #include "fees/template/feetemplatefile.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
 
 namespace kvb {
 namespace {

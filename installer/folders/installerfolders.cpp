@@ -1,13 +1,13 @@
 #include "installer/folders/installerfolders.h"
 
-#include "core/files/dirpath.h"
-#include "core/files/filecopy.h"
-#include "core/files/filedelete.h"
-#include "core/files/filetext.h"
-#include "core/files/folderentries.h"
-#include "platform/os/paths.h"
-#include "platform/os/pathtext.h"
-#include "platform/vb/error.h"
+#include "core/files/operations/dirpath.h"
+#include "core/files/operations/filecopy.h"
+#include "core/files/operations/filedelete.h"
+#include "core/files/operations/filetext.h"
+#include "core/files/folders/folderentries.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/pathtext.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDir>
 #include <QFile>

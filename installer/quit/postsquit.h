@@ -1,10 +1,10 @@
 // Before it replaces a program, the installer makes sure that no workstation runs it: the main
 // programs of the other workstations are asked to quit through the quit-signal file they watch,
 // and waited for. Whether a main program ("kvb" or "kvbc") still runs is told by the holds the
-// running programs keep on the workstation files (core/workstation/runningholds.h), so that a
+// running programs keep on the workstation files (core/workstation/quit/runningholds.h), so that a
 // program in use is never taken for free. The workstation files are those of the program folder,
 // which the installer's load made the data folder. The waits go by the clock of the waits
-// (core/workstation/quitclock.h).
+// (core/workstation/quit/quitclock.h).
 #pragma once
 
 #include <QString>

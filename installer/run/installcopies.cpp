@@ -1,14 +1,14 @@
 #include "installer/run/installcopies.h"
 
-#include "core/files/dirpath.h"
-#include "core/files/filecopy.h"
-#include "core/files/filedelete.h"
-#include "core/files/filetext.h"
+#include "core/files/operations/dirpath.h"
+#include "core/files/operations/filecopy.h"
+#include "core/files/operations/filedelete.h"
+#include "core/files/operations/filetext.h"
 #include "core/settings/componentfolder.h"
-#include "platform/os/paths.h"
-#include "platform/os/textfile.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/files/textfile.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "print/render/programfonts.h"
 
 #include <QDir>

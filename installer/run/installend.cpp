@@ -1,16 +1,16 @@
 #include "installer/run/installend.h"
 
-#include "core/files/dirpath.h"
-#include "core/files/filedelete.h"
-#include "core/files/filetext.h"
-#include "core/files/folderentries.h"
+#include "core/files/operations/dirpath.h"
+#include "core/files/operations/filedelete.h"
+#include "core/files/operations/filetext.h"
+#include "core/files/folders/folderentries.h"
 #include "core/ini/inikeys.h"
-#include "core/workstation/updatemarker.h"
+#include "core/workstation/quit/updatemarker.h"
 #include "installer/startup/installerload.h"
-#include "platform/os/paths.h"
-#include "platform/os/process.h"
-#include "platform/os/textfile.h"
-#include "platform/vb/error.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/processes/process.h"
+#include "platform/os/files/textfile.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,17 +1,17 @@
 #include "installer/run/installrun.h"
 
-#include "core/files/filetext.h"
-#include "core/workstation/companionquit.h"
-#include "core/workstation/runningholds.h"
+#include "core/files/operations/filetext.h"
+#include "core/workstation/quit/companionquit.h"
+#include "core/workstation/quit/runningholds.h"
 #include "installer/folders/installerfolders.h"
 #include "installer/quit/postsquit.h"
 #include "installer/run/installcopies.h"
 #include "installer/run/installend.h"
 #include "installer/run/unzipstep.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDir>
 #include <QFileInfo>

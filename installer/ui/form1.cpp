@@ -1,6 +1,6 @@
 #include "installer/ui/form1.h"
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "installer/run/installrun.h"
 #include "installer/startup/dialogtexts.h"
 #include "installer/startup/installerload.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "installer/options/installeroptions.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 
 #include <array>
 #include <functional>

@@ -3,7 +3,7 @@
 // once without letting the user's clicks in.
 #pragma once
 
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 
 class QLabel;
 

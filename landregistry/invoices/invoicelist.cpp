@@ -1,12 +1,12 @@
 #include "landregistry/invoices/invoicelist.h"
 
-#include "core/edi/interopfolders.h"
-#include "core/records/prefs.h"
+#include "core/edi/interop/interopfolders.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
 #include "landregistry/invoices/invoicexml.h"
-#include "platform/os/paths.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/format.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/format/format.h"
 
 #include <QDir>
 #include <QFile>

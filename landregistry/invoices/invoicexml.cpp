@@ -1,7 +1,7 @@
 #include "landregistry/invoices/invoicexml.h"
 
-#include "core/text/xmltext.h"
-#include "platform/os/paths.h"
+#include "core/text/strings/xmltext.h"
+#include "platform/os/paths/paths.h"
 
 #include <QFile>
 

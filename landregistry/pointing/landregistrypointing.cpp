@@ -3,12 +3,12 @@
 #include "accounts/entries/cptbalances.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "landregistry/invoices/invoicelist.h"
-#include "platform/db/workspace.h"
-#include "platform/vb/error.h"
+#include "platform/db/files/workspace.h"
+#include "platform/vb/variant/error.h"
 
 #include <cmath>
 #include <tuple>

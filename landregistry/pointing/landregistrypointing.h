@@ -5,7 +5,7 @@
 // the totals, and the finishing of a statement, which marks and dates the pointed entries.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QDate>
 #include <QHash>

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "landregistry/pointing/landregistrypointing.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "landregistry/pointing/landregistrypointing.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QLineEdit>
 #include <QPushButton>

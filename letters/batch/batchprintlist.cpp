@@ -2,13 +2,13 @@
 
 #include "accounts/records/taxeareporter.h"
 
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
-#include "core/text/cptcode.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
+#include "core/text/accounts/cptcode.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <algorithm>
 

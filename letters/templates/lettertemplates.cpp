@@ -1,7 +1,7 @@
 #include "letters/templates/lettertemplates.h"
 
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 
 #include <QDir>
 

@@ -5,8 +5,8 @@
 // template, merge it and print it into their own job.
 #pragma once
 
-#include "platform/ui/window.h"
-#include "platform/vb/variant.h"
+#include "platform/ui/windows/window.h"
+#include "platform/vb/variant/variant.h"
 #include "print/output/printdialog.h"
 
 #include <QComboBox>

@@ -6,8 +6,8 @@
 // hidden, it stays loaded: closing only hides it.
 #pragma once
 
-#include "platform/ui/window.h"
-#include "print/letters/rtfeditorvalues.h"
+#include "platform/ui/windows/window.h"
+#include "print/letters/rtf/rtfeditorvalues.h"
 
 #include <QLabel>
 #include <QList>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "letters/batch/batchprintlist.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -6,9 +6,9 @@
 #include "letters/ui/fcourrierrtf.h"
 #include "letters/ui/lettermenucommands.h"
 #include "letters/ui/rtfletterswindow.h"
-#include "platform/os/paths.h"
-#include "platform/ui/forms.h"
-#include "print/letters/rtfeditordata.h"
+#include "platform/os/paths/paths.h"
+#include "platform/ui/windows/forms.h"
+#include "print/letters/rtf/rtfeditordata.h"
 
 #include <QFileInfo>
 

@@ -11,8 +11,8 @@
 #include "letters/ui/startletterforcpt.h"
 #include "letters/ui/intervletter.h"
 #include "letters/ui/rtfletterswindow.h"
-#include "platform/ui/forms.h"
-#include "platform/ui/menuarray.h"
+#include "platform/ui/windows/forms.h"
+#include "platform/ui/controls/menuarray.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -1,8 +1,8 @@
 #include "letters/ui/letterprogress.h"
 
-#include "core/files/progresswindow.h"
-#include "core/workstation/doeventsguarded.h"
-#include "platform/vb/format.h"
+#include "core/files/progress/progresswindow.h"
+#include "core/workstation/machine/doeventsguarded.h"
+#include "platform/vb/format/format.h"
 
 namespace kvb {
 

@@ -3,7 +3,7 @@
 #include "letters/ui/richtextformat.h"
 #include "letters/ui/savefailure.h"
 #include "platform/uiservices/dialogservice.h"
-#include "print/letters/rtfeditordata.h"
+#include "print/letters/rtf/rtfeditordata.h"
 #include "print/render/rtfreader.h"
 #include "print/render/rtfwriter.h"
 

@@ -6,11 +6,11 @@
 #include "core/settings/programini.h"
 #include "letters/ui/fcourrierrtf.h"
 #include "letters/ui/lettermenucommands.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/keystate.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
-#include "print/letters/rtfeditordata.h"
+#include "platform/vb/variant/conversions.h"
+#include "print/letters/rtf/rtfeditordata.h"
 
 #include <QFileInfo>
 #include <QMdiArea>

@@ -10,13 +10,13 @@
 #include "letters/ui/fcourrierrtf.h"
 #include "letters/ui/rtfletterswindow.h"
 #include "letters/ui/lettermenucommands.h"
-#include "platform/os/paths.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/hourglass.h"
-#include "print/letters/mailing.h"
-#include "print/letters/rtfoutput.h"
-#include "print/letters/fusionvars.h"
-#include "print/letters/wordletter.h"
+#include "print/letters/merge/mailing.h"
+#include "print/letters/rtf/rtfoutput.h"
+#include "print/letters/merge/fusionvars.h"
+#include "print/letters/rtf/wordletter.h"
 
 #include <QDir>
 #include <QFileInfo>

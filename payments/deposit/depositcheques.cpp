@@ -1,9 +1,9 @@
 #include "payments/deposit/depositcheques.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "core/records/prefs.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

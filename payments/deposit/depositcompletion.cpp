@@ -1,9 +1,9 @@
 #include "payments/deposit/depositcompletion.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/transaction.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/statements/transaction.h"
 
 namespace kvb {
 

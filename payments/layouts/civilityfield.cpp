@@ -1,10 +1,10 @@
 #include "payments/layouts/civilityfield.h"
 
-#include "core/files/filecopy.h"
-#include "core/files/filedelete.h"
-#include "core/files/filetext.h"
-#include "platform/os/textfile.h"
-#include "platform/vb/error.h"
+#include "core/files/operations/filecopy.h"
+#include "core/files/operations/filedelete.h"
+#include "core/files/operations/filetext.h"
+#include "platform/os/files/textfile.h"
+#include "platform/vb/variant/error.h"
 
 namespace kvb {
 

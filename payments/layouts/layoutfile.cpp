@@ -2,8 +2,8 @@
 
 #include "core/amounts/amounts.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/textfile.h"
-#include "platform/vb/error.h"
+#include "platform/os/files/textfile.h"
+#include "platform/vb/variant/error.h"
 
 #include <QFileInfo>
 

@@ -5,9 +5,9 @@
 #include "core/amounts/amountwords.h"
 #include "core/amounts/roundasshown.h"
 #include "core/settings/amountsettings.h"
-#include "platform/os/programfolders.h"
-#include "platform/os/textfile.h"
-#include "platform/vb/error.h"
+#include "platform/os/paths/programfolders.h"
+#include "platform/os/files/textfile.h"
+#include "platform/vb/variant/error.h"
 #include "print/layout/linecut.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "payments/layouts/receiptadaptation.h"
 
-#include "platform/os/textfile.h"
-#include "platform/vb/error.h"
+#include "platform/os/files/textfile.h"
+#include "platform/vb/variant/error.h"
 
 namespace kvb {
 

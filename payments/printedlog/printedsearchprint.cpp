@@ -1,12 +1,12 @@
 #include "payments/printedlog/printedsearchprint.h"
 
 #include "core/amounts/amounts.h"
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwrap.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwrap.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 
 namespace kvb {

@@ -2,14 +2,14 @@
 
 #include "accounts/labels/labelheads.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
-#include "core/workstation/workstation.h"
-#include "platform/db/workspace.h"
-#include "platform/vb/conversions.h"
+#include "core/workstation/posts/workstation.h"
+#include "platform/db/files/workspace.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDate>
 

@@ -2,7 +2,7 @@
 // is printed, then written back into its LCR row and its cheque rows.
 #pragma once
 
-#include "payments/details/paymentdetailsrequest.h"
+#include "payments/details/form/paymentdetailsrequest.h"
 #include "payments/printing/piecelist.h"
 
 #include <array>

@@ -1,9 +1,9 @@
 #include "payments/printing/rawvoucheroutput.h"
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/settings/programini.h"
 #include "payments/layouts/layoutfile.h"
-#include "platform/os/inifile.h"
+#include "platform/os/ini/inifile.h"
 
 #include <QProcess>
 

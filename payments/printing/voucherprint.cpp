@@ -1,14 +1,14 @@
 #include "payments/printing/voucherprint.h"
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
 #include "payments/layouts/receiptadaptation.h"
 #include "payments/printing/pieceprinter.h"
 #include "payments/printing/rawvoucheroutput.h"
 #include "payments/printlog/printlog.h"
-#include "platform/db/workspace.h"
-#include "platform/os/textfile.h"
+#include "platform/db/files/workspace.h"
+#include "platform/os/files/textfile.h"
 #include "print/cheques/chequebook.h"
 
 #include <QDateTime>

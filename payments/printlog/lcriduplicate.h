@@ -2,7 +2,7 @@
 // "duplicata" mark, headed by its piece and, for a print never confirmed, "ANNULÉ".
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "payments/printlog/printlog.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/db/workspace.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/files/workspace.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -2,7 +2,7 @@
 // ask it: the caller shows the print dialog first, then closes and outputs the job.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QString>
 

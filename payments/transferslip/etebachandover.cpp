@@ -1,9 +1,9 @@
 #include "payments/transferslip/etebachandover.h"
 
-#include "core/files/filedelete.h"
-#include "platform/os/paths.h"
+#include "core/files/operations/filedelete.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDir>
 #include <QFile>

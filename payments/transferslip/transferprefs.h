@@ -2,7 +2,7 @@
 // reference and the advance remittance counter. Both only grow.
 #pragma once
 
-#include "core/records/prefnames.h"
+#include "core/records/prefs/prefnames.h"
 
 namespace kvb::transferpref {
 

@@ -1,11 +1,11 @@
 #include "payments/transferslip/transferslip.h"
 
 #include "core/dialogs/questiondialog.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "payments/transferslip/transferprefs.h"
 #include "core/settings/officearea.h"
 #include "core/users/accessrights.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "payments/transferslip/etebachandover.h"
 #include "payments/transferslip/pendingtransfers.h"
 #include "payments/transferslip/transferfile.h"
@@ -15,12 +15,12 @@
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
 #include "print/output/dispatch.h"
-#include "platform/os/programfolders.h"
-#include "platform/os/textfile.h"
+#include "platform/os/paths/programfolders.h"
+#include "platform/os/files/textfile.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDir>
 

@@ -5,8 +5,8 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwrap.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwrap.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/letterhead.h"
 
 namespace kvb {

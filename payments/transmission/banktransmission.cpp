@@ -1,15 +1,15 @@
 #include "payments/transmission/banktransmission.h"
 
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/componentfolder.h"
 #include "core/settings/globalsettings.h"
-#include "core/workstation/doeventsguarded.h"
-#include "platform/os/paths.h"
-#include "platform/os/process.h"
-#include "platform/os/textfile.h"
+#include "core/workstation/machine/doeventsguarded.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/processes/process.h"
+#include "platform/os/files/textfile.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QFile>
 #include <QFileInfo>

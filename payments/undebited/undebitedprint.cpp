@@ -1,14 +1,14 @@
 #include "payments/undebited/undebitedprint.h"
 
 #include "core/amounts/amounts.h"
-#include "core/files/progresswindow.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/files/progress/progresswindow.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "payments/printlog/lcriduplicate.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 
 #include <QSet>

@@ -1,7 +1,7 @@
 #include "platform/uiservices/gridmodel.h"
 
 #include "platform/uiservices/uierrors.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <algorithm>
 

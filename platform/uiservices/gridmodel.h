@@ -3,7 +3,7 @@
 // here and tests read and edit it directly; GridView shows it.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "platform/uiservices/msgbox.h"
 
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 namespace platform::ui {
 

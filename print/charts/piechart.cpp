@@ -1,7 +1,7 @@
 #include "print/charts/piechart.h"
 
-#include "platform/os/programfolders.h"
-#include "platform/vb/error.h"
+#include "platform/os/paths/programfolders.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDir>
 

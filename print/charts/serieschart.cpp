@@ -1,6 +1,6 @@
 #include "print/charts/serieschart.h"
 
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <utility>
 

@@ -1,12 +1,12 @@
 #include "print/cheques/chequebook.h"
 
 #include "core/ini/inikeys.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/programini.h"
-#include "core/workstation/workstation.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
+#include "core/workstation/posts/workstation.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <cmath>
 

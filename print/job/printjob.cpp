@@ -1,17 +1,17 @@
 #include "print/job/printjob.h"
 
-#include "print/job/printjobattachments.h"
-#include "print/job/printjobfiles.h"
-#include "print/job/printjobformat.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/outputs/printjobattachments.h"
+#include "print/job/format/printjobfiles.h"
+#include "print/job/format/printjobformat.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 
-#include "platform/os/fileerror.h"
-#include "platform/os/inifile.h"
-#include "platform/os/paths.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/os/files/fileerror.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 
 #include <QFileInfo>
 #include <limits>

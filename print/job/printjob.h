@@ -5,7 +5,7 @@
 // Errors of file access and of the ini writer go to the caller.
 #pragma once
 
-#include "print/job/printjobrecord.h"
+#include "print/job/format/printjobrecord.h"
 
 #include <QString>
 

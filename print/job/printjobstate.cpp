@@ -1,6 +1,6 @@
 #include "print/job/printjobstate.h"
 
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "print/output/machineprinters.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 // and no nesting: features set JobPath before opening another file and put it back afterwards.
 #pragma once
 
-#include "print/job/printjobrecord.h"
+#include "print/job/format/printjobrecord.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,11 +1,11 @@
 #include "print/layout/addressblock.h"
 
 #include "print/layout/letterhead.h"
-#include "print/job/printjobwrap.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwrap.h"
+#include "print/job/format/printjobwriters.h"
 
-#include "core/records/records.h"
-#include "platform/vb/conversions.h"
+#include "core/records/recordset/records.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -2,7 +2,7 @@
 // job: letters, fee statements, account statements, slips.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 namespace kvb {
 

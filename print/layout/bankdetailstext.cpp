@@ -1,7 +1,7 @@
 #include "print/layout/bankdetailstext.h"
 
-#include "core/records/records.h"
-#include "platform/vb/conversions.h"
+#include "core/records/recordset/records.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -2,7 +2,7 @@
 // and files, transfer slips.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QString>
 

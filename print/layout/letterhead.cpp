@@ -1,8 +1,8 @@
 #include "print/layout/letterhead.h"
 
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 
 namespace kvb {
 

@@ -1,6 +1,6 @@
 #include "print/layout/reportcolumnheads.h"
 
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportlines.h"
 
 namespace kvb {

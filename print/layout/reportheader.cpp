@@ -1,12 +1,12 @@
 #include "print/layout/reportheader.h"
 
 #include "core/settings/globalsettings.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/programidentity.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 #include "print/job/printjobstate.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/layout/reportheaderstate.h"
 

@@ -3,7 +3,7 @@
 // Both routines write into the current page of the current job; they open, end and close nothing.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 

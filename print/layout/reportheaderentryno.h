@@ -2,7 +2,7 @@
 // engine: it installs its lookup at start-up, before any report is printed; tests install their own.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 

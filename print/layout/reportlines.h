@@ -2,7 +2,7 @@
 // Arial 8 (bold for labels and headings).
 #pragma once
 
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 
 namespace kvb {
 

@@ -1,10 +1,10 @@
 #include "print/output/dispatch.h"
 
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
-#include "print/job/copyjob.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/outputs/copyjob.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/output/outputwindows.h"
 #include "print/output/printoutput.h"

@@ -1,6 +1,6 @@
 #include "print/output/imagepdf.h"
 
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 
 #include <QFile>
 #include <QImage>

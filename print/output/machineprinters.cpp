@@ -1,6 +1,6 @@
 #include "print/output/machineprinters.h"
 
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/settings/programini.h"
 #include "platform/uiservices/hourglass.h"
 #include "print/job/printjobstate.h"

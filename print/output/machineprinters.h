@@ -16,7 +16,7 @@ public:
     virtual QStringList Names() = 0;
     // The workstation's default printer; "" when there is none.
     virtual QString DefaultName() = 0;
-    // PrintJobOnPrinter (print/ui/printoutputprint.h): the current job on the program's printer.
+    // PrintJobOnPrinter (print/ui/output/printoutputprint.h): the current job on the program's printer.
     virtual void PrintJob(int copies, bool allPages, int fromPage, int toPage) = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "print/output/outputwindows.h"
 
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 namespace kvb {
 

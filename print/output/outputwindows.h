@@ -16,11 +16,11 @@ public:
     virtual ~OutputWindows() = default;
     // PrInit shown modally for a job of that title, then unloaded: what the user left in it.
     virtual PrintDialogReply AskPrintDialog(const QString& title) = 0;
-    // ShowPrintPreview (print/ui/preview.h): true when the user printed from the preview.
+    // ShowPrintPreview (print/ui/preview/preview.h): true when the user printed from the preview.
     virtual bool ShowPreview() = 0;
     // The pages as pictures into the PDF of Print2PdfTarget, through the preview's "PRINT2PDF".
     virtual void PrintPagePictures(int copies, bool allPages, int fromPage, int toPage) = 0;
-    // SavePrintJobAsPdf and SendPrintJobByMail (print/ui/pdfsave.h).
+    // SavePrintJobAsPdf and SendPrintJobByMail (print/ui/output/pdfsave.h).
     virtual void SavePdf(bool allPages, int fromPage, int toPage) = 0;
     virtual void SendMail(bool allPages, int fromPage, int toPage) = 0;
 };

@@ -1,8 +1,8 @@
 #include "print/output/pdffiles.h"
 
-#include "platform/os/paths.h"
-#include "platform/os/process.h"
-#include "platform/vb/error.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/processes/process.h"
+#include "platform/vb/variant/error.h"
 
 #include <QFile>
 #include <QStandardPaths>

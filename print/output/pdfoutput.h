@@ -1,7 +1,7 @@
 // PDF output of the current job (the file at JobPath): by records (vector pages drawn by the
 // renderer through QPdfWriter) or by page pictures (the preview's pictures at zoom 2), the file
 // name rule and the error box. The PDF and e-mail steps of the output stage, which ask the user,
-// are print/ui/pdfsave.h.
+// are print/ui/output/pdfsave.h.
 #pragma once
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "print/output/printdialog.h"
 
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/output/machineprinters.h"
 #include "print/output/outputwindows.h"
 #include "print/output/printoutputrequests.h"

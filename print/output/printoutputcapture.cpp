@@ -1,14 +1,14 @@
 #include "print/output/printoutputcapture.h"
 
-#include "core/files/dirpath.h"
-#include "core/files/filecopy.h"
+#include "core/files/operations/dirpath.h"
+#include "core/files/operations/filecopy.h"
 #include "core/settings/knownfolders.h"
-#include "core/records/prefs.h"
-#include "platform/os/paths.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/format/format.h"
 #include "print/job/printjobstate.h"
 
 #include <QDir>

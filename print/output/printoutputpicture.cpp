@@ -1,7 +1,7 @@
 #include "print/output/printoutputpicture.h"
 
-#include "platform/os/paths.h"
-#include "print/job/printjobwriters.h"
+#include "platform/os/paths/paths.h"
+#include "print/job/format/printjobwriters.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,11 +1,11 @@
 #include "print/output/printrtf.h"
 
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
 #include "print/render/renderrtf.h"
-#include "platform/os/windows1252.h"
+#include "platform/os/encodings/windows1252.h"
 
 namespace kvb {
 

@@ -1,7 +1,7 @@
 #include "print/pagelayout/annexdate.h"
 
 #include "core/amounts/exercicedate.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "print/pagelayout/pagelayoutcodes.h"
 
 namespace kvb {

@@ -3,7 +3,7 @@
 // and the stamp of a simplified day. The caller begins and ends the page.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 

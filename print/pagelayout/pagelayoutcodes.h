@@ -5,9 +5,9 @@
 // dashboard and 6677 layouts, or one of the values above 1000.
 #pragma once
 
-#include "print/job/printjobrecord.h"
+#include "print/job/format/printjobrecord.h"
 #include "print/pagelayout/pagelayoutfile.h"
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 

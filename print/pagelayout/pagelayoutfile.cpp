@@ -1,8 +1,8 @@
 #include "print/pagelayout/pagelayoutfile.h"
 
-#include "platform/os/paths.h"
-#include "platform/os/windows1252.h"
-#include "platform/vb/error.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/encodings/windows1252.h"
+#include "platform/vb/variant/error.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -1,6 +1,6 @@
 #include "print/pagelayout/pagelayoutsheet.h"
 
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QStringList>
 

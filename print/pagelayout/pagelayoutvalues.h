@@ -4,7 +4,7 @@
 // (value markers) and the daily closing (its number and print title).
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "print/pagelayout/pagelayoutwrite.h"
 
-#include "platform/os/windows1252.h"
+#include "platform/os/encodings/windows1252.h"
 
 #include <QSaveFile>
 #include <QtEndian>

@@ -1,8 +1,8 @@
 #include "print/render/programfonts.h"
 
-#include "core/files/folderentries.h"
-#include "platform/os/paths.h"
-#include "platform/os/pathtext.h"
+#include "core/files/folders/folderentries.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/pathtext.h"
 
 #include <QDir>
 #include <QFontDatabase>

@@ -2,8 +2,8 @@
 
 #include "print/render/printfonts.h"
 #include "print/render/renderrtf.h"
-#include "print/job/printjobformat.h"
-#include "platform/vb/error.h"
+#include "print/job/format/printjobformat.h"
+#include "platform/vb/variant/error.h"
 
 #include <QFontDatabase>
 #include <QImage>

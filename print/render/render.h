@@ -5,8 +5,8 @@
 // landscape job is drawn 40 page units lower.
 #pragma once
 
-#include "print/job/printjobplayer.h"
-#include "print/job/printjobrecord.h"
+#include "print/job/format/printjobplayer.h"
+#include "print/job/format/printjobrecord.h"
 
 #include <QColor>
 #include <QFont>

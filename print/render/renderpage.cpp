@@ -1,8 +1,8 @@
 #include "print/render/renderpage.h"
 
-#include "core/files/filetext.h"
-#include "platform/os/programfolders.h"
-#include "print/job/printjobplayer.h"
+#include "core/files/operations/filetext.h"
+#include "platform/os/paths/programfolders.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/render/renderscan.h"
 

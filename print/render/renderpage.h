@@ -2,7 +2,7 @@
 // the preview shows and the PDF picture route assembles.
 #pragma once
 
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/render/render.h"
 
 #include <QImage>

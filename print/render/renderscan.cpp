@@ -1,8 +1,8 @@
 #include "print/render/renderscan.h"
 
 #include "core/amounts/amounts.h"
-#include "platform/vb/conversions.h"
-#include "print/job/printjobplayer.h"
+#include "platform/vb/variant/conversions.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/render/renderpage.h"
 

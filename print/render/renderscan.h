@@ -3,7 +3,7 @@
 // reference, the extraction pulls the table's lines out as text.
 #pragma once
 
-#include "print/job/printjobrecord.h"
+#include "print/job/format/printjobrecord.h"
 
 #include <QString>
 

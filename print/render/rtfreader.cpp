@@ -1,6 +1,6 @@
 #include "print/render/rtfreader.h"
 
-#include "platform/os/windows1252.h"
+#include "platform/os/encodings/windows1252.h"
 #include "print/render/printfonts.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -1,7 +1,7 @@
 #include "print/render/rtfwriter.h"
 #include "print/render/rtfescape.h"
 
-#include "platform/os/windows1252.h"
+#include "platform/os/encodings/windows1252.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,9 +1,9 @@
 #include "print/ui/fgraph.h"
 
-#include "core/ui/forms/formlook.h"
-#include "core/workstation/doeventsguarded.h"
-#include "platform/os/paths.h"
-#include "platform/os/programfolders.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/workstation/machine/doeventsguarded.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/programfolders.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

@@ -4,8 +4,8 @@
 // where the report chart routines take it, with the chart's width and height, into the job.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "print/charts/chartdata.h"
 #include "print/charts/piechart.h"
 

@@ -5,11 +5,11 @@
 #include "print/output/machineprinters.h"
 #include "print/output/outputwindows.h"
 #include "print/ui/fgraph.h"
-#include "print/ui/pdfsave.h"
-#include "print/ui/preview.h"
-#include "print/ui/printdialogwindow.h"
-#include "print/ui/printoutputprinter.h"
-#include "platform/ui/forms.h"
+#include "print/ui/output/pdfsave.h"
+#include "print/ui/preview/preview.h"
+#include "print/ui/dialog/printdialogwindow.h"
+#include "print/ui/output/printoutputprinter.h"
+#include "platform/ui/windows/forms.h"
 
 namespace kvb {
 

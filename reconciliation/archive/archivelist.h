@@ -3,7 +3,7 @@
 // fields' check, and the print of the list in the prints' page units.
 #pragma once
 
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 
 #include <QDate>
 #include <QList>

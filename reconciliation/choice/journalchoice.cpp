@@ -2,12 +2,12 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/exercicedate.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/officearea.h"
-#include "platform/os/inifile.h"
-#include "platform/vb/conversions.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <cmath>
 

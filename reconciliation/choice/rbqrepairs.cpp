@@ -2,11 +2,11 @@
 
 #include "accounts/bank/rbqrebuild.h"
 #include "accounts/records/rowvalues.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/workstation/lockfile.h"
-#include "platform/db/nativestatement.h"
-#include "platform/db/transaction.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/workstation/posts/lockfile.h"
+#include "platform/db/statements/nativestatement.h"
+#include "platform/db/statements/transaction.h"
 
 namespace kvb {
 

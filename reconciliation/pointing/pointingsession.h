@@ -4,8 +4,8 @@
 // shows it; the statement pointing calls PointePiece and DepointePiece without the window.
 #pragma once
 
-#include "platform/db/nativestatement.h"
-#include "platform/vb/variant.h"
+#include "platform/db/statements/nativestatement.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QDate>
 #include <QHash>

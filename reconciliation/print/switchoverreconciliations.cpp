@@ -1,8 +1,8 @@
 #include "reconciliation/print/switchoverreconciliations.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "reconciliation/choice/journalchoice.h"
 #include "reconciliation/print/reconciliationprint.h"
 

@@ -1,12 +1,12 @@
 #include "reconciliation/statement/cfonbstatement.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
-#include "platform/db/nativestatement.h"
-#include "platform/db/transaction.h"
-#include "platform/os/paths.h"
-#include "platform/os/windows1252.h"
+#include "platform/db/statements/nativestatement.h"
+#include "platform/db/statements/transaction.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/encodings/windows1252.h"
 #include "platform/uiservices/dialogservice.h"
 
 #include <QFile>

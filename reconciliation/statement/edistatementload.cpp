@@ -1,9 +1,9 @@
 #include "reconciliation/statement/edistatementload.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/ediversionorder.h"
-#include "platform/db/transaction.h"
+#include "platform/db/statements/transaction.h"
 
 #include <QList>
 

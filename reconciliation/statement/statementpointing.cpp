@@ -2,13 +2,13 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/records/fieldlookup.h"
-#include "core/records/maindb.h"
+#include "core/records/recordset/fieldlookup.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
-#include "platform/db/nativestatement.h"
-#include "platform/db/transaction.h"
-#include "platform/os/paths.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/statements/nativestatement.h"
+#include "platform/db/statements/transaction.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/conversions.h"
 #include "reconciliation/statement/statementmatching.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "reconciliation/ui/archivelistwindow.h"
 
-#include "core/records/prefs.h"
-#include "core/ui/forms/formlook.h"
-#include "platform/ui/columnfit.h"
+#include "core/records/prefs/prefs.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "platform/ui/controls/columnfit.h"
 #include "reconciliation/archive/archivelist.h"
 
 #include <QComboBox>

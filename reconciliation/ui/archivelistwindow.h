@@ -5,8 +5,8 @@
 // a row is clicked.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 class QComboBox;
 class QLabel;

@@ -1,13 +1,13 @@
 #include "reconciliation/ui/dchjl.h"
 
 #include "core/amounts/exercicedate.h"
-#include "core/files/scopedprogress.h"
-#include "core/ui/forms/formlook.h"
+#include "core/files/progress/scopedprogress.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "core/users/techintervention.h"
 #include "accounts/records/rowvalues.h"
 #include "platform/uiservices/dialogservice.h"
 #include "print/pagelayout/pagelayoutvalues.h"
-#include "print/ui/ddateannexe.h"
+#include "print/ui/dialog/ddateannexe.h"
 #include "reconciliation/choice/journalchoice.h"
 #include "reconciliation/choice/rbqrepairs.h"
 

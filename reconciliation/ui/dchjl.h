@@ -5,8 +5,8 @@
 // Hides itself with its answer in res: the journal's index, or "-1".
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 class QComboBox;
 class QLabel;

@@ -2,10 +2,10 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
-#include "core/ui/forms/formlook.h"
-#include "platform/ui/columnfit.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "platform/ui/controls/columnfit.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -3,8 +3,8 @@
 // by its number. Read-only; shown modally.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 class QPushButton;
 class QTableWidget;

@@ -5,8 +5,8 @@
 // or dropped. The reconciliation window opens it and must stay open while it is.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "reconciliation/statement/statementpointing.h"
 
 #include <memory>

@@ -5,8 +5,8 @@
 // the whole office at a time: the opener holds lock record 7 while the window is open.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "reconciliation/print/reconciliationprint.h"
 
 #include <functional>

@@ -1,10 +1,10 @@
 #include "reconciliation/ui/fptimp.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/users/accessrights.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 
 #include <QComboBox>
 #include <QLineEdit>

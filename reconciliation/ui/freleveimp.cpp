@@ -1,10 +1,10 @@
 #include "reconciliation/ui/freleveimp.h"
 
 #include "core/amounts/amounts.h"
-#include "core/edi/edilogarchive.h"
-#include "core/records/prefs.h"
+#include "core/edi/component/edilogarchive.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/accessrights.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "reconciliation/archive/archivelist.h"
 
 #include <QComboBox>

@@ -2,9 +2,9 @@
 
 #include "core/amounts/amounts.h"
 #include "core/leases/duecodes.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/globalsettings.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QHash>
 

@@ -2,7 +2,7 @@
 // and the charges or taxes of lots set to keep them.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "rents/data/leaseconditions.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
-#include "platform/db/transaction.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/statements/transaction.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/data/chargedetail.h"
 #include "rents/data/leasecodes.h"
 #include "rents/data/rentdates.h"

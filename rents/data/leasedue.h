@@ -2,7 +2,7 @@
 // are coded with.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QDate>
 #include <QString>

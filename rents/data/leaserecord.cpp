@@ -1,10 +1,10 @@
 #include "rents/data/leaserecord.h"
 
-#include "core/records/maindb.h"
-#include "platform/db/nativestatement.h"
-#include "platform/db/storage.h"
-#include "platform/vb/error.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/statements/nativestatement.h"
+#include "platform/db/values/storage.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/data/rentdates.h"
 
 #include <QHash>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/leases/rentcalendar.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/variant.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QString>
 #include <optional>

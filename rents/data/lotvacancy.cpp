@@ -2,9 +2,9 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/workdate.h"
-#include "core/records/maindb.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDate>
 

@@ -2,7 +2,7 @@
 // calendar dates and back.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QDate>
 #include <QString>

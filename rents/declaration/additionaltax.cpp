@@ -3,9 +3,9 @@
 #include "accounts/landincome/landincomeitems.h"
 #include "core/amounts/amounts.h"
 #include "core/amounts/workdate.h"
-#include "core/records/prefs.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 #include "rents/data/rentdates.h"
 
 #include <QDate>

@@ -3,8 +3,8 @@
 // deduction (rubric 28) and of the base of the additional tax (rubric 45), and a lot's deductible share.
 #pragma once
 
-#include "platform/db/recordset.h"
-#include "platform/vb/variant.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QString>
 #include <QStringList>

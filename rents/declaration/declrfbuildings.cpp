@@ -1,7 +1,7 @@
 #include "rents/declaration/declrfbuildings.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 
 #include <QDate>
 #include <QStringList>

@@ -2,8 +2,8 @@
 
 #include "core/amounts/amounts.h"
 #include "core/leases/leaseperiods.h"
-#include "core/records/tariffarticles.h"
-#include "platform/vb/dates.h"
+#include "core/records/tariff/tariffarticles.h"
+#include "platform/vb/dates/dates.h"
 #include "rents/data/rentdates.h"
 #include "rents/declaration/additionaltax.h"
 #include "rents/settings/rentsettings.h"

@@ -1,7 +1,7 @@
 #include "rents/engine/calldates.h"
 
 #include "core/leases/rentcalendar.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "rents/data/leaserecord.h"
 #include "rents/settings/rentsettings.h"
 

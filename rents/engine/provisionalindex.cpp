@@ -5,7 +5,7 @@
 #include "core/amounts/workdate.h"
 #include "core/leases/leaseperiods.h"
 #include "core/leases/leaserevision.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "rents/indexation/leaseindexation.h"
 #include "rents/indices/rentindices.h"
 #include "rents/settings/rentsettings.h"

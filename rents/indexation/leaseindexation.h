@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/leases/rentcalendar.h"
-#include "platform/db/database.h"
-#include "platform/vb/variant.h"
+#include "platform/db/files/database.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QDate>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "core/leases/leaserevision.h"
 #include "core/leases/rentcalendar.h"
 #include "core/settings/amountsettings.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "rents/indexation/leaseindexation.h"
 #include "rents/indices/rentindices.h"
 

@@ -1,7 +1,7 @@
 #include "rents/indices/rentindices.h"
 
 #include "accounts/records/rowvalues.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 
 #include <QDir>
 #include <QFileInfo>

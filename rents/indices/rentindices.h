@@ -3,7 +3,7 @@
 // written "Q/YYYY" ("P" likewise).
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QDate>
 #include <QString>

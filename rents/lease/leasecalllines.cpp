@@ -5,13 +5,14 @@
 #include "core/leases/duecodes.h"
 #include "core/leases/leaseremainder.h"
 #include "core/leases/rentcalendar.h"
-#include "core/records/hasrows.h"
-#include "core/records/maindb.h"
+#include "core/records/recordset/hasrows.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/officearea.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
+#include "rents/notices/duenotices.h"
 
 #include <cmath>
 

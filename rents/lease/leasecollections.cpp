@@ -4,9 +4,10 @@
 #include "core/amounts/amounts.h"
 #include "core/leases/duecodes.h"
 #include "core/leases/leaseremainder.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
+#include "rents/notices/duenotices.h"
 
 #include <QRegularExpression>
 #include <QSet>

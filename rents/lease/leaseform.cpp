@@ -1,8 +1,8 @@
 #include "rents/lease/leaseform.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/records/maindb.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/values/daoconstants.h"
 #include "rents/records/buildings.h"
 
 namespace kvb {

@@ -1,10 +1,10 @@
 #include "rents/lease/leaselots.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/records/maindb.h"
-#include "core/workstation/lockfile.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/transaction.h"
+#include "core/records/year/maindb.h"
+#include "core/workstation/posts/lockfile.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/statements/transaction.h"
 #include "rents/records/buildings.h"
 
 namespace kvb {

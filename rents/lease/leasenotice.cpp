@@ -2,9 +2,9 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/workstation/lockfile.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/year/maindb.h"
+#include "core/workstation/posts/lockfile.h"
+#include "platform/db/values/daoconstants.h"
 #include "rents/data/leasecodes.h"
 #include "rents/data/rentdates.h"
 #include "rents/indices/rentindices.h"

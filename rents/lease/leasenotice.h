@@ -4,7 +4,7 @@
 // tenant's new address written on the account.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 

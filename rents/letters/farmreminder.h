@@ -2,7 +2,7 @@
 // in a detail table, merged from "Modèles fermages\" under the office letterhead.
 #pragma once
 
-#include "rents/letters/rentletter.h"
+#include "rents/letters/lease/rentletter.h"
 
 namespace kvb {
 

@@ -3,7 +3,7 @@
 // current lease and tenant.
 #pragma once
 
-#include "rents/letters/rentletter.h"
+#include "rents/letters/lease/rentletter.h"
 
 namespace kvb {
 

@@ -1,8 +1,8 @@
 #include "rents/managementfees/invoicenumbering.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "fees/saving/invoicenumbers.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

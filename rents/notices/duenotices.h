@@ -2,7 +2,7 @@
 // rent period, one transaction a lease, under lock-file record 10.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QDate>
 #include <functional>

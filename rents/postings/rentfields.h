@@ -2,8 +2,8 @@
 // fields read Null-safe.
 #pragma once
 
-#include "platform/db/recordset.h"
-#include "platform/vb/variant.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // tax and the indexation.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 namespace kvb {
 

@@ -2,7 +2,7 @@
 // one line of seventeen fields per lot in lot-number order, for opening in a spreadsheet.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QDate>
 #include <QString>

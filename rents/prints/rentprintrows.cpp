@@ -1,9 +1,9 @@
 #include "rents/prints/rentprintrows.h"
 
-#include "core/files/progresswindow.h"
-#include "core/workstation/doeventsguarded.h"
-#include "platform/vb/format.h"
-#include "print/job/printjobwriters.h"
+#include "core/files/progress/progresswindow.h"
+#include "core/workstation/machine/doeventsguarded.h"
+#include "platform/vb/format/format.h"
+#include "print/job/format/printjobwriters.h"
 
 namespace kvb {
 

@@ -1,8 +1,8 @@
 #include "rents/receipts/delayedreceiptlist.h"
 
-#include "core/records/maindb.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/postings/rentfields.h"
 
 namespace kvb {

@@ -1,8 +1,8 @@
 #include "rents/receipts/leaseowners.h"
 
-#include "core/records/feeformula.h"
-#include "core/records/maindb.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/feenotes/feeformula.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/values/daoconstants.h"
 #include "rents/postings/rentfields.h"
 
 #include <QDate>

@@ -1,12 +1,12 @@
 #include "rents/receipts/ownerfeeinvoice.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/uppercaseentry.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/managementfees/invoicenumbering.h"
 #include "rents/postings/rentlines.h"
 

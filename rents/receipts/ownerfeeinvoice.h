@@ -5,7 +5,7 @@
 #pragma once
 
 #include "entry/posting/ecrlinewriter.h"
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 #include "rents/receipts/feebases.h"
 
 #include <QString>

@@ -1,15 +1,15 @@
 #include "rents/receipts/receiptsync.h"
 
-#include "core/records/archivenames.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/archivenames.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/techintervention.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/transaction.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/statements/transaction.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 #include "rents/postings/rentfields.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 // insurance-on-collections switch. The receipts with a delay and the collection posting share it.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QString>
 

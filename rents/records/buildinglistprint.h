@@ -3,7 +3,7 @@
 // with a page per locality and only the leases that overlap the accounting year.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 

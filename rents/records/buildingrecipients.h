@@ -2,7 +2,7 @@
 // and its two tax offices, in that order, each when the building and that third party exist.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 #include <vector>

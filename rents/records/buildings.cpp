@@ -1,7 +1,7 @@
 #include "rents/records/buildings.h"
 
 #include "accounts/records/rowvalues.h"
-#include "platform/db/transaction.h"
+#include "platform/db/statements/transaction.h"
 
 namespace kvb {
 

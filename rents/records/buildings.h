@@ -2,7 +2,7 @@
 // the replacement of a duplicate building in all the lots that point to it.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "rents/records/lotreplacement.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/records/records.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/transaction.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/statements/transaction.h"
 
 #include <stdexcept>
 

@@ -2,7 +2,7 @@
 // replacement of a duplicate lot by the lot it duplicates, and the deletion of a lot.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QList>
 #include <QStringList>

@@ -2,10 +2,10 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/transaction.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/statements/transaction.h"
 #include "rents/records/recordnumber.h"
 
 namespace kvb {

@@ -3,8 +3,8 @@
 // same number.
 #pragma once
 
-#include "platform/db/database.h"
-#include "platform/vb/variant.h"
+#include "platform/db/files/database.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "rents/records/recordnumber.h"
 
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

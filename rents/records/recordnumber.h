@@ -3,7 +3,7 @@
 // number plus one.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 

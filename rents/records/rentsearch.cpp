@@ -3,8 +3,8 @@
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/likesearch.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/likesearch.h"
 #include "rents/records/buildings.h"
 
 #include <array>

@@ -3,8 +3,8 @@
 // only as bound parameters.
 #pragma once
 
-#include "platform/db/database.h"
-#include "platform/vb/variant.h"
+#include "platform/db/files/database.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QDate>
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "accounts/records/rowvalues.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"

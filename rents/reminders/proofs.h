@@ -2,7 +2,7 @@
 // and due at the working date, with the texts the window and its printed list show.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QDate>
 #include <QString>

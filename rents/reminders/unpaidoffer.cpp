@@ -2,11 +2,11 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/workdate.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/workstation/workstation.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/workstation/posts/workstation.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/reminders/unpaidrents.h"
 
 namespace kvb {

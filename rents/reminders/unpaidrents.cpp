@@ -6,10 +6,10 @@
 #include "core/leases/duecodes.h"
 #include "core/leases/leaseperiods.h"
 #include "core/leases/leaseremainder.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/officearea.h"
-#include "platform/db/transaction.h"
+#include "platform/db/statements/transaction.h"
 #include "rents/indexation/leaseindexation.h"
 #include "rents/settings/rentsettings.h"
 

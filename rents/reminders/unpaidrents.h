@@ -4,7 +4,7 @@
 // and the closing's writing of the reminder levels with the fee line of a third reminder.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "rents/remittance/batchremittance.h"
 
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/centralisation/centraliser.h"
 
 #include <QDir>

@@ -4,12 +4,12 @@
 #include "core/amounts/amounts.h"
 #include "core/amounts/taxeformula.h"
 #include "core/amounts/workdate.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
-#include "core/text/cptcode.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "core/text/accounts/cptcode.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/codes/keepback.h"
 
 #include <QHash>

@@ -3,11 +3,11 @@
 #include "accounts/records/cptkinds.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/ediversionorder.h"
-#include "platform/vb/format.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/format/format.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/layout/bankdetailstext.h"
 
 namespace kvb {

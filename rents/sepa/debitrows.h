@@ -3,7 +3,7 @@
 // the lease's own amount marked "!"), their debit date and what the lists print of them.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QDate>
 #include <QString>

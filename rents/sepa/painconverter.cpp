@@ -1,7 +1,7 @@
 #include "rents/sepa/painconverter.h"
 
 #include "core/ini/exeexchangefile.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "rents/sepa/painxml.h"
 
 #include <QFile>

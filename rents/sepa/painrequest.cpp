@@ -1,9 +1,9 @@
 #include "rents/sepa/painrequest.h"
 
-#include "core/bank/iban.h"
-#include "core/bank/sagesimport.h"
-#include "platform/os/inistorage.h"
-#include "platform/os/paths.h"
+#include "core/bank/details/iban.h"
+#include "core/bank/services/sagesimport.h"
+#include "platform/os/ini/inistorage.h"
+#include "platform/os/paths/paths.h"
 #include "rents/sepa/sepatext.h"
 
 #include <QFileInfo>

@@ -3,8 +3,8 @@
 #include "accounts/records/cptkinds.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/knownfolders.h"
-#include "platform/db/transaction.h"
-#include "platform/os/paths.h"
+#include "platform/db/statements/transaction.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 
 #include <QFile>

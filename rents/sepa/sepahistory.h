@@ -4,7 +4,7 @@
 // run's first debits become recurrent (RCUR) once the user confirms they were transmitted.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 

@@ -2,9 +2,9 @@
 
 #include "accounts/records/classtable.h"
 #include "accounts/records/rowvalues.h"
-#include "core/records/maindb.h"
-#include "core/workstation/workstation.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/year/maindb.h"
+#include "core/workstation/posts/workstation.h"
+#include "platform/db/values/daoconstants.h"
 #include "reports/aged/agedbalance.h"
 #include "reports/aged/agedcriterion.h"
 

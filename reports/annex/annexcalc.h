@@ -4,7 +4,7 @@
 // page-layout values, `ReportDate` given back as it was asked.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "reports/annex/annexterms.h"
 
 #include <QDate>

@@ -3,7 +3,7 @@
 // can refuse the CSN annual form.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QList>
 #include <QString>

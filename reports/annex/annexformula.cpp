@@ -1,7 +1,7 @@
 #include "reports/annex/annexformula.h"
 
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 
 namespace kvb {
 

@@ -1,9 +1,9 @@
 #include "reports/annex/annexpasttotals.h"
 
 #include "accounts/records/rowvalues.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/nativestatement.h"
-#include "platform/vb/variant.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/statements/nativestatement.h"
+#include "platform/vb/variant/variant.h"
 
 namespace kvb {
 

@@ -5,7 +5,7 @@
 // read once. The accounts and lines must not change while the object is in use.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QDate>
 #include <QHash>

@@ -6,7 +6,7 @@
 // "PERVALA".
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 

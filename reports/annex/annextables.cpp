@@ -2,11 +2,11 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/records/archivenames.h"
-#include "core/records/maindb.h"
+#include "core/records/year/archivenames.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
-#include "platform/db/daoconstants.h"
-#include "print/job/printjobwriters.h"
+#include "platform/db/values/daoconstants.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheaderstate.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 

@@ -3,7 +3,7 @@
 // field at the annex date, into the open page.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "print/pagelayout/pagelayoutfile.h"
 
 #include <QDate>

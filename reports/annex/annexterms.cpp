@@ -2,8 +2,8 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/text/cptcode.h"
-#include "platform/db/daoconstants.h"
+#include "core/text/accounts/cptcode.h"
+#include "platform/db/values/daoconstants.h"
 
 #include <QHash>
 

@@ -4,7 +4,7 @@
 // the accounts at once.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "reports/annex/annexformula.h"
 #include "reports/annex/annexpasttotals.h"
 

@@ -4,7 +4,7 @@
 // Rows written without an author, or with "***", read as the program's "*A*".
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QList>
 #include <QString>

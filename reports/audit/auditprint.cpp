@@ -1,14 +1,14 @@
 #include "reports/audit/auditprint.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "core/text/cptcode.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "core/text/accounts/cptcode.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 
 namespace kvb {

@@ -2,7 +2,7 @@
 // the normal page mode or the tighter one of the closing archive.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 #include "reports/audit/auditmodifs.h"
 
 #include <QStringList>

@@ -3,13 +3,13 @@
 #include "accounts/records/cptkinds.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
-#include "core/text/cptcode.h"
-#include "platform/db/daoconstants.h"
+#include "core/text/accounts/cptcode.h"
+#include "platform/db/values/daoconstants.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwrap.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwrap.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 
 namespace kvb {

@@ -1,7 +1,7 @@
 // The values of the charges and products statistics, month by month over the accounting year.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 // complementary page's own keys. Only keys are written: no window, no message.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "reports/dashboard/tdbbreakdown.h"
 
-#include "core/files/progresswindow.h"
-#include "core/records/maindb.h"
-#include "core/records/tdbversion.h"
+#include "core/files/progress/progresswindow.h"
+#include "core/records/year/maindb.h"
+#include "core/records/books/tdbversion.h"
 #include "print/job/printjob.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"

@@ -4,7 +4,7 @@
 // account 475; and the same client figures written to the CSN exchange file.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QDate>
 #include <QList>

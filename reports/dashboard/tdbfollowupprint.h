@@ -3,7 +3,7 @@
 // followed by its value list, and the months without value on a "NÉANT" page.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 #include <array>

@@ -2,9 +2,9 @@
 
 #include "accounts/entrynumbers/lastentryno.h"
 #include "accounts/records/rowvalues.h"
-#include "core/records/archivenames.h"
-#include "core/records/prefs.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/year/archivenames.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/db/values/daoconstants.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 
 namespace kvb {

@@ -3,7 +3,7 @@
 // date, else the rank of the report date's last closing, " " + " n°" + rank, else " INTERMÉDIAIRE".
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 

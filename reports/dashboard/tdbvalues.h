@@ -4,7 +4,7 @@
 // history can be rebuilt date by date from the entries.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 #include <QStringList>

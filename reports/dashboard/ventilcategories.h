@@ -3,7 +3,7 @@
 // of each client class in debit, in credit and settled at a date, and its printed table.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QDate>
 #include <QList>

@@ -5,11 +5,11 @@
 #include "core/settings/globalsettings.h"
 #include "core/users/techintervention.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 #include "print/output/dispatch.h"
 #include "print/output/printoutputrequests.h"
-#include "platform/vb/format.h"
+#include "platform/vb/format/format.h"
 
 namespace kvb {
 

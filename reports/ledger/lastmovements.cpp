@@ -1,7 +1,7 @@
 #include "reports/ledger/lastmovements.h"
 
 #include "accounts/records/rowvalues.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 
 #include <QSet>
 

@@ -7,7 +7,7 @@
 // their own.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "reports/selection/periodfigures.h"
 
 #include <QDate>

@@ -3,7 +3,7 @@
 // archive, dated before the reopening of the exercise.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "reports/ledger/ledgerlines.h"
 
 #include <QDate>

@@ -2,10 +2,10 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/text/cptcode.h"
+#include "core/records/year/maindb.h"
+#include "core/text/accounts/cptcode.h"
 #include "entry/feeaccounts/journalcounterparts.h"
-#include "platform/db/nativestatement.h"
+#include "platform/db/statements/nativestatement.h"
 
 #include <algorithm>
 #include <optional>

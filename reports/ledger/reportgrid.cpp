@@ -1,13 +1,13 @@
 #include "reports/ledger/reportgrid.h"
 
 #include "core/amounts/amounts.h"
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/settings/amountsettings.h"
-#include "core/workstation/doeventsguarded.h"
-#include "print/job/closingarchive.h"
+#include "core/workstation/machine/doeventsguarded.h"
+#include "print/job/outputs/closingarchive.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // and the count text of their totals lines.
 #pragma once
 
-#include "print/job/printjobrecord.h"
+#include "print/job/format/printjobrecord.h"
 #include "print/layout/reportheader.h"
 #include "reports/selection/periodfigures.h"
 

@@ -3,7 +3,7 @@
 #include "accounts/records/classtable.h"
 #include "core/settings/knownfolders.h"
 #include "core/users/accessrights.h"
-#include "platform/os/textfile.h"
+#include "platform/os/files/textfile.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "print/job/printjob.h"

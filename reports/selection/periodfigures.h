@@ -5,8 +5,8 @@
 #pragma once
 
 #include "accounts/records/cptkinds.h"
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
+#include "platform/db/files/database.h"
+#include "platform/db/recordset/recordset.h"
 #include "reports/selection/reportcriteria.h"
 #include "reports/selection/reportperiod.h"
 

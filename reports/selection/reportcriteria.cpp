@@ -1,5 +1,5 @@
 #include "reports/selection/reportcriteria.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
 
 namespace kvb {
 

@@ -3,7 +3,7 @@
 // fill it from the selection dialog; the closings fill it themselves.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QDate>
 #include <QList>

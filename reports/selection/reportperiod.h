@@ -3,7 +3,7 @@
 // switch-over counts among the earlier movements.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QDate>
 #include <QList>

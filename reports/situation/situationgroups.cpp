@@ -2,7 +2,7 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 
 #include <QHash>
 

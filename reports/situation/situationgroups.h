@@ -2,7 +2,7 @@
 // account, or a client class with its debtors and creditors) and the year's result.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QDate>
 #include <QList>

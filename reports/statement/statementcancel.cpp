@@ -1,7 +1,7 @@
 #include "reports/statement/statementcancel.h"
 
 #include "core/amounts/amounts.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <cmath>
 

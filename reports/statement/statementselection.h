@@ -3,8 +3,8 @@
 // the period, and the title, subtitle and header values of its pages.
 #pragma once
 
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
+#include "platform/db/files/database.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QDate>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "reports/ui/agedentries.h"
 
 #include "accounts/ui/selection/dselcpt.h"
-#include "core/records/depositaccountmode.h"
+#include "core/records/books/depositaccountmode.h"
 #include "reports/aged/agedbalance.h"
 #include "reports/ledger/balanceprint.h"
 #include "reports/ledger/reportruns.h"

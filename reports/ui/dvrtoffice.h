@@ -4,8 +4,8 @@
 // "Virer" taking its amount to transfer and "Ok" closing.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "reports/dashboard/coveragesimulation.h"
 
 #include <QLineEdit>

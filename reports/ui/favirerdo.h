@@ -4,8 +4,8 @@
 // account, the print of a level's list and the account's history on a double click.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "reports/aged/transferalerts.h"
 
 #include <QLabel>

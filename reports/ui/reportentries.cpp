@@ -3,7 +3,7 @@
 #include "accounts/ui/prints/classprints.h"
 #include "accounts/ui/selection/cptselectiondriver.h"
 #include "accounts/ui/selection/dselcpt.h"
-#include "core/records/depositaccountmode.h"
+#include "core/records/books/depositaccountmode.h"
 #include "reports/aged/agedbalance.h"
 #include "reports/card/fichecpt.h"
 #include "reports/ledger/balanceprint.h"

@@ -1,7 +1,7 @@
 #include "reports/ui/voreliactivationlog.h"
 
 #include "accounts/records/classtable.h"
-#include "entry/deposit/voreliopening.h"
+#include "entry/deposit/followup/voreliopening.h"
 #include "print/job/printjob.h"
 #include "print/output/pdfoutput.h"
 #include "reports/ledger/balanceprint.h"

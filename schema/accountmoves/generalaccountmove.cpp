@@ -1,12 +1,12 @@
 #include "schema/accountmoves/generalaccountmove.h"
 
 #include "core/amounts/numbers.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "schema/upgrade/upgradeservices.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
+#include "schema/upgrade/chain/upgradeservices.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
 #include "schema/catalogue/newdatabase.h"
 
-#include "core/records/prefnames.h"
-#include "core/records/schemaversion.h"
-#include "platform/db/daoerrors.h"
-#include "platform/db/storage.h"
-#include "platform/db/tabledef.h"
-#include "platform/db/workspace.h"
-#include "platform/vb/error.h"
+#include "core/records/prefs/prefnames.h"
+#include "core/records/prefs/schemaversion.h"
+#include "platform/db/values/daoerrors.h"
+#include "platform/db/values/storage.h"
+#include "platform/db/tabledefs/tabledef.h"
+#include "platform/db/files/workspace.h"
+#include "platform/vb/variant/error.h"
 
 #include <QFile>
 #include <QSet>

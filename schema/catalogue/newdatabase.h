@@ -3,7 +3,7 @@
 // given version. What exists is left as it is, so running it again changes nothing.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "schema/catalogue/schemacatalogue.h"
 
 #include <QString>

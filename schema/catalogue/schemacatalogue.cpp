@@ -2,8 +2,8 @@
 
 #include "schema/catalogue/schemaearliersizes.h"
 
-#include "core/records/schemaversion.h"
-#include "platform/db/schema.h"
+#include "core/records/prefs/schemaversion.h"
+#include "platform/db/tabledefs/schema.h"
 #include "schema/catalogue/schemaparse.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "schema/catalogue/schemadump.h"
 
-#include "platform/db/schema.h"
-#include "platform/db/storage.h"
-#include "platform/db/tabledef.h"
+#include "platform/db/tabledefs/schema.h"
+#include "platform/db/values/storage.h"
+#include "platform/db/tabledefs/tabledef.h"
 
 namespace kvb {
 

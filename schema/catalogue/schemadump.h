@@ -3,7 +3,7 @@
 // schema data and for diagnostics.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "schema/catalogue/schemacatalogue.h"
 
 #include <vector>

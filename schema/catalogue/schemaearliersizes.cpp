@@ -1,6 +1,6 @@
 #include "schema/catalogue/schemaearliersizes.h"
 
-#include "platform/db/schema.h"
+#include "platform/db/tabledefs/schema.h"
 
 namespace kvb {
 

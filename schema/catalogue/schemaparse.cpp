@@ -1,7 +1,7 @@
 #include "schema/catalogue/schemaparse.h"
 
-#include "platform/db/fieldtypes.h"
-#include "platform/db/schema.h"
+#include "platform/db/tabledefs/fieldtypes.h"
+#include "platform/db/tabledefs/schema.h"
 
 #include <QRegularExpression>
 

@@ -1,14 +1,14 @@
 #include "schema/diagnostic/filediagnostic.h"
 
-#include "core/files/progresswindow.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/files/progress/progresswindow.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/userhisto.h"
 #include "platform/uiservices/dialogservice.h"
 #include "schema/diagnostic/filediagnosticcorrection.h"
-#include "platform/vb/error.h"
-#include "schema/repair/savcopy.h"
+#include "platform/vb/variant/error.h"
+#include "schema/repair/opening/savcopy.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,15 +1,15 @@
 #include "schema/diagnostic/filediagnosticchecks.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/auxclasses.h"
-#include "core/records/maindb.h"
-#include "core/records/fieldlookup.h"
+#include "core/records/books/auxclasses.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/fieldlookup.h"
 #include "core/settings/amountsettings.h"
-#include "core/text/cptcode.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/nativestatement.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "core/text/accounts/cptcode.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/statements/nativestatement.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <QHash>
 #include <QSet>

@@ -3,7 +3,7 @@
 // once; only the lines of a faulty account are read again, for the report.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QList>
 #include <QString>

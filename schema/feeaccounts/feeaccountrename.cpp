@@ -1,14 +1,14 @@
 #include "schema/feeaccounts/feeaccountrename.h"
 
-#include "core/files/filetext.h"
-#include "core/records/auditrow.h"
-#include "core/records/maindb.h"
-#include "core/records/tariffvintage.h"
+#include "core/files/operations/filetext.h"
+#include "core/records/recordset/auditrow.h"
+#include "core/records/year/maindb.h"
+#include "core/records/tariff/tariffvintage.h"
 #include "core/settings/knownfolders.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/nativestatement.h"
-#include "platform/os/paths.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/statements/nativestatement.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "schema/newyear/newyearchart.h"
 
-#include "platform/db/daoconstants.h"
-#include "platform/db/recordset.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/recordset.h"
 #include "schema/newyear/newyearopening.h"
 
 namespace kvb {

@@ -3,7 +3,7 @@
 // numbers of class accounts.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QDate>
 #include <QList>

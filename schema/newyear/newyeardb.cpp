@@ -6,8 +6,8 @@
 #include "schema/newyear/newyearprefs.h"
 #include "schema/newyear/newyearrows.h"
 #include "schema/newyear/newyeartariff.h"
-#include "platform/db/workspace.h"
-#include "platform/vb/error.h"
+#include "platform/db/files/workspace.h"
+#include "platform/vb/variant/error.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // decides what a new year holds.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "schema/newyear/newyearfacts.h"
 
 namespace kvb {

@@ -3,7 +3,7 @@
 // runs that leave the year's entry 1 out leave out this alone.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "schema/newyear/newyearprefs.h"
 
-#include "core/records/prefnames.h"
+#include "core/records/prefs/prefnames.h"
 
 namespace kvb {
 

@@ -1,12 +1,12 @@
 #include "schema/newyear/newyearrows.h"
 
-#include "platform/db/daoconstants.h"
-#include "platform/db/field.h"
-#include "platform/db/recordset.h"
-#include "platform/db/storage.h"
-#include "platform/os/paths.h"
-#include "platform/os/pathtext.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/field.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/db/values/storage.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/pathtext.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/catalogue/newdatabase.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 // written into a new year: parameters over the rows it has, the other rows added.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "schema/newyear/newyearfacts.h"
 
 #include <QList>

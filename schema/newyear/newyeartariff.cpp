@@ -1,7 +1,7 @@
 #include "schema/newyear/newyeartariff.h"
 
-#include "core/records/tariffeurodefaults.h"
-#include "platform/vb/error.h"
+#include "core/records/tariff/tariffeurodefaults.h"
+#include "platform/vb/variant/error.h"
 #include "schema/tariffbuild/tariffbuild.h"
 
 #include <QDebug>

@@ -3,7 +3,7 @@
 // published texts and shipped with the program (data/tarif).
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 namespace kvb {
 

@@ -1,7 +1,7 @@
 #include "schema/rebuild/centralisedlines.h"
 
-#include "platform/db/daoconstants.h"
-#include "platform/db/nativestatement.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/statements/nativestatement.h"
 
 namespace kvb {
 

@@ -2,7 +2,7 @@
 // into a work table, then one statement writes them on ECR and marks the lines centralised.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <vector>
 

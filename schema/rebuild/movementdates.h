@@ -2,7 +2,7 @@
 // centralisation after each posting and the rebuild of every balance.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QString>
 

@@ -1,14 +1,14 @@
 #include "schema/rebuild/rebuilddb.h"
 
-#include "core/files/progresswindow.h"
-#include "platform/db/compact.h"
-#include "platform/db/database.h"
-#include "platform/db/integrity.h"
-#include "platform/db/tabledef.h"
-#include "platform/os/paths.h"
-#include "platform/vb/error.h"
+#include "core/files/progress/progresswindow.h"
+#include "platform/db/files/compact.h"
+#include "platform/db/files/database.h"
+#include "platform/db/files/integrity.h"
+#include "platform/db/tabledefs/tabledef.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/error.h"
 #include "schema/rebuild/rebuildblocking.h"
-#include "schema/repair/savcopy.h"
+#include "schema/repair/opening/savcopy.h"
 #include "schema/rebuild/tablecopy.h"
 
 #include <QDir>

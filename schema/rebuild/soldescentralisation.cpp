@@ -1,17 +1,17 @@
 #include "schema/rebuild/soldescentralisation.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/officearea.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "schema/rebuild/movementdates.h"
 #include "schema/rebuild/soldespostedlines.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/db/jet/jetsql.h"
-#include "platform/db/keyedfunction.h"
-#include "platform/db/nativestatement.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/format.h"
+#include "platform/db/statements/keyedfunction.h"
+#include "platform/db/statements/nativestatement.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/format/format.h"
 
 #include <QHash>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "schema/rebuild/soldespostedlines.h"
 
-#include "platform/db/nativestatement.h"
+#include "platform/db/statements/nativestatement.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 // memory, which costs far less than walking the entry-number index with a look-up of every row.
 #pragma once
 
-#include "platform/db/database.h"
-#include "platform/vb/variant.h"
+#include "platform/db/files/database.h"
+#include "platform/vb/variant/variant.h"
 
 #include <vector>
 

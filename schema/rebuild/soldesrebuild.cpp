@@ -1,11 +1,11 @@
 #include "schema/rebuild/soldesrebuild.h"
 
-#include "core/workstation/doeventsguarded.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "core/settings/globalsettings.h"
-#include "core/records/maindb.h"
-#include "core/files/progresswindow.h"
-#include "platform/db/workspace.h"
-#include "platform/vb/format.h"
+#include "core/records/year/maindb.h"
+#include "core/files/progress/progresswindow.h"
+#include "platform/db/files/workspace.h"
+#include "platform/vb/format/format.h"
 #include "schema/rebuild/soldescentralisation.h"
 
 namespace kvb {

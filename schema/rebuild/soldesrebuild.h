@@ -4,7 +4,7 @@
 // accounts (TYPE 0) are the posting's and are left as they are.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 namespace kvb {
 

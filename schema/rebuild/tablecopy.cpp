@@ -1,14 +1,14 @@
 #include "schema/rebuild/tablecopy.h"
 
 #include "core/settings/globalsettings.h"
-#include "core/files/progresswindow.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/field.h"
-#include "platform/db/tabledef.h"
-#include "platform/db/transaction.h"
+#include "core/files/progress/progresswindow.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/field.h"
+#include "platform/db/tabledefs/tabledef.h"
+#include "platform/db/statements/transaction.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/rebuild/rebuildblocking.h"
 
 namespace kvb {

@@ -1,7 +1,7 @@
 // Copying a table, its structure or its rows, from one database to another (or within one).
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // The build of a vintage's article and tariff-value tables from the CSV files the tariff is typed in.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 #include <QStringList>

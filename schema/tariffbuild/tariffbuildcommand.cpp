@@ -1,8 +1,8 @@
 #include "schema/tariffbuild/tariffbuildcommand.h"
 
-#include "core/records/maindb.h"
-#include "platform/db/database.h"
-#include "platform/vb/error.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/files/database.h"
+#include "platform/vb/variant/error.h"
 #include "schema/tariffbuild/tariffbuild.h"
 
 namespace kvb {

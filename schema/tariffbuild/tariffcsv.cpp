@@ -1,6 +1,6 @@
 #include "schema/tariffbuild/tariffcsv.h"
 
-#include "core/text/textitems.h"
+#include "core/text/strings/textitems.h"
 
 #include <QFile>
 #include <QStringDecoder>

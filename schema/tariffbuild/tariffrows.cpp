@@ -1,6 +1,6 @@
 #include "schema/tariffbuild/tariffrows.h"
 
-#include "core/text/textclean.h"
+#include "core/text/strings/textclean.h"
 #include "schema/tariffbuild/tarifftexts.h"
 
 namespace kvb {

@@ -2,7 +2,7 @@
 // every vintage holds, and their writing.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 #include <vector>

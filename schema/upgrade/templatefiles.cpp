@@ -1,11 +1,11 @@
 #include "schema/upgrade/templatefiles.h"
 
-#include "core/files/filetext.h"
-#include "core/files/folderentries.h"
+#include "core/files/operations/filetext.h"
+#include "core/files/folders/folderentries.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradeprogress.h"
+#include "platform/os/paths/paths.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/log/upgradeprogress.h"
 
 #include <QStringList>
 

@@ -1,13 +1,13 @@
 #include "shell/backup/autosave.h"
 
-#include "core/files/dirpath.h"
-#include "core/files/filecopy.h"
-#include "core/files/filedelete.h"
-#include "core/records/maindb.h"
+#include "core/files/operations/dirpath.h"
+#include "core/files/operations/filecopy.h"
+#include "core/files/operations/filedelete.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/programini.h"
-#include "platform/os/paths.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "shell/backup/backuparchive.h"
 
-#include "core/files/dirpath.h"
-#include "core/files/folderentries.h"
-#include "platform/os/paths.h"
+#include "core/files/operations/dirpath.h"
+#include "core/files/folders/folderentries.h"
+#include "platform/os/paths/paths.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,9 +1,9 @@
 #include "shell/backup/backuphistory.h"
 
-#include "core/files/dirpath.h"
-#include "core/files/filetext.h"
-#include "platform/os/textfile.h"
-#include "platform/vb/error.h"
+#include "core/files/operations/dirpath.h"
+#include "core/files/operations/filetext.h"
+#include "platform/os/files/textfile.h"
+#include "platform/vb/variant/error.h"
 
 #include <QStringList>
 

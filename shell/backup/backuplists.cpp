@@ -1,16 +1,16 @@
 #include "shell/backup/backuplists.h"
 
 #include "core/settings/componentfolder.h"
-#include "core/files/filetext.h"
-#include "core/files/folderentries.h"
+#include "core/files/operations/filetext.h"
+#include "core/files/folders/folderentries.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/knownfolders.h"
-#include "core/records/prefs.h"
-#include "core/records/yearflags.h"
-#include "platform/os/paths.h"
-#include "platform/os/textfile.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/year/yearflags.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/files/textfile.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 
 namespace kvb {
 

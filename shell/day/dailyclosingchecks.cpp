@@ -3,13 +3,13 @@
 #include "accounts/entrynumbers/lastentryno.h"
 #include "accounts/lookup/cptnumbers.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "declarations/dap/dapchecks.h"
-#include "platform/db/recordset.h"
-#include "platform/db/transaction.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/db/statements/transaction.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -1,13 +1,13 @@
 #include "shell/day/depositnotice.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/depositaccountmode.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/books/depositaccountmode.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "entry/deposit/pendingtransfers.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
+#include "entry/deposit/transfers/pendingtransfers.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "shell/day/entryopening.h"
 
-#include "core/records/maindb.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
 #include "shell/timers/timernotices.h"
 
 namespace kvb {

@@ -1,12 +1,12 @@
 #include "shell/day/pendingchecks.h"
 
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "declarations/dap/dapchecks.h"
-#include "platform/db/recordset.h"
-#include "platform/os/paths.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/conversions.h"
 #include "platform/uiservices/dialogservice.h"
 
 #include <QDir>

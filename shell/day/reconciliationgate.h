@@ -4,7 +4,7 @@
 // shown. The windows themselves take these answers; nothing here draws or locks.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QDate>
 #include <QList>

@@ -3,15 +3,15 @@
 #include "accounts/labels/expandlibauto.h"
 #include "core/amounts/amounts.h"
 #include "core/amounts/dates.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
-#include "core/text/emailaddress.h"
+#include "core/text/addresses/emailaddress.h"
 #include "core/users/notaireclercref.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <QRegularExpression>
 #include <algorithm>

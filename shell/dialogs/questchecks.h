@@ -3,7 +3,7 @@
 // and may give a message, which stops "Ok" only when the check fails.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "shell/dialogs/questletters.h"
 
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 
 #include <QDir>
 

@@ -1,11 +1,11 @@
 #include "shell/dialogs/questlists.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/format.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/format/format.h"
 #include "rents/remittance/remittancecancel.h"
 
 namespace kvb {

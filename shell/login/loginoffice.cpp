@@ -1,7 +1,7 @@
 #include "shell/login/loginoffice.h"
 
 #include "core/settings/officefolders.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 
 namespace kvb {
 

@@ -1,6 +1,6 @@
 #include "shell/menus/menubarevents.h"
 
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <array>
 

@@ -1,11 +1,11 @@
 #include "shell/menus/menuconditions.h"
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/settings/knownfolders.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/programini.h"
-#include "core/workstation/workstation.h"
-#include "platform/vb/conversions.h"
+#include "core/workstation/posts/workstation.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

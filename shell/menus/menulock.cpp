@@ -1,6 +1,6 @@
 #include "shell/menus/menulock.h"
 
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "platform/uiservices/dialogservice.h"
 
 namespace kvb {

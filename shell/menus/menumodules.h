@@ -3,7 +3,7 @@
 // which hides their menus.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 namespace kvb {
 

@@ -3,8 +3,8 @@
 #include "core/ini/inikeys.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
-#include "platform/os/paths.h"
-#include "platform/vb/conversions.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/conversions.h"
 #include "shell/startup/productfolders.h"
 
 #include <QDir>

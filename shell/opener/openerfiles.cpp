@@ -1,15 +1,15 @@
 #include "shell/opener/openerfiles.h"
 
-#include "core/files/dirpath.h"
-#include "core/files/filetext.h"
+#include "core/files/operations/dirpath.h"
+#include "core/files/operations/filetext.h"
 #include "core/settings/knownfolders.h"
-#include "core/records/prefs.h"
-#include "platform/os/paths.h"
-#include "platform/os/pathtext.h"
-#include "platform/os/programfolders.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/error.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/pathtext.h"
+#include "platform/os/paths/programfolders.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/variant/error.h"
 
 #include <QFile>
 #include <QFileInfo>

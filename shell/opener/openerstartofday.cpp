@@ -1,15 +1,15 @@
 #include "shell/opener/openerstartofday.h"
 
 #include "accounts/lookup/cptnumbers.h"
-#include "core/records/fixeform.h"
+#include "core/records/tariff/fixeform.h"
 #include "core/settings/knownfolders.h"
-#include "core/records/prefs.h"
-#include "core/records/yearflags.h"
-#include "platform/os/desktopopen.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/year/yearflags.h"
+#include "platform/os/processes/desktopopen.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/error.h"
-#include "platform/vb/strings.h"
-#include "schema/repair/tariffupdate.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/strings/strings.h"
+#include "schema/repair/opening/tariffupdate.h"
 #include "shell/menus/menuconditions.h"
 
 namespace kvb {

@@ -2,17 +2,17 @@
 
 #include "closing/annual/closingmarker.h"
 #include "core/settings/componentfolder.h"
-#include "core/files/filetext.h"
-#include "core/records/yearflags.h"
+#include "core/files/operations/filetext.h"
+#include "core/records/year/yearflags.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
-#include "platform/os/paths.h"
-#include "platform/os/pathtext.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/pathtext.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QFile>
 

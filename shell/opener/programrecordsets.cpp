@@ -1,15 +1,15 @@
 #include "shell/opener/programrecordsets.h"
 
-#include "core/records/maindb.h"
-#include "core/files/progresswindow.h"
-#include "core/records/records.h"
-#include "core/workstation/workstation.h"
-#include "platform/db/database.h"
-#include "platform/os/paths.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
-#include "platform/vb/format.h"
-#include "platform/vb/strings.h"
+#include "core/records/year/maindb.h"
+#include "core/files/progress/progresswindow.h"
+#include "core/records/recordset/records.h"
+#include "core/workstation/posts/workstation.h"
+#include "platform/db/files/database.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/format/format.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QFileInfo>
 

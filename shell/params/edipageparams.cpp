@@ -1,11 +1,11 @@
 #include "shell/params/edipageparams.h"
 
-#include "core/files/dirpath.h"
-#include "core/files/pathtounc.h"
+#include "core/files/operations/dirpath.h"
+#include "core/files/operations/pathtounc.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
-#include "platform/vb/conversions.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "shell/params/farmparams.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/knownfolders.h"
-#include "platform/db/daoconstants.h"
-#include "platform/os/paths.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 #include "rents/records/leasetemplates.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 // templates.
 #pragma once
 
-#include "core/records/prefnames.h"
-#include "platform/vb/variant.h"
+#include "core/records/prefs/prefnames.h"
+#include "platform/vb/variant/variant.h"
 #include "shell/params/paramforms.h"
 
 #include <QList>

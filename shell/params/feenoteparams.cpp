@@ -1,13 +1,13 @@
 #include "shell/params/feenoteparams.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "core/records/prefnames.h"
-#include "core/records/prefs.h"
-#include "core/text/textclean.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "core/records/prefs/prefnames.h"
+#include "core/records/prefs/prefs.h"
+#include "core/text/strings/textclean.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <QDate>
 

@@ -3,7 +3,7 @@
 // ceiling of the simplified validation; the normalisation of the notary and clerk references.
 #pragma once
 
-#include "core/records/prefnames.h"
+#include "core/records/prefs/prefnames.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 // parameter is one text of PREF, written through the audited WritePref.
 #pragma once
 
-#include "core/records/prefnames.h"
+#include "core/records/prefs/prefnames.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "shell/params/participationspurge.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 
 namespace kvb {
 

@@ -2,7 +2,7 @@
 // a date are deleted at once (those due through the date of their fee note).
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 namespace kvb {
 

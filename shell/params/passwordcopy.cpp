@@ -1,13 +1,13 @@
 #include "shell/params/passwordcopy.h"
 
-#include "core/records/maindb.h"
-#include "core/records/prefnames.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefnames.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
-#include "core/text/textclean.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/database.h"
-#include "platform/os/paths.h"
+#include "core/text/strings/textclean.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/files/database.h"
+#include "platform/os/paths/paths.h"
 
 #include <QDir>
 

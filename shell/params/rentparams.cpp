@@ -2,14 +2,14 @@
 
 #include "core/amounts/amounts.h"
 #include "core/amounts/dates.h"
-#include "core/bank/iban.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "core/records/prefs.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/workspace.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "core/bank/details/iban.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/files/workspace.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 
 #include <QRegularExpression>
 

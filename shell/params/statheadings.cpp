@@ -1,12 +1,12 @@
 #include "shell/params/statheadings.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "core/records/statrows.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/workspace.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "core/records/books/statrows.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/files/workspace.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 
 namespace kvb {
 

@@ -1,8 +1,8 @@
 #include "shell/quit/quitdatabases.h"
 
-#include "core/records/closemaindb.h"
+#include "core/records/year/closemaindb.h"
 #include "core/places/sidedatabases.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "shell/menus/menumodules.h"
 
 namespace kvb {

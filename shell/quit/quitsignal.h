@@ -3,7 +3,7 @@
 // watches, answers in LoggedUsers.log and obeys through its window DQuitter.
 #pragma once
 
-#include "core/workstation/companionquit.h"
+#include "core/workstation/quit/companionquit.h"
 
 #include <QString>
 #include <functional>

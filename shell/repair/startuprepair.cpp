@@ -1,10 +1,10 @@
 #include "shell/repair/startuprepair.h"
 
-#include "core/files/filecopy.h"
-#include "platform/db/compact.h"
-#include "platform/db/integrity.h"
-#include "platform/os/pathtext.h"
-#include "platform/vb/error.h"
+#include "core/files/operations/filecopy.h"
+#include "platform/db/files/compact.h"
+#include "platform/db/files/integrity.h"
+#include "platform/os/paths/pathtext.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDir>
 #include <QFile>

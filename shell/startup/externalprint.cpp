@@ -1,10 +1,10 @@
 #include "shell/startup/externalprint.h"
 
-#include "platform/os/paths.h"
-#include "platform/os/pathtext.h"
-#include "platform/os/textfile.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/pathtext.h"
+#include "platform/os/files/textfile.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/printjobstate.h"
 
 #include <QDateTime>

@@ -2,8 +2,8 @@
 
 #include "core/settings/componentfolder.h"
 #include "core/settings/programini.h"
-#include "platform/os/paths.h"
-#include "platform/vb/conversions.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 
 #include "core/settings/globalsettings.h"
 #include "core/settings/programidentity.h"
-#include "platform/os/paths.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/keystate.h"
 

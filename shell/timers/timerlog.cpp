@@ -1,10 +1,10 @@
 #include "shell/timers/timerlog.h"
 
 #include "core/amounts/amounts.h"
-#include "core/workstation/workstation.h"
-#include "platform/os/inifile.h"
-#include "platform/os/paths.h"
-#include "platform/os/textfile.h"
+#include "core/workstation/posts/workstation.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/files/textfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "shell/ui/dcodtech.h"
 
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "core/users/techcode.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
 #include "shell/ui/login/ftechmodes.h"
 #include "shell/ui/login/userwinplace.h"
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "core/users/userwindows.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 class QComboBox;
 class QLabel;

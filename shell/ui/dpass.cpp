@@ -1,11 +1,11 @@
 #include "shell/ui/dpass.h"
 
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "core/settings/programidentity.h"
 #include "core/users/techcode.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
 #include "shell/login/loginoffice.h"
 #include "shell/ui/login/userwinplace.h"
 

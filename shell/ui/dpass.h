@@ -6,8 +6,8 @@
 
 #include "core/users/loginentries.h"
 #include "core/users/userwindows.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <vector>
 

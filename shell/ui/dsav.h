@@ -4,8 +4,8 @@
 // Reached from the Utilities menu behind the technician's code (OpenTechUtilities).
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QStringList>
 #include <functional>

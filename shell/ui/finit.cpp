@@ -1,10 +1,10 @@
 #include "shell/ui/finit.h"
 
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programidentity.h"
 #include "platform/uiservices/doevents.h"
-#include "platform/vb/format.h"
+#include "platform/vb/format/format.h"
 #include "shell/startup/startupstate.h"
 
 #include <QLabel>

@@ -3,8 +3,8 @@
 // is shown as a percentage while the account windows are made.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 class QLabel;
 class QProgressBar;

@@ -1,6 +1,6 @@
 #include "shell/ui/frmbackground.h"
 
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programidentity.h"
 #include "platform/uiservices/twips.h"

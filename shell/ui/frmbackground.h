@@ -3,7 +3,7 @@
 // other windows, with the product title, its version and the release.
 #pragma once
 
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 
 class QLabel;
 

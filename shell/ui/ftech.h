@@ -7,9 +7,9 @@
 #pragma once
 
 #include "core/users/userwindows.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
-#include "platform/vb/variant.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
+#include "platform/vb/variant/variant.h"
 
 class QComboBox;
 class QLabel;

@@ -8,7 +8,7 @@
 #include "shell/ui/menus/menuarrays.h"
 #include "shell/ui/opener/openhost.h"
 #include "core/commands/menucommands.h"
-#include "core/ui/forms/mainmenus.h"
+#include "core/ui/forms/menus/mainmenus.h"
 #include "shell/years/yearlistmodel.h"
 
 #include <QMainWindow>

@@ -1,13 +1,13 @@
 #include "shell/update/deliveredupdate.h"
 
-#include "core/files/dirpath.h"
-#include "core/files/filecopy.h"
-#include "core/files/filedelete.h"
-#include "core/files/folderentries.h"
-#include "platform/os/paths.h"
-#include "platform/os/pathtext.h"
-#include "platform/os/programfolders.h"
-#include "platform/vb/error.h"
+#include "core/files/operations/dirpath.h"
+#include "core/files/operations/filecopy.h"
+#include "core/files/operations/filedelete.h"
+#include "core/files/folders/folderentries.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/pathtext.h"
+#include "platform/os/paths/programfolders.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDateTime>
 #include <QDir>

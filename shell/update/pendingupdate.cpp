@@ -2,10 +2,10 @@
 
 #include "core/settings/globalsettings.h"
 #include "core/settings/programidentity.h"
-#include "core/workstation/updatemarker.h"
-#include "platform/os/inifile.h"
-#include "platform/os/paths.h"
-#include "platform/os/pathtext.h"
+#include "core/workstation/quit/updatemarker.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/pathtext.h"
 #include "platform/uiservices/dialogservice.h"
 
 #include <QDir>

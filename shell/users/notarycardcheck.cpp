@@ -1,11 +1,11 @@
 #include "shell/users/notarycardcheck.h"
 
 #include "core/ini/inikeys.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/db/daoconstants.h"
-#include "platform/os/programfolders.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/os/paths/programfolders.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDir>
 #include <QFile>

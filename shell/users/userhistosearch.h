@@ -3,7 +3,7 @@
 // of one operation in ditto marks.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QList>
 #include <QString>

@@ -1,15 +1,15 @@
 #include "shell/users/usermanager.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "core/users/currentuser.h"
 #include "core/users/passwordhash.h"
 #include "core/users/userhisto.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
 
 namespace kvb {
 

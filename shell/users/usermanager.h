@@ -4,7 +4,7 @@
 // window never shows the stored one, so an empty box keeps it.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QString>
 #include <QStringList>

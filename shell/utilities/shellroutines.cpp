@@ -1,11 +1,11 @@
 #include "shell/utilities/shellroutines.h"
 
-#include "core/files/filetext.h"
-#include "core/workstation/processinfo.h"
-#include "platform/os/paths.h"
-#include "platform/os/process.h"
-#include "platform/os/programfolders.h"
-#include "platform/vb/error.h"
+#include "core/files/operations/filetext.h"
+#include "core/workstation/machine/processinfo.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/processes/process.h"
+#include "platform/os/paths/programfolders.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDir>
 #include <QFile>

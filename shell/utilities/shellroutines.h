@@ -2,7 +2,7 @@
 // accounting year and the Utilities menu.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 

@@ -1,13 +1,13 @@
 #include "shell/utilities/techutilities.h"
 
-#include "core/files/dirpath.h"
-#include "core/files/filedelete.h"
-#include "core/files/filetext.h"
-#include "core/records/maindb.h"
+#include "core/files/operations/dirpath.h"
+#include "core/files/operations/filedelete.h"
+#include "core/files/operations/filetext.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
-#include "platform/vb/error.h"
-#include "schema/repair/savcopy.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/error.h"
+#include "schema/repair/opening/savcopy.h"
 
 #include <QDir>
 #include <QFile>

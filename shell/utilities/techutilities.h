@@ -3,7 +3,7 @@
 // and the marker that deactivates the previous-year archive.
 #pragma once
 
-#include "core/records/archivenames.h"
+#include "core/records/year/archivenames.h"
 
 #include <QString>
 #include <QStringList>

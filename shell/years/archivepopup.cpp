@@ -1,8 +1,8 @@
 #include "shell/years/archivepopup.h"
 
-#include "core/records/maindb.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDate>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // click gives, and the most recent copy that holds an account.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "shell/years/yearlistmodel.h"
 
 #include <QString>

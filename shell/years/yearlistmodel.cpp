@@ -1,6 +1,6 @@
 #include "shell/years/yearlistmodel.h"
 
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
 #include "shell/menus/menutable.h"
 
 namespace kvb {

@@ -1,12 +1,12 @@
 #include "tasks/alerts/alertrecipients.h"
 
-#include "core/records/auditrow.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/text/emailaddress.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/transaction.h"
-#include "platform/vb/conversions.h"
+#include "core/records/recordset/auditrow.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/text/addresses/emailaddress.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/statements/transaction.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -4,7 +4,7 @@
 // is audited in MODIFPARAM (kind 20) with the change, in one transaction.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QList>
 #include <QString>

@@ -2,16 +2,16 @@
 
 #include "core/amounts/amounts.h"
 #include "core/mail/download.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
-#include "platform/db/daoconstants.h"
-#include "platform/os/programfolders.h"
-#include "platform/os/paths.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/os/paths/programfolders.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 // Chamber of notaries, whose address comes from the Chambers' directory.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -2,11 +2,11 @@
 
 #include "accounts/tasks/taskalert.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
-#include "platform/db/workspace.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/files/workspace.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

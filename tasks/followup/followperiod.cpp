@@ -1,8 +1,8 @@
 #include "tasks/followup/followperiod.h"
 
 #include "accounts/fiscalyear/fiscalyeardates.h"
-#include "core/records/prefs.h"
-#include "core/records/tdbversion.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/books/tdbversion.h"
 #include "reports/dashboard/tdbvalues.h"
 
 #include <QDate>

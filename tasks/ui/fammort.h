@@ -5,8 +5,8 @@
 // register at 31 December printed from here.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "tasks/assets/assetprints.h"
 #include "tasks/assets/assetrecord.h"
 

@@ -1,10 +1,10 @@
 #include "tasks/ui/runexportfec.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
-#include "print/ui/ddateannexe.h"
+#include "print/ui/dialog/ddateannexe.h"
 #include "tasks/exports/fecexport.h"
 
 #include <QLabel>

@@ -2,8 +2,8 @@
 // and small writers of CPT and ECR rows for the account and numbering tests.
 #pragma once
 
-#include "core/records/maindb.h"
-#include "core/workstation/lockfile.h"
+#include "core/records/year/maindb.h"
+#include "core/workstation/posts/lockfile.h"
 #include "tests/core/workstationfixture.h"
 #include "tests/schema/schemadbfixture.h"
 

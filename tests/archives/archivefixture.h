@@ -3,7 +3,7 @@
 #pragma once
 
 #include "archives/store/archivedb.h"
-#include "core/records/archivenames.h"
+#include "core/records/year/archivenames.h"
 #include "tests/schema/ledgerfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/qstringprint.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/settings/programini.h"
-#include "platform/os/inifile.h"
+#include "platform/os/ini/inifile.h"
 #include "tests/support/temptree.h"
 
 #include <QFile>

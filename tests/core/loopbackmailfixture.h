@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/mail/mailsettings.h"
-#include "platform/os/inifile.h"
+#include "platform/os/ini/inifile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,13 +3,13 @@
 // The current user, the settings and the office values come back to their defaults afterwards.
 #pragma once
 
-#include "core/records/maindb.h"
-#include "core/records/prefnames.h"
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
-#include "platform/db/storage.h"
-#include "platform/db/tabledef.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefnames.h"
+#include "platform/db/files/database.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/db/values/storage.h"
+#include "platform/db/tabledefs/tabledef.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/core/programtreefixture.h"
 
 #include <vector>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/uiservices/doevents.h"
-#include "platform/ui/mainwindow.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windows/mainwindow.h"
+#include "platform/ui/windows/window.h"
 
 #include <QApplication>
 #include <QMainWindow>

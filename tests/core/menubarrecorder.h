@@ -2,7 +2,7 @@
 // a test queues.
 #pragma once
 
-#include "core/ui/forms/menubar.h"
+#include "core/ui/forms/menus/menubar.h"
 
 #include <QStringList>
 #include <deque>

@@ -4,10 +4,10 @@
 // Key events reach the navigation handlers as a window's KeyDown and KeyPress would call them.
 #pragma once
 
-#include "core/ui/forms/keystates.h"
-#include "core/ui/forms/navkeys.h"
-#include "core/ui/forms/navkeywiring.h"
-#include "platform/vb/strings.h"
+#include "core/ui/forms/keyboard/keystates.h"
+#include "core/ui/forms/keyboard/navkeys.h"
+#include "core/ui/forms/keyboard/navkeywiring.h"
+#include "platform/vb/strings/strings.h"
 #include "tests/core/mdiframefixture.h"
 
 #include <QCheckBox>

@@ -3,10 +3,10 @@
 // query makes sure of is shipped in the data folder, so that it copies without a word.
 #pragma once
 
-#include "core/edi/componentsets.h"
-#include "core/edi/officecodestool.h"
+#include "core/edi/component/componentsets.h"
+#include "core/edi/component/officecodestool.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 
 #include <QDir>
 #include <QFile>

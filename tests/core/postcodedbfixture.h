@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/places/sidedatabases.h"
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 #include "tests/support/temptree.h"
 
 #include <QStringList>

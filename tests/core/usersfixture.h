@@ -5,15 +5,15 @@
 #pragma once
 
 #include "core/users/currentuser.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/programidentity.h"
 #include "core/settings/programini.h"
 #include "core/users/techcode.h"
 #include "core/users/techintervention.h"
 #include "core/users/userwindows.h"
-#include "core/workstation/workstation.h"
-#include "platform/os/inifile.h"
+#include "core/workstation/posts/workstation.h"
+#include "platform/os/ini/inifile.h"
 #include "tests/core/maindbfixture.h"
 
 #include <QStringList>

@@ -4,14 +4,14 @@
 // the test gives them. Everything program-wide comes back to its default afterwards.
 #pragma once
 
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "core/settings/programidentity.h"
 #include "core/settings/programini.h"
-#include "core/workstation/workstation.h"
-#include "core/workstation/workstationservices.h"
-#include "platform/os/filelock.h"
-#include "platform/os/inifile.h"
-#include "platform/os/registry.h"
+#include "core/workstation/posts/workstation.h"
+#include "core/workstation/posts/workstationservices.h"
+#include "platform/os/files/filelock.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/os/ini/registry.h"
 #include "tests/support/temptree.h"
 
 #include <QMap>

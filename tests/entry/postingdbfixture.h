@@ -5,10 +5,10 @@
 #pragma once
 
 #include "accounts/entrynumbers/lastentryno.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/users/currentuser.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "entry/posting/postingline.h"
 #include "platform/uiservices/scripteddialogs.h"
 #include "tests/accounts/accountsdbfixture.h"

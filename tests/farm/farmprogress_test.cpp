@@ -1,7 +1,7 @@
 // The farm runs show their progress window: its caption, the share done with the run's words,
 // and the window closed at the end; without an installed window the run goes on unseen.
-#include "core/files/progresswindow.h"
-#include "core/records/prefs.h"
+#include "core/files/progress/progresswindow.h"
+#include "core/records/prefs/prefs.h"
 #include "farm/adjustments/leaseadjustments.h"
 #include "farm/farmprogress.h"
 #include "farm/indexation/farmrentindexation.h"

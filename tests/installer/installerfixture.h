@@ -5,9 +5,9 @@
 
 #include "core/settings/componentfolder.h"
 #include "core/settings/programini.h"
-#include "core/workstation/quitclock.h"
-#include "platform/os/inifile.h"
-#include "platform/os/paths.h"
+#include "core/workstation/quit/quitclock.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/os/paths/paths.h"
 #include "tests/support/temptree.h"
 
 #include <QDateTime>

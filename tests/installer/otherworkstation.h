@@ -3,9 +3,9 @@
 #pragma once
 
 #include "core/settings/programidentity.h"
-#include "core/workstation/loggedusers.h"
-#include "core/workstation/runningholds.h"
-#include "platform/os/paths.h"
+#include "core/workstation/posts/loggedusers.h"
+#include "core/workstation/quit/runningholds.h"
+#include "platform/os/paths/paths.h"
 #include "tests/core/workstationfixture.h"
 #include "tests/support/childprocess.h"
 

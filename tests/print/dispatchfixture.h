@@ -4,11 +4,11 @@
 #pragma once
 
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/output/machineprinters.h"
-#include "print/ui/printoutputprinter.h"
+#include "print/ui/output/printoutputprinter.h"
 #include "print/output/printoutputrequests.h"
-#include "print/ui/prprogress.h"
+#include "print/ui/output/prprogress.h"
 #include "tests/core/maindbfixture.h"
 #include "tests/print/printjobfixture.h"
 

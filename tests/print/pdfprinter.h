@@ -3,7 +3,7 @@
 #pragma once
 
 #include "print/output/machineprinters.h"
-#include "print/ui/printoutputprinter.h"
+#include "print/ui/output/printoutputprinter.h"
 
 #include <QPrinter>
 #include <memory>

@@ -4,12 +4,12 @@
 #pragma once
 
 #include "core/ini/inikeys.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "print/output/printdialog.h"
-#include "print/ui/printdialogwindow.h"
+#include "print/ui/dialog/printdialogwindow.h"
 #include "print/job/printjobstate.h"
 #include "print/output/machineprinters.h"
-#include "print/ui/printoutputprinter.h"
+#include "print/ui/output/printoutputprinter.h"
 #include "print/output/printoutputrequests.h"
 #include "tests/core/maindbfixture.h"
 #include "tests/print/printjobfixture.h"

@@ -3,8 +3,8 @@
 // afterwards (PrintJobTest, or StartPrintEngine and StopPrintEngine in another fixture). RecordingSink writes down what a player calls, one line per call.
 #pragma once
 
-#include "print/job/printjobfiles.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobfiles.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "tests/support/temptree.h"
 

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "../support/temptree.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,8 +1,8 @@
 // The CDCNet-EDI statements received: their list and its floor, the pieces an archived operation
 // is shown with, the reprint rebuilding RELEVE from the archived copy (or saying it is gone), and
 // damaged copies that never crash nor half-write RELEVE.
-#include "core/edi/ediexchangefolder.h"
-#include "core/workstation/lockfile.h"
+#include "core/edi/component/ediexchangefolder.h"
+#include "core/workstation/posts/lockfile.h"
 #include "reconciliation/archive/edistatementarchive.h"
 #include "tests/reconciliation/statementfixture.h"
 #include "tests/support/dialogscript.h"

@@ -1,9 +1,9 @@
 // The archived reconciliations: the floor date of the list, its filters, the base name shared by
 // a closed year's copy, the reprint of an archived job or its absence, and the list's pages.
-#include "core/files/dirpath.h"
-#include "core/files/folderarchives.h"
-#include "core/records/prefs.h"
-#include "print/job/printjobwriters.h"
+#include "core/files/operations/dirpath.h"
+#include "core/files/folders/folderarchives.h"
+#include "core/records/prefs/prefs.h"
+#include "print/job/format/printjobwriters.h"
 #include "reconciliation/archive/reconciliationarchive.h"
 #include "tests/reconciliation/reconciliationfixture.h"
 #include "tests/support/dialogscript.h"

@@ -1,7 +1,7 @@
 // The end of a reconciliation confirmed: the archived statement and its RBQIMP row, the pointing
 // written for every line of each piece, and a failure that leaves everything as it was.
 #include "accounts/bank/rbqsnapshot.h"
-#include "core/files/ziparchive.h"
+#include "core/files/zip/ziparchive.h"
 #include "reconciliation/ending/reconciliationend.h"
 #include "tests/reconciliation/reconciliationfixture.h"
 #include "tests/support/dialogscript.h"

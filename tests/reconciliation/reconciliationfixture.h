@@ -6,7 +6,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/officefolders.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/output/outputwindows.h"

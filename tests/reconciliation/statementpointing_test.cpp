@@ -2,7 +2,7 @@
 // file and CDCNet-EDI mode (pieces met twice, a stop that undoes everything), the state shown,
 // and what keeping or dropping the pointing leaves.
 #include "reconciliation/statement/statementpointing.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "tests/reconciliation/statementfixture.h"
 
 namespace {

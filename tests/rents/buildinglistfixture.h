@@ -4,7 +4,7 @@
 // lot. The print engine works in the tree's folder and its print dialog answers "PDF".
 #pragma once
 
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/output/outputwindows.h"

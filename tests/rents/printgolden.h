@@ -2,7 +2,7 @@
 // day and time masked. KVBTEST_WRITE_GOLDEN=1 rewrites the record instead.
 #pragma once
 
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "tests/print/printjobfixture.h"
 

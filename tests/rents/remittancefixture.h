@@ -2,7 +2,7 @@
 // entry lines written with what the remittance reads of them.
 #pragma once
 
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "rents/records/leasetemplates.h"
 #include "tests/rents/rentsdbfixture.h"
 

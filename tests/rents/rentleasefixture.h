@@ -4,7 +4,7 @@
 // VAT 19,6 % before 2014 and 20 % since; no rounding, exact days.
 #pragma once
 
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/settings/rentsettings.h"
 #include "tests/rents/rentsdbfixture.h"
 

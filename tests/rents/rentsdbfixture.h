@@ -3,7 +3,7 @@
 // owner's entries of the year on them.
 #pragma once
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "tests/accounts/accountsdbfixture.h"
 

@@ -2,10 +2,10 @@
 // itself, and the reads that check them.
 #pragma once
 
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/schema/schemadbfixture.h"
 
 #include <QDate>

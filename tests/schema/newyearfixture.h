@@ -1,7 +1,7 @@
 // A new office's year, made as the first start makes it, open as the program's database.
 #pragma once
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "schema/newyear/newyeardb.h"
 #include "tests/core/programtreefixture.h"
 

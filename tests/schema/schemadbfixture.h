@@ -4,8 +4,8 @@
 // the settings, the current user and the office values come back to their defaults afterwards.
 #pragma once
 
-#include "core/records/maindb.h"
-#include "platform/db/database.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/files/database.h"
 #include "schema/catalogue/newdatabase.h"
 #include "tests/core/programtreefixture.h"
 

@@ -4,16 +4,16 @@
 // steps do (196 records 197); chosen ones fail before recording, others are left out.
 #pragma once
 
-#include "core/records/closemaindb.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "platform/db/database.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/daoerrors.h"
-#include "platform/db/tabledef.h"
-#include "platform/vb/conversions.h"
-#include "schema/upgrade/upgradechain.h"
-#include "schema/upgrade/upgradeversion.h"
+#include "core/records/year/closemaindb.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/db/files/database.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/values/daoerrors.h"
+#include "platform/db/tabledefs/tabledef.h"
+#include "platform/vb/variant/conversions.h"
+#include "schema/upgrade/chain/upgradechain.h"
+#include "schema/upgrade/chain/upgradeversion.h"
 #include "tests/core/programtreefixture.h"
 
 #include <QList>

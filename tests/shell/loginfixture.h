@@ -3,7 +3,7 @@
 // once a dialog shows itself modally.
 #pragma once
 
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "shell/ui/dcodtech.h"
 #include "shell/ui/dpass.h"
 #include "shell/ui/ftech.h"

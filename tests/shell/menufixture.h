@@ -5,8 +5,8 @@
 
 #include "core/users/currentuser.h"
 #include "core/settings/globalsettings.h"
-#include "core/workstation/workstation.h"
-#include "core/records/yearflags.h"
+#include "core/workstation/posts/workstation.h"
+#include "core/records/year/yearflags.h"
 #include "shell/ui/mdimain.h"
 #include "shell/menus/menumodules.h"
 #include "tests/core/maindbfixture.h"

@@ -4,10 +4,10 @@
 // recording stand-in, with a year list of its own drawn in a plain menu.
 #pragma once
 
-#include "core/records/maindb.h"
-#include "core/records/prefnames.h"
-#include "platform/os/paths.h"
-#include "platform/ui/menuarray.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefnames.h"
+#include "platform/os/paths/paths.h"
+#include "platform/ui/controls/menuarray.h"
 #include "shell/ui/opener/openhost.h"
 #include "shell/years/yearlistmodel.h"
 #include "tests/schema/schemadbfixture.h"

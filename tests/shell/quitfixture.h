@@ -4,14 +4,14 @@
 // moves one second at each pass of a wait, so that no test waits for real.
 #pragma once
 
-#include "core/workstation/lockfile.h"
-#include "core/workstation/workstation.h"
-#include "core/workstation/workstationservices.h"
-#include "core/records/yearflags.h"
-#include "platform/os/inifile.h"
-#include "platform/ui/mainwindow.h"
+#include "core/workstation/posts/lockfile.h"
+#include "core/workstation/posts/workstation.h"
+#include "core/workstation/posts/workstationservices.h"
+#include "core/records/year/yearflags.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/ui/windows/mainwindow.h"
 #include "shell/backup/backuplists.h"
-#include "core/workstation/quitclock.h"
+#include "core/workstation/quit/quitclock.h"
 #include "tests/core/maindbfixture.h"
 #include "tests/core/workstationfixture.h"
 

@@ -3,12 +3,12 @@
 // the program installs them, and everything the start-up leaves program-wide put back afterwards.
 #pragma once
 
-#include "core/records/closemaindb.h"
-#include "core/ui/forms/statushelp.h"
-#include "core/workstation/workstation.h"
-#include "platform/os/programfolders.h"
-#include "platform/ui/forms.h"
-#include "core/workstation/runningholds.h"
+#include "core/records/year/closemaindb.h"
+#include "core/ui/forms/menus/statushelp.h"
+#include "core/workstation/posts/workstation.h"
+#include "platform/os/paths/programfolders.h"
+#include "platform/ui/windows/forms.h"
+#include "core/workstation/quit/runningholds.h"
 #include "shell/startup/programservices.h"
 #include "shell/startup/startupinstance.h"
 #include "shell/startup/startupstate.h"

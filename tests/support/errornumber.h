@@ -2,7 +2,7 @@
 // VB or Jet error beside each call.
 #pragma once
 
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <functional>
 

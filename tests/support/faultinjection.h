@@ -2,8 +2,8 @@
 // tables as text, and the check that a write failing at each of its steps leaves them unchanged.
 #pragma once
 
-#include "platform/db/database.h"
-#include "platform/vb/error.h"
+#include "platform/db/files/database.h"
+#include "platform/vb/variant/error.h"
 #include "tests/support/qstringprint.h"
 #include "tests/support/queryrows.h"
 

@@ -3,9 +3,9 @@
 // while they work and opened again after, and each workstation opens its own.
 #pragma once
 
-#include "core/records/maindb.h"
-#include "core/workstation/lockfile.h"
-#include "platform/db/database.h"
+#include "core/records/year/maindb.h"
+#include "core/workstation/posts/lockfile.h"
+#include "platform/db/files/database.h"
 #include "tests/support/childprocess.h"
 
 #include <QString>

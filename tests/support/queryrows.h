@@ -2,10 +2,10 @@
 // rows a test expects; of an open database or of a file opened for the reading.
 #pragma once
 
-#include "platform/db/database.h"
-#include "platform/db/field.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/files/database.h"
+#include "platform/db/recordset/field.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QStringList>
 

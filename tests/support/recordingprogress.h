@@ -3,7 +3,7 @@
 // the window installed before.
 #pragma once
 
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 
 #include <QStringList>
 

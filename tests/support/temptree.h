@@ -2,8 +2,8 @@
 // the drives root pointed into it; the defaults come back after the test.
 #pragma once
 
-#include "platform/os/paths.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/programfolders.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // callers show and wait on.
 #pragma once
 
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 
 #include <QTimer>
 #include <functional>

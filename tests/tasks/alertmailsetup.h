@@ -3,9 +3,9 @@
 // account pointed at a loopback SMTP server.
 #pragma once
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "tasks/alerts/alertrecipients.h"
 #include "tests/core/loopbackmailfixture.h"
 #include "tests/support/loopbackserver.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/users/currentuser.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tasks/reminder/taskreminder.h"

@@ -3,8 +3,8 @@
 // the pages of a job as the texts they draw.
 #pragma once
 
-#include "print/job/printjobplayer.h"
-#include "print/job/printjobrecord.h"
+#include "print/job/format/printjobplayer.h"
+#include "print/job/format/printjobrecord.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tests/print/printjobfixture.h"
 #include "tests/transfers/transfersdbfixture.h"

@@ -3,12 +3,12 @@
 // the deposit-account journals, and writers of VIREMENTS rows and of the stand-in's answers.
 #pragma once
 
-#include "core/edi/ediexchangefolder.h"
-#include "core/records/prefs.h"
+#include "core/edi/component/ediexchangefolder.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
-#include "platform/os/inifile.h"
-#include "platform/os/paths.h"
-#include "platform/vb/conversions.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/core/fakeedifixture.h"
 #include "tests/entry/postingdbfixture.h"
 #include "transfers/validation/validationclock.h"

@@ -1,13 +1,13 @@
 #include "transfers/archiving/archivevrt.h"
 #include "transfers/rowfields.h"
 
-#include "core/bank/iban.h"
-#include "core/records/depositaccountmode.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
+#include "core/bank/details/iban.h"
+#include "core/records/books/depositaccountmode.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
 #include "transfers/validation/validationclock.h"
 
 namespace kvb {

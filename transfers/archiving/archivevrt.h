@@ -2,7 +2,7 @@
 // good or the transfer was deleted.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 namespace kvb {
 

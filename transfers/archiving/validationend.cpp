@@ -1,13 +1,13 @@
 #include "transfers/archiving/validationend.h"
 #include "transfers/rowfields.h"
 
-#include "core/records/depositaccountmode.h"
-#include "core/records/maindb.h"
+#include "core/records/books/depositaccountmode.h"
+#include "core/records/year/maindb.h"
 #include "core/users/currentuser.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/edidispatch/remittancemark.h"
-#include "platform/db/workspace.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/files/workspace.h"
+#include "platform/vb/variant/conversions.h"
 #include "transfers/archiving/archivevrt.h"
 #include "transfers/entries/validationreversal.h"
 

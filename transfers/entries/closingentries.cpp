@@ -1,13 +1,13 @@
 #include "transfers/entries/closingentries.h"
 
-#include "core/edi/cdcvrtlabels.h"
-#include "core/records/ifuimpotsync.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
-#include "core/workstation/workstation.h"
+#include "core/edi/transfers/cdcvrtlabels.h"
+#include "core/records/declarations/ifuimpotsync.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
+#include "core/workstation/posts/workstation.h"
 #include "entry/autoentries/manualreceipt.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 #include "transfers/rowfields.h"
 
 #include <cmath>

@@ -1,19 +1,19 @@
-#include "platform/vb/dates.h"
+#include "platform/vb/dates/dates.h"
 #include "transfers/entries/validationreversal.h"
 #include "transfers/rowfields.h"
 
 #include "accounts/entrynumbers/lastentryno.h"
 #include "core/amounts/amounts.h"
-#include "core/records/depositaccountmode.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
+#include "core/records/books/depositaccountmode.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "entry/centralisation/centraliser.h"
 #include "entry/edidispatch/remittancemark.h"
 #include "entry/indivision/splitecrindiv.h"
-#include "platform/db/tabledef.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/tabledefs/tabledef.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDate>
 #include <set>

@@ -4,7 +4,7 @@
 // lock; errors go to the caller.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "transfers/exchange/errornotice.h"
 
-#include "core/edi/refusedrequest.h"
-#include "core/files/browsefolder.h"
+#include "core/edi/interop/refusedrequest.h"
+#include "core/files/operations/browsefolder.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/currentuser.h"
 

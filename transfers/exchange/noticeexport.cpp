@@ -1,10 +1,10 @@
 #include "transfers/exchange/noticeexport.h"
 
-#include "core/edi/refusedrequest.h"
-#include "core/records/prefs.h"
+#include "core/edi/interop/refusedrequest.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
-#include "core/text/xmltext.h"
-#include "platform/os/paths.h"
+#include "core/text/strings/xmltext.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 

@@ -1,13 +1,13 @@
 #include "transfers/exchange/validatorsections.h"
 
-#include "core/bank/journalbank.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/bank/details/journalbank.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
-#include "core/text/textclean.h"
-#include "platform/db/recordset.h"
-#include "platform/os/inifile.h"
-#include "platform/vb/conversions.h"
+#include "core/text/strings/textclean.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QFile>
 

@@ -1,13 +1,13 @@
 #include "transfers/history/attachentry.h"
 
 #include "core/dialogs/questiondialog.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/users/techintervention.h"
-#include "platform/db/recordset.h"
-#include "platform/db/workspace.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/db/files/workspace.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -2,14 +2,14 @@
 #include "transfers/history/historyexport.h"
 #include "transfers/rowfields.h"
 
-#include "core/edi/interopfolders.h"
-#include "core/edi/refusedrequest.h"
-#include "core/files/filetext.h"
-#include "core/records/maindb.h"
-#include "platform/db/recordset.h"
-#include "platform/os/programfolders.h"
+#include "core/edi/interop/interopfolders.h"
+#include "core/edi/interop/refusedrequest.h"
+#include "core/files/operations/filetext.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "transfers/history/historyexport.h"
 
-#include "core/edi/refusedrequest.h"
+#include "core/edi/interop/refusedrequest.h"
 
 #include <QDate>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "transfers/history/historysearch.h"
 
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
 
 #include <algorithm>
 

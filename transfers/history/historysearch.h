@@ -3,7 +3,7 @@
 // are bound values, the beneficiary's own wildcard characters matched as themselves.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QDate>
 #include <QList>

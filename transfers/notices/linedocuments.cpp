@@ -2,8 +2,8 @@
 #include "transfers/notices/storeddocument.h"
 
 #include "accounts/entries/ecrdocument.h"
-#include "core/records/maindb.h"
-#include "platform/db/recordset.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/recordset/recordset.h"
 
 namespace kvb {
 

@@ -1,6 +1,6 @@
 #include "transfers/notices/noticetext.h"
 
-#include "platform/os/inidocument.h"
+#include "platform/os/ini/inidocument.h"
 
 namespace kvb {
 

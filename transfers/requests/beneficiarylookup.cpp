@@ -1,12 +1,12 @@
 #include "transfers/requests/beneficiarylookup.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/bank/payeebankdetails.h"
+#include "core/bank/details/payeebankdetails.h"
 #include "core/places/sidedatabases.h"
-#include "core/records/maindb.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 
 namespace kvb {
 

@@ -2,13 +2,13 @@
 
 #include "accounts/labels/labelcodes.h"
 #include "core/amounts/amounts.h"
-#include "core/bank/iban.h"
-#include "core/bank/payeebankdetails.h"
+#include "core/bank/details/iban.h"
+#include "core/bank/details/payeebankdetails.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/amountsettings.h"
-#include "platform/os/inistorage.h"
-#include "platform/os/paths.h"
-#include "platform/vb/conversions.h"
+#include "platform/os/ini/inistorage.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -1,12 +1,12 @@
 #include "transfers/requests/journallist.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/bank/journalbank.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "core/bank/details/journalbank.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 #include "transfers/requests/convertedrequest.h"
 
 namespace kvb {

@@ -1,10 +1,10 @@
 #include "transfers/requests/olderrequest.h"
 
-#include "core/files/filetext.h"
-#include "core/edi/refusedrequest.h"
-#include "core/text/xmltext.h"
-#include "platform/os/paths.h"
-#include "platform/vb/conversions.h"
+#include "core/files/operations/filetext.h"
+#include "core/edi/interop/refusedrequest.h"
+#include "core/text/strings/xmltext.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/conversions.h"
 #include "transfers/requests/convertedrequest.h"
 
 #include <QDir>

@@ -2,10 +2,10 @@
 #include "transfers/rowfields.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
-#include "core/text/cptcode.h"
-#include "platform/vb/conversions.h"
+#include "core/text/accounts/cptcode.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

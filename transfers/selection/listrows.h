@@ -2,7 +2,7 @@
 // with the credited journal's account code looked up once per journal for a whole load.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QHash>
 #include <QString>

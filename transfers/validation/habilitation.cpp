@@ -1,9 +1,9 @@
 #include "transfers/validation/habilitation.h"
 
 #include "core/amounts/importamounts.h"
-#include "platform/os/inidocument.h"
-#include "platform/os/inifile.h"
-#include "platform/os/inistorage.h"
+#include "platform/os/ini/inidocument.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/os/ini/inistorage.h"
 
 #include <QDate>
 #include <QFile>

@@ -2,12 +2,12 @@
 
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/inifile.h"
-#include "platform/os/paths.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/variant.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/variant/variant.h"
 #include "transfers/validation/validationclock.h"
 
 namespace kvb {

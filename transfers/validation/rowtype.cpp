@@ -1,8 +1,8 @@
 #include "transfers/validation/rowtype.h"
 #include "transfers/rowfields.h"
 
-#include "core/bank/sagesbankvalues.h"
-#include "core/records/prefs.h"
+#include "core/bank/services/sagesbankvalues.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "transfers/validation/transfertype.h"
 #include "transfers/validation/validrules.h"

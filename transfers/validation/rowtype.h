@@ -2,7 +2,7 @@
 // is sent: the row's beneficiary details against its journal's and the deposit journals'.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 namespace kvb {
 

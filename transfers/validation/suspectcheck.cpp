@@ -1,8 +1,8 @@
 #include "transfers/validation/suspectcheck.h"
 
-#include "core/bank/duplicatetransfer.h"
-#include "core/records/maindb.h"
-#include "platform/db/recordset.h"
+#include "core/bank/transfers/duplicatetransfer.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "transfers/rowfields.h"

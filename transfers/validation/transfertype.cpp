@@ -1,6 +1,6 @@
 #include "transfers/validation/transfertype.h"
 
-#include "core/bank/bankcountry.h"
+#include "core/bank/details/bankcountry.h"
 
 namespace kvb {
 

@@ -1,14 +1,14 @@
 #include "transfers/validation/validationconfirm.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/dates.h"
-#include "platform/vb/variant.h"
+#include "platform/vb/dates/dates.h"
+#include "platform/vb/variant/variant.h"
 #include "transfers/validation/validationclock.h"
 
 #include <optional>

@@ -1,10 +1,10 @@
 #include "transfers/validation/validationlist.h"
 #include "transfers/rowfields.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/users/currentuser.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/strings.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/strings/strings.h"
 
 namespace kvb {
 

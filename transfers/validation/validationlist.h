@@ -3,7 +3,7 @@
 // the linked transfer a tick carries along.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QList>
 #include <QString>

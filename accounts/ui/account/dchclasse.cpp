@@ -3,7 +3,7 @@
 #include "accounts/lookup/classchoice.h"
 #include "accounts/records/classtable.h"
 #include "accounts/ui/account/accountmenucommands.h"
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -4,7 +4,7 @@
 // "Comp" for the general ledger, the class code otherwise, and the empty text when given up.
 #pragma once
 
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -9,9 +9,9 @@
 #include "accounts/card/fieldchecks.h"
 #include "accounts/layout/classlayout.h"
 #include "accounts/saving/cptcardwrite.h"
-#include "platform/db/recordset.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,11 +4,11 @@
 #include "accounts/ui/account/accountwindows.h"
 #include "accounts/ui/hooks/cptarchivehooks.h"
 #include "accounts/ui/account/fcpt.h"
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -4,13 +4,13 @@
 #include "accounts/ui/account/fcpt.h"
 #include "accounts/ui/controls/riblinkrow.h"
 
-#include "core/bank/pendingtransferrib.h"
-#include "core/bank/ribhisto.h"
-#include "core/records/records.h"
+#include "core/bank/transfers/pendingtransferrib.h"
+#include "core/bank/details/ribhisto.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/accessrights.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -8,18 +8,18 @@
 #include "accounts/saving/generalnumbers.h"
 #include "accounts/ui/account/fcpt.h"
 #include "accounts/ui/labels/labelboxes.h"
-#include "core/ui/forms/boxroom.h"
+#include "core/ui/forms/controls/boxroom.h"
 
 #include "core/amounts/amounts.h"
-#include "core/bank/cdccpttype.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
+#include "core/bank/transfers/cdccpttype.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/uppercaseentry.h"
-#include "core/ui/forms/formfocus.h"
-#include "core/ui/forms/statushelp.h"
+#include "core/ui/forms/keyboard/formfocus.h"
+#include "core/ui/forms/menus/statushelp.h"
 #include "core/users/techintervention.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <algorithm>
 #include <QGridLayout>

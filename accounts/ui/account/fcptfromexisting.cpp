@@ -4,20 +4,20 @@
 // history kept in the archive stays attached to it.
 #include "accounts/ui/account/fcpt.h"
 
-#include "accounts/parties/intervlinks.h"
+#include "accounts/parties/party/intervlinks.h"
 #include "accounts/records/cptkinds.h"
 #include "accounts/saving/autonumbers.h"
 #include "accounts/ui/hooks/cptarchivehooks.h"
 #include "accounts/ui/search/findcpt.h"
-#include "core/bank/ibanduplicate.h"
-#include "core/records/hasrows.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/db/field.h"
-#include "platform/db/tabledef.h"
+#include "core/bank/details/ibanduplicate.h"
+#include "core/records/recordset/hasrows.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/recordset/field.h"
+#include "platform/db/tabledefs/tabledef.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 namespace kvb {
 

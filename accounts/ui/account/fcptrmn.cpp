@@ -7,9 +7,9 @@
 #include "accounts/ui/tabs/intervtab.h"
 #include "accounts/ui/parties/rmnparty.h"
 
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

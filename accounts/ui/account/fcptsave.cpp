@@ -7,16 +7,16 @@
 #include "accounts/records/cptkinds.h"
 #include "accounts/saving/accountsavehooks.h"
 #include "accounts/saving/savecpt.h"
-#include "core/bank/bankcountry.h"
-#include "core/edi/publishedrequest.h"
-#include "core/records/records.h"
+#include "core/bank/details/bankcountry.h"
+#include "core/edi/interop/publishedrequest.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "core/users/techintervention.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <QAbstractButton>
 

@@ -6,11 +6,11 @@
 #include "accounts/ui/account/fcpt.h"
 #include "accounts/ui/lookup/lookupmenucommands.h"
 #include "core/mail/mailsend.h"
-#include "core/records/records.h"
-#include "core/records/yearflags.h"
+#include "core/records/recordset/records.h"
+#include "core/records/year/yearflags.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -4,8 +4,8 @@
 #include "accounts/ui/account/accountwindows.h"
 #include "accounts/ui/account/dchclasse.h"
 #include "accounts/ui/account/fcpt.h"
-#include "core/records/prefs.h"
-#include "platform/vb/conversions.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -1,6 +1,6 @@
 #include "accounts/ui/controls/fixedgridcolumns.h"
 
-#include "platform/ui/columnfit.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/twips.h"
 
 #include <QHeaderView>

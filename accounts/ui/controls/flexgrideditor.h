@@ -2,8 +2,8 @@
 // co-owners): the grid editor of every in-place grid, whose changes mark the account modified.
 #pragma once
 
-#include "core/ui/forms/gridcelleditor.h"
-#include "platform/ui/controlarray.h"
+#include "core/ui/forms/controls/gridcelleditor.h"
+#include "platform/ui/controls/controlarray.h"
 
 #include <QPushButton>
 

@@ -3,8 +3,8 @@
 // line reads the last page alone. Row is what a subclass keeps of one row.
 #pragma once
 
-#include "platform/db/recordset.h"
-#include "platform/vb/error.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/error.h"
 
 #include <QAbstractTableModel>
 #include <map>

@@ -4,7 +4,7 @@
 // underlined, magenta under the pointer; an inactive one is grey.
 #pragma once
 
-#include "platform/ui/controlarray.h"
+#include "platform/ui/controls/controlarray.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

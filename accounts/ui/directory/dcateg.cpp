@@ -1,9 +1,9 @@
 #include "accounts/ui/directory/dcateg.h"
 
 #include "core/dialogs/askvalue.h"
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "accounts/records/categorytable.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -2,15 +2,15 @@
 
 #include "accounts/bank/bankfieldchecks.h"
 #include "accounts/bank/countrylist.h"
-#include "accounts/parties/tierssave.h"
+#include "accounts/parties/directory/tierssave.h"
 #include "accounts/ui/search/dfindtiers.h"
-#include "core/records/maindb.h"
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/saisieincorrecte.h"
+#include "core/records/year/maindb.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/controls/saisieincorrecte.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QFormLayout>
 #include <QGridLayout>

@@ -3,9 +3,9 @@
 // when the filter asks, and the record of the selected third party with its checks and save.
 #pragma once
 
-#include "accounts/parties/tiersform.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "accounts/parties/directory/tiersform.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,9 +4,9 @@
 #include "accounts/ui/directory/fltiers.h"
 
 #include "accounts/bank/ribhistory.h"
-#include "accounts/parties/tierssave.h"
+#include "accounts/parties/directory/tierssave.h"
 #include "accounts/ui/controls/riblinkrow.h"
-#include "core/bank/ribhisto.h"
+#include "core/bank/details/ribhisto.h"
 #include "core/settings/globalsettings.h"
 #include "platform/uiservices/msgbox.h"
 

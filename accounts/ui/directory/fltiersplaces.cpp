@@ -5,7 +5,7 @@
 #include "accounts/ui/directory/dcateg.h"
 #include "accounts/ui/directory/fltiers.h"
 #include "accounts/ui/controls/postcodepair.h"
-#include "core/bank/bankcountry.h"
+#include "core/bank/details/bankcountry.h"
 
 namespace kvb {
 

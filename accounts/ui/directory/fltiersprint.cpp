@@ -1,5 +1,5 @@
 // The directory's "Imprimer": the sheets of the third parties of the list, in its order, two a page.
-#include "accounts/parties/tierssheetprint.h"
+#include "accounts/parties/directory/tierssheetprint.h"
 #include "accounts/ui/directory/fltiers.h"
 #include "print/job/printjob.h"
 #include "print/output/dispatch.h"

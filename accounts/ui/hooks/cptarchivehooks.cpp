@@ -1,7 +1,7 @@
 #include "accounts/ui/hooks/cptarchivehooks.h"
 
-#include "core/records/records.h"
-#include "platform/db/field.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/recordset/field.h"
 
 namespace kvb {
 

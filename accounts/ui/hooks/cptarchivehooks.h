@@ -6,9 +6,9 @@
 // "Archives..." stay out of the window.
 #pragma once
 
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/variant.h"
+#include "platform/db/files/database.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QList>
 #include <QMap>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "accounts/labels/libautotable.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 #include "platform/uiservices/gridmodel.h"
 
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 #include "accounts/lookup/pcnchart.h"
 #include "core/places/sidedatabases.h"
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"

@@ -3,7 +3,7 @@
 // time, each number indented by its depth, the accounts with sub-accounts in bold.
 #pragma once
 
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 
 #include <QPushButton>
 #include <QTableWidget>

@@ -6,8 +6,8 @@
 
 #include "accounts/entrysearch/entrysearchquery.h"
 #include "accounts/ui/lookup/entrylinesmodel.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QCheckBox>
 #include <QComboBox>

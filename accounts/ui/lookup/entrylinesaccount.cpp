@@ -6,9 +6,9 @@
 #include "accounts/records/rowvalues.h"
 #include "accounts/ui/lookup/entrylinesmodel.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 
 #include <QColor>
 

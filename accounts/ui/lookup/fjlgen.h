@@ -8,8 +8,8 @@
 
 #include "accounts/journals/journalperiod.h"
 #include "accounts/ui/lookup/entrylinesmodel.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QComboBox>
 #include <QLabel>

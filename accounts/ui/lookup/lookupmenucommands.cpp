@@ -9,9 +9,9 @@
 #include "accounts/ui/directory/fltiers.h"
 #include "accounts/ui/lookup/fjlgen.h"
 #include "accounts/ui/account/newaccount.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/yearflags.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/year/yearflags.h"
 
 namespace kvb::accounts {
 

@@ -1,8 +1,8 @@
 #include "accounts/ui/parties/dinterchoix.h"
 
-#include "accounts/parties/payeeibans.h"
-#include "core/ui/forms/commandrow.h"
-#include "core/ui/forms/formlook.h"
+#include "accounts/parties/party/payeeibans.h"
+#include "core/ui/forms/controls/commandrow.h"
+#include "core/ui/forms/windows/formlook.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -4,8 +4,8 @@
 // shows it only for more than one, and reads numINTERV (0 for the account's own or none).
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QLabel>
 #include <QListWidget>

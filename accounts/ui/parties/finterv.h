@@ -6,10 +6,10 @@
 // to its INTERV field and goes through the party form, which checks and saves it.
 #pragma once
 
-#include "accounts/parties/partybeneficiaries.h"
-#include "accounts/parties/partyform.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "accounts/parties/party/partybeneficiaries.h"
+#include "accounts/parties/party/partyform.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,12 +2,12 @@
 // e-mail address, and the check of the IBAN and BIC by the CDC's service.
 #include "accounts/ui/parties/finterv.h"
 
-#include "accounts/parties/partyload.h"
+#include "accounts/parties/party/partyload.h"
 #include "accounts/ui/controls/postcodepair.h"
-#include "core/bank/ibanbicverify.h"
-#include "platform/os/desktopopen.h"
+#include "core/bank/details/ibanbicverify.h"
+#include "platform/os/processes/desktopopen.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QApplication>
 

@@ -5,7 +5,7 @@
 
 #include "accounts/bank/bankfieldchecks.h"
 #include "accounts/bank/countrylist.h"
-#include "core/ui/forms/boxroom.h"
+#include "core/ui/forms/controls/boxroom.h"
 #include "platform/uiservices/twips.h"
 
 #include <QCoreApplication>

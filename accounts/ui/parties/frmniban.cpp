@@ -1,7 +1,7 @@
 #include "accounts/ui/parties/frmniban.h"
 
 #include "accounts/bank/rmnrequest.h"
-#include "platform/ui/columnfit.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"

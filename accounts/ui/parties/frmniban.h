@@ -4,8 +4,8 @@
 // ("OK" once an account was chosen) and the rows chosen in both lists, then unloads it.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QComboBox>
 #include <QLabel>

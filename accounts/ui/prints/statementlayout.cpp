@@ -1,8 +1,8 @@
 #include "accounts/ui/prints/statementlayout.h"
 
 #include "core/dialogs/questiondialog.h"
-#include "core/records/prefs.h"
-#include "platform/vb/conversions.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -1,15 +1,15 @@
 #include "accounts/ui/search/dfindcpt.h"
 
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/programini.h"
 #include "core/settings/uppercaseentry.h"
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/statushelp.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/menus/statushelp.h"
 #include "core/users/currentuser.h"
-#include "platform/ui/columnfit.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

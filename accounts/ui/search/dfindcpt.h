@@ -7,7 +7,7 @@
 
 #include "accounts/lookup/findcptquery.h"
 #include "accounts/ui/search/findcptmodel.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 
 #include <QComboBox>
 #include <QLabel>

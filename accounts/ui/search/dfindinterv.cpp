@@ -2,12 +2,12 @@
 
 #include "accounts/records/rowvalues.h"
 #include "accounts/ui/parties/finterv.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/uppercaseentry.h"
-#include "core/ui/forms/statushelp.h"
+#include "core/ui/forms/menus/statushelp.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -2,9 +2,9 @@
 
 #include "accounts/lookup/findtiersquery.h"
 #include "accounts/ui/directory/fltiers.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/programini.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QBoxLayout>
 #include <QLabel>

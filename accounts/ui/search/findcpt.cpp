@@ -1,10 +1,10 @@
 #include "accounts/ui/search/findcpt.h"
 
 #include "accounts/ui/search/dfindcpt.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/yearflags.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/year/yearflags.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

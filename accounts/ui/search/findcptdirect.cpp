@@ -1,7 +1,7 @@
 #include "accounts/ui/search/findcptdirect.h"
 
 #include "accounts/ui/search/dfindcpt.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

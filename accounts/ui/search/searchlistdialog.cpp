@@ -1,7 +1,7 @@
 #include "accounts/ui/search/searchlistdialog.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

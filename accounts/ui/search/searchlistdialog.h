@@ -5,8 +5,8 @@
 // columns and its query.
 #pragma once
 
-#include "platform/db/recordset.h"
-#include "platform/ui/window.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/ui/windows/window.h"
 
 #include <QLineEdit>
 #include <QPushButton>

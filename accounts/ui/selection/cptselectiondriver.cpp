@@ -2,7 +2,7 @@
 
 #include "accounts/ui/selection/criteriacontrols.h"
 #include "accounts/ui/selection/dselcpt.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 
 namespace kvb {
 

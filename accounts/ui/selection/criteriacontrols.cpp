@@ -1,7 +1,7 @@
 #include "accounts/ui/selection/criteriacontrols.h"
 
 #include "accounts/accountlist/accountlistcriteria.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 
 #include <QComboBox>
 #include <QLineEdit>

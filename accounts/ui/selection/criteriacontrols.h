@@ -2,7 +2,7 @@
 // the account selection dialog.
 #pragma once
 
-#include "platform/ui/controlarray.h"
+#include "platform/ui/controls/controlarray.h"
 
 #include <QRadioButton>
 

@@ -5,11 +5,11 @@
 #include "accounts/ui/account/accountmenucommands.h"
 #include "accounts/ui/selection/criteriacontrols.h"
 #include "core/amounts/exercicedate.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/ui/forms/formlook.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "core/users/currentuser.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

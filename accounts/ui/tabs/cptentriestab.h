@@ -11,8 +11,8 @@
 #include "accounts/entries/cptecrquery.h"
 #include "accounts/ui/tabs/clientlinesmodel.h"
 #include "accounts/ui/lookup/entrylinesmodel.h"
-#include "platform/db/database.h"
-#include "platform/ui/controlarray.h"
+#include "platform/db/files/database.h"
+#include "platform/ui/controls/controlarray.h"
 
 #include <QCheckBox>
 #include <QComboBox>

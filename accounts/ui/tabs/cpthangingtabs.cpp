@@ -10,10 +10,10 @@
 #include "accounts/ui/hooks/feewindowhooks.h"
 #include "core/settings/programidentity.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
-#include "core/text/cptcode.h"
+#include "core/text/accounts/cptcode.h"
 #include "core/users/accessrights.h"
 #include "core/users/currentuser.h"
 #include "core/users/login.h"
@@ -21,8 +21,8 @@
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

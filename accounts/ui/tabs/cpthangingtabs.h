@@ -6,7 +6,7 @@
 // window's hooks are there; the task commands likewise wait for the task dialog's hooks.
 #pragma once
 
-#include "platform/ui/controlarray.h"
+#include "platform/ui/controls/controlarray.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -5,11 +5,11 @@
 #include "accounts/ui/search/dfindtiers.h"
 #include "accounts/ui/controls/fixedgridcolumns.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/uppercaseentry.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

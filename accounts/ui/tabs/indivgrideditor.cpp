@@ -4,11 +4,11 @@
 #include "accounts/records/rowvalues.h"
 #include "accounts/ui/account/fcpt.h"
 #include "accounts/ui/search/findtiers.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "core/text/cptcode.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "core/text/accounts/cptcode.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QHBoxLayout>
 

@@ -1,19 +1,19 @@
 #include "accounts/ui/tabs/intervtab.h"
 
-#include "accounts/parties/intervlinks.h"
+#include "accounts/parties/party/intervlinks.h"
 #include "accounts/ui/search/dfindinterv.h"
 #include "accounts/ui/account/fcpt.h"
 #include "accounts/ui/parties/finterv.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/ifumode.h"
-#include "core/ui/forms/menubar.h"
+#include "core/ui/forms/menus/menubar.h"
 #include "core/users/accessrights.h"
-#include "platform/ui/columnfit.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -3,8 +3,8 @@
 // and "Créer", "Lier", "Modifier", "Supprimer".
 #pragma once
 
-#include "accounts/parties/intervlist.h"
-#include "platform/ui/controlarray.h"
+#include "accounts/parties/party/intervlist.h"
+#include "platform/ui/controls/controlarray.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -7,7 +7,7 @@
 
 #include "accounts/landincome/landincomeitems.h"
 #include "accounts/landincome/landincomerows.h"
-#include "platform/ui/controlarray.h"
+#include "platform/ui/controls/controlarray.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -4,9 +4,9 @@
 #include "accounts/records/rowvalues.h"
 #include "accounts/ui/account/fcpt.h"
 #include "accounts/ui/search/findtiers.h"
-#include "core/records/maindb.h"
-#include "core/ui/forms/statushelp.h"
-#include "platform/db/recordset.h"
+#include "core/records/year/maindb.h"
+#include "core/ui/forms/menus/statushelp.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QHBoxLayout>
 #include <algorithm>

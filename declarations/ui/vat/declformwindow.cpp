@@ -1,11 +1,11 @@
 #include "declarations/ui/vat/declformwindow.h"
 
-#include "core/records/prefs.h"
-#include "core/ui/forms/controlprops.h"
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/keystates.h"
+#include "core/records/prefs/prefs.h"
+#include "core/ui/forms/controls/controlprops.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/keyboard/keystates.h"
 #include "declarations/vat/declrows.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QFocusEvent>
 #include <QFormLayout>

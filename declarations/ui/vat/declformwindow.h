@@ -4,10 +4,10 @@
 // combo of the accounting year, "Initialiser" and "Imprimer", and the keyboard layer.
 #pragma once
 
-#include "core/ui/forms/navkeys.h"
+#include "core/ui/forms/keyboard/navkeys.h"
 #include "declarations/vat/declformula.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "entry/ui/autoentries/autoentryamountfield.h"
 
 #include "core/amounts/amounts.h"
-#include "core/ui/forms/saisieincorrecte.h"
+#include "core/ui/forms/controls/saisieincorrecte.h"
 #include "entry/autoentries/autoentryamount.h"
 
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 #include "entry/ui/autoentries/autoentrywindow.h"
 
 #include "accounts/accountlist/accountlistflags.h"
-#include "core/records/maindb.h"
-#include "core/text/cptcode.h"
+#include "core/records/year/maindb.h"
+#include "core/text/accounts/cptcode.h"
 #include "entry/draft/draftfile.h"
-#include "platform/db/daoconstants.h"
+#include "platform/db/values/daoconstants.h"
 #include "entry/ui/grid/entrymenucommands.h"
 #include "entry/ui/grid/fsaisie.h"
 #include "platform/uiservices/dialogservice.h"

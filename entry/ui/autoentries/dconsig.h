@@ -7,7 +7,7 @@
 
 #include "entry/autoentries/consignation.h"
 #include "entry/ui/autoentries/autoentrywindow.h"
-#include "platform/ui/controlarray.h"
+#include "platform/ui/controls/controlarray.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,9 +2,9 @@
 
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
-#include "core/ui/forms/boxroom.h"
-#include "core/ui/forms/formlook.h"
-#include "core/workstation/lockfile.h"
+#include "core/ui/forms/controls/boxroom.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/reversal/accounttransfer.h"
 #include "entry/ui/autoentries/autoentryaccountfield.h"
 #include "entry/ui/autoentries/autoentrydialogs.h"
@@ -13,7 +13,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -6,7 +6,7 @@
 
 #include "entry/autoentries/landregistrytransfer.h"
 #include "entry/ui/autoentries/autoentrywindow.h"
-#include "platform/ui/controlarray.h"
+#include "platform/ui/controls/controlarray.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -4,9 +4,9 @@
 // dropped or hidden, then posted in journal 70. DIntCdcInfo explains the grid's colours.
 #pragma once
 
-#include "entry/deposit/cdcinterestgrid.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "entry/deposit/interest/cdcinterestgrid.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QCheckBox>
 #include <QLabel>

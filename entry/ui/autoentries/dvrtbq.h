@@ -6,7 +6,7 @@
 
 #include "entry/autoentries/financialtransfer.h"
 #include "entry/ui/autoentries/navautoentrywindow.h"
-#include "platform/ui/controlarray.h"
+#include "platform/ui/controls/controlarray.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "entry/autoentries/clienttransfer.h"
-#include "platform/ui/controlarray.h"
+#include "platform/ui/controls/controlarray.h"
 #include "entry/ui/autoentries/autoentrywindow.h"
 
 #include <QLabel>

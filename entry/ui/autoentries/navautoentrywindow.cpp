@@ -1,7 +1,7 @@
 #include "entry/ui/autoentries/navautoentrywindow.h"
 
-#include "core/ui/forms/navkeywiring.h"
-#include "core/ui/forms/saisieincorrecte.h"
+#include "core/ui/forms/keyboard/navkeywiring.h"
+#include "core/ui/forms/controls/saisieincorrecte.h"
 
 namespace kvb {
 

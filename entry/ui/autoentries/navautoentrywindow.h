@@ -4,7 +4,7 @@
 // in the "Saisie incorrecte" box.
 #pragma once
 
-#include "core/ui/forms/navkeys.h"
+#include "core/ui/forms/keyboard/navkeys.h"
 #include "entry/ui/autoentries/autoentrywindow.h"
 
 namespace kvb {

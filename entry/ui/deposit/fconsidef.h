@@ -4,8 +4,8 @@
 // title, typed field by field, and printed whole or for the marked rows.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "entry/ui/deposit/vorelilistview.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -4,10 +4,10 @@
 // per account with its last action, filtered by period, day, kind of action and reason.
 #pragma once
 
-#include "core/ui/forms/navkeys.h"
-#include "entry/deposit/vorelihistoquery.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "core/ui/forms/keyboard/navkeys.h"
+#include "entry/deposit/followup/vorelihistoquery.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -4,10 +4,10 @@
 
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
-#include "entry/deposit/voreliopening.h"
+#include "entry/deposit/followup/voreliopening.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwrap.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwrap.h"
+#include "print/job/format/printjobwriters.h"
 #include "print/layout/reportheader.h"
 #include "print/output/dispatch.h"
 #include "print/output/pdfoutput.h"

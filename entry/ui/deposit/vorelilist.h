@@ -3,8 +3,8 @@
 // handed back as one action set. The view (vorelilistview) shows it and edits it.
 #pragma once
 
-#include "entry/deposit/depositmigration.h"
-#include "entry/deposit/dormantclients.h"
+#include "entry/deposit/transfers/depositmigration.h"
+#include "entry/deposit/followup/dormantclients.h"
 
 #include <QAbstractTableModel>
 #include <QList>

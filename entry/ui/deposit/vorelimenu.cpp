@@ -1,8 +1,8 @@
 #include "entry/ui/deposit/vorelimenu.h"
 
 #include "core/settings/globalsettings.h"
-#include "entry/deposit/voreliday.h"
-#include "entry/deposit/voreliopening.h"
+#include "entry/deposit/followup/voreliday.h"
+#include "entry/deposit/followup/voreliopening.h"
 #include "entry/ui/deposit/fvoreli.h"
 #include "platform/uiservices/dialogservice.h"
 

@@ -1,7 +1,7 @@
 #include "entry/ui/grid/accountlistentryactions.h"
 
 #include "accounts/accountlist/accountlistflags.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "entry/ui/grid/entrymenucommands.h"
 #include "entry/ui/grid/fsaisie.h"
 #include "entry/ui/grid/fsaisiegenerated.h"

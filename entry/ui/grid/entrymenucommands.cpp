@@ -1,10 +1,10 @@
 #include "entry/ui/grid/entrymenucommands.h"
 
 #include "accounts/saving/accountsavehooks.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "entry/centralisation/centraliser.h"
-#include "entry/deposit/voreliday.h"
-#include "entry/deposit/voreliopening.h"
+#include "entry/deposit/followup/voreliday.h"
+#include "entry/deposit/followup/voreliopening.h"
 #include "core/settings/amountsettings.h"
 #include "core/users/currentuser.h"
 #include "entry/imports/payrollimport.h"
@@ -36,7 +36,7 @@
 #include "entry/ui/grid/fsaisiezuq.h"
 #include "entry/ui/models/modelmenu.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -8,7 +8,7 @@
 #include "entry/grid/entrygrid.h"
 #include "entry/history/historylines.h"
 #include "entry/posting/comptabiliser.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 
 #include <QComboBox>
 #include <QLabel>

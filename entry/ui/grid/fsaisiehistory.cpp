@@ -1,9 +1,9 @@
 // The entry window's consultation of an account: its history window with the lines being typed.
-#include "core/records/maindb.h"
-#include "core/text/cptcode.h"
+#include "core/records/year/maindb.h"
+#include "core/text/accounts/cptcode.h"
 #include "entry/ui/history/dmatch.h"
 #include "entry/ui/grid/fsaisie.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -2,7 +2,7 @@
 // window's hidden menus, set for the current line first; their items run as menu commands.
 #include "accounts/labels/expandlibauto.h"
 #include "accounts/ui/labels/labelboxes.h"
-#include "core/ui/forms/mainmenus.h"
+#include "core/ui/forms/menus/mainmenus.h"
 #include "entry/draft/draftfile.h"
 #include "entry/grid/consultmenu.h"
 #include "entry/ui/grid/entrypopupmenus.h"

@@ -8,7 +8,7 @@
 
 #include "entry/simplified/zuqgrid.h"
 #include "entry/simplified/zuqoperation.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -4,16 +4,16 @@
 #include "accounts/ui/controls/ecrdocpopup.h"
 #include "core/amounts/amounts.h"
 #include "core/dialogs/askvalue.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/consultcolumns.h"
 #include "core/settings/globalsettings.h"
 #include "platform/uiservices/dialogservice.h"
-#include "print/job/cptstatementhook.h"
+#include "print/job/hooks/cptstatementhook.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>

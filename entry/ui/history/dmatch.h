@@ -8,8 +8,8 @@
 #include "entry/history/europointing.h"
 #include "entry/history/historylines.h"
 #include "entry/ui/history/dmatchmodel.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,10 +2,10 @@
 // statement print, the chosen lines only when more than one is selected; a client account asks
 // its layout first.
 #include "accounts/ui/prints/statementlayout.h"
-#include "core/records/maindb.h"
-#include "core/text/cptcode.h"
+#include "core/records/year/maindb.h"
+#include "core/text/accounts/cptcode.h"
 #include "entry/ui/history/dmatch.h"
-#include "print/job/cptstatementhook.h"
+#include "print/job/hooks/cptstatementhook.h"
 
 #include <QItemSelectionModel>
 #include <QScopeGuard>

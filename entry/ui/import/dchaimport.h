@@ -5,7 +5,7 @@
 #pragma once
 
 #include "entry/imports/merusaimport.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 
 #include <QPushButton>
 #include <QTableWidget>

@@ -1,6 +1,6 @@
 #include "entry/ui/levies/dalertifurglt.h"
 
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

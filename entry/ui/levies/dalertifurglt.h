@@ -5,8 +5,8 @@
 #pragma once
 
 #include "entry/reminders/ifulevyreminder.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QLabel>
 #include <QPushButton>

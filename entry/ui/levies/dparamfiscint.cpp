@@ -1,8 +1,8 @@
 #include "entry/ui/levies/dparamfiscint.h"
 
-#include "core/ui/forms/formfocus.h"
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/navkeywiring.h"
+#include "core/ui/forms/keyboard/formfocus.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/keyboard/navkeywiring.h"
 #include "core/users/techintervention.h"
 #include "entry/levies/levyparams.h"
 #include "platform/uiservices/dialogservice.h"

@@ -4,9 +4,9 @@
 // through the keyboard layer and ValidControl; "Ok" checks them again before it saves.
 #pragma once
 
-#include "core/ui/forms/navkeys.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "core/ui/forms/keyboard/navkeys.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -3,9 +3,9 @@
 #include "accounts/ui/account/accountwindows.h"
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
-#include "core/ui/forms/formfocus.h"
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/saisieincorrecte.h"
+#include "core/ui/forms/keyboard/formfocus.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/controls/saisieincorrecte.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 

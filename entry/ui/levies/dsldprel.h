@@ -7,7 +7,7 @@
 
 #include "entry/autoentries/levypayment.h"
 #include "entry/ui/autoentries/navautoentrywindow.h"
-#include "platform/ui/controlarray.h"
+#include "platform/ui/controls/controlarray.h"
 
 #include <QCheckBox>
 #include <QComboBox>

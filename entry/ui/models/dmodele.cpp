@@ -2,9 +2,9 @@
 
 #include "accounts/ui/search/findcpt.h"
 #include "core/dialogs/askvalue.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "entry/models/modelrecord.h"
-#include "platform/ui/columnfit.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "entry/ui/models/dmodeleams.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "entry/models/modellist.h"
 #include "entry/models/modelrecord.h"
 #include "entry/ui/models/dmodele.h"

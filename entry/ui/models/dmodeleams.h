@@ -5,8 +5,8 @@
 // dismissing an alert and "Suspendre les alertes" stopping the reminder of the entry window.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QDate>
 #include <functional>

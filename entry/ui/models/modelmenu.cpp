@@ -1,16 +1,16 @@
 #include "entry/ui/models/modelmenu.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "entry/draft/draftfile.h"
-#include "core/ui/forms/mainmenus.h"
+#include "core/ui/forms/menus/mainmenus.h"
 #include "entry/models/modelmenuitems.h"
 #include "entry/models/modelrecall.h"
 #include "entry/models/modelrecord.h"
 #include "entry/ui/models/dmodeleams.h"
 #include "entry/ui/grid/fsaisie.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <map>
 

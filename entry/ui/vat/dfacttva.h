@@ -8,7 +8,7 @@
 #include "entry/autoentries/vatinvoice.h"
 #include "entry/autoentries/vatinvoicepayees.h"
 #include "entry/ui/autoentries/navautoentrywindow.h"
-#include "platform/ui/controlarray.h"
+#include "platform/ui/controls/controlarray.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 #include "entry/ui/vat/dmoderegle.h"
 
-#include "core/ui/forms/commandrow.h"
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/saisieincorrecte.h"
+#include "core/ui/forms/controls/commandrow.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/controls/saisieincorrecte.h"
 #include "entry/schedule/lcradrwidths.h"
 #include "entry/schedule/schedulepayment.h"
 #include "print/cheques/chequebook.h"

@@ -6,7 +6,7 @@
 
 #include "entry/autoentries/vatbalance.h"
 #include "entry/ui/autoentries/navautoentrywindow.h"
-#include "platform/ui/controlarray.h"
+#include "platform/ui/controls/controlarray.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "entry/schedule/schedulerows.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -5,9 +5,9 @@
 // nature the office last gave it. Several formalities or former lines can be marked at once.
 #pragma once
 
-#include "core/ui/forms/mousewheel.h"
+#include "core/ui/forms/controls/mousewheel.h"
 #include "fees/tariff/addlinechoice.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 
 #include <QLineEdit>
 #include <array>

@@ -1,8 +1,8 @@
 #include "fees/ui/dialogs/dajouttaxe2.h"
 
 #include "core/settings/uppercaseentry.h"
-#include "core/ui/forms/boxroom.h"
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/controls/boxroom.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "platform/uiservices/twips.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "fees/tariff/addlinechoice.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 
 #include <QLineEdit>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "fees/ui/dialogs/dfintaxe.h"
 
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/commandrow.h"
-#include "platform/ui/forms.h"
-#include "platform/vb/conversions.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/controls/commandrow.h"
+#include "platform/ui/windows/forms.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

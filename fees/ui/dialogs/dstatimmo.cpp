@@ -1,7 +1,7 @@
 #include "fees/ui/dialogs/dstatimmo.h"
 
-#include "core/ui/forms/formlook.h"
-#include "platform/ui/forms.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "platform/ui/windows/forms.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

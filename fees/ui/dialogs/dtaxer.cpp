@@ -1,13 +1,13 @@
 #include "fees/ui/dialogs/dtaxer.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/undotext.h"
-#include "core/ui/forms/commandrow.h"
-#include "platform/ui/forms.h"
-#include "platform/vb/conversions.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/keyboard/undotext.h"
+#include "core/ui/forms/controls/commandrow.h"
+#include "platform/ui/windows/forms.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

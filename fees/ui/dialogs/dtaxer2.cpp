@@ -1,18 +1,18 @@
 #include "fees/ui/dialogs/dtaxer2.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
-#include "core/records/tariffdocuments.h"
-#include "core/records/tariffreductionbrackets.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/tariff/tariffdocuments.h"
+#include "core/records/tariff/tariffreductionbrackets.h"
 #include "core/settings/amountsettings.h"
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "fees/reductions/remmodevaluation.h"
-#include "core/ui/forms/commandrow.h"
+#include "core/ui/forms/controls/commandrow.h"
 #include "fees/ui/tariff/dremmodeval.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "fees/notedialogs/reductionrows.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 class QCheckBox;
 class QGridLayout;

@@ -1,9 +1,9 @@
 #include "fees/ui/dialogs/dtim.h"
 
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "fees/notedialogs/stampsplit.h"
-#include "core/ui/forms/commandrow.h"
-#include "platform/ui/forms.h"
+#include "core/ui/forms/controls/commandrow.h"
+#include "platform/ui/windows/forms.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

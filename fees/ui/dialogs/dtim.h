@@ -3,8 +3,8 @@
 // authentic copies. Its answer is read from the hidden label res once it is hidden.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 class QLabel;
 class QLineEdit;

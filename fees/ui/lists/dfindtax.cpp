@@ -1,15 +1,15 @@
 #include "fees/ui/lists/dfindtax.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/typedfields.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/keyboard/typedfields.h"
 #include "fees/note/feenoteinvoices.h"
 #include "fees/notesearch/feenotesearch.h"
-#include "platform/db/field.h"
+#include "platform/db/recordset/field.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

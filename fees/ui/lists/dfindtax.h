@@ -4,7 +4,7 @@
 // res: the note's TAXE.NUM, "-1" nothing found, "-2" "Nouvelle taxe...", "0" nothing chosen.
 #pragma once
 
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 
 class QComboBox;
 class QLabel;

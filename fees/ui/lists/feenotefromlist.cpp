@@ -3,7 +3,7 @@
 #include "accounts/oppositions/oppotexts.h"
 #include "accounts/tasks/opentaskcount.h"
 #include "accounts/ui/account/accountwindows.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "fees/lists/feenotewindowhook.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/dialogservice.h"

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "fees/lists/remittedemoluments.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 class QComboBox;
 class QMdiArea;

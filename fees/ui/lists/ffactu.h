@@ -4,9 +4,9 @@
 // "Imprimer les duplicatas" those of every row.
 #pragma once
 
-#include "fees/print/invoicebook.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "fees/print/lists/invoicebook.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 class QLabel;
 class QLineEdit;

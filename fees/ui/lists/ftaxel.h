@@ -6,8 +6,8 @@
 #pragma once
 
 #include "fees/lists/feelistrows.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 class QCheckBox;
 class QComboBox;

@@ -2,7 +2,7 @@
 // read from the note as each row is first drawn.
 #pragma once
 
-#include "fees/print/invoicebook.h"
+#include "fees/print/lists/invoicebook.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

@@ -1,7 +1,7 @@
 // The fee window: its controls and their layout.
 #include "fees/ui/note/ftaxe.h"
 
-#include "fees/note/feelinerecords.h"
+#include "fees/note/lines/feelinerecords.h"
 #include "fees/ui/note/feegridmodel.h"
 
 #include <QCheckBox>

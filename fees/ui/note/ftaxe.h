@@ -13,8 +13,8 @@
 #include "fees/notecommands/feenoteprint.h"
 #include "fees/notedialogs/notequestions.h"
 #include "fees/noteside/feeparticipationlines.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QStringList>
 #include <functional>

@@ -1,8 +1,8 @@
 // The fee window's article information: the panel of the edited line's article and the "?" marker
 // that opens and closes it, placed over the grid.
-#include "fees/note/feearticleinfo.h"
-#include "fees/note/feecelledit.h"
-#include "fees/note/feelinecompute.h"
+#include "fees/note/lines/feearticleinfo.h"
+#include "fees/note/lines/feecelledit.h"
+#include "fees/note/lines/feelinecompute.h"
 #include "fees/ui/note/articlepanelview.h"
 #include "fees/ui/note/feegridmodel.h"
 #include "fees/ui/note/ftaxe.h"

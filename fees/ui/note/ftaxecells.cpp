@@ -2,23 +2,23 @@
 // the shared emoluments), the statistics code of a 1978 proportional line, the sale panel of the
 // later tariffs and the Perval details of the deed.
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "core/records/tariffarticlelists.h"
-#include "core/records/tariffvintage.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "core/records/tariff/tariffarticlelists.h"
+#include "core/records/tariff/tariffvintage.h"
 #include "core/settings/amountsettings.h"
-#include "fees/note/feelinecompute.h"
+#include "fees/note/lines/feelinecompute.h"
 #include "fees/note/feenoteinvoices.h"
 #include "fees/notedialogs/salepanel.h"
 #include "fees/notedialogs/stampsplit.h"
 #include "fees/saving/feenotesave.h"
-#include "fees/templateedit/canevascells.h"
+#include "fees/templateedit/grid/canevascells.h"
 #include "fees/ui/tariff/dfindart444.h"
 #include "fees/ui/dialogs/dstatimmo.h"
 #include "fees/ui/dialogs/dtim.h"
 #include "fees/ui/note/feegridmodel.h"
 #include "fees/ui/note/ftaxe.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,12 +5,12 @@
 #include "accounts/ui/search/findtiers.h"
 #include "accounts/ui/account/newaccount.h"
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/programidentity.h"
-#include "fees/note/feecelledit.h"
-#include "fees/note/feelinecompute.h"
+#include "fees/note/lines/feecelledit.h"
+#include "fees/note/lines/feelinecompute.h"
 #include "fees/notecommands/feederivednotes.h"
 #include "fees/ui/dialogs/dtaxep.h"
 #include "fees/ui/dialogs/dtaxer.h"
@@ -18,7 +18,7 @@
 #include "fees/ui/note/feegridmodel.h"
 #include "fees/ui/note/ftaxe.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QCheckBox>
 #include <QComboBox>

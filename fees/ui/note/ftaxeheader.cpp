@@ -4,7 +4,7 @@
 #include "core/amounts/amounts.h"
 #include "core/settings/uppercaseentry.h"
 #include "core/ui/referencepickers.h"
-#include "core/ui/forms/typedfields.h"
+#include "core/ui/forms/keyboard/typedfields.h"
 #include "core/users/notaireclercref.h"
 #include "fees/noteheader/feedecreechoice.h"
 #include "fees/noteheader/feenotedate.h"

@@ -1,17 +1,17 @@
 // "Partir d'un projet...": a new note takes its header and lines from a project file, and the
 // address the project holds when the user wants it.
 #include "core/amounts/amounts.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "fees/template/feeprojectaddress.h"
 #include "fees/template/feetemplatefile.h"
 #include "fees/template/feetemplateload.h"
-#include "fees/templateedit/canevasdocument.h"
+#include "fees/templateedit/document/canevasdocument.h"
 #include "fees/ui/templates/dopensav.h"
 #include "fees/ui/note/feegridmodel.h"
 #include "fees/ui/note/ftaxe.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 // The fee window's side tabs and its tab changes: the checks of the header when "Généralités" is
 // left, the computation tab's entry, the print options, the linked notes, the client's entries and
 // the attachments icon.
-#include "core/records/yearflags.h"
+#include "core/records/year/yearflags.h"
 #include "core/settings/programidentity.h"
-#include "core/ui/forms/mousewheel.h"
+#include "core/ui/forms/controls/mousewheel.h"
 #include "fees/notecommands/feelinecommands.h"
 #include "fees/noteside/feecomputationtab.h"
 #include "fees/noteside/feetabchange.h"
@@ -16,7 +16,7 @@
 #include "fees/ui/tabs/feenoterelatedtab.h"
 #include "fees/ui/note/ftaxe.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 
 #include "fees/lists/feenotewindowhook.h"
 #include "fees/ui/note/ftaxe.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 
 #include <QLineEdit>
 #include <QPushButton>

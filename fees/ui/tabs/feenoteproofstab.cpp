@@ -1,6 +1,6 @@
 #include "fees/ui/tabs/feenoteproofstab.h"
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/settings/knownfolders.h"
 #include "fees/notecommands/feenotecommandstate.h"
 #include "fees/noteside/feeletter.h"

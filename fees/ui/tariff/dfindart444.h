@@ -6,7 +6,7 @@
 
 #include "fees/tariff/articlerows.h"
 #include "fees/tariff/articlesearch.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 #include "platform/uiservices/gridmodel.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "fees/ui/tariff/dremmodeval.h"
 
-#include "core/records/tariffdocuments.h"
+#include "core/records/tariff/tariffdocuments.h"
 #include "platform/uiservices/dialogservice.h"
 
 #include <QCheckBox>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "fees/reductions/remmodevaluation.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 class QCheckBox;
 class QLabel;

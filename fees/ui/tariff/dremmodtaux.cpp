@@ -1,6 +1,6 @@
 #include "fees/ui/tariff/dremmodtaux.h"
 
-#include "core/ui/forms/saisieincorrecte.h"
+#include "core/ui/forms/controls/saisieincorrecte.h"
 #include "fees/tariff/articlesearch.h"
 #include "fees/ui/tariff/dfindart444.h"
 #include "fees/ui/tariff/dremmodeval.h"

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "fees/reductions/remmodeditor.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 class QLabel;
 class QLineEdit;

@@ -7,7 +7,7 @@
 
 #include "fees/tariff/articlerows.h"
 #include "fees/tariff/tariffvariableedit.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 #include "platform/uiservices/gridmodel.h"
 
 #include <array>

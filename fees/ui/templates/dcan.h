@@ -4,11 +4,11 @@
 // fees/templateedit; the window binds to its document.
 #pragma once
 
-#include "fees/templateedit/canevasediting.h"
-#include "fees/templateedit/canevaslines.h"
-#include "fees/templateedit/canevasvalidation.h"
-#include "core/ui/forms/mousewheel.h"
-#include "platform/ui/window.h"
+#include "fees/templateedit/grid/canevasediting.h"
+#include "fees/templateedit/grid/canevaslines.h"
+#include "fees/templateedit/grid/canevasvalidation.h"
+#include "core/ui/forms/controls/mousewheel.h"
+#include "platform/ui/windows/window.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 // The template editor's cells that open a dialog in place of the cell editor: the stamps of the
 // stamps line, a project's shared emolument line, and the statistics code of a 1978 proportional
 // line asked while its tariff is checked.
-#include "fees/templateedit/canevascells.h"
-#include "fees/templateedit/canevascompute.h"
+#include "fees/templateedit/grid/canevascells.h"
+#include "fees/templateedit/compute/canevascompute.h"
 #include "fees/ui/templates/dcan.h"
 #include "fees/ui/tariff/dfindart444.h"
 #include "fees/ui/dialogs/dstatimmo.h"

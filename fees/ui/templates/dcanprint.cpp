@@ -2,12 +2,12 @@
 // graphique..." of the "Canevas" menu print the same), and the list of the templates of the
 // tariff asked for ("Imprimer la liste..."), or in project mode the list of the projects.
 #include "core/dialogs/questiondialog.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "fees/noteside/feetabchange.h"
-#include "fees/print/canevaslistprint.h"
-#include "fees/print/canevasprint.h"
+#include "fees/print/templates/canevaslistprint.h"
+#include "fees/print/templates/canevasprint.h"
 #include "fees/template/feetemplateload.h"
-#include "fees/templateedit/canevasdocument.h"
+#include "fees/templateedit/document/canevasdocument.h"
 #include "fees/ui/templates/dcan.h"
 
 #include <QComboBox>

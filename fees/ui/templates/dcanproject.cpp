@@ -2,10 +2,10 @@
 // sort and filters, the deletion of projects and "Taxer...", which starts a fee note from the
 // selected project through the fee menu's "Nouvelle taxe...".
 #include "core/settings/programidentity.h"
-#include "fees/templateedit/projectheader.h"
-#include "fees/templateedit/projectlist.h"
+#include "fees/templateedit/document/projectheader.h"
+#include "fees/templateedit/document/projectlist.h"
 #include "fees/ui/templates/dcan.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 

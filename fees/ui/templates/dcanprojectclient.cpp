@@ -1,15 +1,15 @@
 // The client account of a project (DCan): the button that opens its record, the button that takes
 // its address into the project, and the attachments icon beside it.
 #include "accounts/ui/account/accountwindows.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "fees/noteside/feeclientaccount.h"
-#include "fees/templateedit/projectheader.h"
+#include "fees/templateedit/document/projectheader.h"
 #include "fees/ui/templates/dcan.h"
 #include "fees/ui/tabs/feenoteattachments.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,12 +1,12 @@
 // The project mode's prints (DCan): the pop-up of the "Imprimer" button, the estimate of the
 // project open in the editor, the projects selected in the list printed one after the other into
 // one job, and the list of the projects grouped by reference.
-#include "core/ui/forms/menubar.h"
-#include "fees/print/projectbatchprint.h"
-#include "fees/print/projectestimate.h"
-#include "fees/templateedit/canevasalerts.h"
-#include "fees/templateedit/canevasread.h"
-#include "fees/templateedit/projectlist.h"
+#include "core/ui/forms/menus/menubar.h"
+#include "fees/print/templates/projectbatchprint.h"
+#include "fees/print/templates/projectestimate.h"
+#include "fees/templateedit/compute/canevasalerts.h"
+#include "fees/templateedit/document/canevasread.h"
+#include "fees/templateedit/document/projectlist.h"
 #include "fees/ui/templates/dcan.h"
 #include "platform/uiservices/twips.h"
 

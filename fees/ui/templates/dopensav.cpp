@@ -1,16 +1,16 @@
 #include "fees/ui/templates/dopensav.h"
 
 #include "core/dialogs/askvalue.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
-#include "core/ui/forms/formlook.h"
-#include "fees/templateedit/canevasfiles.h"
-#include "fees/templateedit/projectlist.h"
-#include "platform/os/paths.h"
-#include "platform/ui/forms.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "fees/templateedit/document/canevasfiles.h"
+#include "fees/templateedit/document/projectlist.h"
+#include "platform/os/paths/paths.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 // "Supprimer..." (DOpenSav) and the routine that drives it (AskCanevasProjetFile).
 #pragma once
 
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "platform/db/jet/jetregistration.h"
 
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
 
 #include <sqlite3.h>
 

@@ -4,7 +4,7 @@
 #include "platform/db/jet/jetfunctioncatalog.h"
 #include "platform/db/jet/jetvalues.h"
 
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace platform::db {
 

@@ -3,8 +3,8 @@
 #include "platform/db/jet/jetfunctioncatalog.h"
 #include "platform/db/jet/jetvalues.h"
 
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
 
 namespace platform::db {
 

@@ -1,6 +1,6 @@
 #include "platform/db/jet/jetdateliteral.h"
 
-#include "platform/db/storage.h"
+#include "platform/db/values/storage.h"
 
 #include <QRegularExpression>
 

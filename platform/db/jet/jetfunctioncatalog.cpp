@@ -3,7 +3,7 @@
 #include "platform/db/jet/jetregistration.h"
 #include "platform/db/jet/jetsql.h"
 
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <sqlite3.h>
 

@@ -5,11 +5,11 @@
 // collation. The VB runtime does the work, so SQL and code give the same results and errors.
 #include "platform/db/jet/jetfunctioncatalog.h"
 #include "platform/db/jet/jetvalues.h"
-#include "platform/db/values.h"
+#include "platform/db/values/values.h"
 
-#include "platform/vb/conversions.h"
 #include "platform/vb/likerows.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/strings/strings.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,6 @@
 #include "platform/db/jet/jetparser.h"
 
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QHash>
 #include <sqlite3.h>

@@ -4,7 +4,7 @@
 // them in that order even where the translation moves a clause (UPDATE over a join).
 #pragma once
 
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 
 #include <QString>
 #include <QStringList>

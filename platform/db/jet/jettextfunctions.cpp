@@ -3,9 +3,9 @@
 #include "platform/db/jet/jetfunctioncatalog.h"
 #include "platform/db/jet/jetvalues.h"
 
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
-#include "platform/vb/strings.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
+#include "platform/vb/strings/strings.h"
 
 namespace platform::db {
 

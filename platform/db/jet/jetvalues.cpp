@@ -1,7 +1,7 @@
 #include "platform/db/jet/jetvalues.h"
 
 #include "platform/db/jet/jetsql.h"
-#include "platform/db/values.h"
+#include "platform/db/values/values.h"
 
 #include <QRegularExpression>
 

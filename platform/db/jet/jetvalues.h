@@ -4,8 +4,8 @@
 // back as its stored text, a Boolean as -1/0, Currency as a REAL.
 #pragma once
 
-#include "platform/vb/error.h"
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/variant/variant.h"
 
 #include <vector>
 

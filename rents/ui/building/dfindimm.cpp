@@ -1,9 +1,9 @@
 #include "rents/ui/building/dfindimm.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/records/maindb.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/records/rentsearch.h"
 
 namespace kvb {

@@ -7,14 +7,14 @@
 // allocation works on. The boxes are validated through the keyboard layer by their Tag.
 #pragma once
 
-#include "core/ui/forms/navkeys.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
-#include "rents/collection/allocationedit.h"
-#include "rents/collection/allocationgrid.h"
-#include "rents/collection/collectionaccounts.h"
-#include "rents/collection/collectionposting.h"
-#include "rents/collection/tenantitems.h"
+#include "core/ui/forms/keyboard/navkeys.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
+#include "rents/collection/allocation/allocationedit.h"
+#include "rents/collection/allocation/allocationgrid.h"
+#include "rents/collection/posting/collectionaccounts.h"
+#include "rents/collection/posting/collectionposting.h"
+#include "rents/collection/receipt/tenantitems.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

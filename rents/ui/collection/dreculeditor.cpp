@@ -4,13 +4,13 @@
 #include "rents/ui/collection/drecul.h"
 
 #include "core/dialogs/questiondialog.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/uppercaseentry.h"
-#include "core/ui/forms/saisieincorrecte.h"
+#include "core/ui/forms/controls/saisieincorrecte.h"
 #include "platform/uiservices/twips.h"
 #include "accounts/records/rowvalues.h"
-#include "rents/collection/allocationedit.h"
+#include "rents/collection/allocation/allocationedit.h"
 #include "rents/data/rentdates.h"
 
 #include <QKeyEvent>

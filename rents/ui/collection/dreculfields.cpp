@@ -9,15 +9,15 @@
 #include "accounts/ui/labels/labelboxes.h"
 #include "core/amounts/amounts.h"
 #include "core/dialogs/questiondialog.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "core/ui/forms/controlprops.h"
-#include "core/ui/forms/navkeywiring.h"
+#include "core/ui/forms/controls/controlprops.h"
+#include "core/ui/forms/keyboard/navkeywiring.h"
 #include "entry/ui/history/dmatch.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
-#include "rents/collection/receiptfields.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
+#include "rents/collection/receipt/receiptfields.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -2,9 +2,9 @@
 // in farm-lease management the advances on a lease's rent or land taxes.
 #include "rents/ui/collection/drecul.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/uiservices/dialogservice.h"
-#include "rents/collection/farmadvances.h"
+#include "rents/collection/allocation/farmadvances.h"
 
 #include <QMenu>
 

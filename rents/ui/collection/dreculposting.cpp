@@ -3,15 +3,15 @@
 #include "rents/ui/collection/drecul.h"
 
 #include "core/dialogs/questiondialog.h"
-#include "core/records/prefs.h"
-#include "core/ui/forms/saisieincorrecte.h"
+#include "core/records/prefs/prefs.h"
+#include "core/ui/forms/controls/saisieincorrecte.h"
 #include "entry/posting/saveecr.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/error.h"
-#include "rents/collection/collectiondate.h"
-#include "rents/collection/receiptaddress.h"
-#include "rents/collection/receiptfields.h"
-#include "rents/collection/receiptreversal.h"
+#include "platform/vb/variant/error.h"
+#include "rents/collection/receipt/collectiondate.h"
+#include "rents/collection/receipt/receiptaddress.h"
+#include "rents/collection/receipt/receiptfields.h"
+#include "rents/collection/posting/receiptreversal.h"
 
 #include <QMenu>
 

@@ -1,15 +1,15 @@
 #include "rents/ui/common/recordwindow.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/keystates.h"
-#include "core/ui/forms/mousewheel.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/keyboard/keystates.h"
+#include "core/ui/forms/controls/mousewheel.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

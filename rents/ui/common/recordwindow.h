@@ -7,10 +7,10 @@
 // derived from it gives its query, its list columns, its record panel and FicheLoadNewSave.
 #pragma once
 
-#include "core/ui/forms/navkeys.h"
-#include "core/ui/forms/recordkeys.h"
-#include "platform/db/recordset.h"
-#include "platform/ui/controlarray.h"
+#include "core/ui/forms/keyboard/navkeys.h"
+#include "core/ui/forms/keyboard/recordkeys.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/ui/controls/controlarray.h"
 
 #include <QPushButton>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "rents/ui/common/rentfinddialog.h"
 
 #include "core/settings/uppercaseentry.h"
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/mousewheel.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/controls/mousewheel.h"
 #include "platform/uiservices/twips.h"
 
 #include <QHBoxLayout>

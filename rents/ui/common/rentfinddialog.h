@@ -6,7 +6,7 @@
 // letters follow "Saisie en majuscules" and the keypad's decimal key types ",".
 #pragma once
 
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 
 #include <QComboBox>
 #include <QLabel>

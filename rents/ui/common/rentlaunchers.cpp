@@ -1,9 +1,9 @@
 #include "rents/ui/common/rentlaunchers.h"
 
-#include "core/ui/forms/formplace.h"
-#include "platform/ui/forms.h"
+#include "core/ui/forms/windows/formplace.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/ui/lease/dfindbail.h"
 #include "rents/ui/building/dfindimm.h"
 #include "rents/ui/lot/dfindlot.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/commands/menucommands.h"
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 // set their public bShowAfterHide before hiding, and are shown again, modally, while it is set.
 #pragma once
 
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 
 namespace kvb {
 

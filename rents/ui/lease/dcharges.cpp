@@ -3,8 +3,8 @@
 #include "accounts/labels/expandlibauto.h"
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/gridcelleditor.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/controls/gridcelleditor.h"
 #include "rents/data/chargerows.h"
 
 #include <QHBoxLayout>

@@ -6,8 +6,8 @@
 // A caller uses EditChargesDetail; the lot and lease windows give the title.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -3,12 +3,12 @@
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/amounts/workdate.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
-#include "core/ui/forms/statushelp.h"
-#include "core/ui/forms/undotext.h"
-#include "core/workstation/doeventsguarded.h"
-#include "platform/vb/conversions.h"
+#include "core/ui/forms/menus/statushelp.h"
+#include "core/ui/forms/keyboard/undotext.h"
+#include "core/workstation/machine/doeventsguarded.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

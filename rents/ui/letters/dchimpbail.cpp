@@ -1,12 +1,12 @@
 #include "rents/ui/letters/dchimpbail.h"
 
-#include "core/records/maindb.h"
-#include "core/ui/forms/formlook.h"
+#include "core/records/year/maindb.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/conversions.h"
-#include "print/letters/rtfoutput.h"
-#include "rents/letters/rentletter.h"
+#include "platform/vb/variant/conversions.h"
+#include "print/letters/rtf/rtfoutput.h"
+#include "rents/letters/lease/rentletter.h"
 #include "rents/records/buildingrecipients.h"
 #include "rents/ui/letters/leaseletterchoice.h"
 

@@ -5,8 +5,8 @@
 // window asks it.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "rents/records/leasetemplates.h"
 #include "rents/ui/letters/lettertemplatestab.h"
 

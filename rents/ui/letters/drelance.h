@@ -4,9 +4,9 @@
 // its export, and on closing after letters the levels and fee lines written to the leases.
 #pragma once
 
-#include "core/ui/forms/mousewheel.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "core/ui/forms/controls/mousewheel.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "rents/reminders/unpaidrents.h"
 
 #include <QPushButton>

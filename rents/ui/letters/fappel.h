@@ -4,8 +4,8 @@
 // or taken out of it, the list sorted by number or tenant.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QDate>
 #include <QList>

@@ -4,18 +4,18 @@
 #include "rents/ui/letters/fappel.h"
 
 #include "core/amounts/workdate.h"
-#include "core/files/progresswindow.h"
-#include "core/records/maindb.h"
-#include "core/workstation/doeventsguarded.h"
+#include "core/files/progress/progresswindow.h"
+#include "core/records/year/maindb.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "accounts/records/rowvalues.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/format.h"
-#include "print/letters/fusionvars.h"
-#include "print/letters/rtfoutput.h"
-#include "rents/letters/calllines.h"
-#include "rents/letters/rentletter.h"
+#include "platform/vb/format/format.h"
+#include "print/letters/merge/fusionvars.h"
+#include "print/letters/rtf/rtfoutput.h"
+#include "rents/letters/lease/calllines.h"
+#include "rents/letters/lease/rentletter.h"
 
 #include <QDir>
 

@@ -4,8 +4,8 @@
 // in one RTF document, and the printed list.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "rents/reminders/proofs.h"
 
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "rents/ui/letters/leaseletterchoice.h"
 
 #include "accounts/ui/search/findtiers.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "rents/records/buildingrecipients.h"
 
 namespace kvb {

@@ -3,7 +3,7 @@
 // template chosen, and a third party added to the recipients from the directory.
 #pragma once
 
-#include "platform/ui/controlarray.h"
+#include "platform/ui/controls/controlarray.h"
 
 #include <QListWidget>
 #include <QRadioButton>

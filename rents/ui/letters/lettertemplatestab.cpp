@@ -3,8 +3,8 @@
 #include "core/dialogs/askvalue.h"
 #include "core/users/techintervention.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
-#include "print/letters/rtfoutput.h"
+#include "platform/vb/variant/conversions.h"
+#include "print/letters/rtf/rtfoutput.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

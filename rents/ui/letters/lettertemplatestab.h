@@ -4,7 +4,7 @@
 // "Modifier", "Supprimer", "Renommer". The general templates need the technician.
 #pragma once
 
-#include "platform/ui/controlarray.h"
+#include "platform/ui/controls/controlarray.h"
 #include "rents/records/leasetemplates.h"
 
 #include <QListWidget>

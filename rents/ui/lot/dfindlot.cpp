@@ -3,8 +3,8 @@
 #include "accounts/records/cptkinds.h"
 #include "accounts/records/rowvalues.h"
 #include "accounts/ui/search/findtiers.h"
-#include "core/records/maindb.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/records/buildings.h"
 #include "rents/records/rentsearch.h"
 

@@ -1,9 +1,9 @@
 #include "rents/ui/lot/flot.h"
 
-#include "core/records/maindb.h"
-#include "core/ui/forms/formplace.h"
-#include "core/ui/forms/navkeywiring.h"
-#include "platform/ui/forms.h"
+#include "core/records/year/maindb.h"
+#include "core/ui/forms/windows/formplace.h"
+#include "core/ui/forms/keyboard/navkeywiring.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/twips.h"
 #include "rents/data/lotutilities.h"
 #include "rents/records/buildings.h"

@@ -3,10 +3,10 @@
 #include "rents/ui/lot/flot.h"
 
 #include "core/dialogs/askvalue.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/records/lotreplacement.h"
 
 #include <exception>

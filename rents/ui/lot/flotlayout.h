@@ -2,7 +2,7 @@
 // columns of the leases and charges grids, the list's query and its computed cells.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QString>
 

@@ -3,10 +3,10 @@
 #include "rents/ui/lot/flot.h"
 
 #include "core/dialogs/questiondialog.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "print/letters/rtfoutput.h"
+#include "print/letters/rtf/rtfoutput.h"
 #include "rents/letters/lotletter.h"
 #include "rents/prints/lotexport.h"
 #include "rents/prints/lotlist.h"

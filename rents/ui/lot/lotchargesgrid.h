@@ -3,8 +3,8 @@
 // "Supprimer". The page is not shown: the grid carries the lot's charges from its load to its save.
 #pragma once
 
-#include "core/ui/forms/gridcelleditor.h"
-#include "platform/ui/controlarray.h"
+#include "core/ui/forms/controls/gridcelleditor.h"
+#include "platform/ui/controls/controlarray.h"
 
 #include <QPushButton>
 #include <functional>

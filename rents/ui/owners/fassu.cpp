@@ -1,8 +1,8 @@
 #include "rents/ui/owners/fassu.h"
 
 #include "core/amounts/amounts.h"
-#include "core/files/progresswindow.h"
-#include "core/records/prefs.h"
+#include "core/files/progress/progresswindow.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/users/accessrights.h"
 #include "platform/uiservices/dialogservice.h"

@@ -4,8 +4,8 @@
 // posts them all, then closes the window.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "rents/insurance/insurancerun.h"
 
 #include <QPushButton>

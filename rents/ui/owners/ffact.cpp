@@ -6,7 +6,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "rents/ui/lot/flotlayout.h"
 
 #include <QHBoxLayout>

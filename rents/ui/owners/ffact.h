@@ -5,8 +5,8 @@
 // selected invoices, pays an instalment and prints the schedule.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "rents/remittance/supplierinvoices.h"
 
 #include <QCheckBox>

@@ -5,9 +5,9 @@
 // one owner or of the selection, their statement letters, and the printed list.
 #pragma once
 
-#include "core/ui/forms/mousewheel.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "core/ui/forms/controls/mousewheel.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "rents/remittance/ownerstoremit.h"
 
 #include <QLabel>

@@ -6,8 +6,8 @@
 // one-owner mode "Annulation reversement..." cancels the owner's last remittance.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "rents/remittance/ownerremittanceload.h"
 
 #include <QComboBox>

@@ -1,16 +1,16 @@
 #include "rents/ui/remittance/frevlettre.h"
 
 #include "accounts/records/rowvalues.h"
-#include "core/files/progresswindow.h"
-#include "core/records/maindb.h"
-#include "core/workstation/doeventsguarded.h"
-#include "platform/db/daoconstants.h"
-#include "platform/os/programfolders.h"
+#include "core/files/progress/progresswindow.h"
+#include "core/records/year/maindb.h"
+#include "core/workstation/machine/doeventsguarded.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/format.h"
-#include "print/letters/rtfoutput.h"
-#include "rents/letters/remittanceletter.h"
+#include "platform/vb/format/format.h"
+#include "print/letters/rtf/rtfoutput.h"
+#include "rents/letters/owner/remittanceletter.h"
 
 #include <QDir>
 #include <QHBoxLayout>

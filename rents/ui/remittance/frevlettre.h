@@ -4,9 +4,9 @@
 // letters, all or the selected ones, in one document.
 #pragma once
 
-#include "core/ui/forms/mousewheel.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "core/ui/forms/controls/mousewheel.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "rents/remittance/remittancedates.h"
 
 #include <QComboBox>

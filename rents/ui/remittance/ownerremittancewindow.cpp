@@ -1,6 +1,6 @@
 #include "rents/ui/remittance/ownerremittancewindow.h"
 
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "rents/remittance/batchremittance.h"
 #include "rents/ui/remittance/drev.h"
 #include "rents/ui/remittance/drevdet.h"

@@ -4,9 +4,9 @@
 // one by one or as a selection, the indices completed through "Indices...", the list printed.
 #pragma once
 
-#include "platform/db/database.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/db/files/database.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "rents/indexation/leasestoindex.h"
 #include "rents/notices/duenotices.h"
 

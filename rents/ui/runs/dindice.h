@@ -5,10 +5,10 @@
 // a quarter added or the dialog closed, once the closing checks let it go.
 #pragma once
 
-#include "core/ui/forms/navkeys.h"
-#include "platform/db/database.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "core/ui/forms/keyboard/navkeys.h"
+#include "platform/db/files/database.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <QLineEdit>
 #include <QPushButton>

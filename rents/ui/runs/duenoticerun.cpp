@@ -1,8 +1,8 @@
 #include "rents/ui/runs/duenoticerun.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/ui/runs/dindex.h"
 
 namespace kvb {

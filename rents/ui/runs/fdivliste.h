@@ -7,8 +7,8 @@
 // Délai" with Ctrl held), and the receipts due remitted when the list closes.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "rents/receipts/delayedreceiptlist.h"
 #include "rents/records/expiringleases.h"
 

@@ -1,13 +1,13 @@
 #include "schema/upgrade/chart/chartaccounts.h"
 
-#include "core/records/records.h"
-#include "platform/db/daoconstants.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/db/jet/jetcollation.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 #include "schema/upgrade/chart/ncpt8.h"
-#include "schema/upgrade/upgradeprogress.h"
+#include "schema/upgrade/log/upgradeprogress.h"
 
 #include <QByteArray>
 #include <set>

@@ -3,7 +3,7 @@
 // account and the clients' collective account.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 namespace kvb {
 

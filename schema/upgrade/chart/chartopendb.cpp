@@ -1,14 +1,14 @@
 #include "schema/upgrade/chart/chartopendb.h"
 
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/records.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/upgrade/chart/ncpt8.h"
 #include "schema/upgrade/templatefiles.h"
-#include "schema/upgrade/upgradeprogress.h"
+#include "schema/upgrade/log/upgradeprogress.h"
 
 #include <QStringList>
 

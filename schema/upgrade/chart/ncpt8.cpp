@@ -1,10 +1,10 @@
 #include "schema/upgrade/chart/ncpt8.h"
 
-#include "core/records/records.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/recordset.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradestructure.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/recordset.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/chain/upgradestructure.h"
 
 namespace kvb {
 

@@ -2,7 +2,7 @@
 // root) into its eight-character form, and the widening of the fields that hold them.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 

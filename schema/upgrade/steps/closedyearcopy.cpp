@@ -1,6 +1,6 @@
 #include "schema/upgrade/steps/closedyearcopy.h"
 
-#include "core/records/archivenames.h"
+#include "core/records/year/archivenames.h"
 
 namespace kvb {
 

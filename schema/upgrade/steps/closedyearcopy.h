@@ -3,7 +3,7 @@
 // of the same year and closed at the end.
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "schema/upgrade/steps/currencymarks.h"
 
-#include "core/records/maindb.h"
-#include "platform/vb/conversions.h"
-#include "schema/upgrade/upgradestepkit.h"
+#include "core/records/year/maindb.h"
+#include "platform/vb/variant/conversions.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
 
 namespace kvb {
 

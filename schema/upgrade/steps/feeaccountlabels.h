@@ -2,7 +2,7 @@
 // the books as a zero-amount entry line on journal 95, dated the accounting date.
 #pragma once
 
-#include "platform/vb/variant.h"
+#include "platform/vb/variant/variant.h"
 
 #include <QString>
 

@@ -1,13 +1,13 @@
 #include "schema/upgrade/steps/landincomeadjustments.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "schema/upgrade/upgradeprogress.h"
-#include "schema/upgrade/upgradestepkit.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
+#include "schema/upgrade/log/upgradeprogress.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
 // The date of last movement of every account.
 #include "schema/upgrade/steps/conversionroutines.h"
 
-#include "core/records/maindb.h"
-#include "platform/vb/conversions.h"
-#include "schema/upgrade/upgradeprogress.h"
+#include "core/records/year/maindb.h"
+#include "platform/vb/variant/conversions.h"
+#include "schema/upgrade/log/upgradeprogress.h"
 
 #include <QHash>
 #include <algorithm>

@@ -1,18 +1,18 @@
 // The log of printed cheques and receipts of the previous year.
 #include "schema/upgrade/steps/conversionroutines.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
-#include "core/workstation/doeventsguarded.h"
-#include "platform/db/tabledef.h"
-#include "platform/vb/error.h"
-#include "platform/vb/format.h"
+#include "core/workstation/machine/doeventsguarded.h"
+#include "platform/db/tabledefs/tabledef.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/format/format.h"
 #include "schema/upgrade/steps/yearcopies.h"
-#include "schema/upgrade/upgradecopyasmain.h"
-#include "schema/upgrade/upgradelog.h"
-#include "schema/upgrade/upgradeprogress.h"
-#include "schema/upgrade/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradecopyasmain.h"
+#include "schema/upgrade/log/upgradelog.h"
+#include "schema/upgrade/log/upgradeprogress.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
 
 #include <QFileInfo>
 #include <QStringList>

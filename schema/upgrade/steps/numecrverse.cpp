@@ -1,10 +1,10 @@
 // Account counters from a text file.
 #include "schema/upgrade/steps/conversionroutines.h"
 
-#include "core/records/maindb.h"
-#include "platform/os/textfile.h"
+#include "core/records/year/maindb.h"
+#include "platform/os/files/textfile.h"
 #include "schema/upgrade/steps/yearcopies.h"
-#include "schema/upgrade/upgradelog.h"
+#include "schema/upgrade/log/upgradelog.h"
 
 #include <QFile>
 

@@ -1,16 +1,16 @@
 #include "schema/upgrade/steps/reconciliationhistory.h"
 
-#include "core/files/folderentries.h"
-#include "core/records/archivenames.h"
-#include "core/records/maindb.h"
+#include "core/files/folders/folderentries.h"
+#include "core/records/year/archivenames.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/knownfolders.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/recordset.h"
-#include "platform/os/paths.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradeprogress.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/log/upgradeprogress.h"
 
 #include <QFileInfo>
 #include <QStringList>

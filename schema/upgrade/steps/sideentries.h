@@ -2,8 +2,8 @@
 // taken back into the open database's ECR, and its deletion once it has served.
 #pragma once
 
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
+#include "platform/db/files/database.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <functional>
 

@@ -2,11 +2,11 @@
 
 #include "core/amounts/amounts.h"
 #include "core/leases/leaseperiods.h"
-#include "core/records/maindb.h"
-#include "platform/vb/conversions.h"
-#include "schema/upgrade/upgradelog.h"
-#include "schema/upgrade/upgradeservices.h"
-#include "schema/upgrade/upgradestepkit.h"
+#include "core/records/year/maindb.h"
+#include "platform/vb/variant/conversions.h"
+#include "schema/upgrade/log/upgradelog.h"
+#include "schema/upgrade/chain/upgradeservices.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
 
 namespace kvb {
 

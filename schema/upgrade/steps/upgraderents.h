@@ -3,7 +3,7 @@
 // appended to a lease.
 #pragma once
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QHash>
 #include <QString>

@@ -1,9 +1,9 @@
 // Upgrade step 24: the rent-management tables.
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 
-#include "core/records/maindb.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradestepkit.h"
+#include "core/records/year/maindb.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
 
 namespace kvb {
 

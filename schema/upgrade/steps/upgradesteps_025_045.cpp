@@ -1,19 +1,19 @@
 // Upgrade steps 25 to 45: reminders, indexation and insurance of leases, their totals due, the
 // transfers and charge codes, the management-fee parameters.
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 
 #include "core/amounts/amounts.h"
 #include "core/leases/duecodes.h"
-#include "core/records/maindb.h"
-#include "platform/db/tabledef.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/tabledefs/tabledef.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/catalogue/newdatabase.h"
 #include "schema/upgrade/steps/leasecalldates.h"
 #include "schema/upgrade/steps/upgraderents.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradeservices.h"
-#include "schema/upgrade/upgradestepkit.h"
-#include "schema/upgrade/upgradestructure.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/chain/upgradeservices.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradestructure.h"
 
 #include <QList>
 #include <utility>

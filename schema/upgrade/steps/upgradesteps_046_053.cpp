@@ -1,19 +1,19 @@
 // Upgrade steps 46 to 53: the lease-duty reform of small rents and its follow-ups, charge codes,
 // rent parameters put back in place, indexes on the accounts.
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 
 #include "core/amounts/amounts.h"
 #include "core/leases/leaseperiods.h"
-#include "core/records/maindb.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/diagnostic/filediagnostic.h"
 #include "schema/upgrade/steps/sideentries.h"
 #include "schema/upgrade/steps/upgraderents.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradelog.h"
-#include "schema/upgrade/upgradeprogress.h"
-#include "schema/upgrade/upgradeservices.h"
-#include "schema/upgrade/upgradestepkit.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/log/upgradelog.h"
+#include "schema/upgrade/log/upgradeprogress.h"
+#include "schema/upgrade/chain/upgradeservices.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
 
 #include <QList>
 #include <cmath>

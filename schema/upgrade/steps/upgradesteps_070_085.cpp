@@ -1,22 +1,22 @@
 // Upgrade steps 70 to 85: advance entry, statistics groups, euro switch-over marks, charge codes
 // of leases and lots, declaration texts, account categories, receipts waiting for their delay.
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 
 #include "core/amounts/amounts.h"
 #include "core/leases/leaseperiods.h"
-#include "core/records/maindb.h"
-#include "core/records/statrows.h"
-#include "platform/db/field.h"
-#include "platform/db/storage.h"
-#include "platform/db/tabledef.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "core/records/books/statrows.h"
+#include "platform/db/recordset/field.h"
+#include "platform/db/values/storage.h"
+#include "platform/db/tabledefs/tabledef.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/rebuild/soldesrebuild.h"
 #include "schema/upgrade/steps/upgraderents.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradelog.h"
-#include "schema/upgrade/upgradeversion.h"
-#include "schema/upgrade/upgradestepkit.h"
-#include "schema/upgrade/upgradestructure.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/log/upgradelog.h"
+#include "schema/upgrade/chain/upgradeversion.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradestructure.h"
 
 namespace kvb {
 

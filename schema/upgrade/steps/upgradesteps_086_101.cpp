@@ -1,17 +1,17 @@
 // Upgrade steps 86 to 101: categories of third parties, charge statements, deferred invoices,
 // reconciliation labels, the farm-invoice amounts left in francs.
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/tariffvariables.h"
+#include "core/records/year/maindb.h"
+#include "core/records/tariff/tariffvariables.h"
 #include "core/settings/officearea.h"
-#include "platform/db/tabledef.h"
-#include "platform/vb/conversions.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradestepkit.h"
-#include "schema/upgrade/upgradestructure.h"
-#include "schema/upgrade/upgradeversion.h"
+#include "platform/db/tabledefs/tabledef.h"
+#include "platform/vb/variant/conversions.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradestructure.h"
+#include "schema/upgrade/chain/upgradeversion.h"
 
 #include <QList>
 #include <cmath>

@@ -1,21 +1,21 @@
 // Upgrade steps 102 to 122: currency marks of the switch-over, Perval requests, references on
 // seven characters, second payment-detail counter.
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 #include "schema/upgrade/steps/currencymarks.h"
 #include "schema/upgrade/steps/sideentries.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradeprogress.h"
-#include "schema/upgrade/upgradelog.h"
-#include "schema/upgrade/upgradestepkit.h"
-#include "schema/upgrade/upgradestructure.h"
-#include "schema/upgrade/upgradeversion.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/log/upgradeprogress.h"
+#include "schema/upgrade/log/upgradelog.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradestructure.h"
+#include "schema/upgrade/chain/upgradeversion.h"
 
 #include <QDate>
 #include <QList>

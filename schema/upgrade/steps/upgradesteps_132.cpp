@@ -1,22 +1,22 @@
 // Upgrade step 132: the participations of 2004 brought in line with the last copy of 2003 (open
 // ones taken back with their numbers, accounts and fee notes; finished ones removed), each row
 // taken back listed in "PARTICIP.TXT" of the working folder.
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
-#include "platform/db/tabledef.h"
-#include "platform/os/programfolders.h"
-#include "platform/os/textfile.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
-#include "schema/repair/feepurge.h"
+#include "platform/db/tabledefs/tabledef.h"
+#include "platform/os/paths/programfolders.h"
+#include "platform/os/files/textfile.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
+#include "schema/repair/checks/feepurge.h"
 #include "schema/upgrade/steps/yearcopies.h"
-#include "schema/upgrade/upgradecopyasmain.h"
-#include "schema/upgrade/upgradestepkit.h"
-#include "schema/upgrade/upgradeversion.h"
+#include "schema/upgrade/chain/upgradecopyasmain.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradeversion.h"
 
 #include <QDir>
 #include <QFileInfo>

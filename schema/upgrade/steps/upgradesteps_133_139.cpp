@@ -1,13 +1,13 @@
 // Upgrade steps 133 to 139: rent parameters of 2004, the account of the tax on capital gains, rent
 // calls and letters of 2004 cleared, and repairs of named offices.
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 
 #include "core/leases/leaserevision.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "schema/upgrade/steps/conversionroutines.h"
 #include "schema/upgrade/steps/currencymarks.h"
-#include "schema/upgrade/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
 
 namespace kvb {
 

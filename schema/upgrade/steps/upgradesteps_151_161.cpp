@@ -1,20 +1,20 @@
 // Upgrade steps 151 to 161: fee notes, rents and farm leases fields, party addresses, invoices
 // without land tax, incoming rent transfers, co-owner accounts of 2004 and the adjustment lists of
 // the land-income aid of 2005.
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 
 #include "core/amounts/amounts.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
-#include "core/text/textitems.h"
-#include "platform/db/tabledef.h"
-#include "platform/vb/conversions.h"
+#include "core/text/strings/textitems.h"
+#include "platform/db/tabledefs/tabledef.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/upgrade/steps/yearcopies.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradestepkit.h"
-#include "schema/upgrade/upgradestructure.h"
-#include "schema/upgrade/upgradeversion.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradestructure.h"
+#include "schema/upgrade/chain/upgradeversion.h"
 
 #include <utility>
 

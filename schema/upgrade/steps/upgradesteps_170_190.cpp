@@ -1,24 +1,24 @@
 // Upgrade steps 170 to 190 (176, the chart of 2006, apart): inspection notes, EDI controls, the
 // eight-character numbers of cash, fixed-asset, mortgage-registry and VAT accounts of 2006, the
 // indexes of the entries and the check of fee notes carried into mortgage-registry accounts.
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 
-#include "core/records/generalaccount.h"
-#include "core/records/maindb.h"
+#include "core/records/books/generalaccount.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
-#include "platform/db/index.h"
-#include "platform/db/tabledef.h"
-#include "platform/os/textfile.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/os/paths/paths.h"
+#include "platform/db/tabledefs/index.h"
+#include "platform/db/tabledefs/tabledef.h"
+#include "platform/os/files/textfile.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 #include "schema/upgrade/steps/hypocarryover.h"
 #include "schema/upgrade/steps/landincomeadjustments.h"
 #include "schema/upgrade/steps/yearcopies.h"
-#include "schema/upgrade/upgradeservices.h"
-#include "schema/upgrade/upgradestepkit.h"
-#include "schema/upgrade/upgradestructure.h"
-#include "schema/upgrade/upgradeversion.h"
+#include "schema/upgrade/chain/upgradeservices.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradestructure.h"
+#include "schema/upgrade/chain/upgradeversion.h"
 
 #include <QFile>
 #include <utility>

@@ -1,17 +1,17 @@
 // Upgrade step 176: user rights, the activity journal, the wider parameter audit and the chart of
 // accounts of 2006.
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/db/schema.h"
-#include "platform/db/tabledef.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/tabledefs/schema.h"
+#include "platform/db/tabledefs/tabledef.h"
 #include "schema/catalogue/newdatabase.h"
 #include "schema/catalogue/schemacatalogue.h"
 #include "schema/upgrade/chart/plancomptes2006.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradestepkit.h"
-#include "schema/upgrade/upgradestructure.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradestructure.h"
 
 namespace kvb {
 

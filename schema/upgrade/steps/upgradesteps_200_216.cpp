@@ -1,25 +1,25 @@
 // Upgrade steps 200 to 216: wider statement labels and parameter values, the interop parameters,
 // the lease fee invoices, the receipts' duplicates, the last movement of each account and the
 // regime of the fee lines' statistics codes.
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 
 #include "core/leases/receiptduplicates.h"
-#include "core/records/archivenames.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "core/records/yearflags.h"
-#include "core/files/filetext.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/recordset.h"
-#include "platform/os/paths.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "core/records/year/archivenames.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "core/records/year/yearflags.h"
+#include "core/files/operations/filetext.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 #include "schema/upgrade/chart/plancomptes2006.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradeprogress.h"
-#include "schema/upgrade/upgradestepkit.h"
-#include "schema/upgrade/upgradestructure.h"
-#include "schema/upgrade/upgradeversion.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/log/upgradeprogress.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradestructure.h"
+#include "schema/upgrade/chain/upgradeversion.h"
 
 #include <QHash>
 

@@ -1,18 +1,18 @@
 // Upgrade steps 241 to 251: the task list, rent-management fields of leases and lots, the
 // beneficiary's bank country at full length, copies of account letters, the dashboard export
 // files, wider tariff variable values and the tariff variables of 20 February 2011.
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradestepkit.h"
-#include "schema/upgrade/upgradestructure.h"
-#include "schema/upgrade/upgradeversion.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradestructure.h"
+#include "schema/upgrade/chain/upgradeversion.h"
 
 namespace kvb {
 

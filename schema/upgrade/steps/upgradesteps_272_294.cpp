@@ -1,22 +1,22 @@
 // Upgrade steps 272 to 294: follow-up of dormant accounts, kind of office, REAL parcels, type of
 // the bank account, annual-declaration parameters, VAT at 20 %, SEPA fields.
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 
-#include "core/records/ficcsntext.h"
-#include "core/records/maindb.h"
+#include "core/records/declarations/ficcsntext.h"
+#include "core/records/year/maindb.h"
 #include "core/ini/inikeys.h"
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
-#include "core/text/textreplace.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "schema/repair/migrated4119.h"
+#include "core/text/strings/textreplace.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
+#include "schema/repair/services/migrated4119.h"
 #include "schema/upgrade/steps/conversionroutines.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradestepkit.h"
-#include "schema/upgrade/upgradestructure.h"
-#include "schema/upgrade/upgradeversion.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradestructure.h"
+#include "schema/upgrade/chain/upgradeversion.h"
 
 #include <QDate>
 #include <QList>

@@ -1,21 +1,21 @@
 // Upgrade steps 295 to 313: levies on the interest paid to clients and their monthly payments,
 // the Treasury's bank details, beneficiaries, users' rights 6 and 7, the savings-directive
 // countries.
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 
-#include "core/bank/iban.h"
-#include "core/records/generalaccount.h"
-#include "core/records/ifumonthtotals.h"
-#include "core/records/maindb.h"
-#include "core/records/projectindex.h"
-#include "core/text/intervtext.h"
+#include "core/bank/details/iban.h"
+#include "core/records/books/generalaccount.h"
+#include "core/records/declarations/ifumonthtotals.h"
+#include "core/records/year/maindb.h"
+#include "core/records/feenotes/projectindex.h"
+#include "core/text/addresses/intervtext.h"
 #include "core/users/currentuser.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradestepkit.h"
-#include "schema/upgrade/upgradestructure.h"
-#include "schema/upgrade/upgradeversion.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradestructure.h"
+#include "schema/upgrade/chain/upgradeversion.h"
 
 #include <QDate>
 #include <QList>

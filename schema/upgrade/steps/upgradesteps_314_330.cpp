@@ -1,25 +1,25 @@
 // Upgrade steps 314 to 330: tele-acts transfers, fee-share labels, the entry line and account
 // kept on each interest levy, rent accounts lost at the 2015 closing, the fee selection table and
 // the 2016 project footer.
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 
-#include "core/bank/iban.h"
-#include "core/records/ifumonthtotals.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "core/records/yearflags.h"
-#include "core/text/textreplace.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/field.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
-#include "schema/repair/tariffupdate.h"
+#include "core/bank/details/iban.h"
+#include "core/records/declarations/ifumonthtotals.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "core/records/year/yearflags.h"
+#include "core/text/strings/textreplace.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/field.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
+#include "schema/repair/opening/tariffupdate.h"
 #include "schema/upgrade/steps/closedyearcopy.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradeprogress.h"
-#include "schema/upgrade/upgradestepkit.h"
-#include "schema/upgrade/upgradestructure.h"
-#include "schema/upgrade/upgradeversion.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/log/upgradeprogress.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradestructure.h"
+#include "schema/upgrade/chain/upgradeversion.h"
 
 #include <QSet>
 

@@ -4,22 +4,22 @@
 // that records the change. The database work is one transaction; the templates and projects are
 // each rewritten once, old number to final, and replaced only after the commit, so that a failure
 // leaves them and the books as they were.
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "core/records/yearflags.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "core/records/year/yearflags.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
 #include "schema/accountmoves/generalaccountmove.h"
 #include "schema/feeaccounts/feeaccountrename.h"
 #include "schema/upgrade/steps/feeaccountlabels.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradeprogress.h"
-#include "schema/upgrade/upgradeservices.h"
-#include "schema/upgrade/upgradestepkit.h"
-#include "schema/upgrade/upgradeversion.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/log/upgradeprogress.h"
+#include "schema/upgrade/chain/upgradeservices.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradeversion.h"
 
 namespace kvb {
 

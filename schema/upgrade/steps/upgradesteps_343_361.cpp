@@ -2,20 +2,20 @@
 // and compulsory reductions, parameters of the annual declaration, of the aged balance and of the
 // dormant-account follow-up, the index on entry labels and the natural-person names of third
 // parties.
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 
-#include "core/records/maindb.h"
-#include "core/records/yearflags.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "core/records/year/maindb.h"
+#include "core/records/year/yearflags.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
 #include "schema/accountmoves/generalaccountmove.h"
 #include "schema/upgrade/steps/feeaccountlabels.h"
-#include "schema/upgrade/upgradeprogress.h"
-#include "schema/upgrade/upgradeservices.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradestepkit.h"
-#include "schema/upgrade/upgradestructure.h"
-#include "schema/upgrade/upgradeversion.h"
+#include "schema/upgrade/log/upgradeprogress.h"
+#include "schema/upgrade/chain/upgradeservices.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradestructure.h"
+#include "schema/upgrade/chain/upgradeversion.h"
 
 #include <iterator>
 

@@ -1,28 +1,28 @@
 // Upgrade steps 362 to 378: the INSEE code of birth communes, the dashboard alerts, the exchanges
 // with the deposit bank, the stamp-duty payment mode, the REAL parcels, the tables of the 2020
 // tariff with its projects, and the farm land-tax shares. 378 is the program's schema version.
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 
 #include "core/ini/inikeys.h"
 #include "core/places/birthcommune.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "core/records/yearflags.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "core/records/year/yearflags.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/strings.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/strings/strings.h"
 #include "schema/accountmoves/generalaccountmove.h"
 #include "schema/rebuild/tablecopy.h"
-#include "schema/repair/colischeck.h"
-#include "schema/repair/tariffupdate.h"
+#include "schema/repair/checks/colischeck.h"
+#include "schema/repair/opening/tariffupdate.h"
 #include "schema/upgrade/steps/feetemplatefiles.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradeprogress.h"
-#include "schema/upgrade/upgradestepkit.h"
-#include "schema/upgrade/upgradestructure.h"
-#include "schema/upgrade/upgradeversion.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/log/upgradeprogress.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradestructure.h"
+#include "schema/upgrade/chain/upgradeversion.h"
 
 namespace kvb {
 

@@ -1,9 +1,9 @@
 // The follow-up of dormant client accounts.
 #include "schema/upgrade/steps/conversionroutines.h"
 
-#include "core/records/maindb.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradestructure.h"
+#include "core/records/year/maindb.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/chain/upgradestructure.h"
 
 namespace kvb {
 

@@ -1,11 +1,11 @@
 // Voucher numbers on eight characters.
 #include "schema/upgrade/steps/conversionroutines.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/globalsettings.h"
-#include "platform/db/tabledef.h"
-#include "schema/upgrade/upgradeprogress.h"
-#include "schema/upgrade/upgradestructure.h"
+#include "platform/db/tabledefs/tabledef.h"
+#include "schema/upgrade/log/upgradeprogress.h"
+#include "schema/upgrade/chain/upgradestructure.h"
 
 namespace kvb {
 

@@ -1,11 +1,11 @@
 #include "schema/upgrade/steps/worklists.h"
 
-#include "core/files/filetext.h"
-#include "platform/os/programfolders.h"
+#include "core/files/operations/filetext.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "schema/upgrade/upgradeerrors.h"
-#include "schema/upgrade/upgradeservices.h"
+#include "schema/upgrade/log/upgradeerrors.h"
+#include "schema/upgrade/chain/upgradeservices.h"
 
 #include <QDir>
 

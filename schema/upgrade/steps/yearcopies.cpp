@@ -1,7 +1,7 @@
 #include "schema/upgrade/steps/yearcopies.h"
 
-#include "core/records/archivenames.h"
-#include "core/records/maindb.h"
+#include "core/records/year/archivenames.h"
+#include "core/records/year/maindb.h"
 
 #include <QDir>
 #include <QFileInfo>

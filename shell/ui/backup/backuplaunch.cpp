@@ -1,7 +1,7 @@
 #include "shell/ui/backup/backuplaunch.h"
 
 #include "core/settings/globalsettings.h"
-#include "core/ui/forms/openforms.h"
+#include "core/ui/forms/windows/openforms.h"
 #include "core/settings/programini.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
@@ -9,7 +9,7 @@
 #include "shell/backup/backuphistory.h"
 #include "shell/backup/backuplists.h"
 #include "shell/quit/quitdatabases.h"
-#include "core/workstation/quitprogress.h"
+#include "core/workstation/quit/quitprogress.h"
 #include "shell/quit/quitsignal.h"
 
 #include <QDateTime>

@@ -2,15 +2,15 @@
 
 #include "accounts/bank/rbqrebuild.h"
 #include "closing/datechange/datechangechecks.h"
-#include "core/edi/edimigration.h"
-#include "core/edi/interopfolders.h"
-#include "core/files/scopedprogress.h"
-#include "core/records/prefs.h"
+#include "core/edi/component/edimigration.h"
+#include "core/edi/interop/interopfolders.h"
+#include "core/files/progress/scopedprogress.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/accessrights.h"
 #include "core/users/currentuser.h"
-#include "core/workstation/entryusers.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/entryusers.h"
+#include "core/workstation/posts/lockfile.h"
 #include "declarations/dap/dapchecks.h"
 #include "entry/draft/draftfile.h"
 #include "entry/ui/grid/entrymenucommands.h"
@@ -24,7 +24,7 @@
 #include "shell/menus/menutable.h"
 #include "shell/ui/dialogs/duser.h"
 #include "tasks/alerts/coveragealert.h"
-#include "tasks/ui/dalertetdbenvoimail.h"
+#include "tasks/ui/dashboard/dalertetdbenvoimail.h"
 
 #include <QFile>
 #include <QFileInfo>

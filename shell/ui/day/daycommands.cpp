@@ -7,7 +7,7 @@
 #include "entry/draft/draftfile.h"
 #include "entry/ui/grid/entrymenucommands.h"
 #include "entry/ui/grid/fsaisie.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "shell/day/annualclosinggate.h"
 #include "shell/day/closingprints.h"
 #include "shell/menus/menutable.h"

@@ -1,8 +1,8 @@
 #include "shell/ui/dialogs/dalerterouge.h"
 
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "platform/uiservices/twips.h"
-#include "print/job/printjobwrap.h"
+#include "print/job/format/printjobwrap.h"
 
 #include <QGridLayout>
 #include <QLabel>

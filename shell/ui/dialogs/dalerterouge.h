@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/dialogs/questiondialog.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 class QLabel;
 class QPushButton;

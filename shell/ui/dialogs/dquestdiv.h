@@ -5,9 +5,9 @@
 #pragma once
 
 #include "core/dialogs/questiondialog.h"
-#include "core/ui/forms/navkeys.h"
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "core/ui/forms/keyboard/navkeys.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "shell/dialogs/questletters.h"
 
 #include <QStringList>

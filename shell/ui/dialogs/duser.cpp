@@ -1,6 +1,6 @@
 #include "shell/ui/dialogs/duser.h"
 
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 
 #include <QLabel>
 #include <QListWidget>

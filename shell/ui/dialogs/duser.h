@@ -4,8 +4,8 @@
 // sentence put in front of Label1(0). "Fermer" hides it.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 class QLabel;
 class QListWidget;

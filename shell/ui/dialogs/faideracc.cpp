@@ -1,6 +1,6 @@
 #include "shell/ui/dialogs/faideracc.h"
 
-#include "core/ui/forms/formlook.h"
+#include "core/ui/forms/windows/formlook.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -2,8 +2,8 @@
 // "Aide aux raccourcis": the function keys and what each does. "Fermer" or Esc hides it.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 class QLabel;
 class QPushButton;

@@ -1,13 +1,13 @@
 #include "shell/ui/dialogs/fmsg.h"
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programidentity.h"
-#include "core/ui/forms/formlook.h"
-#include "platform/os/desktopopen.h"
-#include "platform/os/paths.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "platform/os/processes/desktopopen.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/twips.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "print/output/printrtf.h"
 #include "print/render/rtfreader.h"
 

@@ -5,8 +5,8 @@
 // archived messages are marked in KVB.INI [MESSAGE_LU] as the window is unloaded.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "shell/messages/makermessagelist.h"
 
 class QFrame;

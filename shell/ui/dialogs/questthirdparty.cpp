@@ -1,10 +1,10 @@
 #include "shell/ui/dialogs/questthirdparty.h"
 
 #include "accounts/ui/search/findtiers.h"
-#include "core/records/maindb.h"
-#include "core/records/records.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvb {
 

@@ -1,7 +1,7 @@
 #include "shell/ui/login/userwindowset.h"
 
 #include "core/users/userwindows.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "shell/ui/dcodtech.h"
 #include "shell/ui/dpass.h"
 #include "shell/ui/ftech.h"

@@ -1,6 +1,6 @@
 #include "shell/ui/menus/functionkeys.h"
 
-#include "core/ui/forms/keystates.h"
+#include "core/ui/forms/keyboard/keystates.h"
 
 namespace kvb {
 

@@ -3,7 +3,7 @@
 // name and index ("MenuCompta", 1).
 #pragma once
 
-#include "platform/ui/menuarray.h"
+#include "platform/ui/controls/menuarray.h"
 
 #include <QString>
 #include <functional>

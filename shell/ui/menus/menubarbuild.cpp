@@ -3,8 +3,8 @@
 #include "shell/ui/mdimain.h"
 
 #include "core/settings/programini.h"
-#include "core/ui/forms/menubar.h"
-#include "platform/ui/menuarray.h"
+#include "core/ui/forms/menus/menubar.h"
+#include "platform/ui/controls/menuarray.h"
 #include "shell/menus/menubarevents.h"
 #include "shell/menus/menudescription.h"
 #include "shell/menus/menutable.h"

@@ -3,8 +3,8 @@
 #include "shell/ui/mdimain.h"
 
 #include "core/places/sidedatabases.h"
-#include "core/records/prefs.h"
-#include "core/records/yearflags.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/year/yearflags.h"
 #include "shell/menus/menuconditions.h"
 #include "shell/ui/menus/menutag.h"
 #include "shell/menus/menutable.h"

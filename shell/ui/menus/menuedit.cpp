@@ -2,10 +2,10 @@
 // has the focus, in whichever window it is.
 #include "shell/ui/mdimain.h"
 
-#include "core/ui/forms/formfocus.h"
-#include "core/ui/forms/sendkeys.h"
-#include "core/ui/forms/textboxtraits.h"
-#include "core/ui/forms/undotext.h"
+#include "core/ui/forms/keyboard/formfocus.h"
+#include "core/ui/forms/keyboard/sendkeys.h"
+#include "core/ui/forms/keyboard/textboxtraits.h"
+#include "core/ui/forms/keyboard/undotext.h"
 #include "shell/menus/menutable.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 
 #include "core/settings/globalsettings.h"
 #include "core/settings/officearea.h"
-#include "core/workstation/workstationenv.h"
-#include "core/records/yearflags.h"
+#include "core/workstation/posts/workstationenv.h"
+#include "core/records/year/yearflags.h"
 #include "shell/menus/menuconditions.h"
 
 namespace kvb {

@@ -2,12 +2,12 @@
 // folder, and the opening of a document chosen there.
 #include "shell/ui/mdimain.h"
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/desktopopen.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/os/processes/desktopopen.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 #include "shell/menus/menumodules.h"
 #include "shell/menus/menutable.h"
 #include "shell/ui/menus/menutag.h"

@@ -2,8 +2,8 @@
 #include "shell/ui/mdimain.h"
 
 #include "core/settings/globalsettings.h"
-#include "core/records/prefs.h"
-#include "core/workstation/workstationenv.h"
+#include "core/records/prefs/prefs.h"
+#include "core/workstation/posts/workstationenv.h"
 #include "shell/menus/menuconditions.h"
 
 namespace kvb {

@@ -2,9 +2,9 @@
 // options: those that follow the parameters of the database and the dashboard in force.
 #include "shell/ui/mdimain.h"
 
-#include "core/records/prefs.h"
-#include "core/records/yearflags.h"
-#include "core/records/tdbversion.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/year/yearflags.h"
+#include "core/records/books/tdbversion.h"
 #include "shell/menus/menuconditions.h"
 
 namespace kvb {

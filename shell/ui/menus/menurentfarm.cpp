@@ -2,8 +2,8 @@
 #include "shell/ui/mdimain.h"
 
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
-#include "platform/vb/error.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/error.h"
 #include "rents/indices/rentindices.h"
 #include "shell/menus/menumodules.h"
 

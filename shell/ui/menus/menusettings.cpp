@@ -2,7 +2,7 @@
 #include "shell/ui/mdimain.h"
 
 #include "core/settings/globalsettings.h"
-#include "core/records/yearflags.h"
+#include "core/records/year/yearflags.h"
 
 namespace kvb {
 

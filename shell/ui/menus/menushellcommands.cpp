@@ -2,7 +2,7 @@
 
 #include "core/users/techintervention.h"
 #include "platform/uiservices/dialogservice.h"
-#include "schema/repair/savcopy.h"
+#include "schema/repair/opening/savcopy.h"
 #include "shell/backup/autosave.h"
 #include "shell/ui/dialogs/fmsg.h"
 #include "shell/ui/dsav.h"

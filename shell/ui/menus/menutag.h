@@ -2,7 +2,7 @@
 // documents). Kept in the item's data; "" until set.
 #pragma once
 
-#include "platform/ui/menuarray.h"
+#include "platform/ui/controls/menuarray.h"
 
 #include <QString>
 

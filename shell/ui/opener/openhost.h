@@ -3,8 +3,8 @@
 // routine and end, and the caption of the clicked exercise menu item.
 #pragma once
 
-#include "platform/ui/menuarray.h"
-#include "schema/upgrade/upgradehost.h"
+#include "platform/ui/controls/menuarray.h"
+#include "schema/upgrade/chain/upgradehost.h"
 
 namespace kvb {
 

@@ -1,7 +1,7 @@
 #include "shell/ui/params/dparamstat.h"
 
-#include "core/ui/forms/formlook.h"
-#include "platform/ui/columnfit.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/twips.h"
 #include "shell/params/statheadings.h"
 

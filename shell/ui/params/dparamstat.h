@@ -3,8 +3,8 @@
 // and its account roots per line, edited in place and written back on "Ok".
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 class QPushButton;
 class QTableWidget;

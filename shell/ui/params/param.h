@@ -4,8 +4,8 @@
 // statistics headings open from here.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "shell/params/generalparams.h"
 
 #include <QComboBox>

@@ -3,9 +3,9 @@
 // (the workstation's KVB.INI). Any post may change it.
 #include "shell/ui/params/param.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/programini.h"
-#include "core/workstation/workstationenv.h"
+#include "core/workstation/posts/workstationenv.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

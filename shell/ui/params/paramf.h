@@ -3,8 +3,8 @@
 // revision periods of the leases and the office's letter templates.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "shell/params/farmparams.h"
 
 class QCheckBox;

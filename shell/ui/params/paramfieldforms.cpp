@@ -1,6 +1,6 @@
 #include "shell/ui/params/paramfieldforms.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

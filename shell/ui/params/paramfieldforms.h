@@ -2,7 +2,7 @@
 // written back to their parameters, shared by the rent and farm-lease windows.
 #pragma once
 
-#include "platform/ui/controlarray.h"
+#include "platform/ui/controls/controlarray.h"
 #include "shell/params/paramforms.h"
 
 #include <QList>

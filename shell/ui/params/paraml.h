@@ -4,8 +4,8 @@
 // the charge codes at once.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "shell/params/rentparams.h"
 
 class QCheckBox;

@@ -3,12 +3,12 @@
 // one), and their copy into the archived years.
 #include "shell/ui/params/param.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/accessrights.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "shell/params/passwordcopy.h"
 
 #include <QFormLayout>

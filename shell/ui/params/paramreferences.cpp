@@ -4,7 +4,7 @@
 #include "platform/uiservices/dialogservice.h"
 
 #include "core/dialogs/questiondialog.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/notaireclercref.h"
 #include "platform/uiservices/msgbox.h"
 #include "shell/params/referencesinuse.h"

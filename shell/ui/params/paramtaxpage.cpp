@@ -3,7 +3,7 @@
 #include "shell/ui/params/param.h"
 #include "platform/uiservices/dialogservice.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/uiservices/msgbox.h"
 #include "shell/params/feenoteparams.h"
 

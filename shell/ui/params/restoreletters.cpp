@@ -3,7 +3,7 @@
 #include "core/settings/globalsettings.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
-#include "rents/letters/restoretemplates.h"
+#include "rents/letters/templates/restoretemplates.h"
 
 namespace kvb {
 

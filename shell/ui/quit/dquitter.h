@@ -4,8 +4,8 @@
 // the workstation listed in LoggedUsers.log so that the main post names it.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <functional>
 

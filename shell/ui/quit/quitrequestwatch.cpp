@@ -1,11 +1,11 @@
 #include "shell/ui/quit/quitrequestwatch.h"
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/settings/programini.h"
-#include "core/workstation/loggedusers.h"
-#include "platform/os/paths.h"
-#include "platform/ui/forms.h"
-#include "platform/vb/conversions.h"
+#include "core/workstation/posts/loggedusers.h"
+#include "platform/os/paths/paths.h"
+#include "platform/ui/windows/forms.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -3,8 +3,8 @@
 // when Ctrl is held. The consultation post shows only the component-folder part.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 
 #include <functional>
 

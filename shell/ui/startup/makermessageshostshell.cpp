@@ -1,8 +1,8 @@
 #include "shell/ui/startup/makermessageshostshell.h"
 
 #include "core/settings/programidentity.h"
-#include "platform/ui/forms.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windows/forms.h"
+#include "platform/ui/windows/window.h"
 #include "shell/startup/productfolders.h"
 #include "shell/ui/dialogs/fmsg.h"
 #include "shell/startup/startupstate.h"

@@ -1,7 +1,7 @@
 // The main window's answers to the maker-message check, installed by the start-up.
 #pragma once
 
-#include "core/workstation/makermessageshost.h"
+#include "core/workstation/messages/makermessageshost.h"
 
 namespace kvb {
 

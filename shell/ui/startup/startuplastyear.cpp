@@ -1,7 +1,7 @@
 #include "shell/ui/startup/startuplastyear.h"
 
-#include "core/files/filetext.h"
-#include "platform/os/paths.h"
+#include "core/files/operations/filetext.h"
+#include "platform/os/paths/paths.h"
 #include "shell/ui/menus/menutag.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "shell/ui/users/dmodifparam.h"
 
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/typedfields.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/keyboard/typedfields.h"
 #include "platform/uiservices/twips.h"
 #include "print/job/printjob.h"
 #include "print/output/dispatch.h"

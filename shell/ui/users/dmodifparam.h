@@ -3,8 +3,8 @@
 // per kind of operation for the criteria, and detailed in a print straight to the preview.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "reports/audit/auditmodifs.h"
 
 class QCheckBox;

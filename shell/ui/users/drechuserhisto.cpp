@@ -1,8 +1,8 @@
 #include "shell/ui/users/drechuserhisto.h"
 
-#include "core/ui/forms/formlook.h"
-#include "core/ui/forms/typedfields.h"
-#include "platform/ui/columnfit.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/keyboard/typedfields.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"
 #include "print/output/dispatch.h"

@@ -4,8 +4,8 @@
 // with the continuation lines of an operation in ditto marks, and printed.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "shell/users/userhistosearch.h"
 
 class QCheckBox;

@@ -4,8 +4,8 @@
 // window keeps the edited user, its changed flag and the list.
 #pragma once
 
-#include "platform/ui/controlarray.h"
-#include "platform/ui/window.h"
+#include "platform/ui/controls/controlarray.h"
+#include "platform/ui/windows/window.h"
 #include "shell/users/usermanager.h"
 
 class QCheckBox;

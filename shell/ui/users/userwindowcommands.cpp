@@ -1,7 +1,7 @@
 #include "shell/ui/users/userwindowcommands.h"
 
 #include "core/users/accessrights.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "shell/ui/users/dmodifparam.h"
 #include "shell/ui/users/drechuserhisto.h"
 

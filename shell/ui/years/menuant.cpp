@@ -3,9 +3,9 @@
 #include "shell/ui/mdimain.h"
 
 #include "accounts/ui/hooks/exercisepopup.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
-#include "core/records/yearflags.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/year/yearflags.h"
 #include "shell/years/archivepopup.h"
 
 #include <QMenu>

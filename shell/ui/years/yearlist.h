@@ -6,7 +6,7 @@
 // installed.
 #pragma once
 
-#include "platform/ui/menuarray.h"
+#include "platform/ui/controls/menuarray.h"
 #include "shell/years/yearlistmodel.h"
 
 class QWidget;

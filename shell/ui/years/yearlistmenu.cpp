@@ -1,7 +1,7 @@
 #include "shell/ui/years/yearlistmenu.h"
 
-#include "core/ui/forms/menubar.h"
-#include "platform/vb/strings.h"
+#include "core/ui/forms/menus/menubar.h"
+#include "platform/vb/strings/strings.h"
 #include "shell/ui/menus/menutag.h"
 
 namespace kvb {

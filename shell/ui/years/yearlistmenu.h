@@ -2,7 +2,7 @@
 #pragma once
 
 #include "shell/ui/years/yearlist.h"
-#include "platform/ui/menuarray.h"
+#include "platform/ui/controls/menuarray.h"
 #include "shell/years/yearlistmodel.h"
 
 namespace kvb {

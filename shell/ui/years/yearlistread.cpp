@@ -3,13 +3,13 @@
 #include "core/settings/globalsettings.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/knownfolders.h"
-#include "core/records/prefnames.h"
-#include "platform/db/database.h"
-#include "platform/os/paths.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
-#include "platform/vb/format.h"
-#include "platform/vb/strings.h"
+#include "core/records/prefs/prefnames.h"
+#include "platform/db/files/database.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/format/format.h"
+#include "platform/vb/strings/strings.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 // Bank journals, posted lines and RBQ rows for the reconciliation work table's tests.
 #pragma once
 
-#include "core/records/prefs.h"
-#include "platform/vb/conversions.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/accounts/accountsdbfixture.h"
 
 #include <QDate>

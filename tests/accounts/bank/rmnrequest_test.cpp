@@ -1,7 +1,7 @@
 #include "accounts/bank/rmnanswer.h"
 #include "accounts/bank/rmnrequest.h"
 #include "core/settings/programini.h"
-#include "platform/os/inifile.h"
+#include "platform/os/ini/inifile.h"
 #include "tests/support/temptree.h"
 
 #include <gtest/gtest.h>

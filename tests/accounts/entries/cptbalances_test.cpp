@@ -1,5 +1,5 @@
 #include "accounts/entries/cptbalances.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "tests/accounts/accountsdbfixture.h"
 

@@ -1,5 +1,5 @@
 #include "accounts/entries/cptecrquery.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "tests/accounts/accountsdbfixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "accounts/entries/classtotals.h"
 #include "accounts/entries/ecrclipboard.h"
 #include "accounts/records/classtable.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/consultcolumns.h"
 #include "tests/accounts/accountsdbfixture.h"
 

@@ -1,6 +1,6 @@
 #include "accounts/entrynumbers/lastentryno.h"
 #include "accounts/entrynumbers/linestates.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "tests/accounts/accountsdbfixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "accounts/entrysearch/entrysearchquery.h"
 #include "accounts/entrysearch/entrysearchvalues.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "tests/accounts/accountsdbfixture.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "accounts/labels/libautoprint.h"
 #include "accounts/labels/libautotable.h"
 #include "core/settings/globalsettings.h"
-#include "core/text/libautoprefixhook.h"
+#include "core/text/accounts/libautoprefixhook.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/core/questionscript.h"

@@ -1,5 +1,5 @@
 #include "accounts/lookup/findcptquery.h"
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "tests/accounts/accountsdbfixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "accounts/records/categorytable.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/accounts/accountsdbfixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "accounts/records/classtable.h"
 #include "accounts/records/cptkinds.h"
-#include "core/records/auxclasses.h"
-#include "core/text/cptcode.h"
+#include "core/records/books/auxclasses.h"
+#include "core/text/accounts/cptcode.h"
 #include "tests/accounts/accountsdbfixture.h"
 
 #include <gtest/gtest.h>

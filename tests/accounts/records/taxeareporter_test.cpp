@@ -1,6 +1,6 @@
 #include "accounts/records/taxeareporter.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "tests/core/maindbfixture.h"
 
 #include <gtest/gtest.h>

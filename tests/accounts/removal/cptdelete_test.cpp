@@ -1,6 +1,6 @@
 // Why an account may not be deleted, and the delete with its audit row.
 #include "accounts/removal/cptdelete.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "tests/accounts/accountsdbfixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "accounts/saving/autonumbers.h"
-#include "platform/db/workspace.h"
+#include "platform/db/files/workspace.h"
 #include "tests/accounts/saving/savingfixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "accounts/saving/generalnumbers.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "tests/accounts/saving/savingfixture.h"
 
 #include <QDir>

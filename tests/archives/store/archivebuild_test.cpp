@@ -2,8 +2,8 @@
 
 #include "archives/store/archivetables.h"
 #include "archives/store/archiveverify.h"
-#include "core/records/prefs.h"
-#include "platform/db/tabledef.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/db/tabledefs/tabledef.h"
 #include "tests/archives/archivefixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/faultinjection.h"

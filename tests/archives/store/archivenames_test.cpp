@@ -1,4 +1,4 @@
-#include "core/records/archivenames.h"
+#include "core/records/year/archivenames.h"
 
 #include "archives/store/yearcopies.h"
 #include "tests/archives/archivefixture.h"

@@ -4,7 +4,7 @@
 #include "closing/annual/closingjournal.h"
 #include "closing/annual/closingresume.h"
 #include "closing/purges/linked4119.h"
-#include "schema/repair/savcopy.h"
+#include "schema/repair/opening/savcopy.h"
 #include "tests/closing/annual/annualclosingfixture.h"
 #include "tests/support/killprobe.h"
 

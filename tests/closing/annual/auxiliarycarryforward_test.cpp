@@ -1,5 +1,5 @@
 #include "closing/annual/auxiliarycarryforward.h"
-#include "core/files/scopedprogress.h"
+#include "core/files/progress/scopedprogress.h"
 #include "tests/entry/postingdbfixture.h"
 
 #include <gtest/gtest.h>

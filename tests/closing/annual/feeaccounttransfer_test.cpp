@@ -1,8 +1,8 @@
 // The old fee-income sub-accounts moved to their new numbers at the annual closing.
 #include "closing/annual/feeaccounttransfer.h"
 
-#include "core/files/scopedprogress.h"
-#include "core/records/hasrows.h"
+#include "core/files/progress/scopedprogress.h"
+#include "core/records/recordset/hasrows.h"
 #include "tests/schema/upgrade/steps/tariffchainfixture.h"
 
 namespace {

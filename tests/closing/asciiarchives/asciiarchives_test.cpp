@@ -6,8 +6,8 @@
 #include "closing/asciiarchives/asciiarchivewriter.h"
 #include "closing/ui/closingmenucommands.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
-#include "platform/os/windows1252.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/encodings/windows1252.h"
 #include "tests/core/questionscript.h"
 #include "tests/entry/postingdbfixture.h"
 

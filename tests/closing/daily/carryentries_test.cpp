@@ -1,6 +1,6 @@
 #include "closing/dayexport/dayexportfiles.h"
 #include "core/settings/globalsettings.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "accounts/records/classtable.h"
 #include "tests/closing/daily/closingfixture.h"
 

@@ -1,9 +1,9 @@
 #include "closing/daily/closingnotices.h"
 #include "closing/daily/closingrecord.h"
 #include "closing/daily/editioncloturej.h"
-#include "core/files/ziparchive.h"
-#include "platform/os/paths.h"
-#include "print/job/printjobwriters.h"
+#include "core/files/zip/ziparchive.h"
+#include "platform/os/paths/paths.h"
+#include "print/job/format/printjobwriters.h"
 #include "tests/closing/daily/closingfixture.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "accounts/records/classtable.h"
 #include "closing/dayexport/dayexportfiles.h"
 #include "closing/dayexport/gestionini8.h"
-#include "core/workstation/workstation.h"
-#include "platform/os/textfile.h"
+#include "core/workstation/posts/workstation.h"
+#include "platform/os/files/textfile.h"
 #include "schema/upgrade/chart/ncpt8.h"
 #include "tests/closing/daily/closingfixture.h"
 

@@ -3,13 +3,13 @@
 #include "closing/euro/convertdbtoeuro.h"
 #include "closing/euro/feedataconversion.h"
 #include "closing/euro/rentdataconversion.h"
-#include "core/files/scopedprogress.h"
+#include "core/files/progress/scopedprogress.h"
 #include "core/settings/knownfolders.h"
 #include "tests/entry/postingdbfixture.h"
 #include "tests/support/faultinjection.h"
 #include "tests/support/queryrows.h"
+#include "platform/os/paths/paths.h"
 #include "tests/support/recordingprogress.h"
-#include "platform/os/paths.h"
 
 #include <QDir>
 #include <QFile>

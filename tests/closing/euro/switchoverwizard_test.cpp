@@ -1,8 +1,8 @@
 #include "closing/euro/switchoversteps.h"
-#include "closing/ui/dbascule.h"
-#include "closing/ui/dbasculec.h"
-#include "closing/ui/dbasculeimp.h"
-#include "core/records/maindb.h"
+#include "closing/ui/switchover/dbascule.h"
+#include "closing/ui/switchover/dbasculec.h"
+#include "closing/ui/switchover/dbasculeimp.h"
+#include "core/records/year/maindb.h"
 #include "tests/closing/daily/closingfixture.h"
 #include "tests/support/whenshownmodal.h"
 

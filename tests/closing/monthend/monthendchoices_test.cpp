@@ -2,7 +2,7 @@
 // the optional ones as saved, those the program cannot print never), the text written back, the
 // months offered and the last day of the chosen month.
 #include "closing/monthend/monthendchoices.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "tests/entry/postingdbfixture.h"
 
 #include <gtest/gtest.h>

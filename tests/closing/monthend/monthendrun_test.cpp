@@ -3,12 +3,12 @@
 // the walk and the job goes nowhere. Then the menu entry through its dialog.
 #include "closing/monthend/monthendrun.h"
 #include "closing/ui/closingmenucommands.h"
-#include "closing/ui/dclotm.h"
+#include "closing/ui/daily/dclotm.h"
 
 #include "accounts/records/classtable.h"
-#include "core/records/maindb.h"
-#include "platform/os/inifile.h"
-#include "print/job/printjobwriters.h"
+#include "core/records/year/maindb.h"
+#include "platform/os/ini/inifile.h"
+#include "print/job/format/printjobwriters.h"
 #include "tests/closing/daily/closingfixture.h"
 #include "tests/core/questionscript.h"
 #include "tests/support/whenshownmodal.h"

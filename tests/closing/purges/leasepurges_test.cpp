@@ -2,9 +2,9 @@
 // the vacancy of a lot, and the property-management edition's closing entry.
 #include "closing/annual/propertymanagemententry.h"
 #include "closing/purges/leasepurges.h"
-#include "core/files/scopedprogress.h"
+#include "core/files/progress/scopedprogress.h"
 #include "core/settings/globalsettings.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "rents/data/lotvacancy.h"
 #include "rents/engine/callpayments.h"
 #include "tests/entry/postingdbfixture.h"

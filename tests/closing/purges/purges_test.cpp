@@ -1,8 +1,8 @@
 #include "closing/purges/ifupurges.h"
 #include "closing/purges/linked4119.h"
 #include "closing/purges/settledaccounts.h"
-#include "core/files/scopedprogress.h"
-#include "core/records/prefs.h"
+#include "core/files/progress/scopedprogress.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "tests/accounts/accountsdbfixture.h"
 

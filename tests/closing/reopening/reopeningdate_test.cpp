@@ -1,5 +1,5 @@
 #include "closing/reopening/reopeningdate.h"
-#include "closing/ui/dclotadtreouv.h"
+#include "closing/ui/annual/dclotadtreouv.h"
 #include "core/settings/globalsettings.h"
 #include "tests/entry/postingdbfixture.h"
 

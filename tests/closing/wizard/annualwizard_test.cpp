@@ -1,5 +1,5 @@
-#include "closing/ui/dclota.h"
-#include "closing/ui/dclotacpt.h"
+#include "closing/ui/annual/dclota.h"
+#include "closing/ui/annual/dclotacpt.h"
 #include "closing/wizard/annualwizard.h"
 #include "core/settings/globalsettings.h"
 #include "platform/uiservices/keystate.h"

@@ -1,4 +1,4 @@
-#include "closing/ui/dclotacpt.h"
+#include "closing/ui/annual/dclotacpt.h"
 #include "closing/wizard/closingaccountlists.h"
 #include "tests/entry/postingdbfixture.h"
 

@@ -1,8 +1,8 @@
 #include "core/amounts/numbers.h"
 #include "tests/core/officesettingsguard.h"
 
-#include "platform/vb/conversions.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/amounts/workdate.h"
-#include "core/records/yearflags.h"
-#include "platform/vb/dates.h"
+#include "core/records/year/yearflags.h"
+#include "platform/vb/dates/dates.h"
 #include "tests/core/maindbfixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "core/ini/rentproglink.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "tests/core/workstationfixture.h"
 #include "tests/support/dialogscript.h"
 

@@ -3,7 +3,7 @@
 #include "core/leases/farmperiods.h"
 
 #include "core/leases/leaseperiods.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "tests/core/maindbfixture.h"
 #include "tests/support/qstringprint.h"
 

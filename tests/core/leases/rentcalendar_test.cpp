@@ -3,7 +3,7 @@
 #include "core/leases/leaseperiods.h"
 #include "core/leases/leaserevision.h"
 
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <gtest/gtest.h>
 

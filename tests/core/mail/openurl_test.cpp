@@ -1,5 +1,5 @@
 #include "core/mail/openurl.h"
-#include "platform/os/desktopopen.h"
+#include "platform/os/processes/desktopopen.h"
 #include "tests/core/maindbfixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "core/places/sidedatabases.h"
 #include "tests/support/temptree.h"
 
-#include "platform/db/database.h"
+#include "platform/db/files/database.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "core/places/sidedatabasesbuild.h"
 #include "tests/support/temptree.h"
 
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/files/database.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QFile>
 

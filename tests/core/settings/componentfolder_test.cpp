@@ -1,7 +1,7 @@
 #include "core/settings/componentfolder.h"
 #include "core/settings/programini.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/inifile.h"
+#include "platform/os/ini/inifile.h"
 #include "tests/support/temptree.h"
 
 #include <QFileInfo>

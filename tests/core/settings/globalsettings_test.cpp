@@ -1,14 +1,14 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/consultcolumns.h"
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/officearea.h"
 #include "core/settings/programidentity.h"
 #include "core/settings/programini.h"
 #include "core/settings/uppercaseentry.h"
-#include "core/workstation/workstation.h"
-#include "platform/os/inifile.h"
+#include "core/workstation/posts/workstation.h"
+#include "platform/os/ini/inifile.h"
 #include "tests/core/maindbfixture.h"
 
 namespace {

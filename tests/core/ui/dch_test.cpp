@@ -1,13 +1,13 @@
 // The chooser of the "Services DGI": its caption, its searches (bound, wildcards taken literally),
 // the type list, the choice with the refusal of "DCST", the update link, and PickSagesService.
-#include "core/bank/sagesimport.h"
-#include "core/bank/sagesupdate.h"
+#include "core/bank/services/sagesimport.h"
+#include "core/bank/services/sagesupdate.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "core/ui/dch.h"
-#include "platform/ui/forms.h"
-#include "platform/ui/gridview.h"
-#include "platform/vb/conversions.h"
+#include "platform/ui/windows/forms.h"
+#include "platform/ui/controls/gridview.h"
+#include "platform/vb/variant/conversions.h"
 
 #include "tests/core/bankdetailsfixture.h"
 #include "tests/support/dialogscript.h"

@@ -1,7 +1,7 @@
 #include "core/ui/demailatalvo.h"
 
 #include "core/mail/makermail.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/programidentity.h"
 #include "core/settings/programini.h"
 #include "tests/core/loopbackmailfixture.h"

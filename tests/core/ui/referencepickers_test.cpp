@@ -1,9 +1,9 @@
 #include "core/ui/dcommunaiss.h"
 #include "core/ui/dcp.h"
 #include "core/ui/referencepickers.h"
-#include "platform/ui/forms.h"
-#include "platform/ui/gridview.h"
-#include "platform/vb/conversions.h"
+#include "platform/ui/windows/forms.h"
+#include "platform/ui/controls/gridview.h"
+#include "platform/vb/variant/conversions.h"
 
 #include "tests/core/postcodedbfixture.h"
 

@@ -1,9 +1,9 @@
 #include "core/users/loginentries.h"
 #include "core/users/currentuser.h"
 #include "core/users/passwordhash.h"
-#include "core/records/records.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "core/records/recordset/records.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/core/usersfixture.h"
 #include "tests/support/dialogscript.h"
 

@@ -1,5 +1,5 @@
 #include "core/users/notaireclercref.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "tests/core/maindbfixture.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "core/users/techintervention.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
 #include "tests/core/usersfixture.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 #include "core/users/userhisto.h"
-#include "platform/db/daoconstants.h"
-#include "platform/os/paths.h"
-#include "platform/os/textfile.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/files/textfile.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
 #include "tests/core/usersfixture.h"
 
 namespace {

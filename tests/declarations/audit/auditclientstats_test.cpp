@@ -2,9 +2,9 @@
 // labels, deposits, accounts opened after the date, local authorities, advance lines, the euro
 // texts, and the sections of year N alone without closing databases.
 #include "core/ini/inikeys.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "declarations/audit/auditclientstats.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "tests/entry/postingdbfixture.h"
 
 #include <QDate>

@@ -3,10 +3,10 @@
 // it fails, the text file kept, and a closing database that cannot be read or whose CSN form
 // cannot be computed.
 #include "core/ini/inikeys.h"
-#include "core/records/maindb.h"
-#include "core/records/maindbstandin.h"
+#include "core/records/year/maindb.h"
+#include "core/records/year/maindbstandin.h"
 #include "declarations/audit/auditexport.h"
-#include "platform/os/inifile.h"
+#include "platform/os/ini/inifile.h"
 #include "tests/declarations/audit/auditexportfixture.h"
 
 #include <QDir>

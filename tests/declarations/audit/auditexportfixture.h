@@ -4,8 +4,8 @@
 // the stand-in EDI component.
 #pragma once
 
-#include "core/records/prefs.h"
-#include "platform/os/programfolders.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/os/paths/programfolders.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "tests/core/fakeedifixture.h"
 #include "tests/entry/postingdbfixture.h"

@@ -4,7 +4,7 @@
 #include "declarations/crpcen/crpcencontrol.h"
 #include "fees/posting/reporttaxes.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/output/outputwindows.h"

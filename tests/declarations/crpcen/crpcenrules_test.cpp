@@ -1,4 +1,4 @@
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "declarations/crpcen/crpcenfields.h"
 #include "declarations/crpcen/crpcenrules.h"
 #include "tests/schema/schemadbfixture.h"

@@ -1,7 +1,7 @@
 #include "declarations/crpcen/crpcenfields.h"
 #include "declarations/crpcen/crpcenstore.h"
-#include "platform/db/recordset.h"
-#include "platform/vb/conversions.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/schema/schemadbfixture.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "core/settings/knownfolders.h"
 #include "declarations/csn/chartcheck.h"
 #include "declarations/ui/declarationsmenucommands.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "tests/core/questionscript.h"
 #include "tests/declarations/csn/csnfixture.h"
 #include "tests/support/dialogscript.h"

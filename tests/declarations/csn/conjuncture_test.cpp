@@ -1,6 +1,6 @@
 #include "declarations/csn/conjuncture.h"
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "tests/declarations/csn/csnfixture.h"
 
 #include <QDir>

@@ -2,9 +2,9 @@
 // date of 31/12/2024, and helpers adding general accounts with their totals and fee notes.
 #pragma once
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "declarations/csn/csnform.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/accounts/accountsdbfixture.h"
 
 namespace kvbtest {

@@ -1,7 +1,7 @@
 #include "declarations/csn/csnstore.h"
 
-#include "core/records/ficcsntext.h"
-#include "platform/db/recordset.h"
+#include "core/records/declarations/ficcsntext.h"
+#include "platform/db/recordset/recordset.h"
 #include "tests/declarations/csn/csnfixture.h"
 
 #include <gtest/gtest.h>

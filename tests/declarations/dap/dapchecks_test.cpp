@@ -1,10 +1,10 @@
 // When the declaration component may be used, when a definitive declaration of the previous year
 // is still due, the table DAPDATA made once, the reopening amount, and the office's identity,
 // signature mode and declaration year checked before the component is created.
-#include "core/records/dapdata.h"
+#include "core/records/declarations/dapdata.h"
 #include "declarations/dap/dapchecks.h"
 #include "declarations/dap/dapofficecheck.h"
-#include "platform/os/inifile.h"
+#include "platform/os/ini/inifile.h"
 #include "tests/declarations/dap/dapfixture.h"
 
 #include <QRandomGenerator>

@@ -3,9 +3,9 @@
 // office_type=SCP"…), and the files it is asked to write are written with the script's text.
 #pragma once
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "declarations/dap/dapcomponent.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 
 #include <QColor>
 #include <QImage>

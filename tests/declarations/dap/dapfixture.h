@@ -3,9 +3,9 @@
 // folder and the print engine on the test's tree.
 #pragma once
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/users/currentuser.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/officefolders.h"
 #include "declarations/dap/dapload.h"
 #include "declarations/dap/dapsession.h"

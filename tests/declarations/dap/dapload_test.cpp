@@ -1,11 +1,11 @@
 // The declaration window's loading against the scripted component: refused on missing office
 // data, on an update or on a failed opening; a declaration reloaded, or started anew from the
 // CSN annual form or from last year's; the office's figures, balance and cells handed over.
-#include "core/records/dapdata.h"
+#include "core/records/declarations/dapdata.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
 #include "declarations/dap/dapchecks.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 
 #include <QRegularExpression>
 #include "tests/declarations/dap/dapfixture.h"

@@ -1,7 +1,7 @@
 // The declaration window's prints: the 'projet' question first, the pages the component draws,
 // the incoherences word-wrapped, and the renumbering state in its two passes.
 #include "declarations/dap/dapprint.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "print/job/printjobstate.h"
 #include "tests/declarations/dap/dapfixture.h"
 #include "tests/support/dialogscript.h"

@@ -1,9 +1,9 @@
 // Saving the declaration, its unload and its deletion: the DAPDATA row, the parameters, the sent
 // copy of the period, the lock and the marker.
-#include "core/records/dapdata.h"
-#include "core/workstation/lockfile.h"
+#include "core/records/declarations/dapdata.h"
+#include "core/workstation/posts/lockfile.h"
 #include "declarations/dap/dapchecks.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "tests/declarations/dap/dapfixture.h"
 
 #include <gtest/gtest.h>

@@ -3,14 +3,14 @@
 // archive cannot be written, and leaving its marker when stopped between the passes.
 #include "declarations/dap/renumpcn.h"
 
-#include "core/files/filetext.h"
-#include "core/files/ziparchive.h"
-#include "core/records/prefs.h"
+#include "core/files/operations/filetext.h"
+#include "core/files/zip/ziparchive.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
-#include "platform/db/daoconstants.h"
-#include "platform/os/paths.h"
-#include "platform/vb/conversions.h"
-#include "schema/upgrade/upgradeservices.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/conversions.h"
+#include "schema/upgrade/chain/upgradeservices.h"
 #include "tests/accounts/accountsdbfixture.h"
 
 #include <gtest/gtest.h>

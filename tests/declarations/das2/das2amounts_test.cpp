@@ -1,8 +1,8 @@
 // The DAS2 amounts: which labels count for a code, the one reading of all labels against the
 // query per third party, the effective amounts and the threshold, the yearly computation with its
 // entry-number mark, the repair of transfer labels, and the count.
-#include "core/files/progresswindow.h"
-#include "core/records/prefs.h"
+#include "core/files/progress/progresswindow.h"
+#include "core/records/prefs/prefs.h"
 #include "declarations/das2/das2amounts.h"
 #include "tests/declarations/das2/das2fixture.h"
 

@@ -1,8 +1,8 @@
 // A third party changed in a closed year's copy (under "ANT\") is changed in the current year's
 // database too; in the current year itself nothing is carried.
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "declarations/das2/das2records.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "tests/core/maindbfixture.h"
 #include "tests/support/queryrows.h"
 

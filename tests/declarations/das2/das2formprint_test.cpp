@@ -2,7 +2,7 @@
 // the sheet pictures in turn, the letters and amounts of the two zones, sheet numbers, the
 // declarant on the second sheet, the summary's totals, and missing pictures.
 #include "declarations/das2/das2formprint.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/output/outputwindows.h"

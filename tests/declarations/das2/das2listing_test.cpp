@@ -2,7 +2,7 @@
 // marked for the DAS2, the column each amount goes to, cancellations, groups by category, and the
 // print reaching its PDF.
 #include "declarations/das2/das2listing.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/output/outputwindows.h"

@@ -1,7 +1,7 @@
 // The SIRET verification: the answer file read into the report's text, a scripted checker that
 // answers, stays silent or is stopped, and the printed report with its bold lines and footnote.
 #include "declarations/das2/siretcheck.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tests/declarations/das2/das2fixture.h"

@@ -3,7 +3,7 @@
 // count of 310; the key file; the anomalies of beneficiary records; defects leave no file.
 #include "declarations/das2/tdas2file.h"
 #include "declarations/teletd/das2tdlayout.h"
-#include "platform/os/windows1252.h"
+#include "platform/os/encodings/windows1252.h"
 #include "tests/declarations/das2/das2fixture.h"
 
 #include <QFile>

@@ -5,7 +5,7 @@
 
 #include "core/places/sidedatabases.h"
 #include "core/settings/officefolders.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/declarations/ifu/ifuhistoryfixture.h"
 #include "tests/declarations/teletd/tdlayoutfixture.h"
 

@@ -1,7 +1,7 @@
 // The participations windows' buttons without a window: acceptance set and cleared with the NOT2
 // note's finished mark, the settlement and receipt dates, the deletion keeping the fee note, and
 // the settlement and receipt lines typed into the entry grid's last line.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "declarations/participations/participationcommands.h"
 #include "declarations/participations/participationlist.h"
 #include "tests/entry/grid/entrygridfixture.h"

@@ -1,7 +1,7 @@
 // "PR" and "PP" typed as an entry line's amount: the participation chosen gives the line its
 // amount (on the side of its sign in two columns), its label without "?BENEF" and, when the
 // journal prints receipts or cheque letters, its voucher code; nothing chosen leaves the amount refused.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "declarations/participations/participationchoice.h"
 #include "declarations/participations/participationlist.h"
 #include "entry/grid/participationchooser.h"

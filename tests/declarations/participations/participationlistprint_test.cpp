@@ -1,7 +1,7 @@
 // The printed participations list: two lines a participation, 31 a page, the cells where the
 // headings say, a due total negated and its own last heading.
 #include "declarations/participations/participationlistprint.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/output/outputwindows.h"

@@ -1,12 +1,12 @@
 // "Gestion Perval": the deeds to send listed by date, an incomplete deed corrected before it is
 // pointed (a value left empty asked again), Enter and Space, deletions, and the print of all the
 // deeds or of the selection, 59 a page.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "declarations/perval/pervaldeeds.h"
-#include "declarations/ui/fperval.h"
-#include "platform/vb/conversions.h"
+#include "declarations/ui/profession/fperval.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/output/outputwindows.h"

@@ -3,9 +3,9 @@
 // VALENR, and the helper RurUda.exe of the data folder played by our stand-in.
 #pragma once
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/programini.h"
-#include "platform/os/inifile.h"
+#include "platform/os/ini/inifile.h"
 #include "tests/core/maindbfixture.h"
 #include "tests/support/dialogscript.h"
 

@@ -1,10 +1,10 @@
 #include "declarations/real/colisstore.h"
 
 #include "declarations/real/colisrealpurge.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/officefolders.h"
 #include "tests/schema/schemadbfixture.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,10 +4,10 @@
 #include "core/settings/officearea.h"
 #include "declarations/statistics/analyticreport.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/print/printjobfixture.h"
 

@@ -1,10 +1,10 @@
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/officearea.h"
 #include "declarations/statistics/etatstatheader.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "tests/print/printjobfixture.h"
 #include "tests/schema/schemadbfixture.h"
 

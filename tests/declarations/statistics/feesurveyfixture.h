@@ -2,7 +2,7 @@
 // progress window that can stop the survey, for the fee statistics survey.
 #pragma once
 
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/ini/inikeys.h"
 #include "tests/fees/lists/feelistfixture.h"
 

@@ -1,6 +1,6 @@
 // The headings of the charges and products statistics: appended in order, texts cut to their
 // fields.
-#include "core/records/statrows.h"
+#include "core/records/books/statrows.h"
 #include "tests/schema/schemadbfixture.h"
 #include "tests/support/queryrows.h"
 

@@ -2,7 +2,7 @@
 // placeholders, the zones by type, values cleaned of line breaks, and a line read back by the
 // record code of its columns 22 to 24.
 #include "declarations/teletd/das2tdlayout.h"
-#include "platform/os/windows1252.h"
+#include "platform/os/encodings/windows1252.h"
 #include "tests/core/programtreefixture.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // zone by type, the reading back of a line, the paper-form templates, and damaged input.
 #include "declarations/teletd/ifutdlayout.h"
 #include "tests/core/programtreefixture.h"
-#include "platform/os/windows1252.h"
+#include "platform/os/encodings/windows1252.h"
 #include "tests/declarations/teletd/tdlayoutfixture.h"
 
 #include <QRandomGenerator>

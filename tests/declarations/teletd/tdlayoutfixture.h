@@ -2,7 +2,7 @@
 // zone line "<label>;<length>;<start>-<end>;<type>;<remark>".
 #pragma once
 
-#include "platform/os/windows1252.h"
+#include "platform/os/encodings/windows1252.h"
 
 #include <QByteArray>
 #include <QString>

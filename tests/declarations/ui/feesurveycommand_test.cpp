@@ -1,6 +1,6 @@
 // The fee statistics survey from the fee menu's "Statistique C.S.N. des émoluments..." (its own
 // job, out as PDF), in survey file mode when KVB.INI asks for it, and inside a batch job.
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
 #include "declarations/statistics/feesurveycallers.h"

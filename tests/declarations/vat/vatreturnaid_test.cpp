@@ -2,7 +2,7 @@
 // for the CA3 form.
 #include "declarations/vat/vataidresults.h"
 #include "declarations/vat/vatreturnaid.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/declarations/vat/vatfixture.h"
 
 namespace {

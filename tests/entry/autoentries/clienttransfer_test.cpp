@@ -1,6 +1,6 @@
 // The client transfer without its window: what it needs to open, what its amount field and "Ok"
 // accept, and the lines it appends to the draft, read back as the entry window loads them.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "entry/autoentries/autoentryamount.h"
 #include "entry/autoentries/clienttransfer.h"

@@ -1,12 +1,12 @@
 // The consignation without its window: its opening checks, the linking of the 4119 account, what
 // "Ok" refuses, the draft lines and the deposit-transfer road.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/currentuser.h"
 #include "entry/autoentries/autoentryamount.h"
 #include "entry/autoentries/consignation.h"
-#include "entry/deposit/pendingtransfers.h"
-#include "platform/db/workspace.h"
+#include "entry/deposit/transfers/pendingtransfers.h"
+#include "platform/db/files/workspace.h"
 #include "tests/entry/deposit/depositfixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The financial transfer without its window: its journals, its piece rules and the lines it
 // appends, through 58000000 or as one CDCNet-EDI line, read back as the entry window loads them.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "entry/autoentries/financialtransfer.h"
 #include "entry/draft/draftfile.h"
 #include "tests/entry/postingdbfixture.h"

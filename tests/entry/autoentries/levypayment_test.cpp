@@ -1,6 +1,6 @@
 // The monthly levy payment's rules: what each payment kind proposes, the checks of the piece and
 // the amount, what the levy account already shows paid, and the line handed to the entry window.
-#include "core/files/dirpath.h"
+#include "core/files/operations/dirpath.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/officefolders.h"
 #include "entry/autoentries/levypayment.h"

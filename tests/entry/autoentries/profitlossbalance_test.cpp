@@ -1,6 +1,6 @@
 // The balance by profit or loss without its window: what it needs to open, the amount field it
 // shares with other dialogs, and the lines it appends, read back as the entry window loads them.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "entry/autoentries/autoentryamount.h"
 #include "entry/autoentries/profitlossbalance.h"

@@ -3,8 +3,8 @@
 // parameters one digit short), and the rates of VAT (20 %) and of the CRPCEN contribution (4 %).
 #pragma once
 
-#include "core/records/prefs.h"
-#include "platform/vb/conversions.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvbtest {
 

@@ -1,6 +1,6 @@
 // The VAT account balance without its window: the accounts of the month's parity, the month-end
 // balances, "Montant" rounded to the unit and the entries it appends.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "entry/autoentries/vatbalance.h"
 #include "tests/entry/autoentries/profitlossoffice.h"
 #include "tests/entry/postingdbfixture.h"

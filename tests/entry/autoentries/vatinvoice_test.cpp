@@ -1,7 +1,7 @@
 // The VAT invoice without its window: the VAT accounts it needs to open, its rate field, the lines
 // of an invoice or credit note with their schedule mark, and the invoice reaching the schedule
 // once the lines loaded from the draft are posted.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "entry/autoentries/vatinvoice.h"
 #include "entry/draft/draftfile.h"

@@ -3,8 +3,8 @@
 // (parameter 36 too long), the rounding account, the office journal, a supplier and a charge.
 #pragma once
 
-#include "core/records/prefs.h"
-#include "platform/vb/conversions.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/vb/variant/conversions.h"
 
 namespace kvbtest {
 

@@ -1,5 +1,5 @@
 // Lines a posting committed but never centralised, centralised at the next opening.
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/centralisation/leftlines.h"
 #include "entry/posting/saveecr.h"
 #include "tests/entry/imports/importfixture.h"

@@ -4,8 +4,8 @@
 // new deposit account.
 #pragma once
 
-#include "core/records/prefs.h"
-#include "platform/vb/conversions.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/entry/postingdbfixture.h"
 
 namespace kvbtest {

@@ -1,7 +1,7 @@
 // The amount cell's euro pointing ("E" while the books are in francs), the warnings of a valid
 // amount on its account, the consult menu of the focused line and the statement print ("I"),
 // driven through the grid.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "entry/grid/consultmenu.h"
 #include "tests/core/officesettingsguard.h"
 #include "tests/entry/grid/entrygridfixture.h"

@@ -1,6 +1,6 @@
 // The cell checks of the entry grid driven as the keyboard drives them: a text typed in the
 // focused cell and Enter; the focus, the cell's text and the message shown are what counts.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/officearea.h"
 #include "core/users/currentuser.h"

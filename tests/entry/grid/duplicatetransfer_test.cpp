@@ -1,7 +1,7 @@
 // A transfer that looks like one already made since the previous accounting day: what is found
 // and said, and the confirmation the amount cell asks for.
-#include "core/bank/duplicatetransfer.h"
-#include "core/records/prefs.h"
+#include "core/bank/transfers/duplicatetransfer.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "tests/entry/grid/entrygridfixture.h"
 

@@ -1,6 +1,6 @@
 // The lines of the entry grid: entries opened and continued, numbering, deletion of an entry, the
 // line limit, the total under the grid, the balances panel and the rounding entry.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "entry/posting/comptabiliser.h"
 #include "tests/entry/grid/entrygridfixture.h"
 

@@ -1,7 +1,7 @@
 // The warnings of a valid amount beyond those on the account's balance: the reminder level, the
 // bank journal made debtor or short given the bank's delays, a consignation account in the DCN
 // journal; and the open tasks and payee block of the line's account.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "tests/entry/grid/entrygridfixture.h"
 
 #include <gtest/gtest.h>

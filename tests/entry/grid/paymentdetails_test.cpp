@@ -1,5 +1,5 @@
 // The payment details of a line and the "DE "/"A " mention they put in its label.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "tests/entry/grid/entrygridfixture.h"
 
 #include <gtest/gtest.h>

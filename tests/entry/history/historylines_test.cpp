@@ -1,5 +1,5 @@
 // The lines and balances of the account history window, with the lines still being typed.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "entry/history/historylines.h"
 #include "tests/entry/postingdbfixture.h"
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "core/settings/programini.h"
-#include "platform/db/database.h"
-#include "platform/os/paths.h"
-#include "platform/os/textfile.h"
+#include "platform/db/files/database.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/files/textfile.h"
 #include "tests/support/faultinjection.h"
 
 namespace kvbtest {

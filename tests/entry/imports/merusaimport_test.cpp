@@ -1,6 +1,6 @@
 #include "entry/imports/merusaimport.h"
 #include "entry/imports/merusaprint.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "print/job/printjob.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tests/entry/imports/importfixture.h"

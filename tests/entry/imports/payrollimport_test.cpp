@@ -3,7 +3,7 @@
 #include "entry/imports/payrollimport.h"
 #include "entry/ui/grid/entrymenucommands.h"
 #include "entry/ui/grid/fsaisie.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "tests/entry/grid/entrygridfixture.h"
 #include "tests/entry/imports/importfixture.h"
 

@@ -1,8 +1,8 @@
 // The levies on the interest paid to a client account's beneficiaries: computed, posted as one
 // journal-70 entry, reversed, the month's row kept up to date, all or nothing.
 #include "core/amounts/amounts.h"
-#include "core/records/ifumonthtotals.h"
-#include "core/workstation/lockfile.h"
+#include "core/records/declarations/ifumonthtotals.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/levies/ifulevies.h"
 #include "tests/entry/postingdbfixture.h"
 #include "tests/support/faultinjection.h"

@@ -1,5 +1,5 @@
 // The levy parameters: the checks of a rate and of an IBAN, and what saving writes.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "entry/levies/levyparams.h"
 #include "tests/core/maindbfixture.h"

@@ -1,6 +1,6 @@
 #include "entry/models/modelrecall.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "tests/schema/schemadbfixture.h"
 
 #include <gtest/gtest.h>

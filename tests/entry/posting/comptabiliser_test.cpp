@@ -1,8 +1,8 @@
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/draft/draftfile.h"
 #include "entry/posting/comptabiliser.h"
-#include "platform/db/field.h"
-#include "platform/vb/format.h"
+#include "platform/db/recordset/field.h"
+#include "platform/vb/format/format.h"
 #include "tests/entry/imports/importfixture.h"
 #include "tests/entry/postingdbfixture.h"
 

@@ -1,6 +1,6 @@
 // Postings in other processes, as other workstations post: killed at random moments, or two at
 // once on one data folder.
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/posting/comptabiliser.h"
 #include "tests/entry/postingdbfixture.h"
 #include "tests/support/childprocess.h"

@@ -1,6 +1,6 @@
 // The start-of-day reminder of the previous month's levies: the paper-form questions, the online
 // declaration confirmed once, the payment asked and its answers kept.
-#include "core/files/dirpath.h"
+#include "core/files/operations/dirpath.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/officefolders.h"
 #include "entry/levies/ifuhistorylink.h"

@@ -1,9 +1,9 @@
 #include "entry/reminders/transferrequests.h"
 
-#include "core/edi/interopfolders.h"
-#include "core/records/yearflags.h"
+#include "core/edi/interop/interopfolders.h"
+#include "core/records/year/yearflags.h"
 #include "core/settings/globalsettings.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "tests/entry/postingdbfixture.h"
 
 #include <QDir>

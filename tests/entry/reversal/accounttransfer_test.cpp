@@ -1,8 +1,8 @@
 // The transfer of a client account onto a new one.
 #include "entry/reversal/accounttransfer.h"
-#include "platform/db/field.h"
-#include "platform/vb/error.h"
-#include "platform/vb/format.h"
+#include "platform/db/recordset/field.h"
+#include "platform/vb/variant/error.h"
+#include "platform/vb/format/format.h"
 #include "tests/entry/imports/importfixture.h"
 #include "tests/entry/postingdbfixture.h"
 

@@ -1,8 +1,8 @@
 // The account transfer in another process, as another workstation runs it, killed at random
 // moments: the books are found as before the transfer or as after it, never in between.
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/reversal/accounttransfer.h"
-#include "platform/db/transaction.h"
+#include "platform/db/statements/transaction.h"
 #include "tests/entry/postingdbfixture.h"
 #include "tests/support/childprocess.h"
 

@@ -1,5 +1,5 @@
 // The refusals of the reversal of an entry and the labels of its reversed lines.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "entry/reversal/entryreversal.h"
 #include "tests/entry/postingdbfixture.h"
 

@@ -2,8 +2,8 @@
 // (EDF kept when Base has it) and helpers that add invoice and credit-note rows as the posting leaves them.
 #pragma once
 
-#include "core/records/prefs.h"
-#include "platform/vb/conversions.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QStringList>
 

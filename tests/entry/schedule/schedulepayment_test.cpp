@@ -1,7 +1,7 @@
 // The payment of a scheduled invoice: the rows each kind writes, the credit notes' totals and
 // prompt, the manual piece, and a failure at any write leaving everything as it was.
-#include "core/edi/edirequestnumber.h"
-#include "core/workstation/lockfile.h"
+#include "core/edi/transfers/edirequestnumber.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/schedule/schedulepayment.h"
 #include "tests/entry/postingdbfixture.h"
 #include "tests/entry/schedule/scheduleoffice.h"

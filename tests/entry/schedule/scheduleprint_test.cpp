@@ -1,7 +1,7 @@
 // The printed schedule: each invoice with its credit notes and their net, the grand total with
 // its count, and the page broken before an invoice past line 62.
 #include "entry/schedule/scheduleprint.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tests/entry/postingdbfixture.h"
 #include "tests/entry/schedule/scheduleoffice.h"

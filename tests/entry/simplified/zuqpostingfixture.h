@@ -5,8 +5,8 @@
 
 #include "core/settings/programini.h"
 #include "entry/simplified/zuqprefs.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/format.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/format/format.h"
 #include "tests/entry/postingdbfixture.h"
 
 namespace kvbtest {

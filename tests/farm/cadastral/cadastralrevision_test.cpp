@@ -1,7 +1,7 @@
 // The revision of the cadastral incomes and its undo, to the unit: communes of each kind, a
 // missing commune, leases that follow their parcels, the parameters recorded, a failure in the
 // last pass; and the run as the menu starts it, questions and messages included.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "farm/cadastral/cadastralrevision.h"
 #include "farm/cadastral/cadastralrevisionrun.h"
 #include "tests/core/questionscript.h"

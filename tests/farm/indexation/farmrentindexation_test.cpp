@@ -1,7 +1,7 @@
 // The indexation of farm leases without a window: reference dates by period and by day, the
 // leases listed, new money and housing rents, the refusals before memorising, and the undo of
 // both kinds restoring exactly the leases revised.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "farm/indexation/farmrentindexation.h"
 #include "rents/indices/rentindices.h"
 #include "tests/farm/farmdbfixture.h"

@@ -2,12 +2,12 @@
 // it asks, the leases due (by period and by day), the department filter, duplicates, the letters
 // gathered by tenant, the date of the last invoicing kept or restored, the leases invoiced without
 // land tax, and a letter that cannot be made left out by name while the run goes on.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "farm/invoicing/farminvoicingfields.h"
 #include "farm/invoicing/farminvoicingrun.h"
-#include "platform/os/paths.h"
-#include "print/letters/letterprefs.h"
-#include "print/letters/rtfmerge.h"
+#include "platform/os/paths/paths.h"
+#include "print/letters/merge/letterprefs.h"
+#include "print/letters/rtf/rtfmerge.h"
 #include "rents/records/leasetemplates.h"
 #include "rents/settings/rentsettings.h"
 #include "tests/farm/farmdbfixture.h"

@@ -1,6 +1,6 @@
 // One farm lease as data: read and written whole with its rent lines, months, land-tax rows and
 // parcels; deletion; the texts a lease shows for its accounts and money kinds.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "farm/leases/farmlease.h"
 #include "tests/farm/farmdbfixture.h"
 #include "tests/support/faultinjection.h"

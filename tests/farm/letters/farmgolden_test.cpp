@@ -2,11 +2,11 @@
 // letters (one with its land-tax letter) and an owner's statement with its detail page. A golden
 // file is rewritten from the made one when KVBTEST_WRITE_GOLDEN is set, for a reviewed change of
 // the templates.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "farm/invoicing/farminvoicingrun.h"
 #include "farm/invoicing/farmstatementrun.h"
-#include "platform/os/paths.h"
-#include "print/letters/letterprefs.h"
+#include "platform/os/paths/paths.h"
+#include "print/letters/merge/letterprefs.h"
 #include "rents/records/leasetemplates.h"
 #include "rents/settings/rentsettings.h"
 #include "tests/farm/farmdbfixture.h"

@@ -2,13 +2,13 @@
 // with their quantity texts, the arrears and the provision, the templates by mode, the land-tax
 // detail, the recap of a group, and no letter (a message naming the file) when a template is
 // missing or damaged.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "farm/letters/farmleaseletter.h"
 #include "farm/letters/farmlettertemplates.h"
 #include "farm/letters/farmlettertext.h"
-#include "platform/os/paths.h"
-#include "print/letters/fusionvars.h"
-#include "print/letters/rtfmerge.h"
+#include "platform/os/paths/paths.h"
+#include "print/letters/merge/fusionvars.h"
+#include "print/letters/rtf/rtfmerge.h"
 #include "rents/records/leasetemplates.h"
 #include "tests/farm/farmdbfixture.h"
 

@@ -1,13 +1,13 @@
 // The farm statement: the buckets of each lease in their order of tests, the consolidation and
 // drainage parts taken out of the land tax, lines that count in no bucket, leases not invoiced
 // left out, the detail page, by-day and collection filters, and the statements run of a class.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "farm/invoicing/farmstatementrun.h"
 #include "farm/letters/farmstatement.h"
-#include "platform/os/paths.h"
-#include "print/letters/fusionvars.h"
-#include "print/letters/letterprefs.h"
-#include "print/letters/rtfmerge.h"
+#include "platform/os/paths/paths.h"
+#include "print/letters/merge/fusionvars.h"
+#include "print/letters/merge/letterprefs.h"
+#include "print/letters/rtf/rtfmerge.h"
 #include "rents/records/leasetemplates.h"
 #include "tests/farm/farmdbfixture.h"
 #include "tests/support/dialogscript.h"

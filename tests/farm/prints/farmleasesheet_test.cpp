@@ -1,10 +1,10 @@
 // The record sheet of a farm lease drawn into a print job: its texts at their rectangles, the
 // slots of the rent lines, the land tax by commune, and parcels paged past line 58 onto three
 // pages with their headings again and their totals.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "farm/prints/farmleasesheet.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tests/farm/farmdbfixture.h"
 #include "tests/print/printjobfixture.h"

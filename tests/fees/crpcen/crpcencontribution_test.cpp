@@ -1,5 +1,5 @@
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "fees/crpcen/crpcencontribution.h"
 #include "tests/fees/note/feenotefixture.h"
 

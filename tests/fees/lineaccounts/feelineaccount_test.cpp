@@ -1,4 +1,4 @@
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "fees/lineaccounts/feelineaccount.h"
 #include "tests/core/maindbfixture.h"
 

@@ -1,5 +1,5 @@
-#include "core/files/filetext.h"
-#include "core/records/prefs.h"
+#include "core/files/operations/filetext.h"
+#include "core/records/prefs/prefs.h"
 #include "fees/lineaccounts/treasurytemplate.h"
 #include "schema/upgrade/steps/feetemplatefiles.h"
 #include "tests/core/maindbfixture.h"

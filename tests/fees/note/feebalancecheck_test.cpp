@@ -1,5 +1,5 @@
 #include "fees/note/feebalancecheck.h"
-#include "fees/note/feelinecompute.h"
+#include "fees/note/lines/feelinecompute.h"
 #include "tests/fees/note/feenotefixture.h"
 #include "tests/support/dialogscript.h"
 

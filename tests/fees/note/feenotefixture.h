@@ -2,7 +2,7 @@
 // and a fee note whose lines a test writes row by row.
 #pragma once
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "fees/note/feenote.h"
 #include "tests/core/tariffdbfixture.h"
 

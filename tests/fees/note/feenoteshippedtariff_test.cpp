@@ -1,6 +1,6 @@
 // The emolument of a sale priced from the tariff a new office's year is made with, against the
 // figure worked by hand from the published scale of each vintage.
-#include "fees/note/feelinecompute.h"
+#include "fees/note/lines/feelinecompute.h"
 #include "fees/note/feenote.h"
 #include "tests/schema/newyearfixture.h"
 

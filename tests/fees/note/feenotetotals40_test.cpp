@@ -1,6 +1,6 @@
 // Whole notes of 40 lines under each tariff, computed line by line as typing does, against totals
 // worked by hand.
-#include "fees/note/feelinecompute.h"
+#include "fees/note/lines/feelinecompute.h"
 #include "tests/fees/note/feenotefixture.h"
 
 namespace {

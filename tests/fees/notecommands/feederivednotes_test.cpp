@@ -1,5 +1,5 @@
 #include "fees/notecommands/feederivednotes.h"
-#include "fees/note/feelinecompute.h"
+#include "fees/note/lines/feelinecompute.h"
 #include "platform/uiservices/msgbox.h"
 #include "tests/fees/saving/feesavefixture.h"
 #include "tests/support/dialogscript.h"

@@ -3,7 +3,7 @@
 #include "platform/uiservices/msgbox.h"
 #include "core/settings/programini.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/output/outputwindows.h"
 #include "tests/fees/saving/feesavefixture.h"

@@ -1,6 +1,6 @@
 // The side dialogs' answers that read the year's data: the sale panel of table-5 articles, and the
 // participation coefficients.
-#include "core/records/tariffarticlelists.h"
+#include "core/records/tariff/tariffarticlelists.h"
 #include "fees/notedialogs/participationchecks.h"
 #include "fees/notedialogs/salepanel.h"
 #include "tests/fees/tariff/tariffschemafixture.h"

@@ -1,6 +1,6 @@
 // The mortgage registries of a fee note's header, a stored code the office no longer has, and the
 // VAT month.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "fees/note/feenoteinvoices.h"
 #include "fees/noteheader/feeregistries.h"
 #include "tests/fees/note/feenotefixture.h"

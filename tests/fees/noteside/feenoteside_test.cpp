@@ -4,7 +4,7 @@
 #include "fees/noteside/feeaddentries.h"
 #include "fees/noteside/feeletter.h"
 #include "fees/noteside/feetabchange.h"
-#include "print/letters/feeletterexchange.h"
+#include "print/letters/merge/feeletterexchange.h"
 #include "tests/fees/noteside/feesidefixture.h"
 #include "tests/support/dialogscript.h"
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "fees/note/feenote.h"
-#include "platform/os/paths.h"
-#include "platform/os/programfolders.h"
-#include "core/workstation/lockfile.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/programfolders.h"
+#include "core/workstation/posts/lockfile.h"
 #include "tests/core/workstationfixture.h"
 #include "tests/fees/tariff/tariffschemafixture.h"
 

@@ -3,7 +3,7 @@
 // helpers that write fee notes and their lines as the fee-note save leaves them.
 #pragma once
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "tests/entry/postingdbfixture.h"
 #include "tests/support/queryrows.h"
 

@@ -1,5 +1,5 @@
-#include "core/files/progresswindow.h"
-#include "core/workstation/lockfile.h"
+#include "core/files/progress/progresswindow.h"
+#include "core/workstation/posts/lockfile.h"
 #include "fees/posting/reporttaxes.h"
 #include "tests/fees/posting/feereportfixture.h"
 #include "tests/support/faultinjection.h"

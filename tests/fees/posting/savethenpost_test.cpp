@@ -1,6 +1,6 @@
 #include "fees/note/feenote.h"
 #include "fees/saving/feenotesave.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "tests/fees/posting/feereportfixture.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // back as the texts of the played job.
 #pragma once
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "print/job/printjob.h"
 #include "print/layout/reportheaderentryno.h"

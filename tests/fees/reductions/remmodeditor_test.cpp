@@ -1,5 +1,5 @@
-#include "core/records/tariffreductionbrackets.h"
-#include "core/records/tariffreductionrules.h"
+#include "core/records/tariff/tariffreductionbrackets.h"
+#include "core/records/tariff/tariffreductionrules.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/techintervention.h"
 #include "fees/reductions/remmodeditor.h"

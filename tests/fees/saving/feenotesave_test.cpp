@@ -1,5 +1,5 @@
-#include "core/records/prefs.h"
-#include "core/records/yearflags.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/year/yearflags.h"
 #include "tests/fees/saving/feesavefixture.h"
 #include "tests/support/faultinjection.h"
 

@@ -1,5 +1,5 @@
 // Two workstations saving fee notes at once, in two real processes on one data folder.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "tests/fees/saving/feesavefixture.h"
 #include "tests/support/forkedworkstations.h"
 

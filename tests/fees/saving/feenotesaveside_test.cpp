@@ -1,5 +1,5 @@
 // What a save writes beside the note and what follows its commit.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "tests/fees/saving/feesavefixture.h"
 #include "tests/support/faultinjection.h"
 #include "platform/uiservices/scripteddialogs.h"

@@ -2,12 +2,12 @@
 // stand-in workstation services, the counters at known values, and the save of the fixture's note.
 #pragma once
 
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "fees/saving/feenotesave.h"
 #include "tests/core/workstationfixture.h"
 #include "tests/fees/note/feenotefixture.h"
-#include "print/job/printjobattachments.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/outputs/printjobattachments.h"
+#include "print/job/format/printjobwriters.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/printjobfixture.h"
 #include "tests/support/queryrows.h"

@@ -1,4 +1,4 @@
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "fees/saving/managementfeenote.h"
 #include "tests/fees/saving/feesavefixture.h"
 #include "tests/support/faultinjection.h"

@@ -1,12 +1,12 @@
 // The fee statistics export: the keys of the statistics file, the request sent through the EDI
 // stand-in, its three outcomes, the archive copies, and a stopped preparation sending nothing.
-#include "core/edi/ediexchangefolder.h"
-#include "core/files/progresswindow.h"
+#include "core/edi/component/ediexchangefolder.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/knownfolders.h"
 #include "fees/statistics/csnstatistics.h"
-#include "platform/os/inifile.h"
-#include "platform/os/paths.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/os/paths/paths.h"
 #include "tests/core/fakeedifixture.h"
 #include "tests/fees/lists/feelistfixture.h"
 #include "tests/support/dialogscript.h"

@@ -1,9 +1,9 @@
 // The statistics per notary or per clerk: the persons taken from the parameters or the notes'
 // references, what each entry's condition on the reference counts, the new and modified notes, the
 // negotiation extract, a failing read, and the print read back from its job.
-#include "fees/print/notarystatisticsprint.h"
+#include "fees/print/lists/notarystatisticsprint.h"
 #include "fees/statistics/notarystatistics.h"
-#include "print/ui/printdialogwindow.h"
+#include "print/ui/dialog/printdialogwindow.h"
 #include "tests/fees/print/feedocumentfixture.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/support/whenshownmodal.h"

@@ -2,10 +2,10 @@
 // "JD", books in euros, and helpers that add tariff variables and articles of the 2016 and 2020 tables.
 #pragma once
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/currentuser.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/schema/schemadbfixture.h"
 
 namespace kvbtest {

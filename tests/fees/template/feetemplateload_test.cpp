@@ -1,8 +1,8 @@
 // A new fee note started from its template or from a project.
 #include "fees/template/feetemplateload.h"
 
-#include "platform/os/paths.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/programfolders.h"
 #include "tests/fees/note/feenotefixture.h"
 
 #include <QDir>

@@ -1,18 +1,18 @@
 // The fee templates a new office receives: each reads as a template, a sale priced from "VENTE" by
 // the tariff of its deed date, and that note saved and carried into the accounts by the fee
 // posting with the CRPCEN rate of the new year.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/knownfolders.h"
-#include "core/workstation/lockfile.h"
-#include "fees/note/feelinecompute.h"
+#include "core/workstation/posts/lockfile.h"
+#include "fees/note/lines/feelinecompute.h"
 #include "fees/note/feenote.h"
 #include "fees/posting/reporttaxes.h"
 #include "fees/saving/feenotesave.h"
 #include "fees/template/feetemplatefile.h"
 #include "fees/template/feetemplateload.h"
 #include "fees/template/shippedfeetemplates.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "tests/core/workstationfixture.h"
 #include "tests/schema/newyearfixture.h"
 #include "tests/support/dialogscript.h"

@@ -1,5 +1,5 @@
 #include "installer/folders/installerfolders.h"
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "tests/support/temptree.h"
 
 #include <QFile>

@@ -1,14 +1,14 @@
 #include "installer/quit/postsquit.h"
 
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/settings/programidentity.h"
-#include "core/workstation/companionquit.h"
-#include "core/workstation/loggedusers.h"
-#include "core/workstation/runningholds.h"
+#include "core/workstation/quit/companionquit.h"
+#include "core/workstation/posts/loggedusers.h"
+#include "core/workstation/quit/runningholds.h"
 #include "tests/installer/installerfixture.h"
 #include "tests/installer/otherworkstation.h"
 #include "tests/support/dialogscript.h"
-#include "platform/os/textfile.h"
+#include "platform/os/files/textfile.h"
 
 #include <QThread>
 #include <memory>

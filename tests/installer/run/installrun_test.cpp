@@ -2,7 +2,7 @@
 
 #include "core/settings/programini.h"
 #include "installer/startup/installerload.h"
-#include "platform/os/textfile.h"
+#include "platform/os/files/textfile.h"
 #include "tests/installer/installerfixture.h"
 #include "tests/installer/otherworkstation.h"
 #include "tests/support/dialogscript.h"

@@ -1,6 +1,6 @@
 #include "installer/startup/dialogtexts.h"
 #include "installer/startup/installerload.h"
-#include "platform/os/textfile.h"
+#include "platform/os/files/textfile.h"
 #include "tests/installer/installerfixture.h"
 #include "tests/support/dialogscript.h"
 

@@ -1,6 +1,6 @@
 // Which folder the invoice list reads: the manual folder, else the parameter, and none at all
 // when the parameter is empty (never the program's current folder).
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "landregistry/invoices/invoicelist.h"
 #include "tests/entry/postingdbfixture.h"
 

@@ -1,6 +1,6 @@
 // The land-registry pointing without its window: the scratch rows' arithmetic, the search levels,
 // the totals, the candidates of a regularisation and the finishing of a statement, all or nothing.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "landregistry/pointing/landregistrypointing.h"
 #include "tests/entry/postingdbfixture.h"

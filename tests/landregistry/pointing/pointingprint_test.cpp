@@ -6,7 +6,7 @@
 #include "core/settings/amountsettings.h"
 #include "landregistry/pointing/pointingprint.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwrap.h"
+#include "print/job/format/printjobwrap.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tests/entry/postingdbfixture.h"
 #include "tests/print/printjobfixture.h"

@@ -1,13 +1,13 @@
 // "Factures dématérialisées..." of the prints menu, offscreen: the fixture invoices listed with
 // their detail, marks, the archive mode and its search, one invoice printed to PDF and archived.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
 #include "landregistry/ui/fptfact.h"
 #include "landregistry/ui/landregistrymenucommands.h"
 #include "print/layout/reportheaderentryno.h"
-#include "print/ui/printdialogwindow.h"
-#include "platform/ui/forms.h"
-#include "platform/ui/mainwindow.h"
+#include "print/ui/dialog/printdialogwindow.h"
+#include "platform/ui/windows/forms.h"
+#include "platform/ui/windows/mainwindow.h"
 #include "platform/uiservices/twips.h"
 #include "tests/entry/postingdbfixture.h"
 #include "tests/print/pdfprinter.h"

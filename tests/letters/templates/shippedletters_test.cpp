@@ -4,9 +4,9 @@
 #include "letters/templates/shippedletters.h"
 
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
-#include "print/letters/rtfeditorvalues.h"
-#include "print/letters/rtfmerge.h"
+#include "platform/os/paths/paths.h"
+#include "print/letters/rtf/rtfeditorvalues.h"
+#include "print/letters/rtf/rtfmerge.h"
 #include "tests/print/letters/lettersdbfixture.h"
 
 #include <QFile>

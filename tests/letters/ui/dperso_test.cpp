@@ -1,6 +1,6 @@
 #include "letters/ui/dperso.h"
 
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/render/rtfreader.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/temptree.h"

@@ -1,6 +1,6 @@
 // The cheque deposit's logic: the journal check, the reference proposed, the cheques listed, the
 // slip's pages and the end of a confirmed deposit.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "payments/deposit/depositcheques.h"
 #include "payments/deposit/depositcompletion.h"
 #include "payments/deposit/depositjournal.h"

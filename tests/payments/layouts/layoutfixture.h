@@ -4,7 +4,7 @@
 
 #include "core/settings/globalsettings.h"
 #include "payments/layouts/pieceimage.h"
-#include "platform/os/programfolders.h"
+#include "platform/os/paths/programfolders.h"
 #include "tests/support/temptree.h"
 
 #include <QFile>

@@ -2,13 +2,13 @@
 // of entry numbers, an entry line printed several times, and the printed list.
 #include "payments/printedlog/printedsearch.h"
 #include "payments/printedlog/printedsearchprint.h"
-#include "core/records/prefs.h"
-#include "core/records/storedlinesstart.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/books/storedlinesstart.h"
 #include "core/settings/amountsettings.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
 #include "print/layout/reportheaderentryno.h"
-#include "print/job/printjobwrap.h"
+#include "print/job/format/printjobwrap.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/print/printjobfixture.h"
 

@@ -2,7 +2,7 @@
 #include "payments/printlog/lcriduplicate.h"
 #include "payments/printlog/printlog.h"
 #include "core/users/currentuser.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/accounts/accountsdbfixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "core/settings/amountsettings.h"
 #include "print/job/printjob.h"
 #include "print/layout/reportheaderentryno.h"
-#include "print/job/printjobwrap.h"
+#include "print/job/format/printjobwrap.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/print/printjobfixture.h"
 

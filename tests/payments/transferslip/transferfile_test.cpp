@@ -1,7 +1,7 @@
 // The CFONB 160 transfer file, compared byte for byte with files written by hand from the record
 // layouts: Windows-1252, 160 characters and CR LF per record.
 #include "payments/transferslip/transferfile.h"
-#include "platform/os/textfile.h"
+#include "platform/os/files/textfile.h"
 #include "tests/support/temptree.h"
 
 #include <QFile>

@@ -1,13 +1,13 @@
 // The transfer slip run of a journal: its pages, its file handed over to the ETEBAC path, and the
 // marking of its own selection only, all or nothing.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "payments/transferslip/transferprefs.h"
 #include "payments/transferslip/pendingtransfers.h"
 #include "payments/transferslip/transferslip.h"
 #include "payments/transferslip/transferslippages.h"
 #include "print/job/printjob.h"
 #include "print/output/outputwindows.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "core/users/currentuser.h"
 #include "tests/core/officesettingsguard.h"

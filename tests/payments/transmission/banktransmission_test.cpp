@@ -1,10 +1,10 @@
 // The launch of the bank-transmission program through its request file, with a stand-in program
 // that deletes "ZNT.TXT" as the real one does when it has finished.
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/settings/componentfolder.h"
 #include "payments/transmission/banktransmission.h"
-#include "platform/os/paths.h"
-#include "platform/os/textfile.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/files/textfile.h"
 #include "tests/core/programtreefixture.h"
 #include "tests/support/dialogscript.h"
 

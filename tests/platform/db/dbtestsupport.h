@@ -2,9 +2,9 @@
 // call raises a given Jet error.
 #pragma once
 
-#include "platform/db/database.h"
-#include "platform/db/storage.h"
-#include "platform/db/recordset.h"
+#include "platform/db/files/database.h"
+#include "platform/db/values/storage.h"
+#include "platform/db/recordset/recordset.h"
 #include "tests/support/errornumber.h"
 
 #include <QTemporaryDir>

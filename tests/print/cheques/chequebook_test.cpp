@@ -1,6 +1,6 @@
 #include "core/ini/inikeys.h"
 #include "core/settings/programini.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "print/cheques/chequebook.h"
 #include "tests/core/maindbfixture.h"
 

@@ -1,10 +1,10 @@
 #include "print/job/printjob.h"
-#include "print/job/printjobfiles.h"
-#include "print/job/printjobformat.h"
-#include "print/job/printjobwriters.h"
-#include "platform/os/inifile.h"
-#include "platform/os/textfile.h"
-#include "platform/vb/error.h"
+#include "print/job/format/printjobfiles.h"
+#include "print/job/format/printjobformat.h"
+#include "print/job/format/printjobwriters.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/os/files/textfile.h"
+#include "platform/vb/variant/error.h"
 #include "tests/print/printjobfixture.h"
 
 #include <QtEndian>

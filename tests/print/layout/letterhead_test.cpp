@@ -1,7 +1,7 @@
 #include "print/layout/addressblock.h"
 #include "print/layout/letterhead.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwrap.h"
+#include "print/job/format/printjobwrap.h"
 #include "tests/core/maindbfixture.h"
 #include "tests/print/printjobfixture.h"
 

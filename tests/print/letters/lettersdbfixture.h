@@ -2,10 +2,10 @@
 // book currency in euros, workstation 3, and small writers of accounts, lines and third parties.
 #pragma once
 
-#include "core/records/maindb.h"
-#include "core/records/prefnames.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefnames.h"
 #include "core/settings/globalsettings.h"
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "tests/schema/schemadbfixture.h"
 
 namespace kvbtest {

@@ -1,10 +1,10 @@
 #include "print/output/dispatch.h"
 
-#include "platform/ui/forms.h"
-#include "print/ui/preview.h"
-#include "print/job/printjobplayer.h"
+#include "platform/ui/windows/forms.h"
+#include "print/ui/preview/preview.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/output/printoutput.h"
-#include "print/ui/printoutputprint.h"
+#include "print/ui/output/printoutputprint.h"
 #include "tests/print/dispatchfixture.h"
 #include "tests/support/dialogscript.h"
 

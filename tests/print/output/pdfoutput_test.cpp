@@ -2,8 +2,8 @@
 
 #include "tests/core/loopbackmailfixture.h"
 #include "tests/support/dialogscript.h"
-#include "print/ui/mailcompose.h"
-#include "print/ui/pdfsave.h"
+#include "print/ui/output/mailcompose.h"
+#include "print/ui/output/pdfsave.h"
 #include "print/output/printoutputrequests.h"
 #include "tests/print/pdftext.h"
 #include "tests/print/renderjobfixture.h"
@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 
 namespace {
 

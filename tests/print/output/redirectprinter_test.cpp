@@ -1,6 +1,6 @@
 #include "print/output/machineprinters.h"
 
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/programini.h"
 #include "platform/uiservices/scripteddialogs.h"

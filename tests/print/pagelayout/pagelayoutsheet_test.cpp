@@ -1,4 +1,4 @@
-#include "platform/vb/error.h"
+#include "platform/vb/variant/error.h"
 #include "print/pagelayout/pagelayoutfile.h"
 #include "print/pagelayout/pagelayoutsheet.h"
 #include "print/pagelayout/pagelayoutwrite.h"

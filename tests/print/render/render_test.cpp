@@ -6,7 +6,7 @@
 #include "print/render/renderscan.h"
 #include "tests/print/renderjobfixture.h"
 
-#include "print/job/printjobformat.h"
+#include "print/job/format/printjobformat.h"
 #include "tests/support/errornumber.h"
 
 #include <QBuffer>

@@ -1,5 +1,5 @@
-#include "platform/os/programfolders.h"
-#include "platform/ui/forms.h"
+#include "platform/os/paths/programfolders.h"
+#include "platform/ui/windows/forms.h"
 #include "print/charts/serieschart.h"
 #include "print/ui/fgraph.h"
 #include "tests/core/programtreefixture.h"

@@ -3,10 +3,10 @@
 // file; a CDCNet-EDI office without new lines is told so; the deletion of the EDI lines shows only
 // while Ctrl is held.
 #include "core/settings/globalsettings.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "core/settings/componentfolder.h"
-#include "platform/os/paths.h"
-#include "platform/os/textfile.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/files/textfile.h"
 #include "reconciliation/ending/reconciliationend.h"
 #include "reconciliation/ui/fetebac.h"
 #include "reconciliation/ui/fpt.h"

@@ -2,8 +2,8 @@
 // "&Suivant" runs out at the last one; "&Pointer" points the piece shown and goes back to the
 // whole list; the end answered No writes nothing; the journal choice's repairs stay hidden
 // until Ctrl is held.
-#include "core/workstation/lockfile.h"
-#include "platform/ui/forms.h"
+#include "core/workstation/posts/lockfile.h"
+#include "platform/ui/windows/forms.h"
 #include "reconciliation/ending/reconciliationend.h"
 #include "reconciliation/ui/dchjl.h"
 #include "reconciliation/ui/fpt.h"

@@ -1,6 +1,6 @@
 // The EDI statements window offscreen: the list from the floor date, a row chosen enabling its
 // buttons, its reprint from the archived copy, and a date typed that is not a date cleared.
-#include "core/edi/ediexchangefolder.h"
+#include "core/edi/component/ediexchangefolder.h"
 #include "reconciliation/ui/freleveimp.h"
 #include "tests/reconciliation/statementfixture.h"
 

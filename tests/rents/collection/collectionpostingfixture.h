@@ -3,9 +3,9 @@
 // 750, charges 50 and reminder fees 10, and the collection dialog's grid is loaded for its tenant.
 #pragma once
 
-#include "core/records/prefs.h"
-#include "rents/collection/collectionposting.h"
-#include "rents/collection/tenantitems.h"
+#include "core/records/prefs/prefs.h"
+#include "rents/collection/posting/collectionposting.h"
+#include "rents/collection/receipt/tenantitems.h"
 #include "tests/rents/receipts/delayedreceiptsfixture.h"
 
 namespace kvbtest {

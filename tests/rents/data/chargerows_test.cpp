@@ -1,4 +1,4 @@
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "rents/data/chargerows.h"
 #include "tests/rents/rentsdbfixture.h"

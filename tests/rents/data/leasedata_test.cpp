@@ -1,4 +1,4 @@
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "rents/data/chargedetail.h"
 #include "rents/data/leasecodes.h"
 #include "rents/data/leaseconditions.h"

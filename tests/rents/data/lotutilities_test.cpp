@@ -1,5 +1,5 @@
 #include "core/amounts/workdate.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/data/lotutilities.h"
 #include "rents/data/lotvacancy.h"
 #include "tests/rents/rentsdbfixture.h"

@@ -1,8 +1,8 @@
 // The printed land-income aid: the template's lines, the folios, the detail's groups and signs,
 // and the print of an owner through the menus' question and the owner's print choice.
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
-#include "print/job/printjobplayer.h"
+#include "platform/os/paths/paths.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/output/outputwindows.h"

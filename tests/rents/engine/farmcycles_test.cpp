@@ -1,7 +1,7 @@
 // Whether a farm lease still has something open in one invoicing cycle: the periods of the cycle
 // around the period asked (months listed before it in a later calendar month belong to the year
 // before, those after it in an earlier month to the year after), and the cycle still running.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "rents/engine/callpayments.h"
 #include "tests/rents/rentsdbfixture.h"
 

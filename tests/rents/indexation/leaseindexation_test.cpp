@@ -2,9 +2,9 @@
 // yearly increase while it lasts and the rent rounding; the nine-year rule of the base index; the
 // revalued deposit and its "DG" line; when a lease is due; when a notice already out is made again.
 #include "core/amounts/amounts.h"
-#include "core/records/records.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/data/chargedetail.h"
 #include "rents/engine/callamounts.h"
 #include "rents/indexation/leaseindexation.h"

@@ -2,7 +2,7 @@
 #include "rents/insurance/rentinsurance.h"
 #include "rents/postings/rentfields.h"
 
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "tests/rents/insurance/insurancefixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/faultinjection.h"

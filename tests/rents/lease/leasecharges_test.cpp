@@ -2,9 +2,9 @@
 #include "rents/lease/chargesrefund.h"
 #include "rents/lease/leasecharges.h"
 
-#include "core/records/prefs.h"
-#include "core/workstation/lockfile.h"
-#include "platform/db/transaction.h"
+#include "core/records/prefs/prefs.h"
+#include "core/workstation/posts/lockfile.h"
+#include "platform/db/statements/transaction.h"
 #include "tests/rents/rentleasefixture.h"
 #include "tests/support/faultinjection.h"
 #include "tests/support/queryrows.h"

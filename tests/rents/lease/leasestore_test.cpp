@@ -3,7 +3,7 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/workdate.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "rents/lease/leasecalllines.h"
 #include "tests/rents/rentleasefixture.h"
 #include "tests/support/faultinjection.h"

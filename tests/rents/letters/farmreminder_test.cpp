@@ -1,10 +1,10 @@
 // The farm-lease reminder: one row per lease and period left unsettled, advances counted as
 // received, the account's balance row, the template chosen by parameter 176, and no letter for a
 // tenant owing nothing.
-#include "core/records/prefs.h"
-#include "platform/os/paths.h"
-#include "print/letters/fusionvars.h"
-#include "print/letters/rtfmerge.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/os/paths/paths.h"
+#include "print/letters/merge/fusionvars.h"
+#include "print/letters/rtf/rtfmerge.h"
 #include "rents/letters/farmreminder.h"
 #include "rents/records/leasetemplates.h"
 #include "tests/rents/rentsdbfixture.h"

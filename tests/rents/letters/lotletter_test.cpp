@@ -1,12 +1,12 @@
 // The lot record letters: the rent per period of each sheet, a vacant lot, the departure day,
 // the VAT of a VAT lot, the extended sheet without letterhead.
 #include "core/amounts/workdate.h"
-#include "platform/os/paths.h"
-#include "platform/vb/conversions.h"
-#include "print/letters/fusionvars.h"
-#include "print/letters/rtfmerge.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/conversions.h"
+#include "print/letters/merge/fusionvars.h"
+#include "print/letters/rtf/rtfmerge.h"
 #include "rents/letters/lotletter.h"
-#include "rents/letters/rentlettertext.h"
+#include "rents/letters/lease/rentlettertext.h"
 #include "rents/records/leasetemplates.h"
 #include "tests/rents/rentleasefixture.h"
 

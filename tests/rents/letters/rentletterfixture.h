@@ -2,11 +2,11 @@
 // templates, for the tests of the rent letters; and the depth of an RTF text's groups.
 #pragma once
 
-#include "platform/os/paths.h"
-#include "print/letters/fusionvars.h"
-#include "print/letters/rtfmerge.h"
-#include "rents/letters/rentletter.h"
-#include "rents/letters/rentlettertext.h"
+#include "platform/os/paths/paths.h"
+#include "print/letters/merge/fusionvars.h"
+#include "print/letters/rtf/rtfmerge.h"
+#include "rents/letters/lease/rentletter.h"
+#include "rents/letters/lease/rentlettertext.h"
 #include "rents/records/leasetemplates.h"
 #include "tests/rents/rentleasefixture.h"
 

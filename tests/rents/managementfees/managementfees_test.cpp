@@ -1,7 +1,7 @@
 #include "rents/managementfees/invoicenumbering.h"
 #include "rents/managementfees/managementfeerun.h"
 
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "tests/rents/rentleasefixture.h"
 #include "tests/support/faultinjection.h"
 

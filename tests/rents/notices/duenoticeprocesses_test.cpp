@@ -3,9 +3,9 @@
 // record 10 free; while another workstation runs it, a second waits on the busy message and then
 // leaves the work done there.
 #include "core/amounts/workdate.h"
-#include "core/files/progresswindow.h"
-#include "core/workstation/lockfile.h"
-#include "core/workstation/workstation.h"
+#include "core/files/progress/progresswindow.h"
+#include "core/workstation/posts/lockfile.h"
+#include "core/workstation/posts/workstation.h"
 #include "rents/notices/duenotices.h"
 #include "accounts/records/rowvalues.h"
 #include "tests/rents/rentleasefixture.h"

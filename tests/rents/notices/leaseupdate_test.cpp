@@ -3,7 +3,7 @@
 // of the next indexation or after the lease's end; the dates, the letter mark and the totals of a
 // current call; a call current for longer than the lead days left as it was.
 #include "core/amounts/amounts.h"
-#include "core/records/yearflags.h"
+#include "core/records/year/yearflags.h"
 #include "rents/notices/leaseupdate.h"
 #include "tests/rents/rentleasefixture.h"
 #include "tests/support/qstringprint.h"

@@ -1,7 +1,7 @@
 // The lease record sheet read back from its job: each block in its place, the coded values in
 // words, the tax rate of a VAT lease without its own, the other charges and their total in the
 // book currency, the empty page of a lease without lot, and the run over all leases.
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/settings/globalsettings.h"
 #include "rents/prints/leasesheet.h"
 #include "rents/settings/rentsettings.h"

@@ -6,7 +6,7 @@
 #include "tests/rents/testdesktop.h"
 #include "tests/support/dialogscript.h"
 
-#include "platform/os/windows1252.h"
+#include "platform/os/encodings/windows1252.h"
 
 #include "tests/support/qstringprint.h"
 

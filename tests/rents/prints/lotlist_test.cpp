@@ -1,6 +1,6 @@
 // The list of lots: its selections (all, vacant but not re-let, let, with a tenant share of CRL
 // owing the tax), the VAT filter, the building text and 59 lots a page.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "rents/prints/lotlist.h"
 #include "tests/rents/buildinglistfixture.h"
 

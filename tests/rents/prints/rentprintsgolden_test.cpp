@@ -1,7 +1,7 @@
 // The recorded operations of the rent prints over the fixture, against their golden records: a
 // lease sheet, a lease list across a page break, an unpaid recap across pages and a collections
 // table with hidden columns.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "rents/prints/collectiontable.h"
 #include "rents/prints/leaselists.h"

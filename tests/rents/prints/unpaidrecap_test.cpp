@@ -2,7 +2,7 @@
 // out (unless labelled with an earlier year), leases whose items cancel out left out, payments in
 // the other currency converted, a lease of two lots one block; the print read back across pages,
 // "S/TOTAL BAIL" and "REPORT BAIL" carrying the same amounts.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "rents/prints/unpaidrecap.h"
 #include "tests/rents/buildinglistfixture.h"

@@ -1,7 +1,7 @@
 #include "rents/receipts/delayedreceipts.h"
 #include "rents/receipts/feebases.h"
 
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "tests/rents/receipts/delayedreceiptsfixture.h"
 #include "tests/support/faultinjection.h"
 

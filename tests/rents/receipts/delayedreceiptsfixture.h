@@ -5,7 +5,7 @@
 #pragma once
 
 #include "tests/rents/rentleasefixture.h"
-#include "platform/db/transaction.h"
+#include "platform/db/statements/transaction.h"
 #include "tests/support/queryrows.h"
 
 #include <functional>

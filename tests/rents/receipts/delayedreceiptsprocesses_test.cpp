@@ -1,9 +1,9 @@
 // The remittance of receipts with a delay in another process, killed at random moments: every
 // receipt is either wholly posted and gone, or untouched and still waiting; the accounts' totals
 // equal their lines and the posting lock is free.
-#include "core/files/progresswindow.h"
-#include "core/workstation/lockfile.h"
-#include "core/workstation/workstation.h"
+#include "core/files/progress/progresswindow.h"
+#include "core/workstation/posts/lockfile.h"
+#include "core/workstation/posts/workstation.h"
 #include "rents/receipts/delayedreceipts.h"
 #include "tests/rents/receipts/delayedreceiptsfixture.h"
 #include "tests/support/childprocess.h"

@@ -1,7 +1,7 @@
 #include "rents/receipts/receiptsync.h"
 
-#include "core/records/archivenames.h"
-#include "core/records/maindb.h"
+#include "core/records/year/archivenames.h"
+#include "core/records/year/maindb.h"
 #include "schema/catalogue/newdatabase.h"
 #include "tests/rents/receipts/delayedreceiptsfixture.h"
 

@@ -1,7 +1,7 @@
 // The printed list of buildings read back from its job: by number every lease, by locality a page
 // per locality and only the leases of the accounting year; a lot with two leases printed once;
 // buildings without a printed lease left out.
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "rents/records/buildinglistprint.h"
 #include "tests/rents/buildinglistfixture.h"
 

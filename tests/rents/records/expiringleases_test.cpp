@@ -1,13 +1,13 @@
 // The leases whose current term ends within a period: tacit renewal moved to the current term,
 // the list by kind and its print; and the list window opened from "Baux arrivant à expiration...".
 #include "core/commands/menucommands.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "rents/records/expiringleases.h"
 #include "rents/ui/runs/fdivliste.h"
 #include "rents/ui/owners/ownermoneycommands.h"
 #include "tests/core/questionscript.h"
 #include "core/amounts/workdate.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/rents/buildinglistfixture.h"
 #include "tests/support/queryrows.h"
 

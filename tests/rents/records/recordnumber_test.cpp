@@ -1,6 +1,6 @@
 // The five-digit record numbers of buildings: a typed number in its stored form, the next free one
 // and the test of a number already in use.
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "rents/records/recordnumber.h"
 #include "tests/rents/rentsdbfixture.h"
 #include "tests/support/qstringprint.h"

@@ -6,7 +6,7 @@
 #include "rents/ui/runs/rentrunscommands.h"
 #include "tests/rents/buildinglistfixture.h"
 
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The reminder run offered at the opening of a year: only on the main post with parameter 337 at
 // 1 and tenants in arrears; "Oui" starts the run the rent menu installed.
-#include "core/workstation/workstation.h"
+#include "core/workstation/posts/workstation.h"
 #include "rents/reminders/unpaidoffer.h"
 #include "tests/rents/reminders/unpaidrentsfixture.h"
 #include "tests/support/dialogscript.h"

@@ -4,7 +4,7 @@
 // (parameter 188), the housing-benefit share deducted (parameter 95).
 #pragma once
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "rents/reminders/unpaidrents.h"
 #include "tests/rents/rentsdbfixture.h"
 

@@ -1,6 +1,6 @@
 // The batch remittance: each owner posted on his own, an owner whose posting fails at any write
 // left unposted while the others are posted, one centralisation, the failures named ten at most.
-#include "platform/db/workspace.h"
+#include "platform/db/files/workspace.h"
 #include "rents/remittance/batchremittance.h"
 #include "tests/rents/rentsdbfixture.h"
 

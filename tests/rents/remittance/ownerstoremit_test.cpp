@@ -1,7 +1,7 @@
 // The owners to remit: the periodicity of their remittances, the owners left out (no new line,
 // never remitted, only held-back money), the fixed provision, and the rents still to receive on
 // their own and their undivided owners' leases.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "rents/remittance/ownerstoremit.h"
 #include "tests/rents/rentsdbfixture.h"
 

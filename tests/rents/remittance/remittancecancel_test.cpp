@@ -1,6 +1,6 @@
 #include "rents/remittance/remittancecancel.h"
 
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "tests/rents/remittance/ownerremittancefixture.h"
 #include "tests/support/faultinjection.h"
 

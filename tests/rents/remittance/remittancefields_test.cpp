@@ -1,6 +1,6 @@
 #include "rents/remittance/remittancefields.h"
 
-#include "core/bank/ribkey.h"
+#include "core/bank/details/ribkey.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/currentuser.h"
 #include "rents/remittance/ownerremittance.h"

@@ -3,9 +3,9 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "core/amounts/workdate.h"
-#include "platform/vb/conversions.h"
-#include "platform/vb/dates.h"
-#include "core/workstation/lockfile.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/dates/dates.h"
+#include "core/workstation/posts/lockfile.h"
 #include "tests/rents/remittance/supplierinvoicesfixture.h"
 #include "tests/support/faultinjection.h"
 

@@ -1,7 +1,7 @@
 #include "rents/remittance/supplierpayments.h"
 
 #include "core/settings/globalsettings.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "tests/rents/remittance/supplierinvoicesfixture.h"
 #include "tests/support/faultinjection.h"
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "core/ini/inikeys.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "rents/sepa/sepahistory.h"
 #include "tests/rents/buildinglistfixture.h"
 #include "tests/rents/testdesktop.h"

@@ -1,6 +1,6 @@
 #include "tests/rents/sepa/pain008checker.h"
 
-#include "core/bank/sagesimport.h"
+#include "core/bank/services/sagesimport.h"
 #include "rents/sepa/painrequest.h"
 #include "rents/sepa/sepatext.h"
 

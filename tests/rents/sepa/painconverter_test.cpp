@@ -2,7 +2,7 @@
 // accepts, grouped and split as asked; damaged requests give "ERR" with a French reason and no file.
 #include "core/ini/exeexchangefile.h"
 #include "core/ini/inikeys.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "rents/sepa/painconverter.h"
 #include "rents/sepa/painxml.h"
 #include "rents/sepa/sepatext.h"

@@ -2,7 +2,7 @@
 // and VAT.
 #include "rents/settings/rentsettings.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/programini.h"
 #include "tests/rents/rentsdbfixture.h"
 

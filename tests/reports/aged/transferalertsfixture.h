@@ -4,8 +4,8 @@
 #pragma once
 
 #include "accounts/records/classtable.h"
-#include "core/records/prefs.h"
-#include "core/workstation/workstation.h"
+#include "core/records/prefs/prefs.h"
+#include "core/workstation/posts/workstation.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/print/printjobfixture.h"

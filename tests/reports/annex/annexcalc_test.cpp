@@ -1,6 +1,6 @@
 #include "reports/annex/annexcalc.h"
 
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 #include "platform/uiservices/msgbox.h"
 #include "print/layout/reportheaderstate.h"
 #include "print/pagelayout/pagelayoutvalues.h"

@@ -3,8 +3,8 @@
 // and the account totals they make; formula files are written into the data folder's "Anx".
 #pragma once
 
-#include "core/records/prefs.h"
-#include "platform/vb/conversions.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/accounts/accountsdbfixture.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "core/settings/globalsettings.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/layout/reportheaderstate.h"

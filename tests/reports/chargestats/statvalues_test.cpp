@@ -1,9 +1,9 @@
 #include "reports/chargestats/statprint.h"
 #include "reports/chargestats/statvalues.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tests/accounts/accountsdbfixture.h"

@@ -2,8 +2,8 @@
 // amounts or turned round, the prior-year column, the date thresholds, the fee count, and a
 // second run over the same file.
 #include "core/ini/inikeys.h"
-#include "core/records/prefs.h"
-#include "platform/vb/conversions.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "reports/dashboard/csnstatfile.h"

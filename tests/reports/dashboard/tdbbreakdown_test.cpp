@@ -1,6 +1,6 @@
 #include "reports/dashboard/tdbbreakdown.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "platform/uiservices/msgbox.h"
 #include "print/output/outputwindows.h"
 #include "print/pagelayout/pagelayoutvalues.h"

@@ -1,10 +1,10 @@
 #include "reports/dashboard/tdbfollowup.h"
 #include "reports/dashboard/tdbfollowupprint.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "print/charts/serieschart.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "platform/uiservices/msgbox.h"

@@ -1,6 +1,6 @@
 #include "reports/dashboard/tdbvalues.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "reports/annex/annexcalc.h"
 #include "platform/uiservices/msgbox.h"

@@ -1,6 +1,6 @@
 #include "reports/diagnostic/diagnosticreport.h"
 
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tests/print/printjobfixture.h"

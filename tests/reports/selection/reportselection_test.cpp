@@ -1,5 +1,5 @@
-#include "core/records/prefs.h"
-#include "platform/vb/conversions.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/vb/variant/conversions.h"
 #include "reports/ledger/balanceprint.h"
 #include "reports/ledger/lastmovements.h"
 #include "reports/ledger/ledgerlines.h"

@@ -1,5 +1,5 @@
-#include "core/records/prefs.h"
-#include "platform/vb/conversions.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/pagelayout/pagelayoutvalues.h"

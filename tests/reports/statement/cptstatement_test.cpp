@@ -1,4 +1,4 @@
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "print/output/outputwindows.h"
 #include "print/output/pdfoutput.h"
 #include "reports/statement/statementselection.h"

@@ -1,7 +1,7 @@
 // Where a statement reads its lines: the held transfers an account or a journal takes whatever
 // their AVANCE, a closed year's database in place of the open one, and a dry run whose job file
 // cannot be written.
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/msgbox.h"
 #include "reports/statement/statementselection.h"
 #include "schema/catalogue/newdatabase.h"

@@ -3,10 +3,10 @@
 // (so that no print dialog is asked) and read back as the texts it writes.
 #pragma once
 
-#include "core/records/prefs.h"
-#include "platform/vb/conversions.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/output/outputwindows.h"
 #include "print/layout/reportheaderentryno.h"

@@ -2,7 +2,7 @@
 // their counts, the most urgent shown first, the list of a level printed, and the message when no
 // client is to transfer.
 #include "core/commands/menucommands.h"
-#include "print/ui/printdialogwindow.h"
+#include "print/ui/dialog/printdialogwindow.h"
 #include "reports/ui/favirerdo.h"
 #include "reports/ui/reportmenucommands.h"
 #include "tests/print/pdfprinter.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/commands/menucommands.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
 #include "print/layout/reportheaderentryno.h"
 #include "reports/ui/reportmenucommands.h"

@@ -1,7 +1,7 @@
 // "Statistique charges/produits..." of the prints menu: the print-type question with its two
 // choices captioned for the statistics, then the table and its charts printed; "Annuler" prints
 // nothing.
-#include "print/ui/printdialogwindow.h"
+#include "print/ui/dialog/printdialogwindow.h"
 #include "tests/core/questionscript.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"

@@ -1,6 +1,6 @@
 #include "schema/accountmoves/generalaccountmove.h"
 
-#include "schema/upgrade/upgradeservices.h"
+#include "schema/upgrade/chain/upgradeservices.h"
 #include "tests/schema/ledgerfixture.h"
 
 namespace kvbtest {

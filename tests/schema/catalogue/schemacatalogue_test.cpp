@@ -1,5 +1,5 @@
 #include "core/users/passwordhash.h"
-#include "platform/db/storage.h"
+#include "platform/db/values/storage.h"
 #include "schema/catalogue/schemacatalogue.h"
 #include "schema/catalogue/schemaparse.h"
 

@@ -1,6 +1,6 @@
 #include "schema/diagnostic/filediagnostic.h"
 
-#include "core/files/progresswindow.h"
+#include "core/files/progress/progresswindow.h"
 
 #include "platform/uiservices/msgbox.h"
 #include "tests/schema/diagnostic/diagnosticledgerfixture.h"

@@ -2,7 +2,7 @@
 #include "core/amounts/amounts.h"
 
 #include "core/settings/amountsettings.h"
-#include "platform/db/workspace.h"
+#include "platform/db/files/workspace.h"
 #include "tests/schema/diagnostic/diagnosticledgerfixture.h"
 
 #include <functional>

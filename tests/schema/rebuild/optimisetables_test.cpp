@@ -1,6 +1,6 @@
 #include "schema/rebuild/optimisetables.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "schema/rebuild/rebuildblocking.h"
 #include "tests/schema/ledgerfixture.h"
 

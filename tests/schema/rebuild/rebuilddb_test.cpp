@@ -1,9 +1,9 @@
 #include "schema/rebuild/rebuilddb.h"
 
-#include "core/files/filetext.h"
-#include "core/records/maindb.h"
-#include "platform/db/tabledef.h"
-#include "platform/os/paths.h"
+#include "core/files/operations/filetext.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/tabledefs/tabledef.h"
+#include "platform/os/paths/paths.h"
 #include "schema/rebuild/rebuildblocking.h"
 #include "tests/schema/ledgerfixture.h"
 

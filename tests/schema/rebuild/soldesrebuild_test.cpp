@@ -1,7 +1,7 @@
 #include "schema/rebuild/soldesrebuild.h"
 
-#include "platform/db/daoconstants.h"
-#include "platform/vb/dates.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/dates/dates.h"
 #include "tests/schema/ledgerfixture.h"
 
 #include <span>

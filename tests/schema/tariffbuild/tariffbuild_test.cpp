@@ -2,8 +2,8 @@
 
 #include "tests/schema/tariffbuild/tarifffixture.h"
 
-#include "platform/db/index.h"
-#include "platform/db/tabledef.h"
+#include "platform/db/tabledefs/index.h"
+#include "platform/db/tabledefs/tabledef.h"
 
 #include <QFile>
 

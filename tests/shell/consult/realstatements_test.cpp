@@ -2,7 +2,7 @@
 
 #include "core/ini/inikeys.h"
 #include "core/settings/programini.h"
-#include "platform/os/desktopopen.h"
+#include "platform/os/processes/desktopopen.h"
 #include "platform/uiservices/msgbox.h"
 #include "tests/schema/schemadbfixture.h"
 #include "tests/support/dialogscript.h"

@@ -2,10 +2,10 @@
 // with the last entry it closed) or not at all, so the next closing never prints the same entries
 // again under the next number.
 #include "closing/daily/closingrecord.h"
-#include "core/files/ziparchive.h"
+#include "core/files/zip/ziparchive.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/officefolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "print/job/printjobstate.h"
 #include "shell/day/dailyclosingchecks.h"
 #include "tests/closing/daily/closingfixture.h"

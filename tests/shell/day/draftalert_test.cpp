@@ -1,6 +1,6 @@
 #include "shell/day/draftalert.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/programini.h"
 #include "platform/uiservices/msgbox.h"
 #include "tests/schema/schemadbfixture.h"

@@ -1,7 +1,7 @@
 #include "shell/day/ifuratechange.h"
 
-#include "core/records/prefs.h"
-#include "platform/os/programfolders.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/os/paths/programfolders.h"
 #include "tests/core/maindbfixture.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "shell/day/pendingchecks.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "shell/day/annualclosinggate.h"
 #include "platform/uiservices/msgbox.h"
 #include "tests/schema/schemadbfixture.h"

@@ -2,7 +2,7 @@
 
 #include "core/users/currentuser.h"
 #include "platform/uiservices/msgbox.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/schema/schemadbfixture.h"
 #include "tests/support/dialogscript.h"
 

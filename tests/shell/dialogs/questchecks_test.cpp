@@ -1,5 +1,5 @@
 #include "shell/dialogs/questchecks.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "shell/dialogs/questlists.h"
 #include "tests/core/maindbfixture.h"
 

@@ -1,5 +1,5 @@
 #include "core/places/sidedatabases.h"
-#include "core/records/yearflags.h"
+#include "core/records/year/yearflags.h"
 #include "tests/shell/menufixture.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
 #include "core/settings/officearea.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "shell/ui/menus/menutag.h"
 #include "tests/shell/menufixture.h"
 

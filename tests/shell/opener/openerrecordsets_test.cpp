@@ -1,8 +1,8 @@
 #include "shell/opener/programrecordsets.h"
 
-#include "core/records/maindb.h"
-#include "platform/os/paths.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/schema/schemadbfixture.h"
 
 #include <QDir>

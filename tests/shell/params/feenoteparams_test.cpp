@@ -1,4 +1,4 @@
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "shell/params/feenoteparams.h"
 #include "tests/schema/schemadbfixture.h"
 

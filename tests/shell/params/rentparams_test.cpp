@@ -1,4 +1,4 @@
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "shell/params/rentparams.h"
 #include "tests/schema/schemadbfixture.h"
 

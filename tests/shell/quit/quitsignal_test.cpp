@@ -1,7 +1,7 @@
-#include "core/workstation/loggedusers.h"
-#include "platform/os/filelock.h"
+#include "core/workstation/posts/loggedusers.h"
+#include "platform/os/files/filelock.h"
 #include "shell/quit/quitsignal.h"
-#include "core/workstation/runningholds.h"
+#include "core/workstation/quit/runningholds.h"
 #include "tests/shell/quitfixture.h"
 #include "tests/support/dialogscript.h"
 

@@ -1,7 +1,7 @@
 #include "shell/repair/startuprepair.h"
 
-#include "core/records/maindb.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/maindb.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/schema/schemadbfixture.h"
 
 #include <QFile>

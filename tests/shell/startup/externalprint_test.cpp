@@ -1,8 +1,8 @@
 #include "shell/startup/externalprint.h"
 
-#include "platform/os/pathtext.h"
-#include "platform/os/paths.h"
-#include "platform/os/textfile.h"
+#include "platform/os/paths/pathtext.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/files/textfile.h"
 #include "platform/uiservices/msgbox.h"
 #include "print/job/printjobstate.h"
 #include "tests/support/dialogscript.h"

@@ -1,7 +1,7 @@
 #include "shell/startup/firstrun.h"
 
 #include "core/settings/programini.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "shell/opener/programrecordsets.h"
 #include "shell/startup/programservices.h"
 #include "shell/ui/years/yearlist.h"

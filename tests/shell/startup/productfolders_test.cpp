@@ -1,6 +1,6 @@
 #include "shell/startup/productfolders.h"
 
-#include "core/workstation/makermessageshost.h"
+#include "core/workstation/messages/makermessageshost.h"
 #include "shell/ui/startup/makermessageshostshell.h"
 
 #include <gtest/gtest.h>

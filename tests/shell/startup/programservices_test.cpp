@@ -1,13 +1,13 @@
 #include "accounts/entrynumbers/lastentryno.h"
 #include "accounts/entrynumbers/linestates.h"
-#include "core/records/prefs.h"
-#include "core/workstation/workstationservices.h"
+#include "core/records/prefs/prefs.h"
+#include "core/workstation/posts/workstationservices.h"
 #include "print/layout/reportheaderentryno.h"
 #include "shell/startup/programservices.h"
 #include "shell/ui/mdimain.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/support/dialogscript.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <gtest/gtest.h>
 

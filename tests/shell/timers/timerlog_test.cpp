@@ -1,8 +1,8 @@
 #include "shell/timers/timerlog.h"
 
-#include "core/workstation/workstation.h"
-#include "platform/os/inifile.h"
-#include "platform/os/textfile.h"
+#include "core/workstation/posts/workstation.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/os/files/textfile.h"
 #include "tests/support/temptree.h"
 
 #include <QFile>

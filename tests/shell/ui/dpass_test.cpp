@@ -1,6 +1,6 @@
 #include "core/users/login.h"
 #include "core/users/passwordhash.h"
-#include "platform/os/inifile.h"
+#include "platform/os/ini/inifile.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
 #include "tests/shell/loginfixture.h"

@@ -1,6 +1,6 @@
-#include "platform/ui/mainwindow.h"
-#include "platform/ui/window.h"
-#include "core/workstation/workstation.h"
+#include "platform/ui/windows/mainwindow.h"
+#include "platform/ui/windows/window.h"
+#include "core/workstation/posts/workstation.h"
 #include "shell/ui/mdimain.h"
 #include "tests/support/dialogscript.h"
 

@@ -4,8 +4,8 @@
 
 #include "core/settings/componentfolder.h"
 #include "core/settings/programidentity.h"
-#include "platform/os/inifile.h"
-#include "platform/os/paths.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/msgbox.h"
 #include "tests/core/programtreefixture.h"
 #include "tests/support/dialogscript.h"

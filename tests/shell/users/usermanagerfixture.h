@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/users/currentuser.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/core/usersfixture.h"
 
 #include <QStringList>

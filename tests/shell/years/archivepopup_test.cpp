@@ -1,7 +1,7 @@
 #include "shell/years/archivepopup.h"
 
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "tests/schema/schemadbfixture.h"
 
 #include <gtest/gtest.h>

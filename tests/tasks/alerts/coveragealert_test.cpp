@@ -1,11 +1,11 @@
 // The coverage alert's logic: the run of negative closed days, the state it gives, the Chamber
 // found in the directory, the texts and recipients of both states, and the recipients' audit.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
-#include "platform/os/paths.h"
-#include "platform/vb/conversions.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/conversions.h"
 #include "tasks/alerts/alertrecipients.h"
 #include "tasks/alerts/coveragealert.h"
 #include "tests/tasks/taskdbfixture.h"

@@ -4,16 +4,16 @@
 // and writers of archived print jobs (reconciliation prints, closing editions).
 #pragma once
 
-#include "core/files/dirpath.h"
-#include "core/files/folderarchives.h"
-#include "core/records/prefs.h"
-#include "core/records/programyears.h"
+#include "core/files/operations/dirpath.h"
+#include "core/files/folders/folderarchives.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/year/programyears.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/officefolders.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwriters.h"
+#include "print/job/format/printjobwriters.h"
 #include "reconciliation/archive/reconciliationarchive.h"
-#include "tasks/auditfile/auditdocuments.h"
+#include "tasks/auditfile/documents/auditdocuments.h"
 #include "tests/print/printjobfixture.h"
 #include "tests/tasks/taskdbfixture.h"
 

@@ -1,6 +1,6 @@
 // The names the audit documents are filed under, and the period an accounting-extract row covers.
-#include "tasks/auditfile/auditclosingdocuments.h"
-#include "tasks/auditfile/auditextracts.h"
+#include "tasks/auditfile/documents/auditclosingdocuments.h"
+#include "tasks/auditfile/documents/auditextracts.h"
 #include "tests/tasks/auditfile/auditfixture.h"
 
 namespace {

@@ -1,14 +1,14 @@
 // The monthly dashboard's export: the months offered from the menu and from the annual closing,
 // the year before's figures read from its closing database, and a month computed into its
 // exchange file and sent through the EDI stand-in.
-#include "core/edi/ediexchangefolder.h"
+#include "core/edi/component/ediexchangefolder.h"
 #include "core/ini/inikeys.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
-#include "platform/os/inifile.h"
-#include "platform/os/paths.h"
-#include "platform/vb/conversions.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "schema/catalogue/newdatabase.h"

@@ -2,11 +2,11 @@
 // back by a checker of the published rules (18 named fields, one separator, CR LF, AAAAMMJJ dates,
 // amounts with a decimal comma, each entry balanced, lines in date order, paired fields together);
 // the lines left out; a stopped or empty run leaving no file; and the menu entry.
-#include "platform/os/windows1252.h"
-#include "platform/ui/forms.h"
-#include "print/ui/ddateannexe.h"
+#include "platform/os/encodings/windows1252.h"
+#include "platform/ui/windows/forms.h"
+#include "print/ui/dialog/ddateannexe.h"
 #include "tasks/exports/fecexport.h"
-#include "tasks/ui/taskmenucommands.h"
+#include "tasks/ui/tasks/taskmenucommands.h"
 #include "tests/entry/postingdbfixture.h"
 #include "tests/support/whenshownmodal.h"
 

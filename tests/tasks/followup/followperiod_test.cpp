@@ -1,6 +1,6 @@
 #include "tasks/followup/followperiod.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "tests/accounts/accountsdbfixture.h"
 
 #include <gtest/gtest.h>

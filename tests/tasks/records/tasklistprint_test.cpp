@@ -1,6 +1,6 @@
 #include "accounts/tasks/tasklistprint.h"
 #include "print/job/printjob.h"
-#include "print/job/printjobwrap.h"
+#include "print/job/format/printjobwrap.h"
 #include "tests/tasks/taskdbfixture.h"
 
 #include <gtest/gtest.h>

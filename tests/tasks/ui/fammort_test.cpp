@@ -1,4 +1,4 @@
-#include "print/ui/printdialogwindow.h"
+#include "print/ui/dialog/printdialogwindow.h"
 #include "tasks/assets/assetprints.h"
 #include "tasks/ui/fammort.h"
 #include "tests/print/pdfprinter.h"

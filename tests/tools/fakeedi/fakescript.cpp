@@ -1,7 +1,7 @@
 #include "tests/tools/fakeedi/fakescript.h"
 
-#include "platform/os/inifile.h"
-#include "platform/os/paths.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/os/paths/paths.h"
 
 #include <QCoreApplication>
 #include <QDir>

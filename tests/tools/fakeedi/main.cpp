@@ -27,8 +27,8 @@
 // Unscripted, the IBAN/BIC check ("VERIFIBAN+…") answers as the service would: IDMSG "1" when
 // [DEM] IBAN has good check digits (ISO 7064 mod 97-10) and [DEM] BIC has the shape of a BIC
 // (8 or 11 letters and digits, letters in places 1 to 6), else "0".
-#include "platform/os/inifile.h"
-#include "platform/os/paths.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/os/paths/paths.h"
 #include "tests/tools/fakeedi/fakescript.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 #include "transfers/archiving/validationend.h"
 #include "transfers/entries/validationreversal.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "tests/transfers/transfersdbfixture.h"
 
 namespace {

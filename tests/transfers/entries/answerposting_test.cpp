@@ -1,8 +1,8 @@
 #include "transfers/entries/answerposting.h"
 
 #include "core/settings/programini.h"
-#include "core/workstation/lockfile.h"
-#include "platform/os/inifile.h"
+#include "core/workstation/posts/lockfile.h"
+#include "platform/os/ini/inifile.h"
 #include "tests/support/faultinjection.h"
 #include "tests/transfers/transfersdbfixture.h"
 

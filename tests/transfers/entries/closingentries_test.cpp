@@ -1,7 +1,7 @@
 #include "transfers/entries/closingentries.h"
 
-#include "core/edi/cdcvrtlabels.h"
-#include "core/workstation/workstation.h"
+#include "core/edi/transfers/cdcvrtlabels.h"
+#include "core/workstation/posts/workstation.h"
 #include "tests/core/questionscript.h"
 #include "tests/transfers/transfersdbfixture.h"
 

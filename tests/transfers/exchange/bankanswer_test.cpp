@@ -3,9 +3,9 @@
 #include "transfers/exchange/requestfile.h"
 #include "transfers/rowfields.h"
 #include "core/settings/knownfolders.h"
-#include "core/text/xmltext.h"
-#include "platform/os/inidocument.h"
-#include "platform/os/textfile.h"
+#include "core/text/strings/xmltext.h"
+#include "platform/os/ini/inidocument.h"
+#include "platform/os/files/textfile.h"
 #include "tests/support/mutations.h"
 #include "tests/transfers/transfersdbfixture.h"
 

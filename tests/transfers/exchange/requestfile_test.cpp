@@ -1,6 +1,6 @@
 #include "transfers/exchange/requestfile.h"
 
-#include "core/edi/edigateway.h"
+#include "core/edi/component/edigateway.h"
 #include "transfers/rowfields.h"
 #include "core/places/sidedatabases.h"
 #include "tests/transfers/transfersdbfixture.h"

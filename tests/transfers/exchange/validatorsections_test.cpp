@@ -1,6 +1,6 @@
 #include "transfers/exchange/validatorsections.h"
 
-#include "core/edi/edigateway.h"
+#include "core/edi/component/edigateway.h"
 #include "tests/transfers/transfersdbfixture.h"
 
 namespace {

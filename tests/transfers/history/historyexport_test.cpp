@@ -1,8 +1,8 @@
 #include "transfers/history/exportnotice.h"
 #include "transfers/history/historyexport.h"
 
-#include "core/records/prefs.h"
-#include "platform/os/paths.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/os/paths/paths.h"
 #include "tests/transfers/transfersdbfixture.h"
 
 #include <QDirIterator>

@@ -1,6 +1,6 @@
 #include "transfers/notices/noticeprint.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "print/job/printjob.h"
 #include "print/layout/reportheaderstate.h"
 #include "tests/transfers/noticejobfixture.h"

@@ -4,11 +4,11 @@
 
 #include "accounts/entries/ecrdocument.h"
 
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
 #include "print/output/printoutputrequests.h"
-#include "print/ui/preview.h"
-#include "print/ui/printdialogwindow.h"
+#include "print/ui/preview/preview.h"
+#include "print/ui/dialog/printdialogwindow.h"
 
 #include <QPushButton>
 #include "tests/support/whenshownmodal.h"

@@ -1,6 +1,6 @@
 #include "transfers/opening/openingrepairs.h"
 
-#include "schema/repair/savcopy.h"
+#include "schema/repair/opening/savcopy.h"
 #include "tests/transfers/opening/openingfixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "transfers/opening/stalepurge.h"
 
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "tests/transfers/opening/openingfixture.h"
 
 namespace {

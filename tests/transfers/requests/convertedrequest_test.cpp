@@ -2,7 +2,7 @@
 
 #include "accounts/labels/labelcodes.h"
 #include "core/settings/amountsettings.h"
-#include "platform/os/inidocument.h"
+#include "platform/os/ini/inidocument.h"
 #include "tests/support/mutations.h"
 #include "tests/support/temptree.h"
 

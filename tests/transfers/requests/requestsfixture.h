@@ -4,10 +4,10 @@
 // the run's exchange folder and the requests folder "X:\DDV\" (X: mapped to "interop").
 #pragma once
 
-#include "core/edi/ediexchangefolder.h"
+#include "core/edi/component/ediexchangefolder.h"
 #include "core/places/sidedatabases.h"
 #include "core/settings/globalsettings.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "tests/core/fakeedifixture.h"
 #include "tests/entry/postingdbfixture.h"
 

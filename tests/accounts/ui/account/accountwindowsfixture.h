@@ -6,7 +6,7 @@
 #include "accounts/ui/account/accountwindows.h"
 #include "accounts/ui/account/fcpt.h"
 #include "core/commands/menucommands.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
 #include "tests/accounts/accountsdbfixture.h"
 

@@ -2,7 +2,7 @@
 #include "accounts/ui/account/accountmenucommands.h"
 #include "accounts/ui/account/accountwindows.h"
 #include "accounts/ui/account/fcpt.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/currentuser.h"
 #include "tests/accounts/ui/account/accountwindowsfixture.h"

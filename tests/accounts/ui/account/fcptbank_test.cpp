@@ -2,7 +2,7 @@
 #include "accounts/ui/account/fcpt.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/accounts/ui/account/accountwindowsfixture.h"
 #include "tests/support/dialogscript.h"
 

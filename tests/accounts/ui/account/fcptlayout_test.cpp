@@ -1,6 +1,6 @@
 #include "accounts/ui/tabs/cptentriestab.h"
 #include "accounts/ui/account/fcpt.h"
-#include "core/bank/bankcountry.h"
+#include "core/bank/details/bankcountry.h"
 #include "core/settings/globalsettings.h"
 #include "tests/accounts/ui/account/accountwindowsfixture.h"
 

@@ -4,7 +4,7 @@
 #include "accounts/ui/account/fcpt.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/techintervention.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/accounts/ui/account/accountwindowsfixture.h"
 #include "tests/support/dialogscript.h"
 

@@ -1,7 +1,7 @@
 // The account windows' toolbar: the delete with its refusals, the buttons each window shows.
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/accounts/ui/account/accountwindowsfixture.h"
-#include "core/records/yearflags.h"
+#include "core/records/year/yearflags.h"
 #include "tests/support/dialogscript.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "accounts/ui/account/accountmenucommands.h"
 #include "accounts/ui/labels/flibauto.h"
 #include "accounts/ui/labels/labelboxes.h"
-#include "platform/ui/forms.h"
-#include "platform/ui/gridview.h"
+#include "platform/ui/windows/forms.h"
+#include "platform/ui/controls/gridview.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/support/dialogscript.h"
 

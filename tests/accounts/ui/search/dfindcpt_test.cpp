@@ -4,7 +4,7 @@
 #include "accounts/ui/search/dfindcpt.h"
 #include "accounts/ui/account/fcpt.h"
 #include "accounts/ui/search/findcpt.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/accounts/ui/search/dfindcptshown.h"

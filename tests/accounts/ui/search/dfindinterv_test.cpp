@@ -1,5 +1,5 @@
 #include "accounts/ui/search/dfindinterv.h"
-#include "core/ui/forms/statushelp.h"
+#include "core/ui/forms/menus/statushelp.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/support/whenshownmodal.h"
 

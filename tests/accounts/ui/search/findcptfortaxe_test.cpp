@@ -1,7 +1,7 @@
 // The client account of a fee note: straight to one match, the search dialog for several.
 #include "accounts/ui/search/dfindcpt.h"
 #include "accounts/ui/search/findcptfortaxe.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/accounts/ui/search/dfindcptshown.h"
 

@@ -1,6 +1,6 @@
 #include "accounts/ui/search/dfindtiers.h"
 #include "accounts/ui/search/findtiers.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"

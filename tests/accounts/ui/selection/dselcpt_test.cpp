@@ -1,7 +1,7 @@
 #include "accounts/records/classtable.h"
 #include "accounts/ui/selection/cptselectiondriver.h"
 #include "accounts/ui/selection/dselcpt.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/support/whenshownmodal.h"
 

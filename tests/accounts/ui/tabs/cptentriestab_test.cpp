@@ -2,7 +2,7 @@
 #include "accounts/ui/tabs/cptentriestab.h"
 #include "accounts/ui/account/fcpt.h"
 #include "accounts/ui/lookup/fjlgen.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/consultcolumns.h"
 #include "core/users/currentuser.h"
 #include "tests/accounts/ui/account/accountwindowsfixture.h"

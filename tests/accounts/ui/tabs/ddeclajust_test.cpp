@@ -1,7 +1,7 @@
 // The adjustment-detail dialog offscreen: the detail read in and given back, the checks of its
 // cells and the moves of its editor.
 #include "accounts/ui/tabs/ddeclajust.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "tests/accounts/accountsdbfixture.h"
 

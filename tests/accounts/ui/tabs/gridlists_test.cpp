@@ -3,7 +3,7 @@
 #include "accounts/ui/account/fcpt.h"
 #include "accounts/ui/tabs/indivgrideditor.h"
 #include "accounts/ui/tabs/oppogrideditor.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/accounts/ui/account/accountwindowsfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"

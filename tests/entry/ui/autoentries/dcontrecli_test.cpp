@@ -1,6 +1,6 @@
 // "Contre-passer un compte..." of the automatic entries, from its menu over the entry window.
-#include "core/ui/forms/boxroom.h"
-#include "core/workstation/lockfile.h"
+#include "core/ui/forms/controls/boxroom.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/ui/autoentries/autoentrydialogs.h"
 #include "entry/ui/autoentries/dcontrecli.h"
 #include "tests/entry/imports/importfixture.h"

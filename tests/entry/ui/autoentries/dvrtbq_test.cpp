@@ -1,6 +1,6 @@
 // "Virement financier..." of the automatic entries, from its menu over the entry window: the
 // transfer is posted at once, with the lines typed before it.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "entry/ui/autoentries/dvrtbq.h"
 #include "tests/entry/ui/autoentries/autoentryfixture.h"
 #include "tests/support/whenshownmodal.h"

@@ -4,8 +4,8 @@
 #include "core/commands/menucommands.h"
 #include "entry/ui/grid/entrymenucommands.h"
 #include "entry/ui/deposit/fconsidef.h"
-#include "platform/ui/forms.h"
-#include "platform/vb/conversions.h"
+#include "platform/ui/windows/forms.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/entry/postingdbfixture.h"
 
 #include <QMdiArea>

@@ -1,10 +1,10 @@
 // The follow-up window from the automatic-entry menu: a dormant client account transferred to the
 // new deposit account (item 17), a 4119 account moved from the old deposit account to the new one
 // (item 15), and the refusals of the opening.
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/ui/deposit/fvoreli.h"
 #include "entry/ui/deposit/fvorelihisto.h"
-#include "platform/os/filelock.h"
+#include "platform/os/files/filelock.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tests/entry/ui/deposit/vorelifixture.h"
 #include "tests/print/pdftext.h"

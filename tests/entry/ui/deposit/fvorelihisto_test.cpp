@@ -3,7 +3,7 @@
 #include "core/commands/menucommands.h"
 #include "entry/ui/grid/entrymenucommands.h"
 #include "entry/ui/deposit/fvorelihisto.h"
-#include "tests/entry/deposit/vorelihistofixture.h"
+#include "tests/entry/deposit/followup/vorelihistofixture.h"
 #include "tests/support/whenshownmodal.h"
 
 #include <QTest>

@@ -2,7 +2,7 @@
 // 4119 account, the automatic entries, the journal cell and the posting offer to resume it instead
 // of working; its window refuses to close from its title bar while it is compulsory.
 #include "core/settings/programini.h"
-#include "entry/deposit/voreliday.h"
+#include "entry/deposit/followup/voreliday.h"
 #include "entry/ui/deposit/fvoreli.h"
 #include "entry/ui/deposit/vorelimenu.h"
 #include "tests/entry/ui/deposit/vorelifixture.h"

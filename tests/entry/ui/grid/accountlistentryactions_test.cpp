@@ -4,13 +4,13 @@
 #include "accounts/accountlist/accountlistflags.h"
 #include "accounts/ui/account/accountmenucommands.h"
 #include "accounts/ui/selection/flistecpt.h"
-#include "core/records/prefs.h"
-#include "core/records/yearflags.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/year/yearflags.h"
 #include "core/users/currentuser.h"
 #include "entry/draft/draftfile.h"
 #include "entry/ui/grid/entrymenucommands.h"
 #include "entry/ui/grid/fsaisie.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "tests/entry/grid/entrygridfixture.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 #include "accounts/ui/account/accountwindows.h"
 #include "accounts/ui/account/fcpt.h"
 #include "accounts/ui/lookup/fjlgen.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "entry/ui/history/dmatch.h"
-#include "print/job/cptstatementhook.h"
+#include "print/job/hooks/cptstatementhook.h"
 #include "tests/core/questionscript.h"
 #include "tests/entry/ui/grid/fsaisiefixture.h"
 

@@ -1,7 +1,7 @@
 // Which typed lines the entry window posts and which it holds as EDI transfers: only the pieces
 // "E" and "M" themselves are held; any other piece, even one beginning with those letters, is an
 // ordinary entry with its totals, its centralisation and its number.
-#include "core/edi/edirequestnumber.h"
+#include "core/edi/transfers/edirequestnumber.h"
 #include "tests/entry/ui/grid/fsaisiefixture.h"
 
 #include <QTest>

@@ -3,7 +3,7 @@
 #include "accounts/labels/expandlibauto.h"
 #include "accounts/saving/accountsavehooks.h"
 #include "accounts/ui/lookup/fjlgen.h"
-#include "core/ui/forms/mainmenus.h"
+#include "core/ui/forms/menus/mainmenus.h"
 #include "entry/ui/history/dmatch.h"
 #include "entry/ui/grid/entrypopupmenus.h"
 #include "entry/ui/models/modelmenu.h"

@@ -1,12 +1,12 @@
 // The entry menu items in the ZUQ edition, and an operation typed and posted there.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "entry/ui/grid/entrymenucommands.h"
 #include "entry/ui/grid/fsaisie.h"
 #include "entry/ui/grid/fsaisiezuq.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "tests/entry/grid/entrygridfixture.h"
 #include "tests/support/dialogscript.h"
 

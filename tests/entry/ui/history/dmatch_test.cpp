@@ -1,6 +1,6 @@
 // The account history window offscreen: the euro pointing from the keyboard, the balances, the
 // debit/credit switch.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/consultcolumns.h"
 #include "entry/ui/history/dmatch.h"
 #include "tests/entry/postingdbfixture.h"

@@ -1,6 +1,6 @@
 // "Correction des prélèvements sur reçu d'intérêts..." of the automatic entries: the receipt
 // looked up, the new levy entry beside the current one, the reversal and the new posting.
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/levies/ifulevies.h"
 #include "entry/ui/levies/dprelevmanuel.h"
 #include "tests/entry/ui/grid/fsaisiefixture.h"

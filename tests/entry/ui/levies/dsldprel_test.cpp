@@ -1,9 +1,9 @@
 // "Réglement mensuel des prélèv. s/intérêts..." from its menu over the entry window: the month
 // owed comes first with the payment kind the declaration recorded, a refused amount keeps the
 // dialog, and the payment is posted at once on the levy account.
-#include "core/files/dirpath.h"
+#include "core/files/operations/dirpath.h"
 #include "core/ini/inikeys.h"
-#include "core/records/ifumonthtotals.h"
+#include "core/records/declarations/ifumonthtotals.h"
 #include "core/settings/officefolders.h"
 #include "entry/ui/levies/dsldprel.h"
 #include "tests/entry/ui/autoentries/autoentryfixture.h"

@@ -1,6 +1,6 @@
 // Model entries and generated entries through the entry window offscreen: a model recalled into
 // the grid and posted, the model list in both modes, and the cheque deposit posted.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "entry/generated/generatedentries.h"
 #include "entry/ui/models/dmodele.h"
 #include "entry/ui/models/dmodeleams.h"

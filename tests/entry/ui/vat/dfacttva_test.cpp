@@ -1,10 +1,10 @@
 // "Facture avec TVA via Fourn./Tiers..." of the automatic entries, from its menu over the entry
 // window: an invoice with a due date lands in the grid with its schedule mark, a credit note
 // offers the supplier's scheduled invoices, and a missing VAT account keeps the dialog closed.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "entry/schedule/lcradrwidths.h"
 #include "entry/ui/vat/dfacttva.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/entry/autoentries/vatinvoiceoffice.h"
 #include "tests/entry/ui/autoentries/autoentryfixture.h"
 #include "tests/support/whenshownmodal.h"

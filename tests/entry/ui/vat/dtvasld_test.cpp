@@ -1,6 +1,6 @@
 // "Solde comptes TVA..." of the automatic entries, from its menu over the entry window: one "Ok"
 // writes the VAT entries and the payment into the grid and closes the dialog.
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "entry/ui/vat/dtvasld.h"
 #include "tests/entry/autoentries/profitlossoffice.h"
 #include "tests/entry/ui/autoentries/autoentryfixture.h"

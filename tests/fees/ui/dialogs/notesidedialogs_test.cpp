@@ -1,6 +1,6 @@
 // The fee note's side dialogs driven through their controls: the statistics code DStatImmo, the
 // stamps DTim and the participation DTaxeP.
-#include "core/ui/forms/undotext.h"
+#include "core/ui/forms/keyboard/undotext.h"
 #include "fees/notedialogs/participationchecks.h"
 #include "fees/ui/dialogs/dstatimmo.h"
 #include "fees/ui/dialogs/dtaxep.h"

@@ -3,7 +3,7 @@
 #include "core/commands/menucommands.h"
 #include "core/users/currentuser.h"
 #include "fees/ui/menus/feemenucommands.h"
-#include "print/ui/printdialogwindow.h"
+#include "print/ui/dialog/printdialogwindow.h"
 #include "tests/core/questionscript.h"
 #include "tests/fees/print/feedocumentfixture.h"
 #include "tests/print/pdfprinter.h"

@@ -7,7 +7,7 @@
 #include "fees/ui/tabs/feenoteattachments.h"
 #include "fees/ui/tabs/feenoteproofstab.h"
 #include "fees/ui/tabs/feenoterelatedtab.h"
-#include "print/letters/feeletterexchange.h"
+#include "print/letters/merge/feeletterexchange.h"
 #include "tests/fees/noteside/feesidefixture.h"
 #include "tests/support/dialogscript.h"
 

@@ -1,7 +1,7 @@
 #include "fees/tariff/articlesearch.h"
 #include "fees/ui/note/articlepanelview.h"
 #include "fees/ui/tariff/dfindart444.h"
-#include "platform/ui/gridview.h"
+#include "platform/ui/controls/gridview.h"
 #include "platform/uiservices/dialogservice.h"
 #include "tests/fees/tariff/tariffschemafixture.h"
 #include "tests/support/dialogscript.h"

@@ -1,7 +1,7 @@
 // "Traitement des canevas..." driven offscreen from the fee menu: a new template from VENTE, its
 // lines edited, added and moved, saved under a name asked for, and the deletion that refuses a
 // reference template.
-#include "core/ui/forms/mainmenus.h"
+#include "core/ui/forms/menus/mainmenus.h"
 #include "fees/ui/dialogs/dajouttaxe.h"
 #include "tests/fees/ui/templates/dcanfixture.h"
 #include "tests/support/whenshownmodal.h"

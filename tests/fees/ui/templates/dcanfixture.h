@@ -4,14 +4,14 @@
 #pragma once
 
 #include "core/commands/menucommands.h"
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/users/currentuser.h"
 #include "fees/template/feetemplateload.h"
 #include "fees/ui/templates/dcan.h"
 #include "fees/ui/templates/dopensav.h"
 #include "fees/ui/menus/feemenucommands.h"
-#include "platform/os/paths.h"
-#include "platform/ui/forms.h"
+#include "platform/os/paths/paths.h"
+#include "platform/ui/windows/forms.h"
 #include "tests/fees/tariff/tariffschemafixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"

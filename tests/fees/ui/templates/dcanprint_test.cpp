@@ -2,9 +2,9 @@
 // printed from "Imprimer..." and "Imprimer avec graphique...", and the list of the templates of
 // the tariff asked for from "Imprimer la liste...".
 #include "core/settings/globalsettings.h"
-#include "fees/templateedit/canevasfiles.h"
+#include "fees/templateedit/document/canevasfiles.h"
 #include "print/layout/reportheaderentryno.h"
-#include "print/ui/printdialogwindow.h"
+#include "print/ui/dialog/printdialogwindow.h"
 #include "tests/core/questionscript.h"
 #include "tests/fees/ui/templates/dcanfixture.h"
 #include "tests/print/pdfprinter.h"

@@ -1,11 +1,11 @@
 // The project prints driven offscreen from "Projet...": the pop-up of the "Imprimer" button with
 // its entries by selection, the selected projects printed as one batch (a stop sends nothing), and
 // the list of the projects with its totals.
-#include "core/files/progresswindow.h"
-#include "fees/templateedit/canevasdocument.h"
+#include "core/files/progress/progresswindow.h"
+#include "fees/templateedit/document/canevasdocument.h"
 #include "fees/ui/templates/dcan.h"
 #include "print/layout/reportheaderentryno.h"
-#include "print/ui/printdialogwindow.h"
+#include "print/ui/dialog/printdialogwindow.h"
 #include "tests/fees/ui/templates/dcanfixture.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"

@@ -3,9 +3,9 @@
 // registered beside the account entries.
 #pragma once
 
-#include "core/records/records.h"
-#include "platform/ui/forms.h"
-#include "platform/vb/conversions.h"
+#include "core/records/recordset/records.h"
+#include "platform/ui/windows/forms.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/ui/building/fimm.h"
 #include "rents/ui/common/rentmenucommands.h"
 #include "tests/accounts/ui/account/accountwindowsfixture.h"

@@ -1,6 +1,6 @@
 // "Imprimer" of the building window: the print choice of the question dialog, then the list by
 // locality sent to PDF.
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "rents/ui/building/fimm.h"
 #include "tests/core/questionscript.h"
 #include "tests/rents/buildinglistfixture.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "accounts/records/classtable.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
 #include "rents/ui/collection/drecul.h"
 #include "rents/ui/common/rentmenucommands.h"

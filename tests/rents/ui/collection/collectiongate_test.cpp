@@ -1,7 +1,7 @@
 // The way into the collection dialog at another date: the "Loyers" and "Fermages" sub-menus of
 // advance entry, and the closed accounting day moved through the date dialog.
 #include "accounts/entrynumbers/lastentryno.h"
-#include "rents/collection/collectiondate.h"
+#include "rents/collection/receipt/collectiondate.h"
 #include "tests/rents/ui/collection/collectionfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"

@@ -2,8 +2,8 @@
 // typed by account loads its items, "*" spreads the amount still due, a "Ce reçu" typed by hand
 // shows its prefix; the gate's refusals and the closed-day question.
 #include "accounts/entrynumbers/lastentryno.h"
-#include "core/workstation/lockfile.h"
-#include "platform/os/filelock.h"
+#include "core/workstation/posts/lockfile.h"
+#include "platform/os/files/filelock.h"
 #include "rents/ui/collection/collectiongate.h"
 #include "tests/rents/ui/collection/collectionfixture.h"
 #include "tests/support/dialogscript.h"

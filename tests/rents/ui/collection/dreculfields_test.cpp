@@ -1,6 +1,6 @@
 // The receipt fields of the collection dialog: the accounts checked at set-up, the payment
 // modes, the boxes checked by their Tag, the client account.
-#include "rents/collection/receiptfields.h"
+#include "rents/collection/receipt/receiptfields.h"
 #include "tests/core/questionscript.h"
 #include "tests/rents/ui/collection/collectionfixture.h"
 #include "tests/support/dialogscript.h"

@@ -2,7 +2,7 @@
 // dialog answering "PDF", and the texts of the job printed last.
 #pragma once
 
-#include "print/job/printjobplayer.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tests/print/printjobfixture.h"

@@ -1,4 +1,4 @@
-#include "core/ui/forms/gridcelleditor.h"
+#include "core/ui/forms/controls/gridcelleditor.h"
 #include "rents/ui/lease/dcharges.h"
 #include "tests/rents/rentsdbfixture.h"
 #include "tests/support/whenshownmodal.h"

@@ -3,9 +3,9 @@
 // made with "Calculer", a letter-cheque refund of charges posted; the list and its title;
 // "Dupliquer" refused without a departure date.
 #include "accounts/saving/accountsavehooks.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
-#include "core/ui/forms/gridcelleditor.h"
+#include "core/ui/forms/controls/gridcelleditor.h"
 #include "rents/lease/leasefieldcheck.h"
 #include "rents/settings/rentsettings.h"
 #include "rents/ui/lease/fbail.h"

@@ -2,12 +2,12 @@
 // the letters document, which opens (viewer stubbed); the calls and indexation letters, not merged
 // yet, stay disabled; the reminders installed for the reminder windows say why a letter could not
 // be made.
-#include "core/records/prefs.h"
-#include "platform/os/desktopopen.h"
-#include "platform/os/paths.h"
-#include "platform/os/programfolders.h"
-#include "print/letters/rtfmerge.h"
-#include "rents/letters/rentletterservices.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/os/processes/desktopopen.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/programfolders.h"
+#include "print/letters/rtf/rtfmerge.h"
+#include "rents/letters/templates/rentletterservices.h"
 #include "rents/records/leasetemplates.h"
 #include "rents/reminders/reminderletters.h"
 #include "rents/ui/letters/dchimpbail.h"

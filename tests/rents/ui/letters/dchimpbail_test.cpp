@@ -2,8 +2,8 @@
 // templates, the recipients of the building, and the template buttons with names that must stay
 // in their folder.
 #include "core/settings/knownfolders.h"
-#include "platform/os/desktopopen.h"
-#include "platform/os/paths.h"
+#include "platform/os/processes/desktopopen.h"
+#include "platform/os/paths/paths.h"
 #include "rents/records/leasetemplates.h"
 #include "rents/ui/letters/dchimpbail.h"
 #include "tests/core/questionscript.h"

@@ -2,9 +2,9 @@
 // a letter by a scripted merge raises the row's level, the closing's "Oui" writes the levels and
 // the fee line, "Non" writes nothing; the list printed and exported; nothing owed says so.
 #include "core/commands/menucommands.h"
-#include "core/records/prefs.h"
-#include "platform/os/desktopopen.h"
-#include "print/job/printjobplayer.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/os/processes/desktopopen.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "rents/reminders/reminderletters.h"

@@ -1,7 +1,7 @@
 // The lot window offscreen: opened from the rent menu, a new lot with its building created
 // through "N", its owner chosen, a yearly rent typed as a product and other charges edited, saved
 // and listed; a lot with owner entries replaced by its duplicate, then deleted.
-#include "core/ui/forms/gridcelleditor.h"
+#include "core/ui/forms/controls/gridcelleditor.h"
 #include "core/users/currentuser.h"
 #include "rents/ui/lease/dcharges.h"
 #include "rents/ui/lot/flot.h"

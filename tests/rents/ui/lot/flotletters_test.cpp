@@ -1,9 +1,9 @@
 // The lot window's "Imprimer" offscreen: in the record view its print question offers the three
 // sheets, and the sheet chosen is merged for the lot into the letters document (viewer stubbed).
-#include "platform/os/desktopopen.h"
-#include "platform/os/paths.h"
-#include "platform/os/programfolders.h"
-#include "print/letters/rtfmerge.h"
+#include "platform/os/processes/desktopopen.h"
+#include "platform/os/paths/paths.h"
+#include "platform/os/paths/programfolders.h"
+#include "print/letters/rtf/rtfmerge.h"
 #include "rents/records/leasetemplates.h"
 #include "rents/ui/lot/flot.h"
 #include "tests/core/questionscript.h"

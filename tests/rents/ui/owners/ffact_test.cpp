@@ -3,10 +3,10 @@
 // selection by hand and the instalment refused on an empty list.
 #include "accounts/records/classtable.h"
 #include "core/leases/managementcodes.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
-#include "platform/ui/forms.h"
-#include "print/job/printjobplayer.h"
+#include "platform/ui/windows/forms.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/output/outputwindows.h"

@@ -4,7 +4,7 @@
 #include "accounts/landincome/landincomeservices.h"
 #include "accounts/ui/tabs/landincometab.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "rents/declaration/landincomeinstall.h"
 #include "tests/accounts/ui/account/accountwindowsfixture.h"
 #include "tests/support/dialogscript.h"

@@ -2,9 +2,9 @@
 // posts them, and "Calcul des honoraires de gestion..." tells its outcome.
 #include "accounts/records/classtable.h"
 #include "core/commands/menucommands.h"
-#include "core/records/prefs.h"
+#include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "rents/ui/owners/fassu.h"
 #include "rents/ui/owners/ownermoneycommands.h"
 #include "tests/rents/insurance/insurancefixture.h"

@@ -2,7 +2,7 @@
 // choice "Récapitulatif des impayés-locataires", as the program installs it, sent to PDF.
 #include "accounts/records/rentaccountprints.h"
 #include "accounts/ui/account/fcpt.h"
-#include "print/job/cptstatementhook.h"
+#include "print/job/hooks/cptstatementhook.h"
 #include "rents/prints/rentprintsinstall.h"
 #include "tests/core/questionscript.h"
 #include "tests/rents/ui/common/rentwindowprintfixture.h"

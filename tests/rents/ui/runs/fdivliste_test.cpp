@@ -1,8 +1,8 @@
 // The delayed-receipts list offscreen: opened from its menu entry, it lists the waiting cheques
 // and remits the due ones when it closes, under the posting lock.
 #include "core/commands/menucommands.h"
-#include "core/workstation/lockfile.h"
-#include "platform/ui/forms.h"
+#include "core/workstation/posts/lockfile.h"
+#include "platform/ui/windows/forms.h"
 #include "rents/ui/runs/fdivliste.h"
 #include "rents/ui/owners/ownermoneycommands.h"
 #include "tests/rents/receipts/delayedreceiptsfixture.h"

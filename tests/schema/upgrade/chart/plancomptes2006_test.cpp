@@ -1,8 +1,8 @@
-#include "core/records/prefs.h"
-#include "platform/db/daoconstants.h"
-#include "platform/db/field.h"
-#include "platform/os/textfile.h"
-#include "platform/vb/conversions.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/db/recordset/field.h"
+#include "platform/os/files/textfile.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/upgrade/chart/plancomptes2006.h"
 #include "tests/schema/schemadbfixture.h"
 

@@ -1,16 +1,16 @@
 // The edge cases of steps 132 to 190, each step run alone on a database of the version before it.
 #include "tests/schema/upgrade/steps/stepdbfixture.h"
 
-#include "core/records/prefs.h"
-#include "core/records/yearflags.h"
-#include "platform/db/tabledef.h"
-#include "platform/os/textfile.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/year/yearflags.h"
+#include "platform/db/tabledefs/tabledef.h"
+#include "platform/os/files/textfile.h"
 #include "schema/catalogue/schemadump.h"
 #include "schema/upgrade/steps/hypocarryover.h"
-#include "schema/upgrade/upgradeservices.h"
-#include "schema/upgrade/upgradestepkit.h"
-#include "schema/upgrade/upgradesteps.h"
-#include "schema/upgrade/upgradeversion.h"
+#include "schema/upgrade/chain/upgradeservices.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradesteps.h"
+#include "schema/upgrade/chain/upgradeversion.h"
 
 #include <QDir>
 

@@ -2,8 +2,8 @@
 // unless told), the chart step 176 stood in by its structure alone.
 #pragma once
 
-#include "core/records/yearflags.h"
-#include "schema/upgrade/upgradeerrors.h"
+#include "core/records/year/yearflags.h"
+#include "schema/upgrade/log/upgradeerrors.h"
 #include "tests/schema/upgrade/steps/earlychainfixture.h"
 #include "tests/schema/upgrade/steps/stepdbfixture.h"
 

@@ -1,11 +1,11 @@
 // The conversions the upgrade steps share, on small databases of the version their steps meet.
 #include "tests/schema/upgrade/steps/stepdbfixture.h"
 
-#include "platform/db/tabledef.h"
-#include "platform/os/textfile.h"
+#include "platform/db/tabledefs/tabledef.h"
+#include "platform/os/files/textfile.h"
 #include "schema/catalogue/schemadump.h"
 #include "schema/upgrade/steps/conversionroutines.h"
-#include "schema/upgrade/upgradelog.h"
+#include "schema/upgrade/log/upgradelog.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 #include "tests/schema/upgrade/steps/earlychainfixture.h"
 
 #include "schema/upgrade/steps/currencymarks.h"
-#include "schema/upgrade/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // neither leaves part of the step's work, and the database stays sound.
 #include "tests/schema/upgrade/steps/earlychainfixture.h"
 
-#include "core/files/progresswindow.h"
-#include "core/records/closemaindb.h"
+#include "core/files/progress/progresswindow.h"
+#include "core/records/year/closemaindb.h"
 #include "tests/support/childprocess.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // folder ("<source>/golden/<folder>/<file>" against "<data>/<folder>/<file>").
 #pragma once
 
-#include "platform/os/textfile.h"
+#include "platform/os/files/textfile.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -2,8 +2,8 @@
 #include "tests/schema/upgrade/steps/stepdbfixture.h"
 
 #include "schema/upgrade/steps/landincomeadjustments.h"
-#include "schema/upgrade/upgradesteps.h"
-#include "schema/upgrade/upgradeversion.h"
+#include "schema/upgrade/chain/upgradesteps.h"
+#include "schema/upgrade/chain/upgradeversion.h"
 
 namespace {
 

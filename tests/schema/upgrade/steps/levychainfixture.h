@@ -2,8 +2,8 @@
 // data at 251, accounting date in 2013.
 #pragma once
 
-#include "schema/upgrade/upgradelog.h"
-#include "schema/upgrade/upgradestepkit.h"
+#include "schema/upgrade/log/upgradelog.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
 #include "tests/schema/upgrade/steps/earlychainfixture.h"
 #include "tests/schema/upgrade/steps/stepdbfixture.h"
 

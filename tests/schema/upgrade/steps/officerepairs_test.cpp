@@ -2,7 +2,7 @@
 // listed for the step, and leave every other office's data alone.
 #include "tests/schema/upgrade/steps/earlychainfixture.h"
 
-#include "schema/upgrade/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The project index rebuilt from the project files, by steps 220 and 304.
 #include "tests/schema/upgrade/steps/stepdbfixture.h"
 
-#include "core/files/filetext.h"
-#include "core/records/prefs.h"
-#include "core/records/projectindex.h"
-#include "platform/db/field.h"
-#include "schema/upgrade/upgradesteps.h"
-#include "schema/upgrade/upgradeversion.h"
+#include "core/files/operations/filetext.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/feenotes/projectindex.h"
+#include "platform/db/recordset/field.h"
+#include "schema/upgrade/chain/upgradesteps.h"
+#include "schema/upgrade/chain/upgradeversion.h"
 
 #include <QDir>
 

@@ -3,7 +3,7 @@
 #include "tests/schema/upgrade/steps/earlychainfixture.h"
 
 #include "schema/catalogue/schemacatalogue.h"
-#include "schema/upgrade/upgradestepkit.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
 
 namespace {
 

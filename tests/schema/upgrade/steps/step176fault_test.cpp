@@ -3,8 +3,8 @@
 // gives.
 #include "tests/schema/upgrade/steps/latechainfixture.h"
 
-#include "core/files/progresswindow.h"
-#include "core/records/closemaindb.h"
+#include "core/files/progress/progresswindow.h"
+#include "core/records/year/closemaindb.h"
 #include "tests/support/childprocess.h"
 
 namespace {

@@ -3,11 +3,11 @@
 // the tests of single steps and of the routines they run.
 #pragma once
 
-#include "core/records/closemaindb.h"
-#include "core/records/maindb.h"
-#include "platform/db/database.h"
-#include "platform/db/daoconstants.h"
-#include "platform/vb/conversions.h"
+#include "core/records/year/closemaindb.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/files/database.h"
+#include "platform/db/values/daoconstants.h"
+#include "platform/vb/variant/conversions.h"
 #include "schema/catalogue/newdatabase.h"
 #include "schema/catalogue/schemacatalogue.h"
 #include "tests/core/programtreefixture.h"

@@ -1,11 +1,11 @@
 // Cases of the steps 314 to 378, each step run alone on a database at 313.
 #include "tests/schema/upgrade/steps/tariffchainfixture.h"
 
-#include "core/records/prefs.h"
-#include "core/records/records.h"
+#include "core/records/prefs/prefs.h"
+#include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
-#include "platform/os/textfile.h"
-#include "platform/vb/error.h"
+#include "platform/os/files/textfile.h"
+#include "platform/vb/variant/error.h"
 #include "schema/upgrade/steps/feetemplatefiles.h"
 #include "tests/schema/upgrade/steps/goldenfiles.h"
 

@@ -3,7 +3,7 @@
 // its template folder, and the steps 314 to 378 as the program holds them.
 #pragma once
 
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/users/currentuser.h"
 #include "tests/schema/upgrade/steps/earlychainfixture.h"
 

@@ -2,8 +2,8 @@
 // while the copy stands in for the database.
 #include "tests/schema/upgrade/steps/block132fixture.h"
 
-#include "platform/os/programfolders.h"
-#include "platform/os/textfile.h"
+#include "platform/os/paths/programfolders.h"
+#include "platform/os/files/textfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 // duplicate accounts, the dates of the new year.
 #include "tests/schema/upgrade/steps/latechainfixture.h"
 
-#include "core/records/yearflags.h"
-#include "platform/os/programfolders.h"
-#include "schema/upgrade/upgradeservices.h"
+#include "core/records/year/yearflags.h"
+#include "platform/os/paths/programfolders.h"
+#include "schema/upgrade/chain/upgradeservices.h"
 
 namespace {
 

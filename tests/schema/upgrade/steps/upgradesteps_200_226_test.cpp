@@ -3,7 +3,7 @@
 #include "tests/schema/upgrade/steps/goldenfiles.h"
 #include "tests/schema/upgrade/steps/latechainfixture.h"
 
-#include "core/records/archivenames.h"
+#include "core/records/year/archivenames.h"
 
 namespace {
 

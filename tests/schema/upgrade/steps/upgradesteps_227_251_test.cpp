@@ -2,9 +2,9 @@
 // archives, the tariff variables of 20 February 2011 and the IBAN mark of bank details.
 #include "tests/schema/upgrade/steps/latechainfixture.h"
 
-#include "platform/os/programfolders.h"
-#include "schema/upgrade/upgradeservices.h"
-#include "schema/upgrade/upgradestepkit.h"
+#include "platform/os/paths/programfolders.h"
+#include "schema/upgrade/chain/upgradeservices.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Steps 252 to 267: their cases, each step run alone on the database made at 251.
 #include "tests/schema/upgrade/steps/levychainfixture.h"
 
-#include "core/records/prefs.h"
-#include "platform/db/field.h"
-#include "platform/db/tabledef.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/db/recordset/field.h"
+#include "platform/db/tabledefs/tabledef.h"
 
 #include <QFile>
 

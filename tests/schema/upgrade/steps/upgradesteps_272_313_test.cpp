@@ -2,8 +2,8 @@
 // on the database made at 251.
 #include "tests/schema/upgrade/steps/levychainfixture.h"
 
-#include "core/records/prefs.h"
-#include "platform/os/textfile.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/os/files/textfile.h"
 
 #include <QDir>
 #include <tuple>

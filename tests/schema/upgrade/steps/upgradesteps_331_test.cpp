@@ -1,9 +1,9 @@
 // Step 331: the fee-income accounts of the 2016 tariff, and a failure in its midst.
 #include "tests/schema/upgrade/steps/tariffchainfixture.h"
 
-#include "core/records/prefs.h"
-#include "platform/vb/error.h"
-#include "schema/upgrade/upgradeservices.h"
+#include "core/records/prefs/prefs.h"
+#include "platform/vb/variant/error.h"
+#include "schema/upgrade/chain/upgradeservices.h"
 
 namespace {
 

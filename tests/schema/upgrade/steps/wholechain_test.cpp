@@ -1,12 +1,12 @@
 // The whole chain as the program holds it, from a database made from the schema data at version
 // 1 through two openings (the chain stops after step 210), ends equal to the schema data at 378
 // with no step stopped on the way.
-#include "core/files/filetext.h"
+#include "core/files/operations/filetext.h"
 #include "core/settings/officefolders.h"
 #include "core/users/currentuser.h"
 #include "schema/newyear/newyeardb.h"
 #include "schema/newyear/newyearprefs.h"
-#include "schema/upgrade/upgradesteps.h"
+#include "schema/upgrade/chain/upgradesteps.h"
 #include "tests/schema/upgrade/steps/levychainfixture.h"
 #include "tests/schema/upgrade/steps/tariffchainfixture.h"
 

@@ -1,5 +1,5 @@
-#include "core/workstation/loggedusers.h"
-#include "core/records/maindb.h"
+#include "core/workstation/posts/loggedusers.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/knownfolders.h"
 #include "shell/backup/backuplists.h"
 #include "shell/ui/backup/backuplaunch.h"

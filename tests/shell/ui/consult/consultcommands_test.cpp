@@ -2,7 +2,7 @@
 
 #include "core/ini/inikeys.h"
 #include "core/settings/programini.h"
-#include "platform/os/desktopopen.h"
+#include "platform/os/processes/desktopopen.h"
 
 namespace {
 

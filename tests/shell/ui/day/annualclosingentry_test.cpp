@@ -2,8 +2,8 @@
 
 #include "archives/store/archivedb.h"
 #include "closing/annual/annualclosing.h"
-#include "closing/ui/dclota.h"
-#include "closing/ui/dclotadtreouv.h"
+#include "closing/ui/annual/dclota.h"
+#include "closing/ui/annual/dclotadtreouv.h"
 #include "shell/utilities/shellroutines.h"
 
 #include <QFile>

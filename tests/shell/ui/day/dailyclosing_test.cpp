@@ -1,7 +1,7 @@
 #include "tests/shell/ui/day/dayfixture.h"
 
 #include "shell/day/closingprints.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "tests/declarations/dap/dapcomponentdouble.h"
 
 namespace {

@@ -3,10 +3,10 @@
 // scripted dialogs answering.
 #pragma once
 
-#include "closing/ui/ddate.h"
+#include "closing/ui/date/ddate.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/officefolders.h"
-#include "core/workstation/lockfile.h"
+#include "core/workstation/posts/lockfile.h"
 #include "entry/draft/draftfile.h"
 #include "entry/ui/grid/entrymenucommands.h"
 #include "entry/ui/grid/fsaisie.h"

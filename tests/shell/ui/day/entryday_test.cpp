@@ -1,11 +1,11 @@
 #include "tests/shell/ui/day/dayfixture.h"
 
-#include "core/records/maindb.h"
+#include "core/records/year/maindb.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/officefolders.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
-#include "entry/deposit/voreliday.h"
+#include "entry/deposit/followup/voreliday.h"
 #include "entry/ui/grid/fsaisiezuq.h"
 #include "shell/ui/dialogs/duser.h"
 #include "tests/support/childprocess.h"

@@ -1,6 +1,6 @@
 #include "tests/shell/ui/day/dayfixture.h"
 
-#include "closing/ui/dbascule.h"
+#include "closing/ui/switchover/dbascule.h"
 #include "shell/menus/menumodules.h"
 #include "shell/utilities/shellroutines.h"
 

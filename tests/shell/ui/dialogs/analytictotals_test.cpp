@@ -2,7 +2,7 @@
 // in their boxes, only read, under the period's title.
 #include "core/dialogs/questiondialog.h"
 #include "declarations/statistics/analyticextraction.h"
-#include "platform/vb/conversions.h"
+#include "platform/vb/variant/conversions.h"
 #include "shell/ui/dialogs/dquestdiv.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/support/dialogscript.h"

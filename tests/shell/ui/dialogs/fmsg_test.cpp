@@ -1,6 +1,6 @@
 #include "core/ini/inikeys.h"
 #include "core/settings/programini.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "shell/ui/dialogs/fmsg.h"
 #include "tests/shell/menufixture.h"
 

@@ -1,4 +1,4 @@
-#include "core/ui/forms/keystates.h"
+#include "core/ui/forms/keyboard/keystates.h"
 #include "shell/ui/menus/functionkeys.h"
 
 #include <QCoreApplication>

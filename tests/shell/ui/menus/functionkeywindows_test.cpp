@@ -2,7 +2,7 @@
 #include "accounts/ui/account/accountwindows.h"
 #include "accounts/ui/search/dfindcpt.h"
 #include "core/users/currentuser.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "shell/ui/mdimain.h"
 #include "tests/schema/schemadbfixture.h"
 

@@ -1,5 +1,5 @@
 #include "core/settings/programini.h"
-#include "platform/ui/menuarray.h"
+#include "platform/ui/controls/menuarray.h"
 #include "shell/ui/mdimain.h"
 #include "tests/core/menubarrecorder.h"
 #include "tests/core/programtreefixture.h"

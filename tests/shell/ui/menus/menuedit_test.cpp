@@ -1,7 +1,7 @@
 #include "platform/uiservices/doevents.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 #include "shell/ui/mdimain.h"
-#include "core/ui/forms/undotext.h"
+#include "core/ui/forms/keyboard/undotext.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "shell/ui/dialogs/duser.h"
 #include "shell/ui/dialogs/faideracc.h"
 #include "tests/shell/menufixture.h"

@@ -1,6 +1,6 @@
 #include "core/settings/knownfolders.h"
 #include "platform/uiservices/keystate.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windows/window.h"
 #include "shell/ui/menus/menutag.h"
 #include "tests/shell/menufixture.h"
 

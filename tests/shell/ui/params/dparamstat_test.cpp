@@ -1,4 +1,4 @@
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "shell/params/statheadings.h"
 #include "shell/ui/params/dparamstat.h"
 #include "tests/core/maindbfixture.h"

@@ -1,8 +1,8 @@
 // Two workstations on one data folder, as two processes: the main post asks the others to quit
 // before its backup; the other shows DQuitter and answers.
 #include "core/settings/programini.h"
-#include "core/workstation/loggedusers.h"
-#include "platform/ui/forms.h"
+#include "core/workstation/posts/loggedusers.h"
+#include "platform/ui/windows/forms.h"
 #include "shell/quit/quitsignal.h"
 #include "shell/ui/mdimain.h"
 #include "shell/ui/quit/dquitter.h"

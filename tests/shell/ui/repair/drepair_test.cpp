@@ -1,9 +1,9 @@
 #include "shell/ui/repair/drepair.h"
 
-#include "core/files/progresswindow.h"
-#include "core/records/maindb.h"
+#include "core/files/progress/progresswindow.h"
+#include "core/records/year/maindb.h"
 #include "core/settings/programidentity.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/msgbox.h"
 #include "tests/schema/schemadbfixture.h"
 #include "tests/support/dialogscript.h"

@@ -1,12 +1,12 @@
 #include "tests/shell/ui/day/dayfixture.h"
 
-#include "core/edi/edirequestnumber.h"
-#include "core/edi/interopfolders.h"
-#include "core/records/yearflags.h"
+#include "core/edi/transfers/edirequestnumber.h"
+#include "core/edi/interop/interopfolders.h"
+#include "core/records/year/yearflags.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "core/users/techintervention.h"
-#include "platform/os/paths.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/twips.h"
 #include "shell/ui/ftech.h"
 

@@ -1,6 +1,6 @@
 #include "core/ini/inikeys.h"
 #include "core/users/passwordhash.h"
-#include "platform/ui/forms.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/msgbox.h"
 #include "shell/ui/users/dmodifparam.h"
 #include "shell/ui/users/drechuserhisto.h"
@@ -13,7 +13,7 @@
 #include "tests/support/whenshownmodal.h"
 #include "tests/print/printjobfixture.h"
 #include "print/layout/reportheaderentryno.h"
-#include "print/ui/printdialogwindow.h"
+#include "print/ui/dialog/printdialogwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

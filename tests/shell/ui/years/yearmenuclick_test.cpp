@@ -1,7 +1,7 @@
 // The exercise menu of the main window driven through real clicks on its items, and the pointer
 // each opening leaves.
-#include "core/records/maindb.h"
-#include "core/records/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/programini.h"
 #include "shell/ui/mdimain.h"
 #include "shell/ui/years/yearlist.h"

@@ -1,0 +1,82 @@
+#include "core/bank/details/iban.h"
+
+#include "platform/uiservices/dialogservice.h"
+
+namespace kvb {
+
+namespace {
+
+bool ibanIsAsciiAlnum(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z');
+}
+
+// Upper-cased, only 0-9 and A-Z kept.
+QString ibanAlnumUpper(const QString& text)
+{
+    QString kept;
+    for (const QChar c : text.toUpper()) {
+        if (ibanIsAsciiAlnum(c))
+            kept += c;
+    }
+    return kept;
+}
+
+} // namespace
+
+QString IbanLettersToDigits(const QString& text)
+{
+    QString digits;
+    for (const QChar c : text.toUpper()) {
+        if (c >= u'0' && c <= u'9')
+            digits += c;
+        else if (c >= u'A' && c <= u'Z')
+            digits += QString::number(c.unicode() - u'A' + 10);
+    }
+    return digits;
+}
+
+QString CalcIban(const QString& country, const QString& bban)
+{
+    if (country.size() != 2) {
+        platform::ui::MsgBox(QStringLiteral("Le Code Pays n'a pas 2 lettres"));
+        return QString();
+    }
+    // The remainder taken digit by digit stays small whatever the length of the account number.
+    const QString number = IbanLettersToDigits(bban) + IbanLettersToDigits(country) + QStringLiteral("00");
+    int remainder = 0;
+    for (const QChar digit : number)
+        remainder = (remainder * 10 + digit.digitValue()) % 97;
+    QStringList groups;
+    for (qsizetype at = 0; at < 32 && at < bban.size(); at += 4)
+        groups << bban.mid(at, 4);
+    return (country + QStringLiteral("%1 ").arg(98 - remainder, 2, 10, QLatin1Char('0')) + groups.join(u' ')).trimmed();
+}
+
+QString FormatIban(const QString& text)
+{
+    const QString kept = ibanAlnumUpper(text);
+    QString grouped;
+    for (qsizetype at = 0; at < kept.size(); at += 4)
+        grouped += kept.mid(at, 4) + u' ';
+    return grouped.trimmed();
+}
+
+QString FormatGroups(const QString& text, const QString& sizes)
+{
+    const QString kept = ibanAlnumUpper(text);
+    QString grouped;
+    qsizetype at = 0;
+    for (qsizetype s = 0; s < sizes.size() && s < 20 && at < kept.size(); s += 2) {
+        const int size = sizes.at(s).digitValue();
+        if (size < 0)
+            break;
+        grouped += kept.mid(at, size);
+        at += size;
+        if (at <= kept.size())
+            grouped += u' ';
+    }
+    return (grouped + kept.mid(at)).trimmed();
+}
+
+} // namespace kvb

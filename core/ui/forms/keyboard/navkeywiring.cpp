@@ -1,0 +1,51 @@
+#include "core/ui/forms/keyboard/navkeywiring.h"
+
+#include "core/ui/forms/keyboard/keystates.h"
+#include "core/ui/forms/keyboard/navkeys.h"
+#include "platform/vb/strings/strings.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace kvb {
+
+NavKeyWiring::NavKeyWiring(QWidget& window, QObject* parent) : QObject(parent), window_(window)
+{
+}
+
+bool NavKeyWiring::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (event->type() != QEvent::KeyPress || control == nullptr)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    int keyCode = VbKeyCode(key->key());
+    // A key without a key code ("/", "-", ",") has no KeyDown: it is only typed.
+    const bool hasKeyCode = keyCode != 0;
+    const int shift = VbShiftState(key->modifiers());
+    int keyAscii = key->text().isEmpty() ? 0 : platform::Asc(key->text());
+    const bool combo = qobject_cast<QComboBox*>(control) != nullptr;
+    const bool text = qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<QPlainTextEdit*>(control) != nullptr;
+    if (hasKeyCode) {
+        if (combo)
+            NavKeyDownCombo(window_, *control, keyCode, shift);
+        else if (text)
+            NavKeyDownText(window_, *control, keyCode, shift);
+        else
+            NavKeyDownButton(window_, *control, keyCode, shift);
+    }
+    const bool taken = hasKeyCode && keyCode == 0;
+    if (!taken) {
+        if (combo)
+            NavKeyPressCombo(window_, *control, keyAscii);
+        else if (text)
+            NavKeyPressText(window_, *control, keyAscii);
+        else
+            NavKeyPressButton(window_, *control, keyAscii);
+    }
+    return taken || (!key->text().isEmpty() && keyAscii == 0);
+}
+
+} // namespace kvb

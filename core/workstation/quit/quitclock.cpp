@@ -1,0 +1,37 @@
+#include "core/workstation/quit/quitclock.h"
+
+#include "platform/uiservices/doevents.h"
+
+#include <QThread>
+
+namespace kvb {
+
+namespace {
+
+class QuitclockReal : public QuitClock {
+public:
+    QDateTime Now() override { return QDateTime::currentDateTime(); }
+    void Pause() override
+    {
+        platform::ui::DoEvents();
+        // The loops only watch files: a short rest spares the processor between passes.
+        QThread::msleep(50);
+    }
+};
+
+QuitclockReal quitclockReal;
+QuitClock* quitclockInstalled = nullptr;
+
+} // namespace
+
+void InstallQuitClock(QuitClock* clock)
+{
+    quitclockInstalled = clock;
+}
+
+QuitClock& InstalledQuitClock()
+{
+    return quitclockInstalled ? *quitclockInstalled : quitclockReal;
+}
+
+} // namespace kvb

@@ -1,0 +1,184 @@
+#include "platform/ui/controls/columnfit.h"
+
+#include <QAbstractItemModel>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
+#include <QTimer>
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace platform::ui {
+
+namespace {
+
+const QString columnfitName = QStringLiteral("kvbColumnFit");
+// The rows measured in a grid not shown yet.
+constexpr int columnfitMeasuredRows = 50;
+
+// The widths the window gave one grid's columns; they are fitted again when the values change.
+class ColumnFit : public QObject {
+public:
+    explicit ColumnFit(QTableView& grid) : QObject(&grid), grid_(grid)
+    {
+        setObjectName(columnfitName);
+        // The room the columns share changes with the grid's width.
+        grid.installEventFilter(this);
+    }
+
+    void set(int col, int pixels)
+    {
+        given_[col] = pixels;
+        watch();
+        fit(col);
+        // Once the window has given all its columns.
+        fitLater();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &grid_ && event->type() == QEvent::Resize)
+            fitLater();
+        return false;
+    }
+
+private:
+    void watch()
+    {
+        QAbstractItemModel* model = grid_.model();
+        if (model == watched_)
+            return;
+        if (watched_ != nullptr)
+            disconnect(watched_, nullptr, this, nullptr);
+        watched_ = model;
+        if (model == nullptr)
+            return;
+        connect(model, &QAbstractItemModel::modelReset, this, &ColumnFit::fitLater);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &ColumnFit::fitLater);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnFit::fitLater);
+        connect(model, &QAbstractItemModel::dataChanged, this, &ColumnFit::fitLater);
+        connect(model, &QAbstractItemModel::headerDataChanged, this, &ColumnFit::fitLater);
+    }
+
+    // Once the values written in a row have all come: a grid filled cell by cell is measured once.
+    void fitLater()
+    {
+        if (pending_)
+            return;
+        pending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            pending_ = false;
+            for (const auto& [col, pixels] : given_)
+                fit(col);
+            giveBackExcess();
+        });
+    }
+
+    void fit(int col)
+    {
+        const auto given = given_.find(col);
+        if (given == given_.end() || col >= grid_.horizontalHeader()->count() || grid_.isColumnHidden(col))
+            return;
+        const int needed = std::max({given->second, grid_.horizontalHeader()->sectionSizeHint(col),
+                                     valuesWidth(col, grid_.wordWrap())});
+        if (grid_.columnWidth(col) != needed)
+            grid_.setColumnWidth(col, needed);
+    }
+
+    // What the caption and the values need on one line each.
+    int contentsWidth(int col) const
+    {
+        return std::max(grid_.horizontalHeader()->sectionSizeHint(col), valuesWidth(col, false));
+    }
+
+    // Columns grown past the grid's width would hide the last ones behind a scroll ("Solde"):
+    // the columns given more than their contents need give the excess back, the roomiest first,
+    // never below what their contents need.
+    void giveBackExcess()
+    {
+        const QHeaderView& header = *grid_.horizontalHeader();
+        if (!grid_.isVisible())
+            return;
+        int available = grid_.maximumViewportSize().width();
+        if (grid_.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            available -= grid_.verticalScrollBar()->sizeHint().width();
+        int excess = header.length() - available;
+        if (excess <= 0)
+            return;
+        std::vector<std::pair<int, int>> room; // spare pixels, column
+        for (const auto& [col, pixels] : given_) {
+            if (col >= header.count() || grid_.isColumnHidden(col))
+                continue;
+            const int spare = grid_.columnWidth(col) - contentsWidth(col);
+            if (spare > 0)
+                room.emplace_back(spare, col);
+        }
+        std::sort(room.rbegin(), room.rend());
+        for (const auto& [spare, col] : room) {
+            if (excess <= 0)
+                break;
+            const int given = std::min(spare, excess);
+            grid_.setColumnWidth(col, grid_.columnWidth(col) - given);
+            excess -= given;
+        }
+    }
+
+    // What the values shown need. A grid that wraps its lines cuts a value only where one of its
+    // words is wider than the column (a number, a date or an account number): with `words`, the
+    // longest word is enough.
+    int valuesWidth(int col, bool words) const
+    {
+        if (!grid_.wordWrap()) {
+            // QTableView hides the measure its base class offers.
+            const QAbstractItemView& view = grid_;
+            return view.sizeHintForColumn(col);
+        }
+        const QAbstractItemModel* model = grid_.model();
+        if (model == nullptr)
+            return 0;
+        const int first = std::max(0, grid_.rowAt(0));
+        const int shown = grid_.rowAt(grid_.viewport()->height() - 1);
+        const int last = std::min(model->rowCount() - 1, shown < 0 ? first + columnfitMeasuredRows : shown);
+        const QFontMetrics metrics(grid_.font());
+        int widest = 0;
+        for (int row = first; row <= last; ++row) {
+            const QString text = model->index(row, col).data(Qt::DisplayRole).toString();
+            if (!words) {
+                widest = std::max(widest, metrics.horizontalAdvance(text.simplified()));
+                continue;
+            }
+            for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                widest = std::max(widest, metrics.horizontalAdvance(word));
+        }
+        if (widest == 0)
+            return 0;
+        // The item's text margins, the grid line and a pixel the text's layout rounds up.
+        const int margin = grid_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid_) + 1;
+        return widest + 2 * margin + (grid_.showGrid() ? 1 : 0) + 1;
+    }
+
+    QTableView& grid_;
+    QPointer<QAbstractItemModel> watched_;
+    std::map<int, int> given_;
+    bool pending_ = false;
+};
+
+} // namespace
+
+void SetColumnWidthToFit(QTableView& grid, int col, int pixels)
+{
+    auto* fit = static_cast<ColumnFit*>(grid.findChild<QObject*>(columnfitName, Qt::FindDirectChildrenOnly));
+    if (fit == nullptr)
+        fit = new ColumnFit(grid);
+    fit->set(col, pixels);
+}
+
+} // namespace platform::ui

@@ -1,0 +1,46 @@
+// The loaded windows, in the order they were loaded (VB's Forms collection).
+#pragma once
+
+#include "platform/ui/windows/window.h"
+
+#include <QList>
+#include <QString>
+
+namespace platform::ui {
+
+QList<Window*> Forms();
+
+// The first loaded window of that name, compared without case; nullptr when none is loaded.
+Window* FindForm(const QString& name);
+
+// The first loaded window of class T; nullptr when none is loaded.
+template <class T>
+T* FindForm()
+{
+    for (Window* window : Forms()) {
+        if (auto* found = dynamic_cast<T*>(window))
+            return found;
+    }
+    return nullptr;
+}
+
+// What the system's code means by naming a window class: the loaded instance of T, or else a new
+// one, loaded now and deleted when it is unloaded.
+template <class T>
+T& DefaultForm()
+{
+    if (T* loaded = FindForm<T>())
+        return *loaded;
+    auto* created = new T();
+    created->setAttribute(Qt::WA_DeleteOnClose);
+    created->Load();
+    return *created;
+}
+
+namespace detail {
+// Kept by Window itself as it is loaded and unloaded.
+void AddForm(Window* window);
+void RemoveForm(Window* window);
+} // namespace detail
+
+} // namespace platform::ui

@@ -1,0 +1,133 @@
+#include "platform/ui/windows/frameplacement.h"
+
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+
+namespace platform::ui {
+
+namespace {
+
+const QString frameplacementName = QStringLiteral("kvbFramePlacer");
+
+// Watches one window: its placement runs again when the decoration's size changes.
+class FramePlacer : public QObject {
+public:
+    FramePlacer(QWidget& window, QRect (*frameInArea)(const QRect&))
+        : QObject(&window), window_(window), frameInArea_(frameInArea)
+    {
+        setObjectName(frameplacementName);
+        window.installEventFilter(this);
+    }
+
+    void setFrameInArea(QRect (*frameInArea)(const QRect&)) { frameInArea_ = frameInArea; }
+
+    // Places the window now and, once shown, again while the window manager frames it: the
+    // frame may come without a move or resize of the client.
+    void start()
+    {
+        placed_ = false;
+        placeIfFramed();
+        if (!window_.isVisible())
+            return;
+        for (int delay : {0, 150, 600}) {
+            QTimer::singleShot(delay, this, [this] {
+                if (window_.isVisible())
+                    placeIfFramed();
+            });
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &window_)
+            return false;
+        if (event->type() == QEvent::Show)
+            start();
+        else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && window_.isVisible())
+            placeIfFramed();
+        return false;
+    }
+
+private:
+    void placeIfFramed()
+    {
+        const QSize decoration = window_.frameGeometry().size() - window_.geometry().size();
+        if (placed_ && decoration == decoration_)
+            return;
+        placed_ = true;
+        decoration_ = decoration;
+        const QScreen* screen = window_.screen();
+        if (screen == nullptr)
+            return;
+        const QRect area = screen->availableGeometry();
+        const QRect frame = frameInArea_ != nullptr ? frameInArea_(area) : FrameInsideArea(window_.frameGeometry(), area);
+        const QSize client = (frame.size() - decoration).expandedTo(QSize(1, 1));
+        if (client != window_.size())
+            window_.resize(client);
+        // move() places the frame, not the client.
+        if (frame.topLeft() != window_.frameGeometry().topLeft())
+            window_.move(frame.topLeft());
+    }
+
+    QWidget& window_;
+    QRect (*frameInArea_)(const QRect&);
+    QSize decoration_;
+    bool placed_ = false;
+};
+
+void frameplacementWatch(QWidget& window, QRect (*frameInArea)(const QRect&))
+{
+    if (!window.isWindow())
+        return;
+    auto* placer = static_cast<FramePlacer*>(window.findChild<QObject*>(frameplacementName, Qt::FindDirectChildrenOnly));
+    if (placer == nullptr)
+        placer = new FramePlacer(window, frameInArea);
+    else
+        placer->setFrameInArea(frameInArea);
+    placer->start();
+}
+
+} // namespace
+
+QRect FrameInsideArea(const QRect& frame, const QRect& area)
+{
+    QRect inside(frame.topLeft(), frame.size().boundedTo(area.size()));
+    if (inside.right() > area.right())
+        inside.moveRight(area.right());
+    if (inside.bottom() > area.bottom())
+        inside.moveBottom(area.bottom());
+    inside.moveLeft(std::max(inside.left(), area.left()));
+    inside.moveTop(std::max(inside.top(), area.top()));
+    return inside;
+}
+
+void KeepFrameOnScreen(QWidget& window)
+{
+    frameplacementWatch(window, nullptr);
+}
+
+void KeepSubWindowInArea(QMdiSubWindow& sub)
+{
+    const QMdiArea* area = sub.mdiArea();
+    if (area == nullptr || sub.isMaximized() || sub.isMinimized())
+        return;
+    const QRect visible = area->viewport()->rect();
+    if (visible.isEmpty())
+        return;
+    const QRect inside = FrameInsideArea(sub.geometry(), visible);
+    if (inside != sub.geometry())
+        sub.setGeometry(inside);
+}
+
+void FitFrameTo(QWidget& window, QRect (*frameInArea)(const QRect& area))
+{
+    frameplacementWatch(window, frameInArea);
+}
+
+} // namespace platform::ui

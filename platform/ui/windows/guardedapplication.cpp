@@ -1,0 +1,26 @@
+#include "platform/ui/windows/guardedapplication.h"
+
+#include "platform/ui/windows/programicon.h"
+#include "platform/uiservices/unexpectederror.h"
+
+namespace platform::ui {
+
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    InstallProgramIcon();
+}
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        QObject* window = receiver && receiver->isWidgetType() ? receiver : nullptr;
+        while (window && window->parent())
+            window = window->parent();
+        ReportUnexpectedError(window ? window->objectName() : QString(), std::current_exception());
+        return true;
+    }
+}
+
+} // namespace platform::ui

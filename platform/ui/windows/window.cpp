@@ -1,0 +1,195 @@
+#include "platform/ui/windows/window.h"
+
+#include "platform/uiservices/command.h"
+#include "platform/ui/windows/forms.h"
+#include "platform/ui/windows/frameplacement.h"
+#include "platform/ui/windows/windowkeys.h"
+#include "platform/ui/windows/windowowner.h"
+#include "platform/uiservices/uierrors.h"
+#include "platform/vb/variant/error.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace platform::ui {
+
+Window::Window(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(name);
+    InstallWindowKeys();
+}
+
+Window::~Window()
+{
+    if (loaded_)
+        detail::RemoveForm(this);
+    endModalLoop();
+    // An MDI child destroyed by its owner must not leave an empty sub-window behind.
+    if (QMdiSubWindow* sub = subWindow())
+        sub->deleteLater();
+}
+
+void Window::Load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    detail::AddForm(this);
+    OnLoad();
+}
+
+void Window::Show(ShowMode mode)
+{
+    Load();
+    // OnLoad may have unloaded the window again.
+    if (!loaded_)
+        Raise(err::ObjectUnloaded, QStringLiteral("L'objet a été déchargé"));
+
+    if (mode == ShowMode::Modeless) {
+        if (QMdiSubWindow* sub = subWindow()) {
+            const bool subWasVisible = sub->isVisible();
+            show();
+            sub->show();
+            if (!subWasVisible)
+                KeepSubWindowInArea(*sub);
+            if (QMdiArea* area = sub->mdiArea())
+                area->setActiveSubWindow(sub);
+            return;
+        }
+        const bool wasVisible = isVisible();
+        if (!wasVisible)
+            PlaceOverOwner(*this, false);
+        show();
+        // Showing a window brings it to the front; one already shown has to be raised.
+        if (wasVisible)
+            raise();
+        else
+            KeepFrameOnScreen(*this);
+        activateWindow();
+        return;
+    }
+
+    if (IsMdiChild())
+        Raise(platform::err::InvalidProcedureCall,
+              QStringLiteral("Une fenêtre MDI enfant ne peut pas être affichée en modal"));
+    if (isVisible())
+        Raise(err::FormAlreadyShownCannotShowModal,
+              QStringLiteral("Feuille déjà affichée ; affichage modal impossible"));
+
+    PlaceOverOwner(*this, true);
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    KeepFrameOnScreen(*this);
+    activateWindow();
+
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    QPointer<Window> self(this);
+    loop.exec(QEventLoop::DialogExec);
+    if (!self)
+        return;
+    if (self->modalLoop_ == &loop) // the application quit the loop, not the window
+        self->modalLoop_ = nullptr;
+    if (!self->isVisible())
+        self->setWindowModality(Qt::NonModal);
+}
+
+void Window::Hide()
+{
+    frame()->hide();
+    endModalLoop();
+}
+
+bool Window::Unload(UnloadMode mode)
+{
+    if (!loaded_)
+        return true;
+    if (!mayUnload(mode))
+        return false;
+    finishUnload();
+    return true;
+}
+
+bool Window::UnloadAll(UnloadMode mode)
+{
+    QList<QPointer<Window>> loaded;
+    for (Window* window : Forms())
+        loaded.prepend(window);
+    for (const QPointer<Window>& window : loaded) {
+        if (window && window->loaded_ && !window->mayUnload(mode))
+            return false;
+    }
+    for (const QPointer<Window>& window : loaded) {
+        if (window && window->loaded_)
+            window->finishUnload();
+    }
+    return true;
+}
+
+void Window::command(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    Load();
+    const Command parsed = ParseCommand(text);
+    OnCommand(parsed.name, parsed.argument);
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    if (loaded_ && !Unload(UnloadMode::ControlMenu)) {
+        event->ignore();
+        return;
+    }
+    // QMdiArea deletes the sub-windows it made once they close, which would delete a window
+    // its owner still holds; whether the window goes is decided by the unload.
+    if (QMdiSubWindow* sub = subWindow())
+        sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    event->accept();
+}
+
+QMdiSubWindow* Window::subWindow() const
+{
+    return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+QWidget* Window::frame()
+{
+    if (QMdiSubWindow* sub = subWindow())
+        return sub;
+    return this;
+}
+
+bool Window::mayUnload(UnloadMode mode)
+{
+    bool cancel = false;
+    QueryUnload(cancel, mode);
+    return !cancel;
+}
+
+void Window::finishUnload()
+{
+    Unloaded();
+    detail::RemoveForm(this);
+    loaded_ = false;
+    frame()->hide();
+    endModalLoop();
+    if (testAttribute(Qt::WA_DeleteOnClose)) {
+        // Cleared first so that a close in progress does not schedule a second deletion.
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        frame()->deleteLater();
+    }
+}
+
+void Window::endModalLoop()
+{
+    if (modalLoop_ == nullptr)
+        return;
+    modalLoop_->quit();
+    modalLoop_ = nullptr;
+}
+
+} // namespace platform::ui

@@ -1,0 +1,51 @@
+#include "rents/letters/templates/restoretemplates.h"
+
+#include "core/files/operations/dirpath.h"
+#include "core/files/folders/foldertree.h"
+#include "core/files/shippedfiles.h"
+#include "platform/os/paths/paths.h"
+#include "rents/records/leasetemplates.h"
+
+#include <QDir>
+
+namespace kvb {
+
+bool InstallRentLetterFiles(const QString& dataFolder)
+{
+    const QDir gestion(QDir(dataFolder).filePath(QStringLiteral("Gestion")));
+    const bool office = InstallShippedTree(QStringLiteral(":/rents/Gestion"), gestion.path());
+    return InstallShippedTree(QStringLiteral(":/rents/Gestion/Modèles loyers"), gestion.filePath(QStringLiteral("Modèles ORI/Modèles loyers")))
+           && office;
+}
+
+QString RestoreTemplatesQuestion()
+{
+    return QStringLiteral("Voulez-vous vraiment ré-installer les modèles de courriers standards ?\r\n"
+                          "Cette opération écrasera la personnalisation antérieure éventuellement apportée à vos modèles.\r\n"
+                          "\r\nAttention !");
+}
+
+QString RestoreTemplatesDone()
+{
+    return QStringLiteral("Les modèles standards ont été installés avec succès !");
+}
+
+RestoreTemplatesResult RestoreModelesORI(const QString& code, const QDateTime& now)
+{
+    RestoreTemplatesResult result;
+    const QString standard = RentLettersFolder() + QStringLiteral("Modèles ORI\\");
+    if (QDir(platform::MapPath(standard)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty()) {
+        result.fault = QStringLiteral("Le dossier \"Modèles ORI\" est introuvable !");
+        return result;
+    }
+    const QString folder = code == QLatin1String("PFX") ? QStringLiteral("Modèles loyers") : QStringLiteral("Modèles fermages");
+    const QString copy = standard + QStringLiteral("Copie ETUDE-") + code + QStringLiteral(" ")
+                         + now.toString(QStringLiteral("dd-MM-yyyy - hh-mm-ss"));
+    MakeDirPath(copy + QStringLiteral("\\"));
+    CopyFolderTree(RentLettersFolder() + folder, copy, true);
+    CopyFolderTree(standard + folder, RentLettersFolder() + folder, true);
+    result.restored = true;
+    return result;
+}
+
+} // namespace kvb

@@ -1,0 +1,77 @@
+// "&Dépôt de chèques..." from the program's own main window: two waiting cheques are ticked, their
+// slip printed and confirmed; the remittance entry posts, then the cheques leave the waiting list
+// and the slip's reference is kept for the next one.
+#include "closing/ui/date/ddate.h"
+#include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
+#include "entry/ui/grid/entrymenucommands.h"
+#include "entry/ui/grid/fsaisie.h"
+#include "payments/ui/cheques/ddepot.h"
+#include "payments/ui/cheques/ddepotjl.h"
+#include "print/ui/dialog/printdialogwindow.h"
+#include "platform/uiservices/msgbox.h"
+#include "tests/app/programframefixture.h"
+#include "tests/print/pdfprinter.h"
+#include "tests/print/pdftext.h"
+#include "tests/support/queryrows.h"
+#include "tests/support/whenshownmodal.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ChequeDepositMenu : public kvbtest::ProgramFrameTest {};
+
+TEST_F(ChequeDepositMenu, TwoChequesAreDepositedPostedAndGone)
+{
+    start();
+    platform::db::Database year = kvb::MainDb();
+    year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, JL, JFC_PAYS, DEBIT, CREDIT) "
+                 "VALUES ('', '51210000', 'BANQUE OFFICE', 2, '18', '30004 00312 123456', 0, 0)");
+    year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, JL, DEBIT, CREDIT) "
+                 "VALUES ('', '51120000', 'CHEQUES A ENCAISSER', 2, '14', 0, 0)");
+    kvb::WritePref(kvb::Pref::UtiliseDepotCheque, QStringLiteral("1"));
+    kvb::WritePref(kvb::Pref::JlChequesOfficeAEncaisser, QStringLiteral("14"));
+    for (const char* drawer : {"DUPONT JEAN", "MARTIN PAUL"})
+        year.Execute("INSERT INTO CHEQUE (TIREUR, TIRE, PAYABLE, NOCHEQUE, MT, MTF, EURO, AVANCE, JL, NUMLCR) "
+                     "VALUES (?, 'BNP', 'PARIS', '1234567', 150, 150, 0, 0, 14, 1)",
+                     {QString::fromLatin1(drawer)});
+    ASSERT_EQ(kvb::entry::OpenFSaisie(), nullptr) << "the deposit opens the entry window itself";
+
+    const QString paper = path(QStringLiteral("depot.pdf"));
+    QString reference;
+    {
+        const kvbtest::ScopedPdfPrinter printer(paper);
+        kvbtest::WhenShownModal<kvb::DDepotJL>([](kvb::DDepotJL& journal) {
+            journal.Text1->setText(QStringLiteral("18"));
+            journal.Command1[0].click();
+        });
+        kvbtest::WhenShownModal<kvb::DDepot>([&reference](kvb::DDepot& deposit) {
+            deposit.Command3->click();
+            EXPECT_EQ(deposit.windowTitle(), QStringLiteral("Bordereau de dépôt - 2 chèques"));
+            EXPECT_EQ(deposit.Text1[0].text(), QStringLiteral("300,00"));
+            reference = deposit.Text1[3].text();
+            deposit.Command1->click();
+        });
+        kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& print) { print.Command1_Click(0); });
+        dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("L'impression du bordereau est-correcte ?"));
+        // The entry window opens as its menu opens it, the day's date confirmed, to post the remittance.
+        kvbtest::WhenShownModal<kvb::dDate>([](kvb::dDate& date) { date.Command1_Click(0); });
+        frame->MenuClick(QStringLiteral("MenuMakro"), 24);
+    }
+
+    const QString text = kvbtest::PdfText(paper);
+    EXPECT_TRUE(text.contains(QStringLiteral("BORDEREAU DE REMISE DE CHEQUES A L'ENCAISSEMENT"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("DUPONT JEAN")) && text.contains(QStringLiteral("MARTIN PAUL"))) << text.toStdString();
+    ASSERT_EQ(reference.size(), 7);
+    EXPECT_EQ(kvbtest::QueryRows(year, "SELECT COUNT(*) FROM CHEQUE"), QStringList({"0"}));
+    EXPECT_EQ(kvbtest::QueryRows(year, "SELECT LIBELLE FROM ECR WHERE PIECE='B" + reference + "' ORDER BY NUM"),
+              QStringList({"REMISE EN BANQUE - DE CHEQUES A ENCAISSER - OFFICE", "REMISE EN BANQUE - A BANQUE OFFICE"}));
+    EXPECT_EQ(kvbtest::QueryRows(year, "SELECT JFC_TELEPH1 FROM CPT WHERE JL='18'"), QStringList({reference}));
+    ASSERT_NE(kvb::entry::OpenFSaisie(), nullptr);
+    EXPECT_EQ(kvb::entry::OpenFSaisie()->Model().LineCount(), 1u) << "the remittance left the entry window posted";
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+// The record dialog of a participation to receive entered by hand: a new one typed box by box
+// under the 2016 tariff (notary, date completed, article reference, percentage, emolument typed
+// over the computed one or not), the save refusals, and the row written.
+#include "declarations/ui/participations/dpartar.h"
+#include "fees/ui/note/articlepanelview.h"
+#include "tests/declarations/participations/participationsfixture.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using kvb::DPartAR;
+
+class DPartARTest : public kvbtest::ParticipationsTest {
+protected:
+    void SetUp() override
+    {
+        ParticipationsTest::SetUp();
+        for (const auto& [name, value] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"TVA", "0.2"}, {"TVAR", "0.1"}, {"TVAI", "0"}, {"CRP", "0.04"}})
+            db.Execute("INSERT INTO VARTAXE (NOMVAR, VALVAR, VALDATE) VALUES (?, ?, #01/01/2000#)",
+                       {QString::fromLatin1(name), QString::fromLatin1(value)});
+        db.Execute("INSERT INTO D2016_ARTICLES (NUMTAXENOT, ORDRE, PROPFIXEFORM, ARTICLE, LIB, LIBRECH) "
+                   "VALUES (12, '00012', 2, 'A. 444-12', 'ACTE', 'acte')");
+        db.Execute("INSERT INTO D2016_TARIF (ARTICLE, VALVAR) VALUES ('A. 444-12', '125')");
+        dialog.Load();
+        ASSERT_TRUE(dialog.init(0));
+        dialog.Combo4->setCurrentIndex(dialog.Combo4->findData(1)); // the 2016 decree
+        dialog.Show();
+    }
+
+    void TearDown() override
+    {
+        if (dialog.IsLoaded()) {
+            dialog.Hide();
+            dialog.Unload();
+        }
+        ParticipationsTest::TearDown();
+    }
+
+    // The text typed into box index, then validated as leaving it does.
+    bool typeBox(int index, const QString& text, QString& message)
+    {
+        dialog.Text1[index].setText(text);
+        message.clear();
+        return dialog.ValidControl(index, message);
+    }
+
+    DPartAR dialog;
+};
+
+TEST_F(DPartARTest, BoxesCheckedAsTyped)
+{
+    struct Case {
+        const char* name;
+        int box;
+        QString typed;
+        bool accepted;
+        QString shown;
+        QString message;
+    };
+    const Case cases[] = {
+        {"unknown notary", DPartAR::NotaryBox, "ZZZ", false, "", "Ce compte n'existe pas !"},
+        {"notary", DPartAR::NotaryBox, "4150-000001", true, "4150-000001 ME ALBERT", ""},
+        {"day alone", DPartAR::DateBox, "5", true, "05/03/2026", ""},
+        {"nature", DPartAR::LineBox(1, 0), "ACTE", true, "ACTE", ""},
+        {"base", DPartAR::LineBox(1, 1), "2", true, "2", ""},
+        {"article 444-175 however typed", DPartAR::LineBox(1, 2), "a.444 - 175", true, "A. 444-175", ""},
+        {"percentage", DPartAR::LineBox(1, 4), "50", true, "50 %", ""},
+        {"percentage above 100", DPartAR::LineBox(2, 4), "150", true, "",
+         "Le pourcentage de participation doit être compris entre 0 et 100 !"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString message;
+        EXPECT_EQ(typeBox(c.box, c.typed, message), c.accepted);
+        EXPECT_EQ(dialog.Text1[c.box].text(), c.shown);
+        EXPECT_EQ(message, c.message);
+    }
+    EXPECT_FALSE(dialog.Text1[DPartAR::LineBox(1, 3)].isVisible()) << "no coefficient under the 2016 tariff";
+    EXPECT_EQ(dialog.Text1[DPartAR::LineBox(1, 3)].text(), QStringLiteral("0"));
+    EXPECT_EQ(dialog.LabelSerie->text(), QStringLiteral("Tarif (26 février 2016)"));
+}
+
+TEST_F(DPartARTest, EmolumentTypedOverOnlyWhenConfirmed)
+{
+    QString message;
+    typeBox(DPartAR::DateBox, "05/03/2026", message);
+    typeBox(DPartAR::LineBox(1, 1), "2", message);
+    dialog.Text1[DPartAR::LineBox(1, 3)].setText(QStringLiteral("12"));
+    typeBox(DPartAR::LineBox(1, 4), "50", message);
+    QLineEdit& emol = dialog.Text1[DPartAR::EmolBox(1)];
+    EXPECT_EQ(dialog.Text1[DPartAR::TheoBox(1)].text(), QStringLiteral("250,00"));
+    EXPECT_EQ(emol.text(), QStringLiteral("250,00"));
+    const QString question = QStringLiteral("Voulez-vous vraiment saisir une valeur d'émolument différente du calcul automatique ?");
+
+    dialogs.AnswerMsgBox(platform::ui::vbNo, question);
+    QTest::keyClick(&emol, Qt::Key_3);
+    EXPECT_EQ(emol.text(), QStringLiteral("250,00"));
+    EXPECT_EQ(emol.styleSheet(), QString());
+
+    dialogs.AnswerMsgBox(platform::ui::vbYes, question);
+    QTest::keyClicks(&emol, QStringLiteral("300"));
+    EXPECT_EQ(emol.text(), QStringLiteral("300"));
+    EXPECT_TRUE(dialog.ValidControl(DPartAR::EmolBox(1), message));
+    EXPECT_EQ(emol.text(), QStringLiteral("300,00"));
+    EXPECT_EQ(emol.styleSheet(), QStringLiteral("color: red;"));
+    EXPECT_EQ(dialog.Text1[DPartAR::LineBox(1, 5)].text(), QStringLiteral("150,00"));
+    EXPECT_EQ(dialog.Text1[DPartAR::TotalBox].text(), QStringLiteral("174,00"));
+
+    // Cleared, the box takes the computed emolument back.
+    emol.clear();
+    EXPECT_TRUE(dialog.ValidControl(DPartAR::EmolBox(1), message));
+    EXPECT_EQ(emol.text(), QStringLiteral("250,00"));
+    EXPECT_EQ(emol.styleSheet(), QString());
+}
+
+TEST_F(DPartARTest, SavedOnlyWithNotaryAndNatures)
+{
+    QString message;
+    typeBox(DPartAR::DateBox, "05/03/2026", message);
+    typeBox(DPartAR::LineBox(1, 1), "2", message);
+    dialog.Text1[DPartAR::LineBox(1, 3)].setText(QStringLiteral("12"));
+    typeBox(DPartAR::LineBox(1, 4), "50", message);
+
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Le compte du notaire est obligatoire !");
+    EXPECT_FALSE(dialog.Save());
+    typeBox(DPartAR::NotaryBox, "4150-000001", message);
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "La nature est obligatoire !");
+    EXPECT_FALSE(dialog.Save());
+    EXPECT_EQ(number("SELECT COUNT(*) FROM PARTAR"), 0);
+
+    typeBox(DPartAR::LineBox(1, 0), "ACTE", message);
+    typeBox(DPartAR::AffaireBox, "VENTE", message);
+    dialog.Ok();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_GT(dialog.numPartAR, 0);
+    EXPECT_EQ(number("SELECT TOTAL FROM PARTAR WHERE NUM=?", {dialog.numPartAR}), 145);
+    EXPECT_EQ(number("SELECT NUMCPT FROM PARTAR WHERE NUM=? AND ITARIF=1 AND IDECRET=1 AND NUMJTX=0", {dialog.numPartAR}),
+              notaryA);
+}
+
+TEST_F(DPartARTest, TariffBoxShowsItsArticleOrTheHelp)
+{
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit& tariff = dialog.Text1[DPartAR::LineBox(1, 2)];
+    tariff.setFocus();
+    EXPECT_TRUE(dialog.PictHelpColTarif->isVisible());
+    EXPECT_FALSE(dialog.T5_Picture->isVisible());
+    dialog.Text1[DPartAR::LineBox(1, 0)].setFocus();
+    EXPECT_FALSE(dialog.PictHelpColTarif->isVisible());
+
+    tariff.setText(QStringLiteral("A. 444-12"));
+    dialog.Text1[DPartAR::LineBox(1, 3)].setText(QStringLiteral("12"));
+    tariff.setFocus();
+    EXPECT_TRUE(dialog.T5_Picture->isVisible());
+    EXPECT_FALSE(dialog.PictHelpColTarif->isVisible());
+    // A character typed forgets the article and hides its panel.
+    QTest::keyClick(&tariff, Qt::Key_X);
+    EXPECT_EQ(dialog.Text1[DPartAR::LineBox(1, 3)].text(), QString());
+    EXPECT_FALSE(dialog.T5_Picture->isVisible());
+    // Leaving it searches the reference typed: none found, the box is emptied and keeps the focus.
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Cet article n'existe pas !");
+    dialog.Text1[DPartAR::LineBox(1, 4)].setFocus();
+    EXPECT_EQ(tariff.text(), QString());
+    EXPECT_TRUE(tariff.hasFocus());
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+// Where the editor's keys take the cell editor of a template, by tariff.
+#include "fees/template/feetemplateload.h"
+#include "fees/templateedit/grid/canevascells.h"
+#include "fees/templateedit/grid/canevasediting.h"
+#include "fees/templateedit/grid/canevaslines.h"
+#include "tests/fees/tariff/tariffschemafixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using kvb::CanCell;
+using kvb::CanEditKey;
+
+class CanevasEditingTest : public kvbtest::TariffSchemaTest {
+protected:
+    kvb::CanevasDocument Template(int millesime)
+    {
+        kvb::CanevasDocument doc;
+        doc.folder = kvb::FeeTemplateFolder(millesime);
+        doc.fileName = "VENTE.can";
+        kvb::AjoutLignes(doc, {{"44220000", "Publicité"}, {"70620000", "Vente"}, {"70620190", "Ecrêtement"}, {"70640000", "Frais"}}, 0);
+        return doc;
+    }
+};
+
+TEST_F(CanevasEditingTest, RangesAndKeyPaths)
+{
+    const struct {
+        int millesime;
+        CanCell from;
+        CanEditKey key;
+        CanCell to;
+    } cases[] = {
+        {0, {1, 3}, CanEditKey::Enter, {1, 4}},
+        {0, {1, 7}, CanEditKey::Enter, {2, 1}},
+        {0, {4, 7}, CanEditKey::Enter, {4, 7}},  // the last line: the same cell
+        {0, {2, 1}, CanEditKey::ShiftTab, {1, 7}},
+        {0, {1, 1}, CanEditKey::ShiftTab, {1, 1}},
+        {0, {2, 5}, CanEditKey::Down, {4, 5}},   // over the capping line
+        {0, {4, 5}, CanEditKey::Up, {2, 5}},
+        {0, {4, 2}, CanEditKey::Down, {4, 2}},
+        {1, {1, 4}, CanEditKey::Enter, {1, 6}},  // the hidden series is passed
+        {1, {2, 4}, CanEditKey::Enter, {4, 1}},  // a 2016 tariff line ends at its article
+        {1, {1, 6}, CanEditKey::ShiftTab, {1, 4}},
+    };
+    for (const auto& c : cases) {
+        const kvb::CanevasDocument doc = Template(c.millesime);
+        ASSERT_TRUE(kvb::IsCappingLine(doc, 3));
+        const CanCell to = kvb::NextEditCell(doc, c.from, c.key);
+        EXPECT_EQ(to, c.to) << c.millesime << " " << c.from.row << "," << c.from.col << " key " << int(c.key) << " gave " << to.row << "," << to.col;
+    }
+}
+
+TEST_F(CanevasEditingTest, CappingLineAtTheBottomKeepsTheEditInside)
+{
+    kvb::CanevasDocument doc;
+    doc.folder = kvb::FeeTemplateFolder(0);
+    kvb::AjoutLignes(doc, {{"70620000", "Vente"}, {"70620190", "Ecrêtement"}}, 0);
+    EXPECT_EQ(kvb::NextEditCell(doc, {1, 3}, CanEditKey::Down), (CanCell{1, 3}));
+    EXPECT_EQ(kvb::NextEditCell(doc, {1, 7}, CanEditKey::Enter), (CanCell{1, 7}));
+}
+
+TEST_F(CanevasEditingTest, ArticleHelpOnTheTariffOfANewTariffTemplate)
+{
+    const kvb::CanevasDocument doc2016 = Template(1);
+    const kvb::CanevasDocument doc1978 = Template(0);
+    EXPECT_TRUE(kvb::ShowsArticleHelp(doc2016, {2, 4}, ""));
+    EXPECT_FALSE(kvb::ShowsArticleHelp(doc2016, {2, 4}, "A"));
+    EXPECT_FALSE(kvb::ShowsArticleHelp(doc2016, {2, 3}, ""));
+    EXPECT_FALSE(kvb::ShowsArticleHelp(doc2016, {1, 4}, "")) << "not a tariff line";
+    EXPECT_FALSE(kvb::ShowsArticleHelp(doc1978, {2, 4}, ""));
+    EXPECT_TRUE(kvb::TypingClearsArticle(doc2016, {1, 4}));
+    EXPECT_FALSE(kvb::TypingClearsArticle(doc1978, {2, 4}));
+}
+
+TEST_F(CanevasEditingTest, TheStampsCellIsDatedByTheProjectOrTheAccountingDate)
+{
+    kvb::CanevasDocument doc = Template(0);
+    kvb::AjoutLignes(doc, {{"44230000", "Timbres"}}, 0);
+    EXPECT_TRUE(kvb::IsStampsCell(doc, 1, 3));
+    EXPECT_FALSE(kvb::IsStampsCell(doc, 1, 2));
+    EXPECT_FALSE(kvb::IsStampsCell(doc, 2, 3));
+    EXPECT_EQ(kvb::GetDateProjet(doc), "15/03/2024") << "a template is dated by the accounting date";
+    doc.kind = kvb::CanevasKind::Project;
+    doc.SetHeaderValue("DATE", "31/12/2005");
+    EXPECT_EQ(kvb::GetDateProjet(doc), "31/12/2005");
+    doc.SetHeaderValue("DATE", "");
+    EXPECT_EQ(kvb::GetDateProjet(doc), "15/03/2024");
+}
+
+} // namespace

@@ -1,0 +1,214 @@
+#include "platform/os/ini/inidocument.h"
+#include "platform/os/ini/inifile.h"
+#include "platform/vb/variant/error.h"
+
+#include "tests/support/childprocess.h"
+#include "tests/support/temptree.h"
+
+#include <climits>
+
+namespace {
+
+const char* const iniSample =
+    "; Réglages du poste\r\n"
+    "[PARAM]\r\n"
+    "User = 3 \r\n"
+    "  Trace=0\r\n"
+    "; NUMLCR=2\r\n"
+    "Chemin=\"  C:\\Compta\\  \"\r\n"
+    "Quote='x'\r\n"
+    "Half=\"x\r\n"
+    "Vide=\r\n"
+    "sans egal\r\n"
+    "\r\n"
+    "[Param]\r\n"
+    "User=9\r\n"
+    "[ GESTION_TALVO ]\r\n"
+    "DTCOMPTA=20240131\r\n";
+
+TEST(IniDocument, ReadsAsWindowsDoes)
+{
+    const platform::IniDocument document = platform::IniDocument::parse(QString::fromUtf8(iniSample));
+    struct Case {
+        const char* section;
+        const char* key;
+        std::optional<QString> value;
+    };
+    const Case cases[] = {
+        {"param", "USER", QStringLiteral("3")},          // trimmed, first section of that name wins
+        {"PARAM", "trace", QStringLiteral("0")},
+        {"PARAM", "NUMLCR", std::nullopt},               // a comment is no key
+        {"PARAM", "Chemin", QStringLiteral("  C:\\Compta\\  ")}, // quotes removed, no unescaping
+        {"PARAM", "Quote", QStringLiteral("x")},
+        {"PARAM", "Half", QStringLiteral("\"x")},
+        {"PARAM", "Vide", QString()},
+        {"PARAM", "sans egal", std::nullopt},
+        {"gestion_talvo", "dtcompta", QStringLiteral("20240131")},
+        {"GESTION_VARDO", "DTCOMPTA", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(document.value(QLatin1String(c.section), QLatin1String(c.key)), c.value) << c.section << "/" << c.key;
+    EXPECT_EQ(document.sections(), QStringList({"PARAM", "GESTION_TALVO"}));
+    EXPECT_EQ(document.keys(QStringLiteral("Param")), QStringList({"User", "Trace", "Chemin", "Quote", "Half", "Vide"}));
+}
+
+// Read all at once, a document answers as value() does for every section and key it holds.
+TEST(IniDocument, AllValuesAgreeWithEachLookUp)
+{
+    const platform::IniDocument document = platform::IniDocument::parse(QString::fromUtf8(iniSample));
+    const QHash<QString, QHash<QString, QString>> values = document.allValues();
+    for (const QString& section : document.sections()) {
+        for (const QString& key : document.keys(section))
+            EXPECT_EQ(values.value(section.toUpper()).value(key.toUpper()), document.value(section, key)) << key.toStdString();
+    }
+    EXPECT_FALSE(values.value(QStringLiteral("PARAM")).contains(QStringLiteral("NUMLCR")));
+}
+
+TEST(IniDocument, EditsTouchOnlyTheirLines)
+{
+    platform::IniDocument document = platform::IniDocument::parse(
+        QStringLiteral("; tête\n[Param]\nUser=3\n; note\nTrace=0\n\n[Autre]\nA=1\n"));
+    document.setValue(QStringLiteral("PARAM"), QStringLiteral("USER"), QStringLiteral("4"));
+    document.setValue(QStringLiteral("param"), QStringLiteral("NOUVEAU"), QStringLiteral("x"));
+    document.setValue(QStringLiteral("Ajout"), QStringLiteral("Cle"), QStringLiteral("v"));
+    EXPECT_EQ(document.text(), QStringLiteral("; tête\r\n[Param]\r\nUser=4\r\n; note\r\nTrace=0\r\nNOUVEAU=x\r\n\r\n"
+                                              "[Autre]\r\nA=1\r\n\r\n[Ajout]\r\nCle=v\r\n"));
+
+    EXPECT_TRUE(document.removeKey(QStringLiteral("PARAM"), QStringLiteral("trace")));
+    EXPECT_FALSE(document.removeKey(QStringLiteral("PARAM"), QStringLiteral("trace")));
+    EXPECT_EQ(document.text(), QStringLiteral("; tête\r\n[Param]\r\nUser=4\r\n; note\r\nNOUVEAU=x\r\n\r\n"
+                                              "[Autre]\r\nA=1\r\n\r\n[Ajout]\r\nCle=v\r\n"));
+}
+
+TEST(IniDocument, RefusesWhatWouldBreakTheLines)
+{
+    const char* const triples[][3] = {
+        {"PARAM]x", "k", "v"}, {"", "k", "v"}, {"P\nQ", "k", "v"},
+        {"PARAM", "a=b", "v"}, {"PARAM", "", "v"}, {"PARAM", ";k", "v"}, {"PARAM", "[k", "v"},
+        {"PARAM", "k", "v\r\n[INJECTE]"},
+    };
+    for (const auto& t : triples) {
+        platform::IniDocument document;
+        try {
+            document.setValue(QLatin1String(t[0]), QLatin1String(t[1]), QLatin1String(t[2]));
+            ADD_FAILURE() << t[0] << "/" << t[1] << "/" << t[2] << " accepted";
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(e.number(), platform::err::InvalidProcedureCall);
+        }
+    }
+}
+
+using IniFile = kvbtest::TempTreeTest;
+
+TEST_F(IniFile, RoundTripInTheWindowsFolderInWindows1252WithCrLf)
+{
+    platform::WritePrivateProfileString(QStringLiteral("Param"), QStringLiteral("Gerance"), QStringLiteral("WEX Gérance €"),
+                                        QStringLiteral("KVB.INI"));
+    platform::WritePrivateProfileString(QStringLiteral("PARAM"), QStringLiteral("user"), QStringLiteral("3"),
+                                        QStringLiteral("kvb.ini"));
+    EXPECT_EQ(fileBytes(QStringLiteral("windows/KVB.INI")), QByteArray("[Param]\r\nGerance=WEX G\xE9rance \x80\r\nuser=3\r\n"));
+    EXPECT_EQ(platform::GetPrivateProfileString(QStringLiteral("param"), QStringLiteral("GERANCE"), QString(),
+                                                QStringLiteral("Kvb.ini")),
+              QStringLiteral("WEX Gérance €"));
+    EXPECT_EQ(platform::GetPrivateProfileString(QStringLiteral("PARAM"), QStringLiteral("absent"), QStringLiteral("défaut"),
+                                                QStringLiteral("KVB.INI")),
+              QStringLiteral("défaut"));
+    EXPECT_EQ(platform::GetPrivateProfileString(QStringLiteral("PARAM"), QStringLiteral("USER"), QStringLiteral("0"),
+                                                QStringLiteral("AUTRE.INI")),
+              QStringLiteral("0"));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("windows/AUTRE.INI"))));
+}
+
+TEST_F(IniFile, WriteKeepsTheOtherLinesCommentsAndOrder)
+{
+    makeFile(QStringLiteral("data/Offices/Offices.txt"), "; liste des offices\n[PARAM]\nNBRE=1\n\n[OFFICE_01]\nCRPCEN=1234\n");
+    const QString file = path(QStringLiteral("data/Offices/Offices.txt"));
+    platform::WritePrivateProfileString(QStringLiteral("param"), QStringLiteral("nbre"), QStringLiteral("2"), file);
+    platform::WritePrivateProfileString(QStringLiteral("OFFICE_02"), QStringLiteral("CRPCEN"), QStringLiteral("5678"), file);
+    EXPECT_EQ(fileBytes(QStringLiteral("data/Offices/Offices.txt")),
+              QByteArray("; liste des offices\r\n[PARAM]\r\nNBRE=2\r\n\r\n[OFFICE_01]\r\nCRPCEN=1234\r\n\r\n"
+                         "[OFFICE_02]\r\nCRPCEN=5678\r\n"));
+    EXPECT_EQ(platform::GetPrivateProfileSectionNames(file), QStringList({"PARAM", "OFFICE_01", "OFFICE_02"}));
+    EXPECT_EQ(platform::GetPrivateProfileKeys(QStringLiteral("office_01"), file), QStringList({"CRPCEN"}));
+}
+
+TEST_F(IniFile, ReadLimitCutsToTheBufferLessOne)
+{
+    const QString file = path(QStringLiteral("windows/KVB.INI"));
+    const QString longValue(300, QLatin1Char('x'));
+    platform::WritePrivateProfileString(QStringLiteral("PARAM"), QStringLiteral("LONG"), longValue, file);
+    EXPECT_EQ(platform::GetPrivateProfileString(QStringLiteral("PARAM"), QStringLiteral("LONG"), QString(), file), longValue);
+    EXPECT_EQ(platform::GetPrivateProfileString(QStringLiteral("PARAM"), QStringLiteral("LONG"), QString(), file, 255),
+              QString(254, QLatin1Char('x')));
+    EXPECT_EQ(platform::GetPrivateProfileString(QStringLiteral("PARAM"), QStringLiteral("NONE"), QStringLiteral("abc"), file, 3),
+              QStringLiteral("ab"));
+}
+
+TEST_F(IniFile, IntegersReadTheLeadingNumber)
+{
+    makeFile(QStringLiteral("windows/KVB.INI"),
+             "[P]\nA=12\nB= 42abc\nC=-7\nD=abc\nE=\nF=99999999999\nG=+5\n");
+    const struct {
+        const char* key;
+        int expected;
+    } cases[] = {{"A", 12}, {"B", 42}, {"C", -7}, {"D", 0}, {"E", -1}, {"F", INT_MAX}, {"G", 5}, {"MISSING", -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::GetPrivateProfileInt(QStringLiteral("p"), QLatin1String(c.key), -1, QStringLiteral("KVB.INI")),
+                  c.expected)
+            << c.key;
+}
+
+TEST_F(IniFile, RewritingKeepsPermissionsAndSymbolicLinks)
+{
+    makeFile(QStringLiteral("data/real.ini"), "[A]\nk=1\n");
+    const QString real = path(QStringLiteral("data/real.ini"));
+    const QString link = path(QStringLiteral("windows/KVB.INI"));
+    ASSERT_TRUE(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    ASSERT_TRUE(QFile::link(real, link));
+    platform::WritePrivateProfileString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("2"), QStringLiteral("KVB.INI"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(fileBytes(QStringLiteral("data/real.ini")), QByteArray("[A]\r\nk=2\r\n"));
+    const QFile::Permissions modeBits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+        | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFile::permissions(real) & modeBits, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+}
+
+TEST_F(IniFile, WritingIntoAMissingFolderRaisesPathNotFound)
+{
+    try {
+        platform::WritePrivateProfileString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("1"),
+                                            path(QStringLiteral("data/absent/x.ini")));
+        ADD_FAILURE() << "no error";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(e.number(), platform::err::PathNotFound);
+    }
+}
+
+TEST_F(IniFile, TwoProcessesWritingAtOnceLoseNothing)
+{
+    const QString file = path(QStringLiteral("data/GESTION.INI"));
+    constexpr int writes = 40;
+    const auto writeKeys = [file](const QString& prefix) {
+        for (int i = 0; i < writes; ++i)
+            platform::WritePrivateProfileString(QStringLiteral("GESTION_TALVO"), prefix + QString::number(i),
+                                                QString::number(i), file);
+    };
+    kvbtest::ChildProcess child([&](const kvbtest::ChildChannel& channel) {
+        channel.receive();
+        writeKeys(QStringLiteral("USER"));
+        return 0;
+    });
+    ASSERT_TRUE(child.started());
+    child.channel().send('g');
+    writeKeys(QStringLiteral("USER_ECR"));
+    ASSERT_EQ(child.wait(), 0);
+
+    const QStringList keys = platform::GetPrivateProfileKeys(QStringLiteral("GESTION_TALVO"), file);
+    EXPECT_EQ(keys.size(), 2 * writes);
+    for (int i = 0; i < writes; ++i) {
+        for (const char* prefix : {"USER", "USER_ECR"})
+            EXPECT_TRUE(keys.contains(QLatin1String(prefix) + QString::number(i))) << prefix << i;
+    }
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+#include "platform/ui/windows/frameplacement.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::ui::FrameInsideArea;
+
+TEST(FrameInsideArea, MovesTheFrameInAndShrinksWhatIsLarger)
+{
+    const QRect area(0, 0, 1600, 975);
+    struct Case {
+        QRect frame;
+        QRect inside;
+    };
+    const Case cases[] = {
+        {{100, 100, 400, 300}, {100, 100, 400, 300}},   // inside already
+        {{-1, -20, 400, 300}, {0, 0, 400, 300}},        // title bar above the screen
+        {{1300, 800, 400, 300}, {1200, 675, 400, 300}}, // past the right and bottom edges
+        {{0, 0, 1562, 1025}, {0, 0, 1562, 975}},        // the frame taller than the area
+        {{-50, 10, 2000, 400}, {0, 10, 1600, 400}},     // wider than the area
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FrameInsideArea(c.frame, area), c.inside) << c.frame.x() << ',' << c.frame.y();
+}
+
+QRect frameplacementLeftHalf(const QRect& area)
+{
+    return QRect(area.topLeft(), QSize(area.width() / 2, area.height()));
+}
+
+TEST(FramePlacement, AWindowShownOutOfTheScreenComesInside)
+{
+    QWidget window;
+    const QRect area = window.screen()->availableGeometry();
+    window.setGeometry(area.right() - 100, area.bottom() - 50, 400, 300);
+    platform::ui::KeepFrameOnScreen(window);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(area.contains(window.frameGeometry())) << window.frameGeometry().x() << ',' << window.frameGeometry().y();
+    EXPECT_EQ(window.size(), QSize(400, 300));
+}
+
+TEST(FramePlacement, AFittedWindowTakesTheRectangleItsCallerComputes)
+{
+    QWidget window;
+    const QRect area = window.screen()->availableGeometry();
+    window.resize(area.size() + QSize(200, 200));
+    platform::ui::FitFrameTo(window, frameplacementLeftHalf);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(window.frameGeometry(), frameplacementLeftHalf(area));
+
+    // A window the user moved stays where it was put.
+    window.move(area.topLeft() + QPoint(30, 40));
+    QApplication::processEvents();
+    EXPECT_EQ(window.frameGeometry().topLeft(), area.topLeft() + QPoint(30, 40));
+}
+
+} // namespace

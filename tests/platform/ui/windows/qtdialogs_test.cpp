@@ -1,0 +1,182 @@
+#include "platform/uiservices/filefilter.h"
+#include "platform/uiservices/msgbox.h"
+#include "platform/ui/windows/qtdialogs.h"
+#include "tests/support/errornumber.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace ui = platform::ui;
+
+QStringList buttonCaptions(const QMessageBox& box)
+{
+    QStringList captions;
+    for (const QAbstractButton* button : box.buttons())
+        captions.append(button->text());
+    return captions;
+}
+
+QString captionOf(const QAbstractButton* button)
+{
+    return button ? button->text() : QStringLiteral("(none)");
+}
+
+TEST(QtMessageBox, ButtonsIconDefaultAndEscapeFromTheStyle)
+{
+    struct Case {
+        int style;
+        QStringList captions;
+        const char* defaultCaption;
+        const char* escapeCaption;
+        QMessageBox::Icon icon;
+    };
+    const Case cases[] = {
+        {ui::vbOKOnly, {"OK"}, "OK", "OK", QMessageBox::NoIcon},
+        {ui::vbOKCancel + ui::vbQuestion, {"OK", "Annuler"}, "OK", "Annuler", QMessageBox::Question},
+        {ui::vbAbortRetryIgnore + ui::vbCritical + ui::vbDefaultButton2, {"Abandonner", "Réessayer", "Ignorer"},
+         "Réessayer", "(none)", QMessageBox::Critical},
+        {ui::vbYesNoCancel + ui::vbExclamation + ui::vbDefaultButton3, {"Oui", "Non", "Annuler"}, "Annuler",
+         "Annuler", QMessageBox::Warning},
+        {ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, {"Oui", "Non"}, "Non", "(none)",
+         QMessageBox::Question},
+        // A default beyond the last button is the first; flags beyond the three groups change nothing.
+        {ui::vbRetryCancel + ui::vbInformation + ui::vbDefaultButton3 + 4096, {"Réessayer", "Annuler"}, "Réessayer",
+         "Annuler", QMessageBox::Information},
+    };
+    for (const Case& c : cases) {
+        const auto box = ui::MakeMessageBox(QStringLiteral("Texte"), c.style, QStringLiteral("Titre"));
+        EXPECT_EQ(buttonCaptions(*box), c.captions) << c.style;
+        EXPECT_EQ(captionOf(box->defaultButton()), QString::fromUtf8(c.defaultCaption)) << c.style;
+        EXPECT_EQ(captionOf(box->escapeButton()), QString::fromUtf8(c.escapeCaption)) << c.style;
+        EXPECT_EQ(box->icon(), c.icon) << c.style;
+    }
+}
+
+TEST(QtMessageBox, EachButtonCarriesItsAnswer)
+{
+    const auto box = ui::MakeMessageBox(QString(), ui::vbYesNoCancel, QString());
+    QList<int> answers;
+    for (const QAbstractButton* button : box->buttons())
+        answers.append(ui::MessageBoxAnswer(button));
+    EXPECT_EQ(answers, (QList<int>{ui::vbYes, ui::vbNo, ui::vbCancel}));
+    EXPECT_EQ(ui::MessageBoxAnswer(nullptr), 0);
+}
+
+TEST(QtMessageBox, TextAndTitle)
+{
+    const auto box = ui::MakeMessageBox(QStringLiteral("Ligne 1\r\nLigne 2\rLigne 3"), ui::vbOKOnly, QString());
+    EXPECT_EQ(box->text(), QStringLiteral("Ligne 1\nLigne 2\nLigne 3"));
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box->windowTitle(), QGuiApplication::applicationDisplayName());
+
+    ui::SetProgramTitle(QStringLiteral("TALVO COMPTA"));
+    EXPECT_EQ(ui::MakeMessageBox(QStringLiteral("Texte"), ui::vbOKOnly, QString())->windowTitle(), u"TALVO COMPTA"_qs);
+    EXPECT_EQ(ui::MakeMessageBox(QStringLiteral("Texte"), ui::vbOKOnly, QStringLiteral("Attention"))->windowTitle(),
+              u"Attention"_qs);
+    ui::SetProgramTitle(QString());
+}
+
+TEST(QtMessageBox, StylesVbDoesNotDefineRaiseError5)
+{
+    for (int style : {6, 7, 80, 112})
+        EXPECT_EQ(kvbtest::ErrorOf([&] { ui::ReadMsgBoxStyle(style); }), 5) << style;
+}
+
+TEST(QtMessageBox, EscapeCancelsOnlyWhereVbLetsIt)
+{
+    struct Case {
+        int style;
+        int answer; // 0: the box stays open
+    };
+    for (const Case& c : {Case{ui::vbOKCancel, ui::vbCancel}, Case{ui::vbOKOnly, ui::vbOK},
+                          Case{ui::vbYesNo, 0}, Case{ui::vbAbortRetryIgnore, 0}}) {
+        const auto box = ui::MakeMessageBox(QStringLiteral("Texte"), c.style, QString());
+        box->show();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(box.get(), &escape);
+        EXPECT_EQ(ui::MessageBoxAnswer(box->clickedButton()), c.answer) << c.style;
+        EXPECT_EQ(box->isVisible(), c.answer == 0) << c.style;
+    }
+}
+
+TEST(QtMessageBox, ShownBoxAnswersTheClickedButton)
+{
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        box->defaultButton()->click();
+    });
+    ui::QtDialogs onScreen;
+    EXPECT_EQ(onScreen.MsgBox(QStringLiteral("Voulez-vous quitter ?"), ui::vbYesNo + ui::vbDefaultButton2,
+                              QStringLiteral("TALVO COMPTA")),
+              ui::vbNo);
+}
+
+TEST(QtInputBox, FrenchButtonsAndTheProposedText)
+{
+    const auto dialog = ui::MakeInputDialog(QStringLiteral("Montant :\r\n(en euros)"), QStringLiteral("Saisie"),
+                                            QStringLiteral("12,50"));
+    EXPECT_EQ(dialog->labelText(), QStringLiteral("Montant :\n(en euros)"));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Saisie"));
+    EXPECT_EQ(dialog->textValue(), QStringLiteral("12,50"));
+    EXPECT_EQ(dialog->okButtonText(), QStringLiteral("OK"));
+    EXPECT_EQ(dialog->cancelButtonText(), QStringLiteral("Annuler"));
+}
+
+TEST(QtFileDialogs, OpenAndSaveFollowTheCommonDialogSettings)
+{
+    ui::FileDialogOptions options;
+    options.title = QStringLiteral("Relevé bancaire");
+    options.filter = QStringLiteral("Relevés (*.txt)|*.txt|Tous les fichiers (*.*)|*.*");
+    options.initialFolder = QDir::tempPath();
+    options.defaultExtension = QStringLiteral("txt");
+
+    const auto open = ui::MakeFileDialog(ui::FileDialogKind::Open, options);
+    EXPECT_EQ(open->windowTitle(), QStringLiteral("Relevé bancaire"));
+    EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(open->nameFilters(), (QStringList{"Relevés (*.txt)", "Tous les fichiers (*.*)"}));
+    EXPECT_EQ(open->directory().absolutePath(), QDir(QDir::tempPath()).absolutePath());
+    EXPECT_EQ(open->defaultSuffix(), QStringLiteral("txt"));
+    options.multiSelect = true;
+    EXPECT_EQ(ui::MakeFileDialog(ui::FileDialogKind::Open, options)->fileMode(), QFileDialog::ExistingFiles);
+    options.multiSelect = false;
+
+    const auto save = ui::MakeFileDialog(ui::FileDialogKind::Save, options);
+    EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_TRUE(save->testOption(QFileDialog::DontConfirmOverwrite));
+    options.overwritePrompt = true;
+    EXPECT_FALSE(ui::MakeFileDialog(ui::FileDialogKind::Save, options)->testOption(QFileDialog::DontConfirmOverwrite));
+
+    const auto folder = ui::MakeFileDialog(ui::FileDialogKind::Folder, options);
+    EXPECT_EQ(folder->fileMode(), QFileDialog::Directory);
+    EXPECT_TRUE(folder->testOption(QFileDialog::ShowDirsOnly));
+}
+
+TEST(QtFileDialogs, VbFiltersBecomeQtNameFilters)
+{
+    struct Case {
+        const char* vbFilter;
+        QStringList nameFilters;
+    };
+    const Case cases[] = {
+        {"Texte (*.txt)|*.txt", {"Texte (*.txt)"}},
+        {"Fichiers CFONB|*.txt;*.dat|Tous (*.*)|*.*", {"Fichiers CFONB (*.txt *.dat)", "Tous (*.*)"}},
+        {"Images (*.bmp;*.jpg)|*.bmp;*.jpg", {"Images (*.bmp *.jpg)"}},
+        {"|*.rtf", {"(*.rtf)"}},
+        {"", {}},
+        {"Sans motif", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ui::NameFiltersFromVbFilter(QString::fromUtf8(c.vbFilter)), c.nameFilters) << c.vbFilter;
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+// The monthly dashboard window: the months it offers and the figures it asks before sending.
+#include "core/records/prefs/prefs.h"
+#include "tasks/ui/dashboard/fparamexporttdb.h"
+#include "tests/support/dialogscript.h"
+#include "tests/tasks/taskdbfixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DashboardExportWindow : public kvbtest::TaskDbTest {};
+
+TEST_F(DashboardExportWindow, TheMonthsAndAMissingFigure)
+{
+    kvb::WritePref(kvb::Pref::DateComptable, "15/06/2024");
+    kvb::WritePref(kvb::Pref(16), "1234");
+    kvb::FParamExportTDB window;
+    window.Load();
+    window.bcloture = true;
+    window.Opening();
+    EXPECT_EQ(window.Text1[0].text(), "1234");
+    EXPECT_EQ(window.Combo1->count(), 6);
+    EXPECT_EQ(window.Combo1->currentText(), "Juin 2024");
+    window.Text2[0].setText("12,7");
+    emit window.Text2[0].editingFinished();
+    EXPECT_EQ(window.Text2[0].text(), "13") << "a whole number";
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Ce champ est obligatoire !");
+        window.Command1_Click(0);
+    }
+    EXPECT_TRUE(window.IsLoaded()) << "nothing sent with a figure missing";
+    window.Command1_Click(1);
+    EXPECT_EQ(window.retVal, 1);
+    window.Unload();
+}
+
+} // namespace
