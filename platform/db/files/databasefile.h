@@ -4,7 +4,7 @@
 // SQLite connections in one process would lock each other out, so the handles share one.
 #pragma once
 
-#include "platform/db/backgroundcheck.h"
+#include "platform/db/files/backgroundcheck.h"
 #include "platform/db/files/connection.h"
 #include "platform/db/files/openlock.h"
 #include "platform/db/tabledefs/catalog.h"

@@ -1,4 +1,4 @@
-#include "platform/db/backgroundcheck.h"
+#include "platform/db/files/backgroundcheck.h"
 
 #include <QFile>
 #include <sqlite3.h>
