@@ -5,6 +5,7 @@
 #include "platform/os/textfile.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/conversions.h"
+#include "print/job/closingarchive.h"
 #include "print/job/printjobstate.h"
 
 #include <QDateTime>
@@ -55,6 +56,8 @@ bool StartExternalPrint(const QString& dataFolder, const QString& title)
         return true;
     ArchiveCaptureState& capture = ArchiveCapture();
     capture.ArchiveCaptureMode = true;
+    // The closing prints are indexed whenever they are captured.
+    SetArchiveIndexEnabled(true);
     capture.CapturePaper = externalPrintPaper(dataFolder + QStringLiteral("QWD Mode.TXT"));
     capture.CaptureStartTime = QDateTime::currentDateTime();
 

@@ -13,6 +13,7 @@
 #include "platform/db/recordset.h"
 #include "platform/os/paths.h"
 #include "platform/vb/conversions.h"
+#include "print/job/closingarchive.h"
 #include "rents/letters/restoretemplates.h"
 #include "reports/annex/annexfiles.h"
 #include "schema/catalogue/newdatabase.h"
@@ -89,6 +90,8 @@ bool PrepareFirstRun(const QString& dataFolder, const QDate& today)
     // The dashboard, the balance sheet and the other annex documents read their formulas and
     // layouts there; the daily closing cannot end without the dashboard's.
     InstallAnnexFiles(dataFolder);
+    // The closing-archive index the annual closing fills in archive capture mode.
+    InstallArchiveIndexDb(dataFolder);
     if (ReadProgramParam(QStringLiteral("USER"), QString()).isEmpty())
         WriteProgramParam(QStringLiteral("USER"), QStringLiteral("1"));
     const QDir folder(dataFolder);

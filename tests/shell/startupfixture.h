@@ -5,6 +5,7 @@
 
 #include "core/records/closemaindb.h"
 #include "core/ui/forms/statushelp.h"
+#include "core/users/currentuser.h"
 #include "core/workstation/workstation.h"
 #include "platform/os/programfolders.h"
 #include "platform/ui/forms.h"
@@ -48,6 +49,8 @@ protected:
         kvb::SetStatusHelpTarget({});
         kvb::Startup() = {};
         kvb::Workstation() = {};
+        // The user who logged in, or whose profile a test changed, leaves with the program.
+        kvb::CurrentUser() = {};
         platform::ProgramFolders::setProgram(QString());
         platform::ProgramFolders::setWork(QString());
         qputenv("XDG_DATA_HOME", savedDataHome_);
