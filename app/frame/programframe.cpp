@@ -13,10 +13,10 @@
 #include "core/records/year/yearflags.h"
 #include "declarations/dap/dapsession.h"
 #include "declarations/ui/declarationsmenucommands.h"
+#include "entry/days/daytype.h"
 #include "entry/draft/draftfile.h"
 #include "entry/ui/grid/entrymenucommands.h"
 #include "farm/ui/farmmenucommands.h"
-#include "fees/posting/reporttaxes.h"
 #include "fees/ui/menus/feemenucommands.h"
 #include "landregistry/ui/landregistrymenucommands.h"
 #include "letters/ui/lettermenucommands.h"
@@ -99,6 +99,10 @@ std::unique_ptr<MDIMain> MakeProgramFrame()
     const auto frame = std::make_shared<MDIMain*>(nullptr);
     const MenuCommandRegistrar entryCommands = [frame](MenuCommands& commands) {
         entry::RegisterMenuCommands(commands, [frame] { return *frame != nullptr ? (*frame)->Area() : nullptr; });
+        InstallDayTypeRefresh([frame] {
+            if (*frame != nullptr)
+                (*frame)->Timer1_Timer();
+        });
     };
     // The letters window borrows the main window's "Courriers" menu and its template submenus.
     const MenuCommandRegistrar letterCommands = [frame](MenuCommands& commands) {
@@ -109,10 +113,6 @@ std::unique_ptr<MDIMain> MakeProgramFrame()
     };
     const MenuCommandRegistrar feeCommands = [frame](MenuCommands& commands) {
         fees::RegisterMenuCommands(commands, [frame] { return *frame != nullptr ? (*frame)->Area() : nullptr; });
-        InstallReportTaxesHousekeeping([frame] {
-            if (*frame != nullptr)
-                (*frame)->Timer1_Timer();
-        });
         InstallProgramFeeEntryGate([frame] {
             if (*frame != nullptr)
                 (*frame)->MenuClick(QStringLiteral("MenuCompta"), 1);

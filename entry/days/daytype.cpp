@@ -12,6 +12,7 @@
 #include "platform/uiservices/dialogservice.h"
 
 #include <QStringList>
+#include <utility>
 
 namespace kvb {
 
@@ -68,7 +69,24 @@ bool daytypePostZeroEntry(qint32 account, bool isAnnualClosing)
     });
 }
 
+std::function<void()>& daytypeRefresh()
+{
+    static std::function<void()> refresh;
+    return refresh;
+}
+
 } // namespace
+
+void InstallDayTypeRefresh(std::function<void()> refresh)
+{
+    daytypeRefresh() = std::move(refresh);
+}
+
+void RefreshDayType()
+{
+    if (daytypeRefresh())
+        daytypeRefresh()();
+}
 
 bool HasEcrComptable(const QDate& date)
 {

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 
 namespace kvb {
 
@@ -17,6 +18,11 @@ bool HasEcrCollaborateur(const QDate& date);
 
 // The information box telling that the day will stay simplified.
 void ShowMsgJourneeSimplifiee(const QDate& date);
+
+// The main window's one-second timer, run once after a posting changed the day type so that its
+// caption and menus follow at once; installed by the program, none in the tests.
+void InstallDayTypeRefresh(std::function<void()> refresh);
+void RefreshDayType();
 
 // Before a month change (isAnnualClosing false) or an annual closing, when the last closed day
 // is simplified: offers to post a zero entry on the current day so that it closes as a normal

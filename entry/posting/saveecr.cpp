@@ -1,5 +1,6 @@
 #include "entry/posting/saveecr.h"
 
+#include "accounts/entrynumbers/lastentryno.h"
 #include "accounts/entrynumbers/linestates.h"
 #include "core/amounts/amounts.h"
 #include "core/edi/transfers/edirequestnumber.h"
@@ -114,6 +115,15 @@ public:
             if (!saveecrAskDayType(QStringLiteral("La journée 'simplifiée' en cours va devenir une journée comptable 'normale'.")))
                 return false;
             WritePref(Pref::TypeJourneeEnCours, QStringLiteral("0"));
+            RefreshDayType();
+        } else if (profile == 5 && !simplified) {
+            // A collaborator's first posting on a new accounting date opens a simplified day.
+            const QDate accountingDay = saveecrDate(ReadPref(Pref::DateComptable));
+            if (GetLastPostedDate() < accountingDay) {
+                WritePref(Pref::TypeJourneeEnCours, QStringLiteral("1"));
+                RefreshDayType();
+                ShowMsgJourneeSimplifiee(accountingDay);
+            }
         }
         return true;
     }

@@ -4,6 +4,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/workstation/machine/doeventsguarded.h"
+#include "entry/days/daytype.h"
 #include "fees/crpcen/crpcencontribution.h"
 #include "fees/posting/feereportpost.h"
 #include "fees/posting/feereportprint.h"
@@ -21,12 +22,6 @@ namespace kvb {
 namespace {
 
 const QString reporttaxesTitle = QStringLiteral("Report des taxes");
-
-std::function<void()>& reporttaxesHousekeeping()
-{
-    static std::function<void()> runTimer1;
-    return runTimer1;
-}
 
 // The progress window of an interactive run: its text moves when the share shown changes, and
 // its "Annuler" stops the run.
@@ -99,11 +94,6 @@ bool reporttaxesAccepted(const FeeReportRun& run, const std::vector<FeeReportRow
 
 } // namespace
 
-void InstallReportTaxesHousekeeping(std::function<void()> runTimer1)
-{
-    reporttaxesHousekeeping() = std::move(runTimer1);
-}
-
 bool ReportTaxes(bool interactive)
 {
     FeeReportRun run;
@@ -172,8 +162,8 @@ bool ReportTaxes(bool interactive)
     if (!posting.message.isEmpty())
         reporttaxesAsk(posting.message, posting.posted ? platform::ui::vbInformation : platform::ui::vbCritical,
                        reporttaxesTitle);
-    if (posting.dayMadeNormal && reporttaxesHousekeeping())
-        reporttaxesHousekeeping()();
+    if (posting.dayMadeNormal)
+        RefreshDayType();
     if (posting.dayMadeNormal)
         reporttaxesAsk(QStringLiteral("Suite à cette saisie comptabilisant une taxe, la journée 'simplifiée' en cours devient une "
                                       "journée comptable 'normale'."),

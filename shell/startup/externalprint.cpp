@@ -5,6 +5,7 @@
 #include "platform/os/files/textfile.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/variant/conversions.h"
+#include "print/job/outputs/closingarchive.h"
 #include "print/job/printjobstate.h"
 
 #include <QDateTime>
@@ -55,6 +56,8 @@ bool StartExternalPrint(const QString& dataFolder, const QString& title)
         return true;
     ArchiveCaptureState& capture = ArchiveCapture();
     capture.ArchiveCaptureMode = true;
+    // The closing prints are indexed whenever they are captured.
+    SetArchiveIndexEnabled(true);
     capture.CapturePaper = externalPrintPaper(dataFolder + QStringLiteral("QWD Mode.TXT"));
     capture.CaptureStartTime = QDateTime::currentDateTime();
 

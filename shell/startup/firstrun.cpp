@@ -13,6 +13,7 @@
 #include "platform/db/recordset/recordset.h"
 #include "platform/os/paths/paths.h"
 #include "platform/vb/variant/conversions.h"
+#include "print/job/outputs/closingarchive.h"
 #include "rents/letters/templates/restoretemplates.h"
 #include "reports/annex/annexfiles.h"
 #include "schema/catalogue/newdatabase.h"
@@ -98,6 +99,8 @@ bool PrepareFirstRun(const QString& dataFolder, const QDate& today)
     // The dashboard, the balance sheet and the other annex documents read their formulas and
     // layouts there; the daily closing cannot end without the dashboard's.
     InstallAnnexFiles(dataFolder);
+    // The closing-archive index the annual closing fills in archive capture mode.
+    InstallArchiveIndexDb(dataFolder);
     if (ReadProgramParam(QStringLiteral("USER"), QString()).isEmpty())
         WriteProgramParam(QStringLiteral("USER"), QStringLiteral("1"));
     const QDir folder(dataFolder);

@@ -5,10 +5,11 @@
 
 #include "core/records/year/closemaindb.h"
 #include "core/ui/forms/menus/statushelp.h"
+#include "core/users/currentuser.h"
 #include "core/workstation/posts/workstation.h"
+#include "core/workstation/quit/runningholds.h"
 #include "platform/os/paths/programfolders.h"
 #include "platform/ui/windows/forms.h"
-#include "core/workstation/quit/runningholds.h"
 #include "shell/startup/programservices.h"
 #include "shell/startup/startupinstance.h"
 #include "shell/startup/startupstate.h"
@@ -48,6 +49,8 @@ protected:
         kvb::SetStatusHelpTarget({});
         kvb::Startup() = {};
         kvb::Workstation() = {};
+        // The user who logged in, or whose profile a test changed, leaves with the program.
+        kvb::CurrentUser() = {};
         platform::ProgramFolders::setProgram(QString());
         platform::ProgramFolders::setWork(QString());
         qputenv("XDG_DATA_HOME", savedDataHome_);

@@ -315,6 +315,11 @@ void CptTasksTab::CommandTaches_Click(int index)
         deleteTask(title);
         return;
     }
+    // Someone else's task opens for reading only.
+    if (index == 2 && !MayActOnTask(task, CurrentUserRef()))
+        platform::ui::MsgBox(QStringLiteral("Une tâche ne peut être modifiée que par son auteur ou son destinataire !\n"
+                                            "Cliquez dans OK pour la consulter."),
+                             platform::ui::vbInformation, title);
     if (index == 1 ? dialogs.duplicate(task.num) : dialogs.change(task.num))
         Load(num_);
 }

@@ -14,6 +14,10 @@
 #include "print/job/printjobstate.h"
 #include "print/job/format/printjobwriters.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <exception>
 #include <utility>
 
 namespace kvb {
@@ -93,6 +97,18 @@ void archiveClearKeys()
 void archiveTitleText(qint32 top, qint32 bottom, const QString& text, qint32 flags)
 {
     PrintJobText({10, top, 725, bottom}, text, flags);
+}
+
+// A new empty index at that native path, with its three tables.
+void archiveCreateIndexDb(const QString& path)
+{
+    platform::db::Database db = platform::db::Database::Create(path);
+    db.Execute(QStringLiteral("CREATE TABLE TOC (NOMDOC TEXT(255), NUMDOC LONG, NIVEAU SHORT, PARENT LONG, "
+                              "NBRPAGE LONG, PAGEDEB LONG, PAGEFIN LONG)"));
+    db.Execute(QStringLiteral("CREATE TABLE [INDEX] (NUMDOC LONG, KEY1 TEXT(255), KEY2 TEXT(255), KEY3 TEXT(255), "
+                              "DBL1 DOUBLE, PAGEDEB LONG, PAGEFIN LONG)"));
+    db.Execute(QStringLiteral("CREATE TABLE PARAM (NUM LONG, PARAM TEXT(255))"));
+    db.Close();
 }
 
 } // namespace
@@ -262,15 +278,21 @@ void PrintJobTitlePage(bool withOffice, const QString& title)
     EndPrintPage();
 }
 
-void CreateArchiveIndexDb(const QString& path)
+bool InstallArchiveIndexDb(const QString& dataFolder)
 {
-    platform::db::Database db = platform::db::Database::Create(platform::MapPath(path));
-    db.Execute(QStringLiteral("CREATE TABLE TOC (NOMDOC TEXT(255), NUMDOC LONG, NIVEAU SHORT, PARENT LONG, "
-                              "NBRPAGE LONG, PAGEDEB LONG, PAGEFIN LONG)"));
-    db.Execute(QStringLiteral("CREATE TABLE [INDEX] (NUMDOC LONG, KEY1 TEXT(255), KEY2 TEXT(255), KEY3 TEXT(255), "
-                              "DBL1 DOUBLE, PAGEDEB LONG, PAGEFIN LONG)"));
-    db.Execute(QStringLiteral("CREATE TABLE PARAM (NUM LONG, PARAM TEXT(255))"));
-    db.Close();
+    const QDir folder(dataFolder);
+    const QString path = folder.filePath(QStringLiteral("PLA.GED"));
+    if (QFileInfo::exists(path))
+        return true;
+    const QString made = path + QStringLiteral(".new");
+    QFile::remove(made);
+    try {
+        archiveCreateIndexDb(made);
+    } catch (const std::exception&) {
+        QFile::remove(made);
+        return false;
+    }
+    return QFile::rename(made, path);
 }
 
 } // namespace kvb

@@ -40,7 +40,9 @@ void WriteArchiveIndexEntry();
 // number and the archive's software credits, or the title alone.
 void PrintJobTitlePage(bool withOffice, const QString& title);
 
-// A new empty "PLA.GED" at that path, with its three tables, for the office's data folder. Tests alone: road missing: no start makes PLA.GED, which the archive index opens.
-void CreateArchiveIndexDb(const QString& path);
+// The office's empty "PLA.GED", put into the native data folder when missing (an index already
+// there stays); made aside and renamed, so that a start killed meanwhile leaves no half file.
+// False when it could not be made.
+bool InstallArchiveIndexDb(const QString& dataFolder);
 
 } // namespace kvb

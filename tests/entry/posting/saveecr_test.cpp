@@ -1,4 +1,5 @@
 #include "core/users/currentuser.h"
+#include "entry/days/daytype.h"
 #include "entry/posting/saveecr.h"
 #include "tests/entry/postingdbfixture.h"
 #include "tests/support/faultinjection.h"
@@ -184,6 +185,33 @@ TEST_F(SaveEcrTest, AnAccountantOnASimplifiedDayMayDecline)
     kvb::SaveEcr(grid);
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::TypeJourneeEnCours), "0");
     EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR=1"), 2);
+}
+
+// A collaborator's posting opens a simplified day when the last posted entry is older than the
+// accounting date; on the same date, or once the day is simplified, nothing is asked.
+TEST_F(SaveEcrTest, ACollaboratorOpensASimplifiedDayOnANewDate)
+{
+    kvb::CurrentUser().PROFIL = 5;
+    int refreshes = 0;
+    kvb::InstallDayTypeRefresh([&refreshes] { ++refreshes; });
+    db.Execute("INSERT INTO ECR (NOECR, AVANCE, [DATE], MT) VALUES (1, 0, #03/16/2026#, 0)");
+    PostingGrid grid;
+    addSaleEntry(grid, 2, "10,00");
+    kvb::SaveEcr(grid);
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::TypeJourneeEnCours), "0") << "the accounting date already holds the last entry";
+
+    kvb::WritePref(kvb::Pref::DateComptable, "17/03/2026");
+    addSaleEntry(grid, 3, "10,00");
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "La journée du 17/03/2026 sera une 'journée simplifiée'");
+    kvb::SaveEcr(grid);
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::TypeJourneeEnCours), "1");
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR=3"), 2);
+
+    addSaleEntry(grid, 4, "10,00");
+    kvb::SaveEcr(grid);
+    EXPECT_EQ(refreshes, 1);
+    kvb::InstallDayTypeRefresh(nullptr);
 }
 
 TEST_F(SaveEcrTest, InAdvanceEntryTheDayTypeFollowsWhoTypedOnTheDate)

@@ -1,5 +1,6 @@
 #include "core/files/progress/progresswindow.h"
 #include "core/workstation/posts/lockfile.h"
+#include "entry/days/daytype.h"
 #include "fees/posting/reporttaxes.h"
 #include "tests/fees/posting/feereportfixture.h"
 #include "tests/support/faultinjection.h"
@@ -27,10 +28,10 @@ TEST_F(ReportTaxesTest, ACentralisedRunPostsTheInvoicesInJournal70)
     dialogs.AnswerMsgBox(platform::ui::vbOK, "la journée 'simplifiée' en cours devient une journée comptable 'normale'.");
     // The main window's housekeeping follows the day made normal, once.
     int housekeeping = 0;
-    kvb::InstallReportTaxesHousekeeping([&housekeeping] { ++housekeeping; });
+    kvb::InstallDayTypeRefresh([&housekeeping] { ++housekeeping; });
 
     EXPECT_TRUE(kvb::ReportTaxes(false));
-    kvb::InstallReportTaxesHousekeeping(nullptr);
+    kvb::InstallDayTypeRefresh(nullptr);
     EXPECT_EQ(housekeeping, 1);
 
     const QString report = QStringLiteral("REPORT N° 13 DU 16/03/2026");

@@ -4,6 +4,7 @@
 #include "platform/os/paths/paths.h"
 #include "platform/os/files/textfile.h"
 #include "platform/uiservices/msgbox.h"
+#include "print/job/outputs/closingarchive.h"
 #include "print/job/printjobstate.h"
 #include "tests/support/dialogscript.h"
 
@@ -22,7 +23,11 @@ protected:
         kvb::ArchiveCapture() = {};
         data_ = platform::ToWindowsPath(dir_.path()) + QLatin1Char('\\');
     }
-    void TearDown() override { kvb::ArchiveCapture() = {}; }
+    void TearDown() override
+    {
+        kvb::ArchiveCapture() = {};
+        kvb::SetArchiveIndexEnabled(false);
+    }
 
     void write(const QString& name, const QStringList& lines) { platform::WriteTextLines(dir_.filePath(name), lines); }
     QString windowsPath(const QString& name) const { return platform::ToWindowsPath(dir_.filePath(name)); }
@@ -35,6 +40,7 @@ TEST_F(ExternalPrintTest, StaysOffWithoutTheMarker)
 {
     EXPECT_TRUE(kvb::StartExternalPrint(data_, QStringLiteral("Comptabilité")));
     EXPECT_FALSE(kvb::ArchiveCapture().ArchiveCaptureMode);
+    EXPECT_FALSE(kvb::ArchiveIndexEnabled());
 }
 
 TEST_F(ExternalPrintTest, ReadsTheFolderPrintersAndPaperFlag)
@@ -54,6 +60,7 @@ TEST_F(ExternalPrintTest, ReadsTheFolderPrintersAndPaperFlag)
         EXPECT_TRUE(kvb::StartExternalPrint(data_, QStringLiteral("Comptabilité")));
         const kvb::ArchiveCaptureState& capture = kvb::ArchiveCapture();
         EXPECT_TRUE(capture.ArchiveCaptureMode);
+        EXPECT_TRUE(kvb::ArchiveIndexEnabled()) << "the closing prints are indexed when captured";
         EXPECT_EQ(capture.CapturePaper, c.paper) << c.mode.value(0).toStdString();
         EXPECT_EQ(capture.CaptureFolder, windowsPath(QStringLiteral("sortie")) + QLatin1Char('\\'));
         EXPECT_EQ(capture.PaperPrinter, QStringLiteral("Laser"));

@@ -134,7 +134,13 @@ TEST_F(HangingTasks, TheTaskCommandsOpenTheTaskDialogAndRebuildTheTab)
         tab.CommandTaches_Click(1);
     }
     tab.SSDBGridTaches->setCurrentCell(1, 0);
-    tab.SSDBGridTaches_DblClick(); // consulted read-only by the dialog itself
+    {
+        // Told first, then consulted read-only by the dialog itself.
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Une tâche ne peut être modifiée que par son auteur ou son destinataire !\n"
+                                                 "Cliquez dans OK pour la consulter.");
+        tab.SSDBGridTaches_DblClick();
+    }
     tab.SSDBGridTaches->setCurrentCell(0, 0);
     const qint32 mine = tab.SSDBGridTaches->item(0, 8)->text().toInt();
     tab.CommandTaches_Click(1);

@@ -16,6 +16,7 @@
 #include "print/ui/dialog/dimpjl.h"
 #include "print/ui/dialog/printdialogwindow.h"
 #include "shell/menus/menutable.h"
+#include "shell/ui/dialogs/dquestdiv.h"
 #include "tests/app/programframefixture.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"
@@ -224,6 +225,40 @@ TEST_F(NewOffice, TheFirstEntryPrintsWithItsLabelAndPieceAndTheDayCloses)
     const QString closingText = kvbtest::PdfText(closing);
     EXPECT_TRUE(closingText.contains(FeesLabel) && closingText.contains(QStringLiteral("R*CUMUL HISTORIQUE AU")))
         << closingText.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A direct debit of the interest-levy account asks the month it pays in the period dialog, whose
+// answer writes the label.
+TEST_F(NewOffice, ALevyDirectDebitAsksItsMonthInThePeriodDialog)
+{
+    start();
+    kvb::WritePref(kvb::Pref::IfuComptePrelevementObligatoire, QStringLiteral("44551000"));
+    kvb::WritePref(kvb::Pref(18), QStringLiteral("123 456 789"));
+    kvbtest::WhenShownModal<kvb::dDate>([](kvb::dDate& date) { date.Command1_Click(0); });
+    frame->MenuClick(QStringLiteral("MenuCompta"), 1);
+    kvb::FSaisie* entry = kvb::entry::OpenFSaisie();
+    ASSERT_NE(entry, nullptr);
+    QString caption;
+    kvbtest::WhenShownModal<kvb::DQuestDiv>([&caption](kvb::DQuestDiv& dialog) {
+        caption = dialog.windowTitle();
+        EXPECT_EQ(dialog.Mode(), 55);
+        dialog.SetText(QStringLiteral("Text1(87)"), QStringLiteral("03/2026"));
+        dialog.Command1[0].click();
+    });
+    keys(*entry, QStringLiteral("13"));
+    keys(*entry, QStringLiteral("44551000"));
+    // A new office's bank holds nothing yet.
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le journal devient débiteur !"));
+    keys(*entry, QStringLiteral("250-"));
+    ASSERT_EQ(entry->Model().FocusCell(), kvb::EntryCell::Piece);
+    keys(*entry, QStringLiteral("P12"));
+    EXPECT_EQ(caption, QStringLiteral("Saisir la période relative à ce prélèvement IFU de 250,00"));
+    EXPECT_EQ(entry->Model().Line(0).colLib, QStringLiteral("2777/0326/123456789"));
+    entry->Unload();
 }
 
 } // namespace

@@ -22,7 +22,7 @@ protected:
         db.Execute("CREATE TABLE CPT (NUM LONG, CLASSE TEXT(10), NCPT TEXT(20), LIB TEXT(60), AFF TEXT(20), "
                    "CREDIT DOUBLE, DEBIT DOUBLE)");
         db.Execute("INSERT INTO CPT VALUES (12, '4110 ', 'DUPONT', 'Dupont Jean', 'VENTE', 1500.254, 265.68)");
-        kvb::CreateArchiveIndexDb(kvb::GetDataFolder() + QStringLiteral("PLA.GED"));
+        ASSERT_TRUE(kvb::InstallArchiveIndexDb(path(QStringLiteral("data"))));
     }
 
     void TearDown() override
@@ -57,6 +57,17 @@ protected:
         return all;
     }
 };
+
+TEST_F(ClosingArchiveTest, AnIndexAlreadyThereIsKept)
+{
+    platform::db::Database index = platform::db::Database::Open(path(QStringLiteral("data/PLA.GED")));
+    index.Execute("INSERT INTO PARAM (NUM, PARAM) VALUES (1, 'Clôture 2025')");
+    index.Close();
+    EXPECT_TRUE(kvb::InstallArchiveIndexDb(path(QStringLiteral("data"))));
+    EXPECT_EQ(rows(QStringLiteral("PARAM"), {QStringLiteral("PARAM")}, QStringLiteral("NUM")),
+              QStringList{QStringLiteral("Clôture 2025")});
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("data/PLA.GED.new"))));
+}
 
 TEST_F(ClosingArchiveTest, OffEverythingDoesNothing)
 {
