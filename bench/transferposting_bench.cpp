@@ -1,5 +1,5 @@
 // The posting of an answered list transfer of 200 beneficiaries (its held entry of 200 lines, each
-// on its own client account) on a year of 1,000,000 entry lines and 20,000 accounts, with the
+// on its own client account) on a year of 1,000,000 entry lines (--lines=N) and 20,000 accounts, with the
 // archiving of the executed request; beside raw SQLite renumbering the same lines and rows,
 // adding the account totals and archiving the rows in one transaction. The BIC given back for each
 // beneficiary is spread over the accounts and parties with that IBAN on both sides.
