@@ -1,11 +1,12 @@
 // The posting of an answered list transfer of 200 beneficiaries (its held entry of 200 lines, each
-// on its own client account) on a year of 1,000,000 entry lines and 20,000 accounts, with the
+// on its own client account) on a year of 1,000,000 entry lines (--lines=N) and 20,000 accounts, with the
 // archiving of the executed request; beside raw SQLite renumbering the same lines and rows,
 // adding the account totals and archiving the rows in one transaction. The BIC given back for each
 // beneficiary is spread over the accounts and parties with that IBAN on both sides.
 #include "bench/benchaccounts.h"
 #include "bench/benchlinesyear.h"
 #include "bench/benchrunner.h"
+#include "bench/linesargument.h"
 #include "bench/rawsqlite.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int kYearLines = 1000000;
+int gYearLines = 1000000; // --lines=N for another size
 constexpr int kAccounts = 20000;
 constexpr int kBeneficiaries = 200;
 
@@ -34,7 +35,7 @@ QByteArray Iban(int i)
 const QString& TemplatePath()
 {
     static const QString path = [] {
-        const kvbbench::LinesYear year = kvbbench::MakeTotalledLinesYear(kYearLines, 1000, kAccounts);
+        const kvbbench::LinesYear year = kvbbench::MakeTotalledLinesYear(gYearLines, 1000, kAccounts);
         sqlite3* raw = kvbbench::OpenRaw(year.path);
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_exec(raw, "UPDATE CPT SET BQ_IBAN='FR7630002005500000000000' || NUM", nullptr, nullptr, nullptr);
@@ -156,6 +157,7 @@ BENCHMARK(BM_TransferPosting_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3)
 
 int main(int argc, char** argv)
 {
+    kvbbench::TakeLinesArgument(argc, argv, gYearLines, 1000);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));

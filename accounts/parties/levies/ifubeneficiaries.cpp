@@ -65,9 +65,17 @@ double GetIfuSharesTotal(qint32 numCpt, int& count)
 {
     const std::vector<IfuBeneficiary> benefs = ReadIfuBeneficiaries(numCpt);
     count = int(benefs.size());
-    double total = 0;
+    QStringList shares;
     for (const IfuBeneficiary& benef : benefs)
-        total += benef.part;
+        shares << benef.partTxt;
+    return IfuSharesTotalOf(shares);
+}
+
+double IfuSharesTotalOf(const QStringList& shares)
+{
+    double total = 0;
+    for (const QString& share : shares)
+        total += EvalTaxeFormula(share);
     return RoundMtFormat(total * 100, 0);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace kvb {
@@ -30,6 +31,8 @@ std::vector<IfuBeneficiary> ReadIfuBeneficiaries(qint32 numCpt);
 // The total of the shares of the beneficiaries linked to account numCpt, in percent rounded to
 // the amount precision ("50%" and "1/2" give 100); count receives how many beneficiaries there are.
 double GetIfuSharesTotal(qint32 numCpt, int& count);
+// The same total of shares as typed.
+double IfuSharesTotalOf(const QStringList& shares);
 
 // A beneficiary of account numCpt has a share that rounds to 0; false with none.
 bool HasZeroIfuShare(qint32 numCpt);

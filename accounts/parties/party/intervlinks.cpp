@@ -50,14 +50,18 @@ IntervTarget IntervTargetOf(qint32 numCpt, const QString& classe, bool benefMode
     return target;
 }
 
-IfuSharesWarning IfuSharesWarningOf(qint32 numCpt, const QString& classe, bool benefMode)
+IfuSharesWarning IfuSharesWarningOf(const std::vector<IntervRow>& rows, const QString& classe, bool benefMode)
 {
     IfuSharesWarning warning;
-    int count = 0;
-    const QString total = FormatNum(GetIfuSharesTotal(numCpt, count), AmountFormat());
-    warning.any = count > 0;
+    QStringList shares;
+    for (const IntervRow& row : rows) {
+        if (row.shareCounted)
+            shares << row.part;
+    }
+    warning.any = !shares.isEmpty();
     if (!warning.any)
         return warning;
+    const QString total = FormatNum(IfuSharesTotalOf(shares), AmountFormat());
     const double rounded = ParseMt(total);
     warning.text = QStringLiteral("L'addition des parts ne représente pas 100 %, mais ") + total + QStringLiteral("% !!!");
     warning.shown = (classe == QLatin1String("4110") || classe == QLatin1String("4119")) && benefMode && rounded > -1

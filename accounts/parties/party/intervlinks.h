@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace kvb {
 
 struct IntervRow;
@@ -23,7 +25,8 @@ struct IfuSharesWarning {
     bool any = false; // there is at least one beneficiary
     QString text;
 };
-IfuSharesWarning IfuSharesWarningOf(qint32 numCpt, const QString& classe, bool benefMode);
+// Read from the rows the tab shows (LoadIntervRows), not again from the database.
+IfuSharesWarning IfuSharesWarningOf(const std::vector<IntervRow>& rows, const QString& classe, bool benefMode);
 
 // The refusals of the tab (title "Saisie impossible").
 QString IntervOn4119Message();

@@ -41,7 +41,9 @@ std::vector<IntervRow> LoadIntervRows(qint32 numCpt, bool chrono)
         row.adr1 = RowText(rs, "ADR1");
         row.loc = RowText(rs, "LOC");
         row.typeIban = RowText(rs, "BQ_TYPEIBAN");
-        row.benef = RowNumber(rs, "IFU_BENEF") != 0;
+        const double benef = RowNumber(rs, "IFU_BENEF");
+        row.benef = benef != 0;
+        row.shareCounted = benef == 1;
         row.part = RowText(rs, "PARTL");
         row.errTxt = RowText(rs, "IFU_ERRTXT");
         rows.push_back(row);

@@ -15,6 +15,7 @@ struct IntervRow {
     QString loc;
     QString typeIban;     // BQ_TYPEIBAN
     bool benef = false;   // IFU_BENEF not 0
+    bool shareCounted = false; // IFU_BENEF 1: its share counts in the beneficiaries' total
     QString part;         // CPTINTERV.IFU_PART
     QString errTxt;       // IFU_ERRTXT: the beneficiary's data are to be checked
 

@@ -111,15 +111,17 @@ void IntervTab::LoadIntervAccount()
 void IntervTab::LoadIntervCpt()
 {
     const qint32 numCpt = accountNum();
-    const IntervTarget target = IntervTargetOf(numCpt, window_.Classe, IfuMenuFlag());
+    // The levy mode and the parties are read once for the frame, the grid and the shares' warning.
+    const bool benefMode = IfuMenuFlag();
+    const IntervTarget target = IntervTargetOf(numCpt, window_.Classe, benefMode);
     numCPTpourINTERV = target.numCpt;
     // The frame's title is text, not a mnemonic: its "&" shows.
     setTitle(QString(target.caption).replace(QLatin1Char('&'), QLatin1String("&&")));
-    ShowPartsIfuCpt();
     {
         const platform::ui::Hourglass hourglass;
         rows_ = numCPTpourINTERV > 0 ? LoadIntervRows(numCPTpourINTERV, chrono()) : std::vector<IntervRow>{};
-        fillGrid();
+        ShowPartsIfuCpt(benefMode);
+        fillGrid(benefMode);
     }
     const bool entry = EntryMenuEnabled();
     Command5[0].setEnabled(entry);
@@ -128,9 +130,9 @@ void IntervTab::LoadIntervCpt()
     Command5[3].setEnabled(false);
 }
 
-void IntervTab::fillGrid()
+void IntervTab::fillGrid(bool benefMode)
 {
-    const bool shares = IfuMenuFlag() && window_.Classe.startsWith(QLatin1String("41"));
+    const bool shares = benefMode && window_.Classe.startsWith(QLatin1String("41"));
     SSDBGrid5->setColumnHidden(ColType, !shares);
     SSDBGrid5->setColumnHidden(ColPart, !shares);
     platform::ui::SetColumnWidthToFit(*SSDBGrid5, ColLoc, platform::ui::TwipsToPixelsX(2500));
@@ -155,11 +157,11 @@ void IntervTab::fillGrid()
     SSDBGrid5->setCurrentCell(-1, -1);
 }
 
-void IntervTab::ShowPartsIfuCpt()
+void IntervTab::ShowPartsIfuCpt(bool benefMode)
 {
     if (window_.RentWindow())
         return;
-    const IfuSharesWarning warning = IfuSharesWarningOf(numCPTpourINTERV, window_.Classe, IfuMenuFlag());
+    const IfuSharesWarning warning = IfuSharesWarningOf(rows_, window_.Classe, benefMode);
     lblPart->setText(warning.text);
     lblPart->setVisible(warning.any && warning.shown);
 }

@@ -34,7 +34,7 @@ public:
     void LoadIntervAccount();
     // The list again, in the order chosen.
     void LoadIntervCpt();
-    void ShowPartsIfuCpt();
+    void ShowPartsIfuCpt(bool benefMode);
     void Command5_Click(int index);
     void SSDBGrid5_Click();
     void SSDBGrid5_DblClick();
@@ -44,7 +44,7 @@ public:
     const std::vector<IntervRow>& Rows() const { return rows_; }
 
 private:
-    void fillGrid();
+    void fillGrid(bool benefMode);
     qint32 accountNum() const;
     bool chrono() const { return Option1[1].isChecked(); }
     bool refusedOn4119();

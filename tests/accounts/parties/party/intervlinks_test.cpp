@@ -137,16 +137,18 @@ TEST_F(PartiesOfAnAccount, AConsignmentAccountShowsItsTwinClientAccount)
 TEST_F(PartiesOfAnAccount, TheSharesWarning)
 {
     const qint32 client = addAccount("4110", "1", "MARTIN");
-    kvb::IfuSharesWarning warning = kvb::IfuSharesWarningOf(client, "4110", true);
+    const auto rows = [client] { return kvb::LoadIntervRows(client, false); };
+    kvb::IfuSharesWarning warning = kvb::IfuSharesWarningOf(rows(), "4110", true);
     EXPECT_FALSE(warning.any);
     link(client, party("A", 1), "50%");
     link(client, party("B", 1), "30%");
-    warning = kvb::IfuSharesWarningOf(client, "4110", true);
+    warning = kvb::IfuSharesWarningOf(rows(), "4110", true);
     EXPECT_TRUE(warning.shown);
     EXPECT_EQ(warning.text, "L'addition des parts ne représente pas 100 %, mais 80,00% !!!");
-    EXPECT_FALSE(kvb::IfuSharesWarningOf(client, "4110", false).shown) << "only in the levy mode";
+    EXPECT_FALSE(kvb::IfuSharesWarningOf(rows(), "4110", false).shown) << "only in the levy mode";
     link(client, party("C", 1), "20%");
-    EXPECT_FALSE(kvb::IfuSharesWarningOf(client, "4110", true).shown);
+    link(client, party("TIERS", 0), "10%");
+    EXPECT_FALSE(kvb::IfuSharesWarningOf(rows(), "4110", true).shown) << "a party that is no beneficiary has no share";
 }
 
 } // namespace
