@@ -7,7 +7,7 @@
 #include "platform/db/jet/jetvalues.h"
 #include "platform/db/values/values.h"
 
-#include "platform/vb/likerows.h"
+#include "platform/vb/strings/likerows.h"
 #include "platform/vb/strings/strings.h"
 #include "platform/vb/variant/conversions.h"
 

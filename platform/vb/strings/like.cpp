@@ -1,5 +1,5 @@
 // VB's (and Jet's) Like operator.
-#include "platform/vb/likerows.h"
+#include "platform/vb/strings/likerows.h"
 #include "platform/vb/strings/likesearch.h"
 #include "platform/vb/strings/strings.h"
 #include "platform/vb/strings/textfold.h"

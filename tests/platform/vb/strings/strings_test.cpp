@@ -1,4 +1,4 @@
-#include "platform/vb/likerows.h"
+#include "platform/vb/strings/likerows.h"
 #include "platform/vb/strings/likesearch.h"
 #include "platform/vb/strings/strings.h"
 #include "tests/platform/vb/vbtesting.h"
