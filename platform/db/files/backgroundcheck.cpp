@@ -1,5 +1,7 @@
 #include "platform/db/files/backgroundcheck.h"
 
+#include "platform/db/jet/jetsql.h"
+
 #include <QFile>
 #include <sqlite3.h>
 
@@ -10,8 +12,13 @@ BackgroundCheck::BackgroundCheck(const QString& path)
     // The file's read lock is taken here, before anything can write: a writer then waits for the
     // check's end instead of the check waiting behind the writer's lock. Opened here too, so that
     // the destructor can always interrupt what the thread runs.
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX, nullptr)
-            != SQLITE_OK
+    const bool opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &db_,
+                                        SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX, nullptr)
+        == SQLITE_OK;
+    // The indexes compare texts by Jet's collation: without it the check could read none of them.
+    if (opened)
+        RegisterJetFunctions(db_);
+    if (!opened
         || sqlite3_exec(db_, "BEGIN; SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) {
         // Another post writing this very moment: the check is left to the next open.
         sqlite3_close(db_);

@@ -26,6 +26,8 @@ protected:
     void MakeYear()
     {
         Database db = CreateEntries();
+        // A text index, compared by the database's own collation, as a year's are.
+        db.Execute("CREATE INDEX CPT ON ECR(CPT)");
         for (int i = 0; i < 2000; ++i)
             AddEntry(db, i, QStringLiteral("411%1").arg(i % 50), i, QString(60, QLatin1Char('L')));
         db.Close();
