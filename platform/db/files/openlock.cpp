@@ -234,8 +234,11 @@ void OpenLock::BeginSession()
         }
     }
     openLockByte(descriptor_, F_UNLCK, kCountersByte);
-    wholeCheckSuspect_ = sessionByte_ < 0 || !endedSessions_.isEmpty() || changed;
-    wholeCheckDue_ = wholeCheckSuspect_ || checked != openLockCheckStamp(databasePath_);
+    // Another file put in its place (a backup restored, a copy) is suspect too, whatever its times.
+    const QByteArray stamp = openLockCheckStamp(databasePath_);
+    const bool replaced = checked.mid(checked.indexOf(' ') + 1) != stamp.mid(stamp.indexOf(' ') + 1);
+    wholeCheckSuspect_ = sessionByte_ < 0 || !endedSessions_.isEmpty() || changed || replaced;
+    wholeCheckDue_ = wholeCheckSuspect_ || checked != stamp;
 }
 
 void OpenLock::EndSession()

@@ -87,7 +87,8 @@ public:
     // file today (or the side file cannot tell).
     bool WholeCheckDue() const { return wholeCheckDue_; }
     // The check is due for more than the day's turn: a session ended without closing the file,
-    // something else wrote it, or the side file cannot tell. Such a file is checked before use.
+    // something else wrote it, another file was put in its place, or the side file cannot tell.
+    // Such a file is checked at the open.
     bool WholeCheckSuspect() const { return wholeCheckSuspect_; }
     // The database was found whole: today's date is kept and the ended sessions seen at the open
     // forgotten.

@@ -99,12 +99,17 @@ TEST_F(WholeCheckTest, ADamagedPageIsRefusedAtTheOpenAChecksFallsDueAt)
         {"another program wrote the file after the last close", [](const QString&) {}, false},
         {"no side file (a year copied in)",
          [](const QString& year) { ASSERT_TRUE(QFile::remove(db::OpenLock::SideFilePath(year))); }},
-        {"another file put in its place",
+        {"another file put in its place, its times kept (a backup restored)",
          [](const QString& year) {
+             const QByteArray name = QFile::encodeName(year);
+             struct stat kept = {};
+             ASSERT_EQ(::stat(name.constData(), &kept), 0);
              const QString restored = year + QStringLiteral(".copie");
              ASSERT_TRUE(QFile::copy(year, restored));
              ASSERT_TRUE(QFile::remove(year));
              ASSERT_TRUE(QFile::rename(restored, year));
+             struct timespec times[2] = {kept.st_atim, kept.st_mtim};
+             ASSERT_EQ(::utimensat(AT_FDCWD, name.constData(), times, 0), 0);
          }},
     };
     for (const CheckDueCase& due : cases) {
