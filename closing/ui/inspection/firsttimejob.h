@@ -1,4 +1,4 @@
-// The first time of the accounting control: the documents of the cash closing gathered into one
+// The documents of the cash closing handed to the inspector at his first visit, gathered into one
 // job (the prints the daily closings of the last closed day archived, that day's dashboard
 // recomputed with its headings broken down, the balances, the current day's dashboard and the
 // cheques in portfolio).
