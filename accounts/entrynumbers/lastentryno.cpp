@@ -136,11 +136,6 @@ qint32 GetLastNoEcrAvance()
                                 {}, 0);
 }
 
-bool HasEcrAvance(qint32, int, bool)
-{
-    return false;
-}
-
 QDate GetLastPostedDate()
 {
     return lastentrynoTopDate(QStringLiteral("SELECT TOP 1 DATE FROM ECR WHERE (AVANCE IS NULL OR AVANCE=%1) AND NOECR<>0 "

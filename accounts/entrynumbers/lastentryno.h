@@ -26,10 +26,6 @@ qint32 GetLastNoEcrPosted();
 // The highest ordinary number of the lines typed in advance, 0 when none.
 qint32 GetLastNoEcrAvance();
 
-// Whether the account has advance lines its shown balance leaves out: never, so the checks that
-// ask it never ask their confirmation about advance lines.
-bool HasEcrAvance(qint32 numCpt, int code, bool flag);
-
 // The date of the last posted line in entry order (not a centralisation line); 01/01/1901 when
 // there is none.
 QDate GetLastPostedDate();

@@ -162,8 +162,10 @@ TEST_F(NewOfficeLetters, TheReminderOfAnUnpaidRent)
     bool listed = false;
     kvbtest::WhenShownModal<kvb::DRelance>([&](kvb::DRelance& dialog) {
         listed = dialog.MSFlexGrid2->rowCount() == 1;
-        if (!listed)
-            return dialog.close();
+        if (!listed) {
+            dialog.close();
+            return;
+        }
         dialog.DoubleClick(0, 2);
         dialog.MSFlexGrid2->setCurrentCell(0, 1);
         dialog.Command1[1].click();
