@@ -2,6 +2,11 @@
 // step, runs the chain through the step and reads one value back.
 #include "tests/schema/upgrade/steps/earlychainfixture.h"
 
+#include "core/settings/amountsettings.h"
+#include "core/settings/officearea.h"
+
+#include <QScopeGuard>
+
 namespace {
 
 struct EarlyStepCase {
@@ -310,3 +315,21 @@ TEST_F(EarlyChainTest, Step69RunTwiceGivesTheSameRows)
 }
 
 } // namespace
+
+// The steps run before the opening loads the year's settings: the chain itself gives them the
+// amount format of the office's area, without decimals in the CFP area.
+TEST_F(EarlyChainTest, OnACfpOfficeTheStepsRoundAmountsToWholeFrancs)
+{
+    RunTo(28);
+    kvb::MainDb().Execute(QStringLiteral("DELETE * FROM PREF WHERE NUM=12"));
+    kvb::MainDb().Execute(QStringLiteral("INSERT INTO PREF (NUM, PREF) VALUES (12, '98800')"));
+    kvb::MainDb().Execute(QStringLiteral("INSERT INTO BAIL (NUM) VALUES (1)"));
+    kvb::MainDb().Execute(QStringLiteral("INSERT INTO APPELS (NUMBAIL, MT) VALUES (1, 100.4)"));
+    // The other tests expect the formats of metropolitan France.
+    const auto restore = qScopeGuard([] {
+        kvb::SetOfficePostcode(QString());
+        kvb::SetAmountFormatsForArea(false);
+    });
+    RunTo(29);
+    EXPECT_EQ(kvbtest::EarlyChainRows(kvb::MainDb(), QStringLiteral("SELECT TOTECH FROM BAIL")), QStringList{QStringLiteral("100")});
+}
