@@ -30,6 +30,14 @@ void SetAmountFormat(const QString& format)
     amountSettingsState().amountFormat = format;
 }
 
+void SetAmountFormatsForArea(bool cfp)
+{
+    SetAmountFormat(cfp ? QStringLiteral("#,###,###,###,##0") : QStringLiteral("##,###,###,##0.00"));
+    SetAmountFormatSigned(cfp ? QStringLiteral("#,###,###,###,##0;-#,###,###,###,##0; ")
+                              : QStringLiteral("##,###,###,##0.00;-##,###,###,##0.00; "));
+    SetAmountFormatBlankZero(cfp ? QStringLiteral("##,###,###,##0;;\\") : QStringLiteral("###,###,##0.00;;\\"));
+}
+
 QString AmountFormatSigned()
 {
     return amountSettingsState().amountFormatSigned;

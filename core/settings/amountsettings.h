@@ -1,7 +1,8 @@
 // The program-wide values that amount formatting reads: the amount format, the debit/credit
 // display switch and the office's franc. The settings loader sets them each time it loads the
-// settings of an accounting-year database; until then they hold the values of an office in
-// metropolitan France with signed display.
+// settings of an accounting-year database (the upgrade chain, which runs before, sets the formats
+// of the year's area); until then they hold the values of an office in metropolitan France with
+// signed display.
 #pragma once
 
 #include <QString>
@@ -18,6 +19,9 @@ QString AmountFormatSigned();
 void SetAmountFormatSigned(const QString& format);
 QString AmountFormatBlankZero();
 void SetAmountFormatBlankZero(const QString& format);
+
+// The three formats of the office's area: without decimals in the CFP area.
+void SetAmountFormatsForArea(bool cfp);
 
 // Amounts shown with a " D"/" C" suffix instead of a sign (parameter 222 equals 1).
 bool SaisieDC();

@@ -101,11 +101,7 @@ void globalsettingsLoadCurrencies(GlobalSettings& s)
         s.OtherCurrencyLetter = QStringLiteral("E");
         s.CounterValueRate = cfp ? 119.33174224343675 : 6.55957;
     }
-    // The CFP franc has no decimals.
-    SetAmountFormat(cfp ? QStringLiteral("#,###,###,###,##0") : QStringLiteral("##,###,###,##0.00"));
-    SetAmountFormatSigned(cfp ? QStringLiteral("#,###,###,###,##0;-#,###,###,###,##0; ")
-                              : QStringLiteral("##,###,###,##0.00;-##,###,###,##0.00; "));
-    SetAmountFormatBlankZero(cfp ? QStringLiteral("##,###,###,##0;;\\") : QStringLiteral("###,###,##0.00;;\\"));
+    SetAmountFormatsForArea(cfp);
 }
 
 // The edition follows the rent-management link, except on the consultation post, whose menus and

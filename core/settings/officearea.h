@@ -1,7 +1,8 @@
 // Where the office is, as its parameters say: the CFP-franc area (French Pacific, amounts
 // without decimals), Alsace-Moselle, and whether its books have switched to the euro.
 // The settings loader gives the two parameters these answers rest on each time it loads the
-// settings of an accounting-year database; until then both are empty.
+// settings of an accounting-year database (the upgrade chain, which runs before, gives the
+// postcode); until then both are empty.
 #pragma once
 
 #include <QString>

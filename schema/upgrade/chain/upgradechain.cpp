@@ -1,7 +1,10 @@
 #include "schema/upgrade/chain/upgradechain.h"
 
 #include "core/records/year/maindb.h"
+#include "core/records/prefs/prefs.h"
 #include "core/records/prefs/schemaversion.h"
+#include "core/settings/amountsettings.h"
+#include "core/settings/officearea.h"
 #include "schema/upgrade/log/upgradelog.h"
 #include "schema/upgrade/chain/upgradestructure.h"
 #include "schema/upgrade/chain/upgradeversion.h"
@@ -164,6 +167,11 @@ UpgradeOutcome CheckAndUpgradeDb(UpgradeHost& host, const UpgradeStepTable& step
                             error.description());
         }
     }
+
+    // The steps round and write amounts in the year's own format (no decimals in the CFP area),
+    // while the opening loads the year's settings only once the chain is over.
+    SetOfficePostcode(ReadPref(Pref::CodePostal));
+    SetAmountFormatsForArea(IsCfpArea());
 
     for (const qint32 version : UpgradeChainVersions()) {
         // Read afresh each time: what a step records decides which later steps run.

@@ -202,4 +202,41 @@ qint64 CountRows(const QString& fromWhere, const QList<platform::Variant>& param
     return qint64(NumberOrZero(FirstValue(QStringLiteral("SELECT COUNT(*) AS N ") + fromWhere, QStringLiteral("N"), parameters)));
 }
 
+namespace {
+
+QString upgradestepkitVariableText(const platform::db::Recordset& variable)
+{
+    return platform::CStr(GetField(variable, QStringLiteral("VALVAR"))) + QLatin1Char(';')
+           + platform::CStr(GetField(variable, QStringLiteral("VALDATE")));
+}
+
+} // namespace
+
+void WriteAuditedTariffVariable(const QString& query, const QList<platform::Variant>& parameters, const QString& name,
+                                const QString& value, const platform::Variant& date, std::optional<int> type)
+{
+    platform::db::Recordset audit = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM MODIFPARAM"), platform::db::dbOpenDynaset);
+    AddNewRec(audit);
+    platform::db::Recordset rs = MainDb().OpenRecordset(query, platform::db::dbOpenDynaset, parameters);
+    if (rs.Eof()) {
+        AddNewRec(rs);
+        SetField(audit, QStringLiteral("OLDVAL"), QStringLiteral("Nouvelle variable"));
+    } else {
+        EditRec(rs);
+        SetField(audit, QStringLiteral("OLDVAL"), upgradestepkitVariableText(rs));
+    }
+    SetField(rs, QStringLiteral("NOMVAR"), name);
+    SetField(rs, QStringLiteral("VALVAR"), value);
+    SetField(rs, QStringLiteral("VALDATE"), date);
+    if (type)
+        SetField(rs, QStringLiteral("TYPE"), *type);
+    SetField(audit, QStringLiteral("VAR"), name);
+    SetField(audit, QStringLiteral("NEWVAL"), upgradestepkitVariableText(rs));
+    SetField(audit, QStringLiteral("DATE"), platform::CDate(PrefText(2)));
+    UpdateRec(audit, true);
+    UpdateRec(rs, true);
+    rs.Close();
+    audit.Close();
+}
+
 } // namespace kvb

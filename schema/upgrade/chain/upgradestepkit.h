@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -77,5 +78,12 @@ platform::Variant FirstValue(const QString& sql, const QString& field, const QLi
 double NumberOrZero(const platform::Variant& value);
 // The rows of "SELECT COUNT(*) AS N FROM …" with bound parameters.
 qint64 CountRows(const QString& fromWhere, const QList<platform::Variant>& parameters = {});
+
+// A tariff variable written with its audit row in MODIFPARAM: the row that query finds is
+// rewritten (the audit keeps its former value and date), or one is added ("Nouvelle variable");
+// the audit row, dated with the accounting date, is saved first, then the variable. type, when
+// given, is the variable's TYPE.
+void WriteAuditedTariffVariable(const QString& query, const QList<platform::Variant>& parameters, const QString& name,
+                                const QString& value, const platform::Variant& date, std::optional<int> type = {});
 
 } // namespace kvb

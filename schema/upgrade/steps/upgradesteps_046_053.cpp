@@ -160,15 +160,32 @@ void upgradesteps046RepostReceipts()
     });
 }
 
+// The lots that lines coded "DB" name, and the lease of each lot's first lease row, bear the
+// duty of 1999 at 2.5 of kind 0.
+void upgradesteps046Year1999LotDuties()
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(
+        QStringLiteral("SELECT DISTINCT LOT.NUM AS LNUM FROM LOT, ECR WHERE LOT.NUM=ECR.NUMLF AND LEFT(ECR.CODELF,2)='DB'"),
+        dbOpenSnapshot);
+    QList<qint32> lots;
+    for (; !rs.Eof(); rs.MoveNext())
+        lots.append(platform::CLng(rs.Value(u"LNUM")));
+    rs.Close();
+    for (const qint32 lot : lots) {
+        MainDb().Execute(QStringLiteral("UPDATE LOT SET TYPEDB=0, DB=2.5 WHERE NUM=?"), {lot});
+        const Variant lease = FirstValue(QStringLiteral("SELECT NUMBAIL FROM BAIL_LOT WHERE NUMLOT=? ORDER BY NUM"),
+                                         QStringLiteral("NUMBAIL"), {lot});
+        if (!lease.isEmpty())
+            MainDb().Execute(QStringLiteral("UPDATE BAIL SET TYPEDB=0, DB=2.5 WHERE NUM=?"), {lease});
+    }
+}
+
 void upgradesteps046Year1999Duty()
 {
     upgradesteps046RepostReceipts();
     KillSideEntries();
     if (AccountingYearIs(QStringLiteral("1999"))) {
-        MainDb().Execute(QStringLiteral("UPDATE LOT SET TYPEDB=0, DB=2.5 WHERE NUM IN "
-                                        "(SELECT NUMLF FROM ECR WHERE LEFT(CODELF,2)='DB')"));
-        MainDb().Execute(QStringLiteral("UPDATE BAIL SET TYPEDB=0, DB=2.5 WHERE NUM IN (SELECT BAIL_LOT.NUMBAIL FROM "
-                                        "BAIL_LOT, ECR WHERE BAIL_LOT.NUMLOT=ECR.NUMLF AND LEFT(ECR.CODELF,2)='DB')"));
+        upgradesteps046Year1999LotDuties();
         WritePrefs({{76, u"12000"_qs}});
     }
     MainDb().Execute(QStringLiteral("INSERT INTO CODECH (CODE, LIB) VALUES ('CP.RLO', ?)"),

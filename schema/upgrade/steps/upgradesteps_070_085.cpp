@@ -14,9 +14,12 @@
 #include "schema/upgrade/steps/upgraderents.h"
 #include "schema/upgrade/log/upgradeerrors.h"
 #include "schema/upgrade/log/upgradelog.h"
+#include "schema/upgrade/log/upgradeprogress.h"
 #include "schema/upgrade/chain/upgradeversion.h"
 #include "schema/upgrade/chain/upgradestepkit.h"
 #include "schema/upgrade/chain/upgradestructure.h"
+
+#include <QList>
 
 namespace kvb {
 
@@ -117,26 +120,40 @@ void upgradesteps070Justifications()
         upgradesteps070ChequeJournal();
 }
 
+struct SmallRentLease {
+    qint32 num;
+    QString noBail;
+    int periodicite;
+    double loyer;
+    double loyerAnt;
+};
+
 void upgradesteps070SmallRentDuty()
 {
     if (!AccountingYearIs(QStringLiteral("2000")))
         return;
     platform::db::Recordset rs = MainDb().OpenRecordset(
         QStringLiteral("SELECT NUM, NOBAIL, PERIODICITE, LOYER, LOYERANT FROM BAIL WHERE TYPEDB=0"), platform::db::dbOpenSnapshot);
-    QList<qint32> leases;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const int months = LeaseMonthsOrLog(83, platform::CLng(rs.Value(u"PERIODICITE")), platform::CStr(rs.Value(u"NOBAIL")));
+    QList<SmallRentLease> leases;
+    for (; !rs.Eof(); rs.MoveNext())
+        leases.append({platform::CLng(rs.Value(u"NUM")), platform::CStr(rs.Value(u"NOBAIL")),
+                       platform::CLng(rs.Value(u"PERIODICITE")), NumberOrZero(rs.Value(u"LOYER")),
+                       NumberOrZero(rs.Value(u"LOYERANT"))});
+    rs.Close();
+    UpgradeProgress progress(QStringLiteral("Mise à jour TALVO-LOYERS"));
+    qint64 done = 0;
+    for (const SmallRentLease& lease : leases) {
+        progress.Show(done++, leases.size());
+        const int months = LeaseMonthsOrLog(83, lease.periodicite, lease.noBail);
         if (months == 0)
             continue;
-        double rent = RoundMtFormat(NumberOrZero(rs.Value(u"LOYERANT")) / months, 0);
+        double rent = RoundMtFormat(lease.loyerAnt / months, 0);
         if (rent == 0)
-            rent = RoundMtFormat(NumberOrZero(rs.Value(u"LOYER")) / months, 0);
-        if (rent < 3000)
-            leases.append(platform::CLng(rs.Value(u"NUM")));
-    }
-    for (const qint32 lease : leases) {
-        UpdateFirstLotOfLease(lease, QStringLiteral("TYPEDB=2, DB=0"), {});
-        MainDb().Execute(QStringLiteral("UPDATE BAIL SET TYPEDB=2, DB=0 WHERE NUM=?"), {lease});
+            rent = RoundMtFormat(lease.loyer / months, 0);
+        if (rent < 3000) {
+            UpdateFirstLotOfLease(lease.num, QStringLiteral("TYPEDB=2, DB=0"), {});
+            MainDb().Execute(QStringLiteral("UPDATE BAIL SET TYPEDB=2, DB=0 WHERE NUM=?"), {lease.num});
+        }
     }
 }
 
@@ -150,7 +167,13 @@ void upgradesteps070Categories()
 
 void AddUpgradeSteps070To085(UpgradeStepTable& steps)
 {
-    AddSchemaThenTransactedStep(steps, 70, upgradesteps070AdvanceEntry);
+    steps.Add(70, [] {
+        // The rebuild of the accounts' text fields takes a while on a large chart.
+        UpgradeProgress progress;
+        progress.ShowText(QStringLiteral("Veuillez patienter..."));
+        ApplySchemaStep(MainDb(), 70);
+        RunStepInTransaction(70, upgradesteps070AdvanceEntry);
+    });
     AddPrefsStep(steps, 71, {});
     AddSchemaThenTransactedStep(steps, 72, upgradesteps070Euro);
     steps.AddSchemaStep(73);

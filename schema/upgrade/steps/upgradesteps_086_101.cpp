@@ -72,9 +72,8 @@ struct FrancRow {
 // their call line when exactly one matches.
 void upgradesteps086FrancAmounts()
 {
-    // The upgrade runs before the opening loads the office settings: this year's postcode and
-    // switch-over date are taken from its own parameters, not from the year opened before.
-    SetOfficePostcode(PrefText(12));
+    // The upgrade runs before the opening loads the office settings: this year's switch-over date
+    // is taken from its own parameters (the chain gave its postcode), not from the year opened before.
     SetEuroSwitchDate(PrefText(156));
     if (!IsSwitchedToEuro())
         return;

@@ -22,35 +22,6 @@ struct TariffVariable2006 {
     const char* date;
 };
 
-// The variable written and its change audited: the audit row first, then the variable.
-void upgradesteps163Variable(const TariffVariable2006& variable)
-{
-    platform::db::Recordset audit = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM MODIFPARAM"), platform::db::dbOpenDynaset);
-    AddNewRec(audit);
-    platform::db::Recordset rs = MainDb().OpenRecordset(QLatin1String(variable.query), platform::db::dbOpenDynaset);
-    QString old;
-    if (rs.Eof()) {
-        AddNewRec(rs);
-        old = QStringLiteral("Nouvelle variable");
-    } else {
-        EditRec(rs);
-        old = platform::CStr(GetField(rs, QStringLiteral("VALVAR"))) + QLatin1Char(';')
-              + platform::CStr(GetField(rs, QStringLiteral("VALDATE")));
-    }
-    SetField(rs, QStringLiteral("NOMVAR"), QString::fromLatin1(variable.name));
-    SetField(rs, QStringLiteral("VALVAR"), QString::fromLatin1(variable.value));
-    SetField(rs, QStringLiteral("VALDATE"), QString::fromLatin1(variable.date));
-    SetField(audit, QStringLiteral("VAR"), QString::fromLatin1(variable.name));
-    SetField(audit, QStringLiteral("OLDVAL"), old);
-    SetField(audit, QStringLiteral("NEWVAL"), platform::CStr(GetField(rs, QStringLiteral("VALVAR"))) + QLatin1Char(';')
-                                                  + platform::CStr(GetField(rs, QStringLiteral("VALDATE"))));
-    SetField(audit, QStringLiteral("DATE"), platform::CDate(PrefText(2)));
-    UpdateRec(audit, true);
-    UpdateRec(rs, true);
-    rs.Close();
-    audit.Close();
-}
-
 void upgradesteps163Variables2006()
 {
     const TariffVariable2006 variables[] = {
@@ -60,7 +31,8 @@ void upgradesteps163Variables2006()
         {"SELECT * FROM VARTAXE WHERE NOMVAR='TIM' AND VALDATE=#01/01/2006#", "TIM", "0", "01/01/2006"},
     };
     for (const TariffVariable2006& variable : variables)
-        upgradesteps163Variable(variable);
+        WriteAuditedTariffVariable(QLatin1String(variable.query), {}, QString::fromLatin1(variable.name),
+                                   QString::fromLatin1(variable.value), QString::fromLatin1(variable.date));
 }
 
 void upgradesteps163EdiTransfers()

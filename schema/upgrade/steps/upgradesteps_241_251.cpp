@@ -4,11 +4,7 @@
 #include "schema/upgrade/chain/upgradesteps.h"
 
 #include "core/records/year/maindb.h"
-#include "core/records/recordset/records.h"
-#include "platform/db/values/daoconstants.h"
-#include "platform/db/recordset/recordset.h"
 #include "platform/vb/variant/conversions.h"
-#include "platform/vb/format/format.h"
 #include "schema/upgrade/log/upgradeerrors.h"
 #include "schema/upgrade/chain/upgradestepkit.h"
 #include "schema/upgrade/chain/upgradestructure.h"
@@ -18,55 +14,22 @@ namespace kvb {
 
 namespace {
 
-using platform::db::dbOpenDynaset;
-
 struct TariffVariable2011 {
     const char16_t* name;
     const char16_t* value;
     int type;
 };
 
-QString upgradesteps250Audit(const platform::db::Recordset& variable)
-{
-    return platform::CStr(GetField(variable, QStringLiteral("VALVAR"))) + QLatin1Char(';')
-           + platform::CStr(GetField(variable, QStringLiteral("VALDATE")));
-}
-
-// One variable dated 20/02/2011 written, with its audit row.
-void upgradesteps250Write(const TariffVariable2011& variable)
-{
-    const QString name = QString::fromUtf16(variable.name);
-    const platform::Variant dated = platform::CDate(u"20/02/2011"_qs);
-    platform::db::Recordset audit = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM MODIFPARAM"), dbOpenDynaset);
-    AddNewRec(audit);
-    platform::db::Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT * FROM VARTAXE WHERE NOMVAR=? AND VALDATE=?"), dbOpenDynaset, {name, dated});
-    if (rs.Eof()) {
-        AddNewRec(rs);
-        SetField(audit, QStringLiteral("OLDVAL"), u"Nouvelle variable"_qs);
-    } else {
-        EditRec(rs);
-        SetField(audit, QStringLiteral("OLDVAL"), upgradesteps250Audit(rs));
-    }
-    SetField(rs, QStringLiteral("NOMVAR"), name);
-    SetField(rs, QStringLiteral("VALVAR"), QString::fromUtf16(variable.value));
-    SetField(rs, QStringLiteral("VALDATE"), dated);
-    SetField(rs, QStringLiteral("TYPE"), variable.type);
-    SetField(audit, QStringLiteral("VAR"), name);
-    SetField(audit, QStringLiteral("NEWVAL"), upgradesteps250Audit(rs));
-    SetField(audit, QStringLiteral("DATE"), platform::CDate(PrefText(2)));
-    UpdateRec(audit, true);
-    UpdateRec(rs, true);
-    audit.Close();
-    rs.Close();
-}
-
 void upgradesteps250Variables(std::initializer_list<TariffVariable2011> variables)
 {
     if (PrefText(12).startsWith(u"98"))
         return;
-    for (const TariffVariable2011& variable : variables)
-        upgradesteps250Write(variable);
+    const platform::Variant dated = platform::CDate(u"20/02/2011"_qs);
+    for (const TariffVariable2011& variable : variables) {
+        const QString name = QString::fromUtf16(variable.name);
+        WriteAuditedTariffVariable(QStringLiteral("SELECT * FROM VARTAXE WHERE NOMVAR=? AND VALDATE=?"), {name, dated}, name,
+                                   QString::fromUtf16(variable.value), dated, variable.type);
+    }
 }
 
 void upgradesteps243()

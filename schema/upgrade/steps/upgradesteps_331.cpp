@@ -111,11 +111,15 @@ void upgradesteps331Move(const QString& account, const QString& label, const QSt
 QList<FeeFileRewrite> upgradesteps331Accounts2016()
 {
     QList<FeeAccountRename> moves;
+    // One share per account of the list, then three for the files, the centralisation and the closing.
     constexpr qint64 steps = 19;
     UpgradeProgress progress;
     qint64 done = 0;
+    const auto advance = [&progress, &done] {
+        progress.ShowShare(QStringLiteral("Mise à jour du plan comptable - "), ++done, steps);
+    };
     for (const upgradesteps331Account& entry : upgradesteps331Accounts) {
-        progress.Show(done++, steps);
+        advance();
         const QString account = QString::fromUtf16(entry.number);
         const QString label = platform::UCase(QString::fromUtf16(entry.label));
         QString currentLabel;
@@ -135,12 +139,12 @@ QList<FeeFileRewrite> upgradesteps331Accounts2016()
             break;
         }
     }
-    progress.Show(done++, steps);
+    advance();
+    advance();
     QList<FeeFileRewrite> files = PlanCanevasRenames(moves, 0, QStringLiteral("***"));
     files += PlanCanevasRenames(moves, 1, QStringLiteral("***"));
-    progress.Show(done++, steps);
     UpgradeCentraliser();
-    progress.Show(done, steps);
+    advance();
     MainDb().Execute(QStringLiteral("UPDATE CPT SET CLOSAISIE=1 WHERE DEBIT=CREDIT AND LIB LIKE '*CLOTURE'"));
     return files;
 }

@@ -2,6 +2,11 @@
 // step, runs the chain through the step and reads one value back.
 #include "tests/schema/upgrade/steps/earlychainfixture.h"
 
+#include "core/settings/amountsettings.h"
+#include "core/settings/officearea.h"
+
+#include <QScopeGuard>
+
 namespace {
 
 struct EarlyStepCase {
@@ -112,6 +117,19 @@ const EarlyStepCase earlychaincasesCases[] = {
      "SELECT L.TYPEDB & ' ' & L.DB*10 & ' ' & B.TYPEDB & ' ' & B.DB*10 & ' ' & (SELECT PREF FROM PREF WHERE NUM=76) "
      "FROM LOT AS L, BAIL AS B",
      "0 25 0 25 12000"},
+    // Only the lease of the lot's first lease row takes the duty; a later lease of the lot keeps its own.
+    {"Step52Year1999DutyFirstLeaseOfTheLot", 52,
+     "UPDATE PREF SET PREF='01/01/1999' WHERE NUM=2;"
+     "INSERT INTO LOT (NUM, TYPEDB, DB) VALUES (5, 2, 0);"
+     "INSERT INTO BAIL (NUM, TYPEDB, DB) VALUES (1, 2, 0);"
+     "INSERT INTO BAIL (NUM, TYPEDB, DB) VALUES (2, 2, 0);"
+     "INSERT INTO BAIL_LOT (NUM, NUMBAIL, NUMLOT) VALUES (1, 1, 5);"
+     "INSERT INTO BAIL_LOT (NUM, NUMBAIL, NUMLOT) VALUES (2, 2, 5);"
+     "INSERT INTO ECR (NUMLF, CODELF) VALUES (5, 'DB01');"
+     "INSERT INTO ECR (NUMLF, CODELF) VALUES (5, 'DB02')",
+     "SELECT (SELECT TYPEDB & ' ' & DB*10 FROM BAIL WHERE NUM=1) & ' ' & (SELECT TYPEDB & ' ' & DB*10 FROM BAIL WHERE NUM=2) "
+     "FROM LOT",
+     "0 25 2 0"},
     {"Step54FarmMonthsAllJanuary", 54, "", "SELECT COUNT(*) FROM PREF WHERE NUM>=121 AND NUM<=132 AND PREF='01'", "12"},
     {"Step54ParametersTaken", 54,
      "DELETE * FROM PREF WHERE NUM=69;INSERT INTO PREF (NUM, PREF) VALUES (69, 'ABC');"
@@ -297,3 +315,21 @@ TEST_F(EarlyChainTest, Step69RunTwiceGivesTheSameRows)
 }
 
 } // namespace
+
+// The steps run before the opening loads the year's settings: the chain itself gives them the
+// amount format of the office's area, without decimals in the CFP area.
+TEST_F(EarlyChainTest, OnACfpOfficeTheStepsRoundAmountsToWholeFrancs)
+{
+    RunTo(28);
+    kvb::MainDb().Execute(QStringLiteral("DELETE * FROM PREF WHERE NUM=12"));
+    kvb::MainDb().Execute(QStringLiteral("INSERT INTO PREF (NUM, PREF) VALUES (12, '98800')"));
+    kvb::MainDb().Execute(QStringLiteral("INSERT INTO BAIL (NUM) VALUES (1)"));
+    kvb::MainDb().Execute(QStringLiteral("INSERT INTO APPELS (NUMBAIL, MT) VALUES (1, 100.4)"));
+    // The other tests expect the formats of metropolitan France.
+    const auto restore = qScopeGuard([] {
+        kvb::SetOfficePostcode(QString());
+        kvb::SetAmountFormatsForArea(false);
+    });
+    RunTo(29);
+    EXPECT_EQ(kvbtest::EarlyChainRows(kvb::MainDb(), QStringLiteral("SELECT TOTECH FROM BAIL")), QStringList{QStringLiteral("100")});
+}
