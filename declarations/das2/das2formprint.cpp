@@ -202,6 +202,14 @@ void das2formSummary(const Das2FormOffice& o, const QString& title, qint16 page,
     EndPrintPage();
 }
 
+bool das2formAnyRow()
+{
+    Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT TOP 1 NUMTIERS FROM DAS2"), platform::db::dbOpenSnapshot);
+    const bool any = !rs.Eof();
+    rs.Close();
+    return any;
+}
+
 } // namespace
 
 QList<Das2FormParty> ReadDas2FormParties()
@@ -279,7 +287,8 @@ void PrintDas2Form(const QString& title, const QString& caption)
     if (!ShowPrintDialog(title, answer))
         return;
     const QList<Das2FormParty> parties = ReadDas2FormParties();
-    if (parties.isEmpty())
+    // Without a declarable third party the summary sheet alone is printed: the nil declaration.
+    if (parties.isEmpty() && !das2formAnyRow())
         return;
     ProgressWindow* progress = InstalledProgressWindow();
     if (progress) {
@@ -358,7 +367,9 @@ void PrintDas2Form(const QString& title, const QString& caption)
         das2formSlot(parties.at(i), offsets, offsets.slotTops[slot], firstTotal, secondTotal);
     }
     if (!cancelled) {
-        EndPrintPage();
+        open();
+        if (sheetOpen)
+            EndPrintPage();
         das2formSummary(office, title, ++page, firstTotal, secondTotal);
     }
     if (progress)

@@ -34,7 +34,7 @@ Das2FormAddress Das2FormAddressOf(const Das2FormParty& party);
 QString Das2SheetPicture(int k);
 
 // The edition under the title (the button's caption without "." in capitals); nothing after a
-// cancelled print dialog or without any declarable third party.
+// cancelled print dialog or without any DAS2 row; the summary sheet alone when none is declarable.
 void PrintDas2Form(const QString& title, const QString& caption);
 
 } // namespace kvb

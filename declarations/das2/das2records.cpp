@@ -140,7 +140,9 @@ Das2FieldSave SaveDas2Field(qint32 num, const QString& field, const QString& typ
     const QString stored = text(rs, "V");
     rs.Close();
     writeTiers(num, name, value);
-    if (stored.trimmed() != value.trimmed())
+    // The postcode and the town go together: both reach the current year whenever they are filled.
+    const bool place = name == QLatin1String("CP") || name == QLatin1String("LOC");
+    if (place ? !value.isEmpty() : stored.trimmed() != value.trimmed())
         SyncTiersToCurrentExercise(name, value, num);
     save.shown = value;
     return save;

@@ -1,6 +1,7 @@
 #include "entry/autoentries/consignation.h"
 
 #include "accounts/parties/levies/ifubeneficiaries.h"
+#include "accounts/parties/levies/ifurates.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/bank/transfers/cdccpttype.h"
@@ -116,6 +117,12 @@ ConsignationMessage ConsignationEntry::Init()
     const auto failed = [](const QString& text, const QString& title = consignationCaption, int style = vbCritical) {
         return ConsignationMessage{text, title, style};
     };
+    // The interest of a case closing is levied: the compulsory-levy account must be there.
+    if (IfuModule()) {
+        const QString levy = CheckIfuLevyCpt();
+        if (!levy.isEmpty())
+            return failed(levy);
+    }
     const QString dcn = ReadPref(Pref::JlCdcDcn);
     if (NewDoRegime()) {
         QString missing;

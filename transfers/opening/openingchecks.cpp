@@ -49,16 +49,6 @@ bool openingchecksHasDate(const Recordset& rs, const char* field) { return Field
 
 } // namespace
 
-QString CheckIfuLevyCpt()
-{
-    const QString levy = ReadPref(Pref::IfuComptePrelevementObligatoire).trimmed();
-    if (!levy.isEmpty()
-        && !MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM CPT WHERE NCPT=? AND (CLASSE='' OR CLASSE IS NULL)"), 0, {levy}).Eof())
-        return QString();
-    return QStringLiteral("Le compte 'Prélèvement obligatoire' défini dans les 'Paramètres de calcul des prélèvements s/intérets CDC' des "
-                          "'Paramètres généraux' n'existe pas ! ");
-}
-
 qint32 EnsureRequisitionWaitingAccount()
 {
     const QString sql = QStringLiteral("SELECT NUM FROM CPT WHERE NCPT=? AND (CLASSE='' OR CLASSE IS NULL)");

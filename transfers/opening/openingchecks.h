@@ -1,5 +1,5 @@
 // The checks and settings of the transfer validation window's opening that need no window: the
-// levy account, the waiting account of the simplified validation, the caption, the preparatory
+// waiting account of the simplified validation, the caption, the preparatory
 // documents still to print, the notices' exchange folder, the CRPCEN number, the CDC journals
 // and the dates of the transfers listed.
 #pragma once
@@ -9,10 +9,6 @@
 #include <QString>
 
 namespace kvb {
-
-// CheckIfuLevyCpt: "" when the compulsory-levy account of the interest-levy parameters exists,
-// else the message that says it does not.
-QString CheckIfuLevyCpt();
 
 // The waiting account of the simplified validation, created once as a general account; its NUM.
 qint32 EnsureRequisitionWaitingAccount();

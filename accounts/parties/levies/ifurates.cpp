@@ -2,6 +2,8 @@
 
 #include "core/amounts/amounts.h"
 #include "core/records/prefs/prefs.h"
+#include "core/records/year/maindb.h"
+#include "platform/db/recordset/recordset.h"
 
 namespace kvb {
 
@@ -14,6 +16,21 @@ IfuRates GetIfuRates(int statut, int resident, bool exempt)
     if (exempt)
         rates.compulsory = 0;
     return rates;
+}
+
+QString CheckIfuLevyCpt()
+{
+    const QString levy = ReadPref(Pref::IfuComptePrelevementObligatoire).trimmed();
+    if (!levy.isEmpty()) {
+        platform::db::Recordset rs =
+            MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM CPT WHERE NCPT=? AND (CLASSE='' OR CLASSE IS NULL)"), 0, {levy});
+        const bool found = !rs.Eof();
+        rs.Close();
+        if (found)
+            return QString();
+    }
+    return QStringLiteral("Le compte 'Prélèvement obligatoire' défini dans les 'Paramètres de calcul des prélèvements s/intérets CDC' des "
+                          "'Paramètres généraux' n'existe pas ! ");
 }
 
 } // namespace kvb

@@ -1,6 +1,9 @@
 // The levy rates on the interest paid to a beneficiary, from the parameters of the levies: none for
-// a legal person or a non-resident, no compulsory levy for an exempt beneficiary.
+// a legal person or a non-resident, no compulsory levy for an exempt beneficiary; and the check that
+// the compulsory-levy account of those parameters exists.
 #pragma once
+
+#include <QString>
 
 namespace kvb {
 
@@ -12,5 +15,9 @@ struct IfuRates {
 
 // statut 0 a natural person; resident 2 a non-resident; exempt the exemption of the compulsory levy.
 IfuRates GetIfuRates(int statut, int resident, bool exempt);
+
+// "" when the compulsory-levy account (parameter 379) is a general account, else the message that
+// says it does not exist; the levy operations show it before they are offered.
+QString CheckIfuLevyCpt();
 
 } // namespace kvb

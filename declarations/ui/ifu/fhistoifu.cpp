@@ -140,7 +140,7 @@ FHistoIFU::FHistoIFU(QWidget* parent) : platform::ui::Window(QStringLiteral("FHi
 void FHistoIFU::buildTab0(QWidget* tab)
 {
     auto* layout = new QGridLayout(tab);
-    buildSearchRow(tab, 0, 3);
+    layout->addLayout(buildSearchRow(tab, 0, {3, 4, 5}), 0, 0, 1, 4);
     auto* bands = new QHBoxLayout;
     bands->addWidget(new QLabel(QStringLiteral("Produits bruts soumis"), tab), 1, Qt::AlignCenter);
     bands->addWidget(new QLabel(QStringLiteral("Prélèvements comptabilisés"), tab), 1, Qt::AlignCenter);
@@ -159,11 +159,6 @@ void FHistoIFU::buildTab0(QWidget* tab)
     Command9->setToolTip(QStringLiteral("Etat de contrôle, par période, des intérêts reçus et des prélèvements opérés."));
     Command10 = fhistoifuButton(QStringLiteral("Notice DGI '2777'..."), tab);
     Command11 = fhistoifuButton(QStringLiteral("Notice DGI '2777-D'..."), tab);
-    Command3 = fhistoifuButton(QStringLiteral("Notice DGI '2561'..."), tab);
-    Command7 = fhistoifuButton(QStringLiteral("Notice DGI..."), tab);
-    // The notices of the annual declarations belong to their panel, which is empty for now.
-    Command3->hide();
-    Command7->hide();
     Check1 = new QCheckBox(QStringLiteral("Paiement exceptionnel par chèque"), tab);
     auto* buttons = new QHBoxLayout;
     for (QWidget* widget : std::initializer_list<QWidget*>{Command9, Command10, Command11, Check1})
@@ -178,16 +173,12 @@ void FHistoIFU::buildTab0(QWidget* tab)
     connect(Command9, &QPushButton::clicked, this, &FHistoIFU::PrintSummary);
     connect(Command10, &QPushButton::clicked, this, [this] { openNotice(QStringLiteral("Notice DGI-2777.pdf")); });
     connect(Command11, &QPushButton::clicked, this, [this] { openNotice(QStringLiteral("Notice DGI-2777D.pdf")); });
-    connect(Command3, &QPushButton::clicked, this, [this] { openNotice(QStringLiteral("Notice DGI-2561.pdf")); });
-    connect(Command7, &QPushButton::clicked, this, [this] {
-        openNotice(Combo5->currentIndex() == 1 ? QStringLiteral("Notice DGI-TD-DE.pdf") : QStringLiteral("Notice DGI-TD-RCM.pdf"));
-    });
 }
 
 void FHistoIFU::buildTab1(QWidget* tab)
 {
     auto* layout = new QGridLayout(tab);
-    buildSearchRow(tab, 1, 0);
+    layout->addLayout(buildSearchRow(tab, 1, {0, 1, 2}), 0, 0, 1, 4);
     SSDBGrid2 = fhistoifuGrid(tab);
     SSDBGrid3 = fhistoifuGrid(tab);
     Picture5 = new QFrame(tab);
@@ -228,21 +219,20 @@ void FHistoIFU::buildTab1(QWidget* tab)
     connect(Command8, &QPushButton::clicked, this, &FHistoIFU::PrintSummary);
 }
 
-void FHistoIFU::buildSearchRow(QWidget* tab, int group, int first)
+QHBoxLayout* FHistoIFU::buildSearchRow(QWidget* parent, int group, const std::array<int, 3>& buttons)
 {
     auto* row = new QHBoxLayout;
-    Combo2.Add(group, new QComboBox(tab));
+    Combo2.Add(group, new QComboBox(parent));
     Combo2[group].addItems({QStringLiteral("Nom ou numéro de compte"), QStringLiteral("Bénéficiaire")});
-    Text3.Add(group, new QLineEdit(tab));
+    Text3.Add(group, new QLineEdit(parent));
     row->addWidget(&Combo2[group]);
     row->addWidget(&Text3[group], 1);
     const QStringList captions{QStringLiteral("Rechercher"), QStringLiteral("Suivant"), QStringLiteral("Précédent")};
     for (int i = 0; i < 3; ++i) {
-        Command2.Add(first + i, fhistoifuButton(captions.at(i), tab));
-        row->addWidget(&Command2[first + i]);
-        connect(&Command2[first + i], &QPushButton::clicked, this, [this, index = first + i] { Command2_Click(index); });
+        Command2.Add(buttons[i], fhistoifuButton(captions.at(i), parent));
+        row->addWidget(&Command2[buttons[i]]);
+        connect(&Command2[buttons[i]], &QPushButton::clicked, this, [this, index = buttons[i]] { Command2_Click(index); });
     }
-    static_cast<QGridLayout*>(tab->layout())->addLayout(row, 0, 0, 1, 4);
     Text3[group].installEventFilter(this);
     connect(&Text3[group], &QLineEdit::textEdited, this, [this, group](const QString& text) {
         // Typed letters show in capitals.
@@ -261,6 +251,7 @@ void FHistoIFU::buildSearchRow(QWidget* tab, int group, int first)
         Text3[group].selectAll();
         Text3[group].setFocus();
     });
+    return row;
 }
 
 void FHistoIFU::OnLoad()
@@ -272,7 +263,7 @@ void FHistoIFU::OnLoad()
     bPremiereSynthese_ = true;
     filling_ = true;
     SSTab1->setCurrentIndex(0);
-    for (int group = 0; group < 2; ++group)
+    for (int group = 0; group < 3; ++group)
         Combo2[group].setCurrentIndex(0);
     Combo4->setCurrentIndex(0);
     fillPeriodLists();
@@ -444,6 +435,7 @@ void FHistoIFU::do2777(const QString& month)
 
 void FHistoIFU::Command1_Click()
 {
+    Picture7->hide();
     Run2777Aid(history_, Combo1->currentText(), !Check1->isHidden() && Check1->isChecked());
 }
 
@@ -459,9 +451,15 @@ int FHistoIFU::searchGroup() const
     return std::min(SSTab1->currentIndex(), 2);
 }
 
+int FHistoIFU::searchColumn(int group)
+{
+    // The first visible column of the grid.
+    return group == 0 ? 0 : group == 1 ? 2 : 1;
+}
+
 QTableWidget* FHistoIFU::searchGrid(int group) const
 {
-    return group == 0 ? SSDBGrid1 : group == 1 ? SSDBGrid2 : nullptr;
+    return group == 0 ? SSDBGrid1 : group == 1 ? SSDBGrid2 : SSDBGrid4;
 }
 
 bool FHistoIFU::rowMatches(int group, int row) const
@@ -471,6 +469,11 @@ bool FHistoIFU::rowMatches(int group, int row) const
     if (group == 0) {
         const IfuLevyLine& line = history_.Lines().at(row);
         return (beneficiary ? line.numInterv : line.numCpt) == target;
+    }
+    if (group == 2) {
+        // Column 4 holds the beneficiary of the record (0 for the office's own records).
+        const QTableWidgetItem* item = SSDBGrid4->item(row, 4);
+        return item != nullptr && target != 0 && item->text().toInt() == target;
     }
     const QStringList& cells = history_.BeneficiaryRows().at(row);
     return cells.at(beneficiary ? ifucol::BenefNum : ifucol::BenefAccounts)
@@ -486,7 +489,7 @@ bool FHistoIFU::doFind(bool fromStart)
     const IfuFindOutcome outcome = FindIfuRow([&](int row) { return rowMatches(group, row); }, grid->rowCount(), grid->currentRow(),
                                              true, fromStart, Combo2[group].currentIndex() == 1);
     if (outcome.found())
-        grid->setCurrentCell(outcome.row, group == 0 ? 0 : 2);
+        grid->setCurrentCell(outcome.row, searchColumn(group));
     if (!outcome.message.isEmpty())
         platform::ui::MsgBox(outcome.message, platform::ui::vbExclamation, outcome.title);
     return outcome.found();
@@ -501,7 +504,7 @@ bool FHistoIFU::doFindPrevious()
     const IfuFindOutcome outcome = FindIfuRow([&](int row) { return rowMatches(group, row); }, grid->rowCount(), grid->currentRow(),
                                              false, false, Combo2[group].currentIndex() == 1);
     if (outcome.found())
-        grid->setCurrentCell(outcome.row, group == 0 ? 0 : 2);
+        grid->setCurrentCell(outcome.row, searchColumn(group));
     if (!outcome.message.isEmpty())
         platform::ui::MsgBox(outcome.message, platform::ui::vbExclamation, outcome.title);
     return outcome.found();
@@ -510,7 +513,7 @@ bool FHistoIFU::doFindPrevious()
 bool FHistoIFU::ValidControl(int index, QString& message)
 {
     message.clear();
-    if (index < 0 || index > 1 || Text3[index].text().isEmpty() || validating_)
+    if (index < 0 || index > 2 || Text3[index].text().isEmpty() || validating_)
         return true;
     // The search dialogs and the focus moves below would validate the box again.
     validating_ = true;
@@ -563,11 +566,12 @@ bool FHistoIFU::ValidControl(int index, QString& message)
 
 void FHistoIFU::Command2_Click(int index)
 {
-    const int group = index <= 2 ? 1 : 0;
+    // Rechercher 0, 3, 8; Suivant 1, 4, 7; Précédent 2, 5, 6.
+    const int group = index <= 2 ? 1 : index <= 5 ? 0 : 2;
+    const int kind = group == 2 ? 8 - index : index % 3;
     const bool beneficiary = Combo2[group].currentIndex() == 1;
     bool selected = false;
     if ((beneficiary && numINTERVrech_ != 0) || (!beneficiary && numCPTrech_ != 0)) {
-        const int kind = index % 3;
         selected = kind == 0 ? doFind(true) : kind == 1 ? doFind(false) : doFindPrevious();
     } else {
         Text3[group].selectAll();
@@ -608,7 +612,7 @@ bool FHistoIFU::eventFilter(QObject* watched, QEvent* event)
             Picture1->show();
         }
     }
-    for (int group = 0; group < 2; ++group) {
+    for (int group = 0; group < 3; ++group) {
         if (watched != &Text3[group])
             continue;
         // Leaving a box whose text has no target yet validates it silently.

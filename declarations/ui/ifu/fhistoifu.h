@@ -19,7 +19,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QHBoxLayout>
 #include <QTableWidget>
+#include <array>
 #include <functional>
 
 class QMdiArea;
@@ -52,7 +54,7 @@ public:
     void Command1_Click();
     // The beneficiary summary print (Command8 on tab 1, Command9 on tab 0).
     void PrintSummary();
-    // Search buttons 0 to 5.
+    // Search buttons 0 to 8.
     void Command2_Click(int index);
 
     // The declaration chooser: the file of the tab's kind built again, its rows checked.
@@ -82,7 +84,7 @@ public:
 
     const IfuHistory& History() const { return history_; }
     qint32 AccountTarget() const { return numCPTrech_; } // tests alone: the tests read the window's state through it
-    qint32 BeneficiaryTarget() const { return numINTERVrech_; }
+    qint32 BeneficiaryTarget() const { return numINTERVrech_; } // tests alone: the tests read the window's state through it
 
     QTabWidget* SSTab1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -101,8 +103,6 @@ public:
     platform::ui::ControlArray<QLineEdit> Text3;
     platform::ui::ControlArray<QPushButton> Command2;
     QPushButton* Command1 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command7 = nullptr;
     QPushButton* Command8 = nullptr;
     QPushButton* Command9 = nullptr;
     QPushButton* Command10 = nullptr;
@@ -131,7 +131,8 @@ public:
     QPushButton* Command5 = nullptr;
     QPushButton* Command6 = nullptr;
     QPushButton* Command12 = nullptr;
-    QPushButton* Command14 = nullptr; // the notice of the declaration chosen
+    QPushButton* Command7 = nullptr; // the notice of the declaration chosen
+    QPushButton* Command3 = nullptr; // the notice of the paper form 2561
     QFrame* PictAnomalie = nullptr;
     QLabel* lblAnomalie = nullptr;
     platform::ui::ControlArray<QLabel> Image1;
@@ -150,7 +151,8 @@ private:
                     const std::function<int(ProgressWindow*)>& printPages);
     void buildTab0(QWidget* tab);
     void buildTab1(QWidget* tab);
-    void buildSearchRow(QWidget* tab, int group, int first);
+    // The search row of a group; buttons: the indexes of "Rechercher", "Suivant", "Précédent".
+    QHBoxLayout* buildSearchRow(QWidget* parent, int group, const std::array<int, 3>& buttons);
     void fillPeriodLists();
     void tabChanged(int tab);
     void periodChanged();
@@ -160,6 +162,7 @@ private:
     void openNotice(const QString& file);
     int searchGroup() const;
     QTableWidget* searchGrid(int group) const;
+    static int searchColumn(int group);
     bool rowMatches(int group, int row) const;
     void buildDeclarationPanel(QWidget* rcmTab, QWidget* directiveTab);
     void enterDeclarationTab(int tab);

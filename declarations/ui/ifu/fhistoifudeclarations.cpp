@@ -89,13 +89,16 @@ void FHistoIFU::buildDeclarationPanel(QWidget* rcmTab, QWidget* directiveTab)
     Command4 = new QPushButton(QStringLiteral("Déclarations '2561'..."), PictTD);
     Command6 = new QPushButton(QStringLiteral("Déclarations \"2561-TER\"..."), PictTD);
     Command5 = new QPushButton(QStringLiteral("Télédéclaration 'TD-RCM'..."), PictTD);
-    Command14 = new QPushButton(QStringLiteral("Notice DGI 'TD-RCM'..."), PictTD);
+    Command7 = new QPushButton(QStringLiteral("Notice DGI 'TD-RCM'..."), PictTD);
+    Command3 = new QPushButton(QStringLiteral("Notice DGI '2561'..."), PictTD);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command14);
+    buttons->addWidget(Command7);
+    buttons->addWidget(Command3);
     buttons->addStretch();
     for (QPushButton* button : {Command4, Command6, Command5})
         buttons->addWidget(button);
 
+    layout->addLayout(buildSearchRow(PictTD, 2, {8, 7, 6}));
     layout->addWidget(Picture6);
     layout->addWidget(Picture8);
     layout->addWidget(SSDBGrid4, 3);
@@ -145,9 +148,8 @@ void FHistoIFU::buildDeclarationPanel(QWidget* rcmTab, QWidget* directiveTab)
     connect(Command12, &QPushButton::clicked, this, [this] { Command12_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
-    connect(Command14, &QPushButton::clicked, this, [this] {
-        openNotice(QStringLiteral("Notice DGI ") + declarationKind() + QStringLiteral(".pdf"));
-    });
+    connect(Command7, &QPushButton::clicked, this, [this] { openNotice(QStringLiteral("Notice DGI-") + declarationKind() + QStringLiteral(".pdf")); });
+    connect(Command3, &QPushButton::clicked, this, [this] { openNotice(QStringLiteral("Notice DGI-2561.pdf")); });
 }
 
 QString FHistoIFU::declarationKind() const
@@ -171,6 +173,9 @@ void FHistoIFU::enterDeclarationTab(int tab)
     }
     sAnomalieLigne_.clear();
     bAnomaliesVerifiees_ = false;
+    // The records are searched by beneficiary only.
+    Combo2[2].setCurrentIndex(1);
+    Combo2[2].setEnabled(false);
     Combo5->setCurrentIndex(tab == 3 ? 1 : 0);
     ShowHidePicture6(tab == 3);
     Combo5_Click();
@@ -186,7 +191,7 @@ void FHistoIFU::Combo5_Click()
     const int rows = TELETD(TdNatureCode(kind)) + 2;
     const TdButtonCaptions captions = TdCaptions(kind, IfuVintage(QStringLiteral("2561")));
     Command4->setText(captions.forms);
-    Command14->setText(captions.notice);
+    Command7->setText(captions.notice);
     Command5->setText(captions.file);
     Command6->setVisible(captions.letters);
     if (!sFichierTD_.isEmpty())

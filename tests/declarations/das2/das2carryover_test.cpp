@@ -1,5 +1,6 @@
 // A third party changed in a closed year's copy (under "ANT\") is changed in the current year's
-// database too; in the current year itself nothing is carried.
+// database too (the postcode and town whenever they are filled); in the current year itself
+// nothing is carried.
 #include "core/records/year/maindb.h"
 #include "declarations/das2/das2records.h"
 #include "platform/os/paths/programfolders.h"
@@ -42,6 +43,22 @@ TEST_F(Das2CarryOver, ClosedYearsChangesReachTheCurrentYear)
     EXPECT_EQ(rows(archive), QStringList{"7|SCI MARTIN|1||"});
     EXPECT_EQ(rows(db), QStringList{"7|SCI MARTIN|1||"}) << "a legal entity loses its names in both years";
     kvb::InstallMainDb(db);
+}
+
+TEST_F(Das2CarryOver, PostcodeAndTownReachTheCurrentYearEvenUnchanged)
+{
+    for (platform::db::Database year : {db, archive}) {
+        year.Execute("ALTER TABLE TIERS ADD COLUMN CP TEXT(10)");
+        year.Execute("ALTER TABLE TIERS ADD COLUMN LOC TEXT(30)");
+    }
+    archive.Execute("UPDATE TIERS SET CP='75001', LOC='PARIS'");
+    db.Execute("UPDATE TIERS SET CP='69001', LOC='LYON'");
+    kvb::InstallMainDb(archive);
+    kvb::SaveDas2Field(7, "CP", "75001");
+    kvb::SaveDas2Field(7, "LOC", "PARIS");
+    kvb::SaveDas2Field(7, "ADR1", "MARTIN PAUL");
+    kvb::InstallMainDb(db);
+    EXPECT_EQ(kvbtest::QueryRows(db, "SELECT ADR1, CP, LOC FROM TIERS"), QStringList{"MARTIN PAUL|75001|PARIS"});
 }
 
 TEST_F(Das2CarryOver, NothingFromTheCurrentYear)

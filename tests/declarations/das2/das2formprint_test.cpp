@@ -1,6 +1,7 @@
 // The DAS2 preparatory and control edition: the anomaly lines, the name and address of a slot,
 // the sheet pictures in turn, the letters and amounts of the two zones, sheet numbers, the
-// declarant on the second sheet, the summary's totals, and missing pictures.
+// declarant on the second sheet, the summary's totals, the summary alone when nothing is
+// declarable, and missing pictures.
 #include "declarations/das2/das2formprint.h"
 #include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
@@ -131,6 +132,21 @@ TEST_F(Das2FormPrintTest, MissingPicturesLeaveTheDataWithoutHeaders)
     EXPECT_EQ(output.pdfs, 1);
     EXPECT_FALSE(calls.join('\n').contains("Exercice 2026"));
     EXPECT_TRUE(calls.contains("text 71,300,136,313 [800] 2"));
+}
+
+TEST_F(Das2FormPrintTest, NoDeclarableThirdPartyPrintsTheSummarySheetAlone)
+{
+    db.Execute("UPDATE DAS2 SET MTCOMAJUST=-1, MTHONAJUST=-1");
+    const QStringList calls = print();
+    EXPECT_EQ(output.pdfs, 1);
+    EXPECT_TRUE(calls.contains("text 150,325,167,335 [31] 1"));
+    EXPECT_FALSE(calls.join('\n').contains("CABINET"));
+    EXPECT_FALSE(calls.join('\n').contains("RAPPORT D'ANOMALIES"));
+
+    db.Execute("DELETE FROM DAS2");
+    output.pdfs = 0;
+    kvb::PrintDas2Form("EDITION PREPARATOIRE", "Déclaration DAS2");
+    EXPECT_EQ(output.pdfs, 0);
 }
 
 TEST_F(Das2FormPrintTest, CancelledDialogPrintsNothing)

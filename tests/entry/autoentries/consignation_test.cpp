@@ -411,6 +411,20 @@ TEST_F(ConsignationTest, TheClosingBoxOpensOnlyWhenTheCaseIsEmptiedOnTheNewDo)
     EXPECT_FALSE(consignation.CloseCaseAllowed(0, true)) << "no 4119 account";
 }
 
+TEST_F(ConsignationTest, WithTheIfuModuleTheLevyAccountMustExist)
+{
+    kvb::WritePref(kvb::Pref::MessageActivationIfu, QStringLiteral("1"));
+    kvb::WritePref(kvb::Pref::VersionCdcnetEdi, QStringLiteral("9"));
+    kvb::WritePref(kvb::Pref::PeriodeNouveauDo, QStringLiteral("1"));
+    kvb::WritePref(kvb::Pref::IfuComptePrelevementObligatoire, QStringLiteral("44210000"));
+    const QString missing = QStringLiteral("Le compte 'Prélèvement obligatoire' défini dans les 'Paramètres de calcul des prélèvements "
+                                           "s/intérets CDC' des 'Paramètres généraux' n'existe pas ! ");
+    kvb::ConsignationEntry consignation;
+    EXPECT_EQ(consignation.Init().text, missing);
+    addAccount("", "44210000", "PRELEVEMENT OBLIGATOIRE");
+    EXPECT_NE(consignation.Init().text, missing);
+}
+
 TEST_F(ConsignationTest, AClosingWithTheIfuModuleNeedsAllTheShares)
 {
     kvb::ConsignationEntry consignation = ready();

@@ -1,6 +1,7 @@
 // DValidVirt's opening: the checks that must pass before the window opens, the repairs and the
 // purge of stale requests, the settings kept while it is open and the first load of the list.
 #include "transfers/ui/validation/dvalidvirt.h"
+#include "accounts/parties/levies/ifurates.h"
 #include "transfers/notices/batchprints.h"
 #include "transfers/rowfields.h"
 

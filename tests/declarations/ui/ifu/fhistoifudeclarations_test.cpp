@@ -1,8 +1,9 @@
 // The annual declaration tabs of the IFU history window on a year of levies: tab 2 builds the
 // TD-RCM and checks it, a record shows its zones with the missing ones in red, a double click
 // corrects the beneficiary and its row turns "OK", and the file goes to the desktop with the year
-// marked as declared; tab 3 builds the TD-DE.
+// marked as declared; the records are searched by beneficiary; tab 3 builds the TD-DE.
 #include "accounts/ui/parties/finterv.h"
+#include "accounts/ui/search/dfindinterv.h"
 #include "core/ini/inikeys.h"
 #include "declarations/ui/declarationsmenucommands.h"
 #include "declarations/ui/ifu/fhistoifu.h"
@@ -183,6 +184,29 @@ TEST_F(FHistoIfuDeclarationsTest, RcmBuiltCorrectedAndHandedOver)
     EXPECT_EQ(parameters, 1);
     EXPECT_EQ(cell(window.SSDBGrid4, 0, 7), "OK");
     EXPECT_EQ(window.SSDBGrid4->currentRow(), 0);
+}
+
+TEST_F(FHistoIfuDeclarationsTest, RecordsSearchedByBeneficiary)
+{
+    kvb::FHistoIFU& window = opened();
+    dialogs.AnswerMsgBox(vbOK, "Plus de 5% des bénéficiaires");
+    window.SSTab1->setCurrentIndex(2);
+    EXPECT_EQ(window.Combo2[2].currentIndex(), 1);
+    EXPECT_FALSE(window.Combo2[2].isEnabled()) << "the records are searched by beneficiary only";
+    window.Text3[2].setText("MARTIN");
+    // The search dialog answers its only match.
+    kvbtest::WhenShownModal<kvb::DFindInterv>([](kvb::DFindInterv& find) { find.Hide(); });
+    QString message;
+    EXPECT_TRUE(window.ValidControl(2, message));
+    EXPECT_EQ(window.BeneficiaryTarget(), martin);
+    EXPECT_EQ(window.SSDBGrid4->currentRow(), 3);
+    EXPECT_EQ(cell(window.SSDBGrid4, 3, 2), "MARTIN Paul");
+    dialogs.AnswerMsgBox(vbOK, "Le début de la liste est atteinte !");
+    window.Command2_Click(6);
+    EXPECT_EQ(window.SSDBGrid4->currentRow(), 3) << "the first record of the beneficiary stays selected";
+    window.SSDBGrid4->setCurrentCell(0, 1);
+    window.Command2_Click(8);
+    EXPECT_EQ(window.SSDBGrid4->currentRow(), 3);
 }
 
 TEST_F(FHistoIfuDeclarationsTest, DirectiveTab)

@@ -11,6 +11,7 @@
 #include "tests/support/whenshownmodal.h"
 #include "tests/transfers/opening/openingfixture.h"
 #include "transfers/opening/openingchecks.h"
+#include "accounts/parties/levies/ifurates.h"
 #include "transfers/ui/validation/dvalidvirt.h"
 #include "transfers/ui/transfermenucommands.h"
 
