@@ -74,24 +74,15 @@ FTaches::FTaches()
             box->setText(box->text().toUpper());
             box->setCursorPosition(cursor);
             box->setModified(true);
-            if (filterIndex != 40) {
-                QListWidget& list = filterList(filterIndex);
-                list.setCurrentRow(-1);
-                const QString typed = box->text().trimmed();
-                for (int row = 0; !typed.isEmpty() && row < list.count(); ++row) {
-                    if (list.item(row)->text().startsWith(typed, Qt::CaseInsensitive)) {
-                        list.setCurrentRow(row);
-                        break;
-                    }
-                }
-            }
+            if (filterIndex != 40)
+                SetRefList(box->text(), filterList(filterIndex));
         });
     }
     filters->addWidget(new QLabel(QStringLiteral("Tâches"), this));
     filters->addWidget(ComboSel);
     filters->addWidget(new QLabel(QStringLiteral("Tri"), this));
     filters->addWidget(ComboTri);
-    ComboSel->addItems(CptTaskSelectionCaptions(false));
+    ComboSel->addItems(CptTaskSelectionCaptions());
     ComboTri->addItems(CptTaskSortCaptions());
     for (QListWidget* list : {ListAuteur, ListResp}) {
         list->hide();
