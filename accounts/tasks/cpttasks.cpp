@@ -71,11 +71,10 @@ QStringList CptTaskSortCaptions()
             QStringLiteral("Par 'Destinataire'")};
 }
 
-QStringList CptTaskSelectionCaptions(bool accountTab)
+QStringList CptTaskSelectionCaptions()
 {
     return {QStringLiteral("A faire"), QStringLiteral("En alerte à ce jour"), QStringLiteral("En alerte cette semaine"),
-            QStringLiteral("En alerte la semaine prochaine") + (accountTab ? QStringLiteral(" ") : QString()),
-            QStringLiteral("Cloturées")};
+            QStringLiteral("En alerte la semaine prochaine"), QStringLiteral("Cloturées")};
 }
 
 QList<CptTask> LoadTaskList(const TaskListFilter& filter, const QDate& today)

@@ -15,8 +15,8 @@ namespace kvb {
 // ComboTri: "Par 'Date'", "Par 'Echéance'", "Par 'Auteur'", "Par 'Destinataire'".
 QStringList CptTaskSortCaptions();
 // ComboSel: "A faire", "En alerte à ce jour", "En alerte cette semaine", "En alerte la semaine
-// prochaine", "Cloturées"; the account windows' tab writes the fourth with a final blank.
-QStringList CptTaskSelectionCaptions(bool accountTab);
+// prochaine", "Cloturées", in the task list window and on the account windows' tab alike.
+QStringList CptTaskSelectionCaptions();
 
 struct CptTask {
     qint32 num = 0;

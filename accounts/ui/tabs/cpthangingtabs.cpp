@@ -193,7 +193,7 @@ CptTasksTab::CptTasksTab(FCpt& window, int tab)
     ComboSel->setObjectName(QStringLiteral("ComboSel"));
     SSDBGridTaches->setObjectName(QStringLiteral("SSDBGridTaches"));
     ComboTri->addItems(CptTaskSortCaptions());
-    ComboSel->addItems(CptTaskSelectionCaptions(true));
+    ComboSel->addItems(CptTaskSelectionCaptions());
     SetFixedGridColumns(*SSDBGridTaches,
                       {QStringLiteral("Date"), QStringLiteral("Echéance"), QStringLiteral("Réf."), QStringLiteral("Compte"),
                        QStringLiteral("Intitulé"), QStringLiteral("Alerte"), QStringLiteral("Libellé"), QString(),
