@@ -132,9 +132,9 @@ QStringList TaskRowCells(const CptTask& task)
             QString::number(task.num)};
 }
 
-bool CptTaskAlertDue(const platform::Variant& dtalerte, const QDate& today)
+bool CptTaskAlertDue(const CptTask& task, const QDate& today)
 {
-    return TaskDateReached(dtalerte, today);
+    return !task.closed && TaskDateReached(task.dtalerte, today);
 }
 
 bool MayActOnTask(const CptTask& task, const QString& userRef)
