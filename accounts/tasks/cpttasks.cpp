@@ -71,11 +71,10 @@ QStringList CptTaskSortCaptions()
             QStringLiteral("Par 'Destinataire'")};
 }
 
-QStringList CptTaskSelectionCaptions(bool accountTab)
+QStringList CptTaskSelectionCaptions()
 {
     return {QStringLiteral("A faire"), QStringLiteral("En alerte à ce jour"), QStringLiteral("En alerte cette semaine"),
-            QStringLiteral("En alerte la semaine prochaine") + (accountTab ? QStringLiteral(" ") : QString()),
-            QStringLiteral("Cloturées")};
+            QStringLiteral("En alerte la semaine prochaine"), QStringLiteral("Cloturées")};
 }
 
 QList<CptTask> LoadTaskList(const TaskListFilter& filter, const QDate& today)
@@ -133,9 +132,9 @@ QStringList TaskRowCells(const CptTask& task)
             QString::number(task.num)};
 }
 
-bool CptTaskAlertDue(const platform::Variant& dtalerte, const QDate& today)
+bool CptTaskAlertDue(const CptTask& task, const QDate& today)
 {
-    return TaskDateReached(dtalerte, today);
+    return !task.closed && TaskDateReached(task.dtalerte, today);
 }
 
 bool MayActOnTask(const CptTask& task, const QString& userRef)

@@ -15,8 +15,8 @@ namespace kvb {
 // ComboTri: "Par 'Date'", "Par 'Echéance'", "Par 'Auteur'", "Par 'Destinataire'".
 QStringList CptTaskSortCaptions();
 // ComboSel: "A faire", "En alerte à ce jour", "En alerte cette semaine", "En alerte la semaine
-// prochaine", "Cloturées"; the account windows' tab writes the fourth with a final blank.
-QStringList CptTaskSelectionCaptions(bool accountTab);
+// prochaine", "Cloturées", in the task list window and on the account windows' tab alike.
+QStringList CptTaskSelectionCaptions();
 
 struct CptTask {
     qint32 num = 0;
@@ -45,8 +45,9 @@ QList<CptTask> LoadCptTasks(qint32 numLien, int sort, int selection, const QDate
 // (empty once closed), wording, "0" (unticked) and NUM.
 QStringList TaskRowCells(const CptTask& task);
 
-// A task whose alert date is on or before today shows in alert; one without an alert date never.
-bool CptTaskAlertDue(const platform::Variant& dtalerte, const QDate& today);
+// An open task whose alert date is on or before today shows in alert; a closed one, or one without
+// an alert date, never.
+bool CptTaskAlertDue(const CptTask& task, const QDate& today);
 
 // Only its author or its recipient may duplicate, change or delete a task.
 bool MayActOnTask(const CptTask& task, const QString& userRef);

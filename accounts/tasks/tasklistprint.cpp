@@ -128,7 +128,7 @@ int WriteTaskListPages(const QList<TaskPrintRow>& rows, const QString& title, co
             line = 2;
             alertNoted = false;
         }
-        const bool alert = task.num != 0 && !task.closed && CptTaskAlertDue(task.dtalerte, today);
+        const bool alert = task.num != 0 && CptTaskAlertDue(task, today);
         tasklistprintRegular(alert);
         if (alert && !alertNoted) {
             PrintJobText({10, 73, 310, 87}, QStringLiteral("(*) les tâches en italique sont en alerte"), PrintJobAlign::Left);

@@ -61,8 +61,13 @@ FAmmort::FAmmort()
         auto* box = new QLineEdit(frame);
         box->setObjectName(QStringLiteral("Text1_%1").arg(index));
         Text1.Add(index, box);
-        grid->addWidget(new QLabel(QString::fromUtf8(fammortLabels[index]), frame), index, 0);
+        auto* label = new QLabel(QString::fromUtf8(fammortLabels[index]), frame);
+        if (index == 8)
+            coefficientLabel_ = label;
+        grid->addWidget(label, index, 0);
         grid->addWidget(box, index, 1);
+        if (index == 9)
+            grid->addWidget(new QLabel(QStringLiteral("an(s)"), frame), index, 2);
         connect(box, &QLineEdit::textEdited, this, [this, index] {
             setSavable();
             if (index == 5 || index == 6)
@@ -90,8 +95,7 @@ FAmmort::FAmmort()
     Combo1->addItems({QStringLiteral("Linéaire"), QStringLiteral("Dégressif")});
     connect(Combo1, &QComboBox::activated, this, [this] {
         const bool declining = Combo1->currentIndex() == 1;
-        Text1[8].setVisible(declining);
-        Text1[8].setEnabled(declining);
+        showCoefficient(declining);
         if (!declining)
             Text1[8].clear();
         setSavable();
@@ -198,6 +202,7 @@ void FAmmort::init()
     busy_ = false;
     warned_ = false;
     Combo1->setCurrentIndex(0);
+    showCoefficient(false);
     schedule_.clear();
     drawSchedule();
     showList(0);
@@ -231,6 +236,13 @@ void FAmmort::showList(qint32 select)
     FicheLoad(assets[selected].num);
 }
 
+void FAmmort::showCoefficient(bool declining)
+{
+    coefficientLabel_->setVisible(declining);
+    Text1[8].setVisible(declining);
+    Text1[8].setEnabled(declining);
+}
+
 void FAmmort::disableRecord()
 {
     num_ = 0;
@@ -261,7 +273,7 @@ void FAmmort::FicheLoad(qint32 num)
         Text1[index].setEnabled(index != 7);
     }
     Combo1->setCurrentIndex(int(asset.type));
-    Text1[8].setVisible(asset.type == DepreciationMethod::Degressif);
+    showCoefficient(asset.type == DepreciationMethod::Degressif);
     Combo1->setEnabled(true);
     Check1->setEnabled(true);
     Check1->setChecked(asset.inclus);
@@ -283,7 +295,7 @@ void FAmmort::FicheNew()
         Text1[index].setModified(false);
     }
     Combo1->setCurrentIndex(0);
-    Text1[8].setVisible(false);
+    showCoefficient(false);
     Combo1->setEnabled(true);
     Check1->setEnabled(true);
     Check1->setChecked(false);

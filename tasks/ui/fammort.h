@@ -80,6 +80,8 @@ private:
     void disableRecord();
     void recomputeBase();
     void printRegister();
+    // The coefficient box and its label, shown for "Dégressif" only.
+    void showCoefficient(bool declining);
 
     QList<ScheduleRow> schedule_;
     qint32 num_ = 0;
@@ -87,6 +89,7 @@ private:
     bool busy_ = false;
     bool warned_ = false;
     bool listing_ = false;
+    QLabel* coefficientLabel_ = nullptr;
 };
 
 // The menu entry: the access right, then the window shown modally again after each print.

@@ -193,7 +193,7 @@ CptTasksTab::CptTasksTab(FCpt& window, int tab)
     ComboSel->setObjectName(QStringLiteral("ComboSel"));
     SSDBGridTaches->setObjectName(QStringLiteral("SSDBGridTaches"));
     ComboTri->addItems(CptTaskSortCaptions());
-    ComboSel->addItems(CptTaskSelectionCaptions(true));
+    ComboSel->addItems(CptTaskSelectionCaptions());
     SetFixedGridColumns(*SSDBGridTaches,
                       {QStringLiteral("Date"), QStringLiteral("Echéance"), QStringLiteral("Réf."), QStringLiteral("Compte"),
                        QStringLiteral("Intitulé"), QStringLiteral("Alerte"), QStringLiteral("Libellé"), QString(),
@@ -233,7 +233,7 @@ void CptTasksTab::Load(qint32 num)
     SSDBGridTaches->setRowCount(int(tasks.size()));
     for (int row = 0; row < tasks.size(); ++row) {
         const QStringList cells = TaskRowCells(tasks[row]) << QString::number(row);
-        const bool alert = !tasks[row].closed && CptTaskAlertDue(tasks[row].dtalerte, today);
+        const bool alert = CptTaskAlertDue(tasks[row], today);
         for (int column = 0; column < 10; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             // "Negatif" once the alert date has come, "Positif" otherwise.

@@ -1,5 +1,6 @@
 #include "tasks/ui/dashboard/dalertetdbenvoimail.h"
 
+#include "core/files/progress/progresswindow.h"
 #include "core/mail/mailsend.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
@@ -118,11 +119,18 @@ void DAlerteTDBEnvoiMail::attachDashboardPage()
     attachment_ = QDir(platform::ProgramFolders::work()).filePath(name);
     const int page = TdbFirstPage();
     QFile::remove(attachment_);
+    ProgressWindow* progress = InstalledProgressWindow();
+    if (progress) {
+        progress->Show(QStringLiteral("Conversion PDF de la page 1 du tableau de bord\u00A0"));
+        progress->SetText(QStringLiteral("Conversion de l'édition en PDF..."));
+    }
     try {
         ConvertPrintJobToPdf(attachment_, QStringLiteral("Conversion de l'édition en PDF..."), page == 0, page, page);
     } catch (...) {
         // The mail goes without it: the Chamber still learns of the run.
     }
+    if (progress)
+        progress->Unload();
     if (!QFile::exists(attachment_))
         attachment_.clear();
     TextAttachment->setText(attachment_.isEmpty() ? QStringLiteral("(aucune)") : name);

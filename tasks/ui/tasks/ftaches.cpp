@@ -1,7 +1,6 @@
 #include "tasks/ui/tasks/ftaches.h"
 
 #include "accounts/tasks/cpttasks.h"
-#include "accounts/tasks/taskalert.h"
 #include "accounts/tasks/tasklistprint.h"
 #include "accounts/tasks/tasklistrefresh.h"
 #include "accounts/ui/account/accountwindows.h"
@@ -74,24 +73,15 @@ FTaches::FTaches()
             box->setText(box->text().toUpper());
             box->setCursorPosition(cursor);
             box->setModified(true);
-            if (filterIndex != 40) {
-                QListWidget& list = filterList(filterIndex);
-                list.setCurrentRow(-1);
-                const QString typed = box->text().trimmed();
-                for (int row = 0; !typed.isEmpty() && row < list.count(); ++row) {
-                    if (list.item(row)->text().startsWith(typed, Qt::CaseInsensitive)) {
-                        list.setCurrentRow(row);
-                        break;
-                    }
-                }
-            }
+            if (filterIndex != 40)
+                SetRefList(box->text(), filterList(filterIndex));
         });
     }
     filters->addWidget(new QLabel(QStringLiteral("Tâches"), this));
     filters->addWidget(ComboSel);
     filters->addWidget(new QLabel(QStringLiteral("Tri"), this));
     filters->addWidget(ComboTri);
-    ComboSel->addItems(CptTaskSelectionCaptions(false));
+    ComboSel->addItems(CptTaskSelectionCaptions());
     ComboTri->addItems(CptTaskSortCaptions());
     for (QListWidget* list : {ListAuteur, ListResp}) {
         list->hide();
@@ -214,7 +204,7 @@ void FTaches::ListeLoad()
     SSDBGrid1->setRowCount(0);
     SSDBGrid1->setRowCount(int(tasks.size()));
     for (int row = 0; row < tasks.size(); ++row)
-        showRow(row, TaskRowCells(tasks[row]) << QString::number(row));
+        showRow(row, tasks[row]);
     moving_ = false;
     SSDBGrid1->setUpdatesEnabled(true);
     ticked_ = 0;
@@ -228,12 +218,12 @@ void FTaches::ListeLoad()
 }
 
 // A row's cells; rows in alert ("Negatif") in red, the selection box keeping its tick.
-void FTaches::showRow(int row, const QStringList& cells)
+void FTaches::showRow(int row, const CptTask& task)
 {
     const bool wasTicked = SSDBGrid1->item(row, ftachesTick) != nullptr
                            && SSDBGrid1->item(row, ftachesTick)->text() == QLatin1String("-1");
-    const QDate alert = TaskBoxDate(cells[5]);
-    const bool inAlert = alert.isValid() && alert <= today;
+    const QStringList cells = TaskRowCells(task) << QString::number(row);
+    const bool inAlert = CptTaskAlertDue(task, today);
     for (int column = 0; column < cells.size() && column < SSDBGrid1->columnCount(); ++column) {
         auto* item = new QTableWidgetItem(column == ftachesTick && wasTicked ? QStringLiteral("-1") : cells[column]);
         item->setForeground(inAlert ? QColor(255, 0, 0) : QColor(0, 0, 0));
@@ -369,7 +359,7 @@ void FTaches::storeField(int box)
         row = 0;
     }
     if (row >= 0)
-        showRow(row, TaskRowCells(task) << QString::number(row));
+        showRow(row, task);
     // The pane follows the grid.
     const qint32 current = taskOfRow(SSDBGrid1->currentRow());
     if (current != 0 && current != num_)

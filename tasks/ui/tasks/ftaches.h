@@ -4,6 +4,7 @@
 // changed in place, field by field; and the commands to add, delete, change, duplicate and print.
 #pragma once
 
+#include "accounts/tasks/cpttasks.h"
 #include "platform/ui/controls/controlarray.h"
 #include "platform/ui/windows/window.h"
 #include "tasks/ui/tasks/taskeditor.h"
@@ -74,7 +75,7 @@ private:
     QListWidget& filterList(int index) const;
     void filterClicked(int index, bool moveOn);
     void rowChanged();
-    void showRow(int row, const QStringList& cells);
+    void showRow(int row, const CptTask& task);
     int rowOfTask(qint32 num) const;
     qint32 taskOfRow(int row) const;
     void selectRow(int row);

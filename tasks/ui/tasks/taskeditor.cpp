@@ -9,7 +9,6 @@
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "core/users/currentuser.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/uiservices/twips.h"
 #include "platform/vb/variant/conversions.h"
 #include "tasks/ui/tasks/textboxlines.h"
 
@@ -341,18 +340,23 @@ void TaskEditor::FillUserRefs(const QStringList& refs)
 void TaskEditor::SetRefList(const QString& text)
 {
     listSilenced_ = true;
+    kvb::SetRefList(text, *ListResp2);
+    listSilenced_ = false;
+}
+
+void SetRefList(const QString& text, QListWidget& list)
+{
     const QString typed = text.trimmed();
-    ListResp2->setCurrentRow(-1);
-    ListResp2->clearSelection();
-    if (!typed.isEmpty()) {
-        for (int row = 0; row < ListResp2->count(); ++row) {
-            if (ListResp2->item(row)->text().startsWith(typed, Qt::CaseInsensitive)) {
-                ListResp2->setCurrentRow(row);
-                break;
-            }
+    list.setCurrentRow(-1);
+    list.clearSelection();
+    if (typed.isEmpty())
+        return;
+    for (int row = 0; row < list.count(); ++row) {
+        if (list.item(row)->text().startsWith(typed, Qt::CaseInsensitive)) {
+            list.setCurrentRow(row);
+            return;
         }
     }
-    listSilenced_ = false;
 }
 
 void TaskEditor::ListResp2_Click()
@@ -446,14 +450,13 @@ void TaskEditor::notesChanged()
     if (filling_)
         return;
     QPlainTextEdit& box = notes();
-    const int width = box.width() - platform::ui::TwipsToPixelsX(165);
     QString current = box.toPlainText().toUpper();
     int cursor = box.textCursor().position();
-    if (CountTextLines(current, box.font(), width) > taskeditorMaxNoteLines) {
+    if (CountTextBoxLines(box, current) > taskeditorMaxNoteLines) {
         current = previousNotes_;
         cursor = previousCursor_;
         bool cut = false;
-        while (!current.isEmpty() && CountTextLines(current, box.font(), width) > taskeditorMaxNoteLines) {
+        while (!current.isEmpty() && CountTextBoxLines(box, current) > taskeditorMaxNoteLines) {
             current.chop(1);
             cut = true;
         }

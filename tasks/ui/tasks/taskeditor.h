@@ -119,4 +119,8 @@ private:
 // The user references of USERLIST, trimmed, in REF order, blanks left out.
 QStringList TaskUserRefs();
 
+// SetRefList on a pick list: the first reference beginning with the trimmed text is made
+// current, none for a blank text or when none begins so.
+void SetRefList(const QString& text, QListWidget& list);
+
 } // namespace kvb

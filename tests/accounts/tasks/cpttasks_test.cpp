@@ -75,12 +75,15 @@ TEST_F(CptTasks, TheAlertColourAndWhoMayAct)
 {
     struct Case {
         platform::Variant alert;
+        bool closed;
         bool red;
     };
-    const Case cases[] = {{QDate(2024, 3, 13), true}, {QDate(2024, 3, 14), false}, {QDate(2023, 12, 31), true},
-                          {platform::Variant::Null(), false}};
+    const Case cases[] = {{QDate(2024, 3, 13), false, true}, {QDate(2024, 3, 14), false, false},
+                          {QDate(2023, 12, 31), false, true}, {platform::Variant::Null(), false, false},
+                          {QDate(2023, 12, 31), true, false}};
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(kvb::CptTaskAlertDue(cases[i].alert, today), cases[i].red) << "case " << i;
+        EXPECT_EQ(kvb::CptTaskAlertDue({.dtalerte = cases[i].alert, .closed = cases[i].closed}, today), cases[i].red)
+            << "case " << i;
 
     const qint32 num = addTask("A FAIRE", today, platform::Variant::Null(), 0, "AB", "CD");
     const kvb::CptTask task = kvb::ReadCptTask(num);

@@ -67,7 +67,7 @@ TEST_F(Tasks, CountsForAnAccountAndForTheCurrentUser)
         EXPECT_EQ(count.open, c.open) << c.account;
         EXPECT_EQ(count.inAlert, c.inAlert) << c.account;
     }
-    EXPECT_FALSE(kvb::CptTaskAlertDue(none, today));
+    EXPECT_FALSE(kvb::CptTaskAlertDue(kvb::CptTask{}, today));
     kvb::SetCurrentUserRef(QStringLiteral("EF"));
     EXPECT_EQ(kvb::CountOpenTasks(0, today).open, 0);
 }

@@ -9,6 +9,7 @@
 #include "tests/tasks/taskdbfixture.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -138,6 +139,28 @@ TEST_F(AssetWindow, EnterChecksTheBoxAndMovesOn)
     QTest::keyClick(&window.Text1[9], Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), &window.Text1[7]);
     window.Hide();
+}
+
+TEST_F(AssetWindow, TheCoefficientIsShownForDecliningBalanceOnly)
+{
+    QLabel* label = nullptr;
+    for (QLabel* candidate : window.findChildren<QLabel*>()) {
+        if (candidate->text() == QStringLiteral("Coefficient"))
+            label = candidate;
+    }
+    ASSERT_NE(label, nullptr);
+    const auto shown = [&] { return !window.Text1[8].isHidden() && !label->isHidden(); };
+    const auto hidden = [&] { return window.Text1[8].isHidden() && label->isHidden(); };
+    EXPECT_TRUE(hidden()) << "straight-line on an empty register";
+    window.Command1_Click(0);
+    window.Combo1->setCurrentIndex(1);
+    emit window.Combo1->activated(1);
+    EXPECT_TRUE(shown());
+    type(8, "1,75");
+    window.Combo1->setCurrentIndex(0);
+    emit window.Combo1->activated(0);
+    EXPECT_TRUE(hidden());
+    EXPECT_TRUE(window.Text1[8].text().isEmpty()) << "straight-line drops the coefficient";
 }
 
 TEST_F(AssetWindow, TheRegisterPrintsToPdf)

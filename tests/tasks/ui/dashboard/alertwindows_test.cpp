@@ -11,6 +11,7 @@
 #include "tests/core/usersfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/loopbackserver.h"
+#include "tests/support/recordingprogress.h"
 #include "tests/tasks/taskdbfixture.h"
 
 #include <gtest/gtest.h>
@@ -152,7 +153,12 @@ TEST_F(AlertWindows, TheLongAlertWithoutDirectoryCannotBeSent)
     negativeDays(6);
     kvb::DAlerteTDBEnvoiMail window;
     window.Load();
+    kvbtest::RecordingProgress progress;
     ASSERT_EQ(window.needAlerte(), 2);
+    EXPECT_EQ(progress.captions, QStringList{QStringLiteral("Conversion PDF de la page 1 du tableau de bord\u00A0")})
+        << "the dashboard's first page is converted for the Chamber";
+    EXPECT_EQ(progress.texts, QStringList{QStringLiteral("Conversion de l'édition en PDF...")});
+    EXPECT_FALSE(progress.shown);
     EXPECT_EQ(window.List1->item(0)->text(), "<annuaire des adresses e-mail des Chambres inaccessible>");
     kvbtest::DialogScript dialogs;
     dialogs.AnswerMsgBox(platform::ui::vbOK, "L'annuaire des adresses e-mail des Chambres est inaccessible !");

@@ -196,6 +196,8 @@ TEST_F(TaskDialog, NotesKeepFourLines)
     EXPECT_EQ(editor().text(7), "UN\nDEUX\nTROIS\nQUATRE") << "a fifth line is undone";
     editor().notes().setPlainText("un\ndeux\n");
     EXPECT_EQ(editor().text(7), "UN\nDEUX\n") << "typed upper case; a final empty line does not count";
+    editor().notes().setPlainText(QStringLiteral("MOT ").repeated(200));
+    EXPECT_EQ(editor().text(7), "UN\nDEUX\n") << "one paragraph wrapped beyond four lines at the box's width";
 }
 
 } // namespace
