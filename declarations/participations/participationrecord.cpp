@@ -8,6 +8,7 @@
 #include "core/records/tariff/tariffarticles.h"
 #include "core/records/tariff/tariffvintage.h"
 #include "core/settings/amountsettings.h"
+#include "platform/db/statements/transaction.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/variant/variant.h"
@@ -118,20 +119,25 @@ qint32 SaveParticipationRecord(ParticipationRecord& record)
     set(QStringLiteral("NUMCPT"), record.account);
     set(QStringLiteral("NUMJTX"), 0);
 
-    platform::db::Recordset found =
-        db.OpenRecordset(QStringLiteral("SELECT NUM FROM PARTAR WHERE NUM=?"), platform::db::dbOpenSnapshot, {record.num});
-    const bool exists = record.num > 0 && !found.Eof();
-    found.Close();
-    if (!exists) {
-        db.Execute(QStringLiteral("INSERT INTO PARTAR (NUMJTX) VALUES (0)"), {}, platform::db::dbFailOnError);
-        platform::db::Recordset added =
-            db.OpenRecordset(QStringLiteral("SELECT MAX(NUM) FROM PARTAR"), platform::db::dbOpenSnapshot);
-        record.num = qint32(participationrecordNumber(added.Value(0)));
-        added.Close();
-    }
-    values << record.num;
-    db.Execute(QStringLiteral("UPDATE PARTAR SET ") + assignments.join(QLatin1Char(',')) + QStringLiteral(" WHERE NUM=?"), values,
-               platform::db::dbFailOnError);
+    // One whole: a new row is never left empty, and the number read back is the row just added,
+    // not one another workstation added meanwhile.
+    qint32 num = record.num;
+    platform::db::RunInTransaction([&] {
+        platform::db::Recordset found =
+            db.OpenRecordset(QStringLiteral("SELECT NUM FROM PARTAR WHERE NUM=?"), platform::db::dbOpenSnapshot, {num});
+        const bool exists = num > 0 && !found.Eof();
+        found.Close();
+        if (!exists) {
+            db.Execute(QStringLiteral("INSERT INTO PARTAR (NUMJTX) VALUES (0)"), {}, platform::db::dbFailOnError);
+            platform::db::Recordset added =
+                db.OpenRecordset(QStringLiteral("SELECT MAX(NUM) FROM PARTAR"), platform::db::dbOpenSnapshot);
+            num = qint32(participationrecordNumber(added.Value(0)));
+            added.Close();
+        }
+        db.Execute(QStringLiteral("UPDATE PARTAR SET ") + assignments.join(QLatin1Char(',')) + QStringLiteral(" WHERE NUM=?"),
+                   values + QList<platform::Variant>{platform::Variant(num)}, platform::db::dbFailOnError);
+    });
+    record.num = num;
     return record.num;
 }
 

@@ -24,17 +24,25 @@ double participationshareVariable(const QString& name, const QString& date)
     return EvalTaxeFormula(name, nullptr, date);
 }
 
+// The 1978 emolument of a line: its base, times its series and its coefficient when given.
+QString participationshareFormula1978(const ShareLine& line)
+{
+    QString formula = ShareBaseText(line.base);
+    if (!line.serie.trimmed().isEmpty())
+        formula += QStringLiteral(" * ") + line.serie.trimmed();
+    if (!line.coeff.trimmed().isEmpty())
+        formula += QStringLiteral(" * ") + line.coeff.trimmed();
+    return formula;
+}
+
 void participationshareLine(ShareSheet& sheet, int k, int vintage, const QString& date)
 {
     ShareLine& line = sheet.lines[std::size_t(k)];
-    const QString base = ShareBaseText(line.base);
-    QString formula = base;
+    QString formula;
     if (vintage == 0) {
-        if (!line.serie.trimmed().isEmpty())
-            formula += QStringLiteral(" * ") + line.serie.trimmed();
-        if (!line.coeff.trimmed().isEmpty())
-            formula += QStringLiteral(" * ") + line.coeff.trimmed();
+        formula = participationshareFormula1978(line);
     } else {
+        formula = ShareBaseText(line.base);
         bool numeric = false;
         const int article = line.coeff.trimmed().toInt(&numeric);
         QString prefix = PrefixeNomTableTarifSuivantMillesime(vintage);
@@ -133,13 +141,8 @@ double ShareMinimum(const ShareSheet& sheet)
 
 double ShareLineEmolument1978(const ShareSheet& sheet, int line)
 {
-    const ShareLine& l = sheet.lines[std::size_t(line)];
-    QString formula = ShareBaseText(l.base);
-    if (!l.serie.trimmed().isEmpty())
-        formula += QStringLiteral(" * ") + l.serie.trimmed();
-    if (!l.coeff.trimmed().isEmpty())
-        formula += QStringLiteral(" * ") + l.coeff.trimmed();
-    return RoundShareAmount(EvalTaxeFormula(formula, nullptr, ShareReckoningDate(sheet)));
+    return RoundShareAmount(EvalTaxeFormula(participationshareFormula1978(sheet.lines[std::size_t(line)]), nullptr,
+                                            ShareReckoningDate(sheet)));
 }
 
 bool ApplyShareMinimum(ShareSheet& sheet, int line, bool withNil, const ShareMinimumQuestion& ask)

@@ -5,10 +5,10 @@
 #include "core/records/feenotes/feeformula.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "core/settings/programini.h"
 #include "core/records/tariff/tariffarticles.h"
 #include "platform/vb/variant/conversions.h"
 #include "print/cheques/chequebook.h"
+#include "rents/data/lotutilities.h"
 #include "rents/data/rentdates.h"
 #include "rents/declaration/additionaltax.h"
 
@@ -96,9 +96,7 @@ void LoadParamLoyers()
     s.feeLandTax = ReadPref(Pref(182));
     s.feeWaste = ReadPref(Pref(183));
     s.feeAccount = ReadPref(Pref(69)).trimmed();
-    const QString keyword = ReadProgramParam(QStringLiteral("MOTETUDE"), QString()).trimmed();
-    s.officeWord = !keyword.isEmpty() && ReadPref(Pref(1)).contains(keyword, Qt::CaseInsensitive) ? QStringLiteral("l'Agence")
-                                                                                                  : QStringLiteral("l'Etude");
+    s.officeWord = IsEtudeOptionLoyer() ? QStringLiteral("l'Agence") : QStringLiteral("l'Etude");
     for (const int account : {86, 87, 92})
         s.insuranceAccounts << ReadPref(Pref(account)).trimmed();
     s.reminderThreat = rentsettingsCode(88);

@@ -128,6 +128,12 @@ QString NewDepositQuestion(const QString& caption)
     return QStringLiteral("Voulez-vous vraiment réaliser l'opération '") + caption + QStringLiteral("' ?");
 }
 
+QString EdiV11ActivationNotice(const QString& programTitle)
+{
+    return programTitle + QStringLiteral(" va tenter d'activer la version 11 de ") + QStringLiteral("CDCNet-EDI")
+        + QStringLiteral(".\nVeuillez confirmer en cliquant dans 'Ok' dans la fenêtre ci-dessous.");
+}
+
 QString CheckInteropFolder(const QString& path, const QString& interopVersion)
 {
     if (interopVersion.compare(QLatin1String("2007")) < 0) {

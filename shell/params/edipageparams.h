@@ -56,6 +56,10 @@ QString NextDepositPeriod(const QString& period);
 QString DailyUnmovedClients(const QString& count);
 QString NewDepositQuestion(const QString& caption);
 
+// Shown when the window opens on this page to activate CDCNet-EDI version 11 (programTitle: the
+// program's title).
+QString EdiV11ActivationNotice(const QString& programTitle);
+
 // "Vérifier..." of a 2005-mode folder: made and listed for an interop version in service below
 // "2007", else a file written, read back and deleted in it. The error's description, empty when
 // the folder may be used.

@@ -208,7 +208,8 @@ bool FPartWindow::InitPart()
     setUp_ = true;
     SetData1();
     if (kind_ == ParticipationKind::Due && listing_.rows.isEmpty()) {
-        platform::ui::MsgBox(QStringLiteral("Il n'y a pas de participation due !"));
+        platform::ui::MsgBox(QStringLiteral("Il n'y a pas de participation due !"), platform::ui::vbInformation,
+                             QStringLiteral("Gestion des participations dues..."));
         setUp_ = false;
         return false;
     }
@@ -292,7 +293,7 @@ void FPartWindow::DoubleClick()
     }
     const qint32 num = row->num;
     const qint32 note = row->numJtx;
-    if (!OpenFeeNoteFromList(note))
+    if (!OpenFeeNoteFromList(note, FeeNoteTasks::NotOffered))
         return;
     if (kind_ == ParticipationKind::ToReceive)
         SetCurrentParticipation(num);

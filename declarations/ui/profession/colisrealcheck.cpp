@@ -7,6 +7,7 @@
 #include "core/settings/officearea.h"
 #include "core/settings/programidentity.h"
 #include "core/settings/programini.h"
+#include "core/users/techintervention.h"
 #include "core/workstation/machine/doeventsguarded.h"
 #include "core/workstation/posts/workstation.h"
 #include "declarations/real/colisrealpurge.h"
@@ -29,7 +30,7 @@ bool colischeckDue()
 {
     return Workstation().MainPost && ReadProgramParam(QStringLiteral("SUSPEND_FICEN"), QString()) != QLatin1String("1")
         && ProgramExeName().compare(QLatin1String("Kvbc"), Qt::CaseInsensitive) != 0
-        && ReadProgramParam(QStringLiteral("MODE"), QString()) != QLatin1String("TECH") && platform::Val(ReadPref(Pref(104))) == 0
+        && !IsTechMode() && platform::Val(ReadPref(Pref(104))) == 0
         && !IsCfpArea() && Settings().TdbFicen && platform::Val(ReadPref(Pref(365))) != 1 && !Settings().RentEdition
         && IsDapDematMandatory();
 }

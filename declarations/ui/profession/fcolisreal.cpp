@@ -748,7 +748,7 @@ void FColisREAL::QueryUnload(bool& cancel, platform::ui::UnloadMode mode)
     bool bad = bColisBad_ && obligation;
     if (bModeRappelAnt)
         obligation = obligation && SSDBGrid2->rowCount() > 0;
-    if (ReadProgramParam(QStringLiteral("MODE"), QString()) == QLatin1String("TECH") || (!obligation && !bad))
+    if (IsTechMode() || (!obligation && !bad))
         return;
     QString message;
     if (bModeRappelAnt) {

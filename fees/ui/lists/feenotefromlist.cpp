@@ -16,7 +16,7 @@ constexpr int feenotefromlistOppositionsTab = 6;
 
 } // namespace
 
-bool OpenFeeNoteFromList(qint32 num, const QDate& today)
+bool OpenFeeNoteFromList(qint32 num, FeeNoteTasks offerTasks, const QDate& today)
 {
     FeeNoteWindowHook* window = InstalledFeeNoteWindowHook();
     {
@@ -34,7 +34,6 @@ bool OpenFeeNoteFromList(qint32 num, const QDate& today)
     }
     const qint32 account = window->ClientAccount();
     const QString code = window->ClientCode();
-    const OpenTaskCount tasks = CountOpenTasks(account, today);
     if (!GetOppoMotifs(account).isEmpty()
         && platform::ui::MsgBox(QStringLiteral("Le compte ") + code + QStringLiteral(" a des oppositions.\rVoulez-vous les consulter ?"),
                                 platform::ui::vbYesNo, QStringLiteral("Attention !"))
@@ -42,6 +41,7 @@ bool OpenFeeNoteFromList(qint32 num, const QDate& today)
         OpenFicheCpt(account, 0, feenotefromlistOppositionsTab, false, false);
         return true;
     }
+    const OpenTaskCount tasks = offerTasks == FeeNoteTasks::Offered ? CountOpenTasks(account, today) : OpenTaskCount{};
     if (tasks.open > 0) {
         QString question = QStringLiteral("Le compte ") + code + QStringLiteral(" a ") + QString::number(tasks.open)
                            + QStringLiteral(" tâche(s) à faire");

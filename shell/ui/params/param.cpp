@@ -24,6 +24,7 @@
 #include "print/ui/dialog/ddateannexe.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
+#include "shell/params/edipageparams.h"
 #include "shell/ui/params/dparamstat.h"
 #include "shell/ui/users/drechuserhisto.h"
 #include "shell/params/participationspurge.h"
@@ -317,8 +318,11 @@ void Param::showEvent(QShowEvent* event)
     if (!activationPending_)
         return;
     activationPending_ = false;
-    if (PendingMenuRequests().parametersPage == 1)
+    const int page = PendingMenuRequests().parametersPage;
+    if (page == 1)
         QTimer::singleShot(0, this, [this] { Command3_Click(3); });
+    else if (page == 7)
+        platform::ui::MsgBox(EdiV11ActivationNotice(Settings().ProgramTitle), platform::ui::vbInformation, windowTitle());
 }
 
 void Param::maintainDepositJournals()

@@ -12,6 +12,7 @@
 #include "print/output/outputwindows.h"
 #include "tests/declarations/participations/participationsfixture.h"
 #include "tests/declarations/pdfoutput.h"
+#include "tests/fees/lists/recordingfeewindow.h"
 #include "tests/print/printjobfixture.h"
 
 #include <QCoreApplication>
@@ -148,6 +149,25 @@ TEST_F(ParticipationsWindowTest, DueRefusedWhenNothingIsDue)
     dialogs.AnswerMsgBox(platform::ui::vbOK, "Il n'y a pas de participation due !");
     EXPECT_TRUE(commands.Run("MenuTaxe", 32));
     EXPECT_EQ(platform::ui::FindForm<kvb::FPartAP>(), nullptr);
+    EXPECT_EQ(dialogs.Asked().back().title, QStringLiteral("Gestion des participations dues..."));
+    EXPECT_EQ(dialogs.Asked().back().style, platform::ui::vbInformation);
+}
+
+// The fee lists offer the client's open tasks; the participations offer its oppositions alone.
+TEST_F(ParticipationsWindowTest, AnAttachedRowOpensItsNoteWithoutTheTasksQuestion)
+{
+    kvbtest::RecordingFeeWindow fee(QStringLiteral("4150-000002"));
+    fee.account = notaryB;
+    kvb::InstallFeeNoteWindowHook(&fee);
+    db.Execute("INSERT INTO TACHES (LIB, CLO, NUMLIEN, DTALERTE) VALUES ('Relancer', 0, ?, #01/01/2020#)", {notaryB});
+    ASSERT_TRUE(commands.Run("MenuTaxe", 31));
+    kvb::FPartAR* window = platform::ui::FindForm<kvb::FPartAR>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->CurrentRow()->num, attached);
+    window->DoubleClick();
+    kvb::InstallFeeNoteWindowHook(nullptr);
+    EXPECT_EQ(fee.calls, QStringList({QStringLiteral("open %1").arg(window->CurrentRow()->numJtx), QStringLiteral("focus")}));
+    EXPECT_TRUE(dialogs.Asked().isEmpty());
 }
 
 TEST_F(ParticipationsWindowTest, DueListedNegated)

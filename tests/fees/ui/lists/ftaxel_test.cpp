@@ -10,6 +10,7 @@
 #include "platform/ui/windows/forms.h"
 #include "print/ui/dialog/printdialogwindow.h"
 #include "tests/fees/lists/feelistfixture.h"
+#include "tests/fees/lists/recordingfeewindow.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"
 #include "tests/support/dialogscript.h"
@@ -24,19 +25,6 @@
 #include <QTest>
 
 namespace {
-
-// What the fee window was asked to do.
-class RecordingFeeWindow : public kvb::FeeNoteWindowHook {
-public:
-    void Open(qint32 num) override { calls << QStringLiteral("open %1").arg(num); }
-    qint32 ClientAccount() const override { return account; }
-    QString ClientCode() const override { return QStringLiteral("4110-000042"); }
-    void ShowTasks() override { calls << QStringLiteral("tasks"); }
-    void FocusEntry() override { calls << QStringLiteral("focus"); }
-
-    qint32 account = 0;
-    QStringList calls;
-};
 
 class FTaxeLTest : public kvbtest::FeeListTest {
 protected:
@@ -86,7 +74,7 @@ protected:
     }
 
     kvb::MenuCommands commands;
-    RecordingFeeWindow fee;
+    kvbtest::RecordingFeeWindow fee;
     qint32 first = 0;
     qint32 second = 0;
 };

@@ -111,8 +111,14 @@ TEST_F(ParamTest, ACallerAsksForThePageItNeeds)
         });
         kvb::PendingMenuRequests().parametersPage = request;
         kvbtest::DialogScript dialogs;
+        // Opened to activate version 11, the window first says what Ok will do.
+        if (request == 7)
+            dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral(" va tenter d'activer la version 11 de CDCNet-EDI.\n"
+                                                                   "Veuillez confirmer en cliquant dans 'Ok' dans la fenêtre ci-dessous."));
         kvb::ShowGeneralParams();
         EXPECT_EQ(shown, page) << request;
+        if (request == 7)
+            EXPECT_EQ(dialogs.Asked().back().title, QStringLiteral("Paramètres généraux"));
     }
     kvb::PendingMenuRequests().parametersPage = 0;
 }
