@@ -305,11 +305,11 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
         const int found = VerifModeleAlerte(*window);
         if (found == -1)
             platform::ui::MsgBox(QStringLiteral("Il n'y a aucune écriture-modèle en alerte actuellement !"),
-                                 platform::ui::vbOKOnly, QStringLiteral("Ecritures-modèles"));
+                                 platform::ui::vbInformation, QStringLiteral("Ecritures-modèles"));
         else if (found == -2)
             platform::ui::MsgBox(QStringLiteral("Il n'est pas possible de vérifier les alertes sur les écritures-modèles "
                                                 "tant que le brouillard n'est pas comptabilisé !"),
-                                 platform::ui::vbOKOnly, QStringLiteral("Ecritures-modèles"));
+                                 platform::ui::vbInformation, QStringLiteral("Ecritures-modèles"));
     });
     // The models InitMenuModele put into the menu.
     commands.AddArray(QStringLiteral("MenuModele"), [area](int index) {

@@ -1,7 +1,6 @@
 #include "entry/ui/models/modelmenu.h"
 
 #include "core/records/prefs/prefs.h"
-#include "core/settings/globalsettings.h"
 #include "entry/draft/draftfile.h"
 #include "core/ui/forms/menus/mainmenus.h"
 #include "entry/models/modelmenuitems.h"
@@ -10,6 +9,7 @@
 #include "entry/ui/models/dmodeleams.h"
 #include "entry/ui/grid/fsaisie.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/mainwindowstate.h"
 #include "platform/vb/variant/conversions.h"
 
 #include <map>
@@ -23,6 +23,13 @@ std::map<int, qint32>& modelmenuItems()
 {
     static std::map<int, qint32> items;
     return items;
+}
+
+// The recalled lines go through the grid's checks again, one by one, as the user validates them.
+void modelmenuAskValidation()
+{
+    platform::ui::MsgBox(QStringLiteral("Veuillez valider chaque ligne du brouillard..."), platform::ui::vbInformation,
+                         platform::ui::MainWindowCaption());
 }
 
 bool modelmenuGridHoldsLines(FSaisie& window)
@@ -80,8 +87,7 @@ int VerifModeleAlerte(FSaisie& window)
     if (list.bNeedMenuModeleValid) {
         ValidateRecalledLines(window.Model());
         window.Sync();
-        platform::ui::MsgBox(QStringLiteral("Veuillez valider chaque ligne du brouillard..."), platform::ui::vbOKOnly,
-                             Settings().ProgramTitle);
+        modelmenuAskValidation();
     }
     list.Unload();
     return 0;
@@ -114,8 +120,7 @@ bool RecallModele(FSaisie& window, qint32 num, bool fromAlert)
     if (!fromAlert) {
         ValidateRecalledLines(window.Model());
         window.Sync();
-        platform::ui::MsgBox(QStringLiteral("Veuillez valider chaque ligne du brouillard..."), platform::ui::vbOKOnly,
-                             Settings().ProgramTitle);
+        modelmenuAskValidation();
     }
     return true;
 }

@@ -31,9 +31,12 @@ SwitchOverHost switchEntryHost(MDIMain& main)
                 },
             .setTimer1Enabled = [&main](bool on) { main.setTimer1Enabled(on); },
             .reopenDatabase =
-                [](const QString& path) {
+                [&main](const QString& path) {
                     InstallMainDb(platform::db::Database::Open(path));
                     ReopenRecordsets();
+                    // The account windows read the accounts through recordsets of the database
+                    // closed meanwhile: they are made again on the reopened one.
+                    main.AllFCptLoad();
                 }};
 }
 

@@ -240,9 +240,14 @@ bool RunStartup(MDIMain& main, const StartupOptions& options)
     }
 
     ClearOwnQuitSignal(state.DataFolder);
-    // The main post is running its daily backup.
-    if (startupExists(state.DataFolder + QStringLiteral("FINKVBC")))
+    // The main post is running its daily backup. No watcher program waits for its end here, so the
+    // user is told why the program does not start.
+    if (startupExists(state.DataFolder + QStringLiteral("FINKVBC"))) {
+        platform::ui::SetHourglass(false);
+        platform::ui::MsgBox(QStringLiteral("Le poste principal de comptabilité effectue actuellement une sauvegarde journalière."),
+                             platform::ui::vbInformation, Settings().ProgramTitle2);
         return false;
+    }
     HoldRunningProgram();
     startupMakeFolder(state.UpdateFolder);
     startupApplyEdition(main, state);

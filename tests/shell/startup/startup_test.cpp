@@ -154,6 +154,26 @@ TEST_F(StartupTest, ASecondCopyOnTheSameDataFolderSaysSoAndEndsUnlessShiftIsHeld
     EXPECT_FALSE(third.tryLock(0));
 }
 
+TEST_F(StartupTest, TheMainPostsDailyBackupIsToldAndEndsTheStart)
+{
+    {
+        kvb::MDIMain first;
+        logInAsAdministrator();
+        ASSERT_TRUE(kvb::RunStartup(first, options));
+        kvb::CloseMainDb();
+        kvb::ReleaseRunningHold();
+        kvb::ReleaseInstanceLock();
+    }
+    kvb::WriteFileText(QStringLiteral("14/12/2026 18:00:00*\r\n"), kvb::Startup().DataFolder + QStringLiteral("FINKVBC"));
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK,
+                         QStringLiteral("Le poste principal de comptabilité effectue actuellement une sauvegarde journalière."));
+    kvb::MDIMain main;
+    EXPECT_FALSE(kvb::RunStartup(main, options));
+    EXPECT_FALSE(kvb::MainDbOpen());
+    EXPECT_EQ(dialogs.Asked().size(), 1);
+}
+
 TEST_F(StartupTest, WithoutDataOnTheCommandLineKvbDataThenTheUsersOwnFolderHoldTheData)
 {
     qputenv("KVB_DATA", path(QStringLiteral("named")).toLocal8Bit());

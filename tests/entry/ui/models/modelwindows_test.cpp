@@ -6,6 +6,7 @@
 #include "entry/ui/models/dmodeleams.h"
 #include "entry/ui/grid/fsaisiegenerated.h"
 #include "entry/ui/models/modelmenu.h"
+#include "platform/uiservices/mainwindowstate.h"
 #include "tests/entry/ui/grid/fsaisiefixture.h"
 #include "tests/support/whenshownmodal.h"
 
@@ -34,6 +35,10 @@ TEST_F(ModelWindowsTest, ARecalledModelIsTypedIntoTheGridAndPosted)
                                                 "*\t4110-000123\t100,00\tLOYER [DATE]");
     dialogs.AnswerMsgBox(platform::ui::vbOK, "Veuillez valider chaque ligne du brouillard...");
     ASSERT_TRUE(kvb::entry::RecallModele(*window, num, false));
+    // An information box, titled as the main window is.
+    ASSERT_FALSE(dialogs.Asked().isEmpty());
+    EXPECT_EQ(dialogs.Asked().back().style & 0x70, platform::ui::vbInformation);
+    EXPECT_EQ(dialogs.Asked().back().title, platform::ui::MainWindowCaption());
     kvb::EntryGrid& grid = window->Model();
     ASSERT_EQ(grid.LineCount(), 3u) << grid.Shown().join('\n').toStdString();
     EXPECT_EQ(grid.Line(0).colLib.toUpper(), QString("LOYER MARS 2026"));
