@@ -101,6 +101,12 @@ private:
         for (const QString& pattern : RatePatterns(rate)) {
             likes << QStringLiteral("LIBELLE LIKE ?");
             group.parameters << QStringLiteral("*TVA") + pattern + u'*';
+            // A label typed with a blank after its leading "TVA" is read as it stands: printing
+            // changes nothing of the books.
+            if (!pattern.startsWith(u' ')) {
+                likes << QStringLiteral("LIBELLE LIKE ?");
+                group.parameters << QStringLiteral("TVA ") + pattern + u'*';
+            }
         }
         group.where = head() + QStringLiteral(" AND (") + likes.join(QStringLiteral(" OR ")) + u')';
         return group;

@@ -22,7 +22,7 @@ QString PlainNumberText(double value)
 
 QString RateTextOfLabel(const QString& label)
 {
-    QString text = label;
+    QString text = label.startsWith(QLatin1String("TVA ")) ? QStringLiteral("TVA") + label.mid(4) : label;
     if (!text.startsWith(QLatin1String("TVA"))) {
         const QString head = GetPrefixeMtLib(text);
         if (!head.isEmpty())

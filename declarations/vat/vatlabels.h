@@ -13,8 +13,8 @@ namespace kvb::declarations {
 QString PlainNumberText(double value);
 
 // The rate text of a deductible VAT label ("TVA19,60*1 000,00" gives "19.6"), "" when the label
-// holds no rate. An amount head of the label is cut off first when the label does not begin
-// with "TVA".
+// holds no rate. One blank right after a leading "TVA" is passed over ("TVA 19,60*..." reads the
+// same). An amount head of the label is cut off first when the label does not begin with "TVA".
 QString RateTextOfLabel(const QString& label);
 
 // The five ways a rate is written in the labels: 19.6 gives "19.6", "19.60", "19,60", "19,6"

@@ -26,8 +26,6 @@ bool PrintDeclTVAAide(int month, bool ownJob, const QString& fromDate, const QSt
         OpenPrintJob(title);
     }
     platform::db::Database db = MainDb();
-    // The blank after a leading "TVA" goes for good: the rate then follows "TVA" in every label.
-    db.Execute(QStringLiteral("UPDATE ECR SET LIBELLE='TVA'+MID(LIBELLE,5) WHERE LIBELLE LIKE 'TVA *'"));
     db.Execute(QStringLiteral("DELETE * FROM SELTMP WHERE USER=?"), {CurrentUser().NUM});
     VatAidRun run(month, fromDate, toDate);
     run.DeductibleSection();

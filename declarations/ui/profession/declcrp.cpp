@@ -242,6 +242,7 @@ QComboBox* DeclCRP::VisibleSelector() const
 void DeclCRP::OnLoad()
 {
     PlaceForm(*this);
+    PlaceFormFillingMain(*this, false);
     DeclLoad();
     InitVolet(SSTab1->currentIndex());
 }

@@ -170,12 +170,15 @@ QWidget* DFicCSN::buildPage(CsnPage page)
         control->installEventFilter(this);
     }
     grid->setRowStretch(row, 1);
+    // A wider window leaves the boxes their size: the room goes to the right of them.
+    grid->setColumnStretch(2, 1);
     return content;
 }
 
 void DFicCSN::OnLoad()
 {
     PlaceForm(*this);
+    PlaceFormFillingMain(*this, true);
     Setgp();
     LoadData();
 }

@@ -16,6 +16,7 @@ TEST(VatLabels, RateOfALabel)
     } cases[] = {
         {"TVA19,60*1 000,00", "19.6"}, {"TVA5,50*200,00", "5.5"}, {"TVA20*10,00", "20"},
         {"TVA0*15,00", "0"},           // a zero rate is told by its "0"
+        {"TVA 0*15,00", "0"},          {"TVA 5,50*200,00", "5.5"}, // a blank after "TVA" is passed over
         {"TVA19,60", ""},              // no base: no rate
         {"REPORT N°12", ""},           {"TVA SUR FACTURE", ""},
         {"E152,45/TVA20,00*500,00", "20"}, // the amount head goes first

@@ -35,8 +35,8 @@ TEST_F(VatReturnAid, AMonthByRateWithItsRecapAndResults)
     const QString all = words.join(u'\n');
     EXPECT_TRUE(words.contains(QStringLiteral("TVA Déductible : MARS"))) << all.toStdString();
     EXPECT_TRUE(words.contains(QStringLiteral("TVA Collectée : MARS")));
-    // The blank after "TVA" is gone for good, whatever the line's date.
-    EXPECT_EQ(labelOf(1), QStringLiteral("TVA20,00*1 000,00"));
+    // Printing leaves the books as they are: the label keeps its blank after "TVA".
+    EXPECT_EQ(labelOf(1), QStringLiteral("TVA 20,00*1 000,00"));
     const qsizetype normal = words.indexOf(QStringLiteral("Taux 20,00"));
     const qsizetype reduced = words.indexOf(QStringLiteral("Taux 5,50"));
     const qsizetype recap = words.indexOf(QStringLiteral("TOTAUX S/TAUX"));
@@ -115,6 +115,17 @@ TEST_F(VatReturnAid, AMonthWithoutVatStillPrintsTheRecapWithTheBalances)
     // No collected VAT moved: nothing for the form.
     EXPECT_DOUBLE_EQ(LastVatAidResults().totalBase, 0);
     EXPECT_DOUBLE_EQ(LastVatAidResults().normalTax, 0);
+}
+
+TEST_F(VatReturnAid, ABlankAfterTvaFindsTheRateWithoutRewritingTheLabel)
+{
+    post(1, QDate(2024, 3, 5), deductible, -100, QStringLiteral("TVA 20*500,00"));
+    const QStringList words = printMonth(3);
+    const qsizetype normal = words.indexOf(QStringLiteral("Taux 20,00"));
+    ASSERT_GE(normal, 0) << words.join(u'\n').toStdString();
+    EXPECT_GT(words.indexOf(QStringLiteral("TVA 20*500,00")), normal);
+    EXPECT_FALSE(words.contains(QStringLiteral("Taux indéterminé")));
+    EXPECT_EQ(labelOf(1), QStringLiteral("TVA 20*500,00"));
 }
 
 TEST_F(VatReturnAid, ARangeNamesItsDates)

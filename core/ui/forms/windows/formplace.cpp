@@ -173,6 +173,16 @@ void PlaceFormTopLeft(QWidget& form)
     formplaceSetGeometryTwips(form, 0, 0, width, height);
 }
 
+void PlaceFormFillingMain(QWidget& form, bool fullWidth)
+{
+    QWidget& frame = formplaceFrame(form);
+    const QWidget* client = frame.isWindow() ? platform::ui::MainWindow() : frame.parentWidget();
+    if (client == nullptr)
+        return;
+    const int width = fullWidth ? platform::ui::PixelsToTwipsX(client->width()) : formplaceGeometryTwips(form).width();
+    formplaceSetGeometryTwips(form, 0, 0, width, platform::ui::PixelsToTwipsY(client->height()));
+}
+
 void PlaceFormScreenWide(QWidget& form, int widthMargin, int widthMax, int heightMargin)
 {
     const int width = std::min(platform::ui::PixelsToTwipsX(formplaceScreenPixels().width()) - widthMargin, widthMax);

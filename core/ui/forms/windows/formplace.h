@@ -33,6 +33,10 @@ void CentreForm(QWidget& main, QWidget& form);
 // keep their width), as high as the main window leaves room for.
 void PlaceFormTopLeft(QWidget& form);
 
+// From the load of a paged return laid out like its paper form: top-left, as high as the main
+// window's client area leaves room for and, with fullWidth, as wide; else it keeps its width.
+void PlaceFormFillingMain(QWidget& form, bool fullWidth);
+
 // From the activity declaration's load: top-left, as wide as the screen less widthMargin (at most
 // widthMax) and as high as the main window less heightMargin, all twips; the main window is
 // maximised when the form ends up wider than it.

@@ -214,6 +214,24 @@ TEST_F(FormPlaceTest, RentWindowsFillTheHeightLeftByTheMenuBar)
     kvb::SetPictMenuBar(nullptr);
 }
 
+TEST_F(FormPlaceTest, PagedReturnsTakeTheClientAreasHeightAndWidthOrTheirOwn)
+{
+    for (const bool fullWidth : {true, false}) {
+        SCOPED_TRACE(fullWidth);
+        platform::ui::Window window(QStringLiteral("DFicCSN"));
+        adopt(window).setGeometry(50, 60, 320, 240);
+        window.Show();
+        const QRect before = frameOf(window);
+        const QWidget* client = window.parentWidget()->parentWidget();
+
+        kvb::PlaceFormFillingMain(window, fullWidth);
+        const QRect placed = frameOf(window);
+        EXPECT_EQ(placed.topLeft(), QPoint(0, 0));
+        EXPECT_NEAR(placed.height(), client->height(), 1);
+        EXPECT_NEAR(placed.width(), fullWidth ? client->width() : before.width(), 1);
+    }
+}
+
 class FormplaceFrameStyle : public QProxyStyle {
 public:
     FormplaceFrameStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
