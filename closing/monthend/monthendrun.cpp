@@ -67,8 +67,8 @@ public:
             AddPrintJobSection(label);
             return RunFeeSurveyInBatch(FeeSurveyQuarterOfMonth(month));
         default:
-            // The conjuncture form is not in the program yet (its box is never checked); the
-            // dashboard's box prints nothing.
+            // The conjuncture form is shown by the dialog after the output; the dashboard's box
+            // prints nothing.
             return true;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "closing/monthend/monthendrun.h"
 #include "core/records/prefs/prefs.h"
+#include "declarations/ui/profession/fformulcsn.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/users/accessrights.h"
 #include "platform/uiservices/dialogservice.h"
@@ -179,7 +180,17 @@ void RunMonthEndEntry(const QString& caption)
                                               int type = accountType;
                                               return PrintBalance(balancekind::Balance, type, false, accountType, month);
                                           }};
-        RunMonthEndPrints(dialog.Choices(), caption, reports);
+        const MonthEndChoices choices = dialog.Choices();
+        RunMonthEndPrints(choices, caption, reports);
+        // The conjuncture form follows the prints, on the month chosen here; its box stays hidden
+        // and unchecked, so only a saved choice from an older version brings it up.
+        if (choices.documents[size_t(monthenddoc::ConjunctureForm)]) {
+            FFormulCSN form;
+            form.Load();
+            form.SelectMonth(dialog.Combo1->currentIndex());
+            form.Show(platform::ui::ShowMode::Modal);
+            form.Unload();
+        }
     }
     dialog.Unload();
 }

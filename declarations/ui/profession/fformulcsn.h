@@ -26,7 +26,8 @@ public:
     bool Valid();
     // "Envoyer": checked, merged into "<CRPCEN>.xml.xls", mailed; the window hides once sent.
     void Envoyer();
-    void SelectMonth(int index); // tests alone: the tests pick a month as the list does
+    // The month at index of the list, as the month-end dialog hands it over.
+    void SelectMonth(int index);
 
     QLineEdit* Field(const QString& tag) const { return fields_.value(tag); }
 

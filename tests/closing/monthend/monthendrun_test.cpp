@@ -4,6 +4,7 @@
 #include "closing/monthend/monthendrun.h"
 #include "closing/ui/closingmenucommands.h"
 #include "closing/ui/daily/dclotm.h"
+#include "declarations/ui/profession/fformulcsn.h"
 
 #include "accounts/records/classtable.h"
 #include "core/records/year/maindb.h"
@@ -181,6 +182,28 @@ TEST_F(MonthEndRunTest, TheMenuEntryAsksTheMonthAndKeepsTheChoices)
     ASSERT_EQ(marks.size(), 4) << marks.join(" | ").toStdString();
     EXPECT_TRUE(marks[0].startsWith("Grand-livre des comptes généraux du mois@"));
     EXPECT_TRUE(marks[3].startsWith("Balance des comptes 4112@"));
+}
+
+TEST_F(MonthEndRunTest, AConjunctureFormChosenByAnOlderVersionFollowsThePrintsOnTheSameMonth)
+{
+    kvb::MenuCommands commands;
+    kvb::closing::RegisterMenuCommands(commands);
+    kvb::WritePref(kvb::Pref(212), "/3=1/");
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Etes-vous sûr d'avoir bien comptabilisé toutes les écritures du mois "
+                                              "(paie, écriture modèles...) ?");
+    kvbtest::WhenShownModal<kvb::DClotM>([](kvb::DClotM& dialog) {
+        EXPECT_TRUE(dialog.Check1[3].isHidden());
+        dialog.Command1[0].click();
+    });
+    QString month;
+    kvbtest::WhenShownModal<kvb::FFormulCSN>([&month](kvb::FFormulCSN& form) {
+        month = form.Combo1->currentText();
+        form.CmdFermer->click();
+    });
+    EXPECT_TRUE(commands.Run("MenuEtat", 2));
+    EXPECT_EQ(windows.titles, QStringList{"Editions de fin de mois..."});
+    EXPECT_TRUE(month.startsWith("Mars")) << month.toStdString();
+    EXPECT_EQ(platform::ui::FindForm<kvb::FFormulCSN>(), nullptr);
 }
 
 } // namespace
