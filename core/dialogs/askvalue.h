@@ -12,6 +12,11 @@ namespace kvb {
 // caption, starting from initial; Empty when it was not confirmed.
 platform::Variant AskOneValue(const QString& frameCaption, const QString& caption, const QString& initial);
 
+// A month (1 to 12) or a quarter (1 to 4) typed in the question dialog (mode 13) titled caption;
+// 0 when it was not confirmed, or after saying that the number is out of range.
+int AskMonthNumber(const QString& caption);
+int AskQuarterNumber(const QString& caption);
+
 // The notary reference and the clerk reference chosen (mode 37), joined by "/" when both are
 // given; the one given alone; "" when none or cancelled.
 QString AskNotaireClercRef();
