@@ -208,7 +208,8 @@ bool FPartWindow::InitPart()
     setUp_ = true;
     SetData1();
     if (kind_ == ParticipationKind::Due && listing_.rows.isEmpty()) {
-        platform::ui::MsgBox(QStringLiteral("Il n'y a pas de participation due !"));
+        platform::ui::MsgBox(QStringLiteral("Il n'y a pas de participation due !"), platform::ui::vbInformation,
+                             QStringLiteral("Gestion des participations dues..."));
         setUp_ = false;
         return false;
     }
