@@ -1,5 +1,5 @@
-// The one way to ask a value, a reference, the CSN statistics options or a red warning: each
-// prepares its dialog, shows it modally, reads the answer and unloads it.
+// The one way to ask a value, a month or a quarter, a reference, the CSN statistics options or a
+// red warning: each prepares its dialog, shows it modally, reads the answer and unloads it.
 #pragma once
 
 #include "platform/vb/variant/variant.h"
