@@ -37,6 +37,9 @@ struct AccountListActionRoutines {
     std::function<bool(int code)> EntryActionOffered;
     // Code 4 ("Courrier en série"): the ticked accounts, each a tab then " " + NUM.
     std::function<void(const QString& accounts)> LettersInSeries;
+    // The entry window types in advance: the list, whose actions post at the accounting date, is
+    // not opened meanwhile.
+    std::function<bool()> AdvanceEntryOpen;
 };
 AccountListActionRoutines& AccountListActions();
 

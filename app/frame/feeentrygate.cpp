@@ -1,6 +1,7 @@
 #include "app/frame/feeentrygate.h"
 
 #include "accounts/entrynumbers/lastentryno.h"
+#include "core/ini/rentproglink.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/year/yearflags.h"
 #include "fees/ui/menus/feenotemenu.h"
@@ -26,7 +27,8 @@ bool feeentrygateClosedDayRefused()
         return false;
     accepted = platform::ui::MsgBox(ClosedDayQuestion(date),
                                     platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2,
-                                    QStringLiteral("Saisie des taxes")) == platform::ui::vbYes;
+                                    QStringLiteral("Saisie des taxes")) == platform::ui::vbYes &&
+               CheckRentProgDate();
     return !accepted;
 }
 

@@ -2,7 +2,10 @@
 
 #include "core/dialogs/questiondialog.h"
 #include "core/records/prefs/prefs.h"
+#include "platform/uiservices/dialogservice.h"
 #include "platform/vb/variant/conversions.h"
+
+#include <cmath>
 
 namespace kvb {
 
@@ -13,7 +16,38 @@ struct AskvalueUnload {
     ~AskvalueUnload() { UnloadDQuestDiv(); }
 };
 
+// The number typed under label, from 1 to last; 0 when cancelled or refused with refusal.
+int askvaluePeriodNumber(const QString& caption, const QString& label, int last, const QString& refusal)
+{
+    const AskvalueUnload unload;
+    QuestionDialog& dialog = LoadDQuestDiv();
+    dialog.init(13, false);
+    dialog.SetCaption(caption);
+    dialog.SetText(QStringLiteral("Label1(28)"), label);
+    dialog.SetText(QStringLiteral("Text1(25)"), QString());
+    dialog.ShowModal();
+    if (dialog.retVal != 1)
+        return 0;
+    const double typed = platform::Val(dialog.Text(QStringLiteral("Text1(25)")));
+    if (typed >= 1 && typed <= last && typed == std::floor(typed))
+        return int(typed);
+    platform::ui::MsgBox(refusal, platform::ui::vbOKOnly, QStringLiteral("Impression impossible !"));
+    return 0;
+}
+
 } // namespace
+
+int AskMonthNumber(const QString& caption)
+{
+    return askvaluePeriodNumber(caption, QStringLiteral("Mois"), 12,
+                                QStringLiteral("Le numéro de mois doit être compris entre 1 et 12."));
+}
+
+int AskQuarterNumber(const QString& caption)
+{
+    return askvaluePeriodNumber(caption, QStringLiteral("Trimestre"), 4,
+                                QStringLiteral("Le numéro de trimestre doit être compris entre 1 et 4."));
+}
 
 platform::Variant AskOneValue(const QString& frameCaption, const QString& caption, const QString& initial)
 {

@@ -1,5 +1,5 @@
-// The one way to ask a value, a reference, the CSN statistics options or a red warning: each
-// prepares its dialog, shows it modally, reads the answer and unloads it.
+// The one way to ask a value, a month or a quarter, a reference, the CSN statistics options or a
+// red warning: each prepares its dialog, shows it modally, reads the answer and unloads it.
 #pragma once
 
 #include "platform/vb/variant/variant.h"
@@ -11,6 +11,11 @@ namespace kvb {
 // The text typed in the question dialog (mode 16) under the frame caption, the dialog titled
 // caption, starting from initial; Empty when it was not confirmed.
 platform::Variant AskOneValue(const QString& frameCaption, const QString& caption, const QString& initial);
+
+// A month (1 to 12) or a quarter (1 to 4) typed in the question dialog (mode 13) titled caption;
+// 0 when it was not confirmed, or after saying that the number is out of range.
+int AskMonthNumber(const QString& caption);
+int AskQuarterNumber(const QString& caption);
 
 // The notary reference and the clerk reference chosen (mode 37), joined by "/" when both are
 // given; the one given alone; "" when none or cancelled.

@@ -96,7 +96,7 @@ const QuestField questmodesFrame12[] = {
     {K::Text, "Text1", 24, "Nouvelle provision s/charges", "MTPOS"},
 };
 const QuestField questmodesFrame13[] = {
-    {K::Text, "Text1", 25, "Mois à traiter", "", 2},
+    {.kind = K::Text, .name = "Text1", .index = 25, .caption = "Mois à traiter", .maxLength = 2, .labelIndex = 28},
 };
 const QuestField questmodesFrame14[] = {
     {K::List, "List1", 1},

@@ -1,9 +1,6 @@
 #include "shell/menus/menuconditions.h"
 
-#include "core/files/operations/filetext.h"
-#include "core/settings/knownfolders.h"
 #include "core/records/prefs/prefs.h"
-#include "core/settings/programini.h"
 #include "core/workstation/posts/workstation.h"
 #include "platform/vb/variant/conversions.h"
 
@@ -17,11 +14,6 @@ double PrefNumber(Pref num)
 bool RemoteAccounting()
 {
     return PrefNumber(Pref::LienLogicielGerance) == 1 && !Workstation().RentProgFolder.isEmpty();
-}
-
-bool FtpProgramPresent()
-{
-    return ExistsFile(GetDataFolder() + QStringLiteral("ANX\\FtpMaj.exe"));
 }
 
 } // namespace kvb

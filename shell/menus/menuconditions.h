@@ -20,7 +20,4 @@ double PrefNumber(Pref num);
 // program's accounting export folder is known.
 bool RemoteAccounting();
 
-// The data folder holds the update transfer program "ANX\FtpMaj.exe".
-bool FtpProgramPresent();
-
 } // namespace kvb

@@ -1,5 +1,6 @@
 #include "accounts/ui/lookup/lookupmenucommands.h"
 
+#include "accounts/accountlist/accountlistflags.h"
 #include "accounts/ui/account/accountwindows.h"
 #include "accounts/ui/search/dfindtiers.h"
 #include "accounts/ui/lookup/dpcn.h"
@@ -12,6 +13,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/year/yearflags.h"
+#include "platform/uiservices/dialogservice.h"
 
 namespace kvb::accounts {
 
@@ -57,6 +59,22 @@ void ConsulterCompte()
         OpenFicheCpt(num, 0, lookupmenuOngletEcritures, false, false);
 }
 
+namespace {
+
+// "Listes de comptes...", refused while the entry window types in advance.
+void lookupmenuAccountLists()
+{
+    const AccountListActionRoutines& actions = AccountListActions();
+    if (actions.AdvanceEntryOpen && actions.AdvanceEntryOpen()) {
+        platform::ui::MsgBox(QStringLiteral("Veuillez quitter la saisie d'avance !"), platform::ui::vbInformation,
+                             QStringLiteral("Listes de comptes..."));
+        return;
+    }
+    OpenFListeCPT();
+}
+
+} // namespace
+
 void RegisterLookupMenuCommands(MenuCommands& commands)
 {
     commands.Add(QStringLiteral("MenuConsulte"), lookupmenuConsulterCompte, [](int) { ConsulterCompte(); });
@@ -67,7 +85,7 @@ void RegisterLookupMenuCommands(MenuCommands& commands)
     commands.Add(QStringLiteral("MenuConsulte"), lookupmenuAnnuaireTiers, [](int) { OpenFLTiers(); });
     // The lookups of third parties create one through the directory's window.
     InstallNewTiersWindow(NewTiersFromDirectory);
-    commands.Add(QStringLiteral("MenuUtil"), lookupmenuListesComptes, [](int) { OpenFListeCPT(); });
+    commands.Add(QStringLiteral("MenuUtil"), lookupmenuListesComptes, [](int) { lookupmenuAccountLists(); });
 }
 
 } // namespace kvb::accounts

@@ -793,7 +793,8 @@ void FColisREAL::Unloaded()
 void OpenFColisREAL()
 {
     if (!EntryAllowed()) {
-        platform::ui::MsgBox(QStringLiteral("L'accès à ce module n'est permis que depuis l'exercice comptable en cours !"), platform::ui::vbCritical);
+        platform::ui::MsgBox(QStringLiteral("L'accès à ce module n'est permis que depuis l'exercice comptable en cours !"), platform::ui::vbCritical,
+                             QStringLiteral("Envois dématérialisés mensuels..."));
         return;
     }
     if (!Settings().TdbFicen)

@@ -1,5 +1,6 @@
 #include "declarations/ui/vat/vatmenucommands.h"
 
+#include "core/dialogs/askvalue.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/records/prefs/prefs.h"
 #include "core/users/accessrights.h"
@@ -82,8 +83,8 @@ void vatmenuVatAid(const QString& caption)
 // With stamps in the month, their statistics and the registration's share one job.
 void vatmenuPrintRegistrationStats()
 {
-    const QString title = QStringLiteral("Statistique de l'enregistrement sur états");
-    const int month = AskPrintMonth(title);
+    const QString title = QStringLiteral("Statistique de l'enregistrement sur états...");
+    const int month = AskMonthNumber(title);
     if (month == 0)
         return;
     if (!StampLinesInMonth(month)) {
@@ -101,21 +102,6 @@ void vatmenuPrintRegistrationStats()
 }
 
 } // namespace
-
-int AskPrintMonth(const QString& title)
-{
-    const QString typed = platform::ui::InputBox(QStringLiteral("Numéro du mois (1 à 12) :"), title,
-                                                 QString::number(vatmenuAccountingMonth())).trimmed();
-    if (typed.isEmpty())
-        return 0;
-    const double month = platform::Val(typed);
-    if (month < 1 || month > 12 || month != std::floor(month)) {
-        platform::ui::MsgBox(QStringLiteral("Le numéro de mois doit être compris entre 1 et 12."), platform::ui::vbExclamation,
-                             vatmenuImpossible);
-        return 0;
-    }
-    return int(month);
-}
 
 void RegisterVatMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> area)
 {

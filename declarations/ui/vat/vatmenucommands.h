@@ -13,8 +13,4 @@ namespace kvb::declarations {
 
 void RegisterVatMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> area);
 
-// The month typed for a monthly print (1 to 12), or 0 when the user gave none or a wrong one (then
-// told so).
-int AskPrintMonth(const QString& title);
-
 } // namespace kvb::declarations

@@ -78,6 +78,7 @@ void accountlistentryRun(int code, const MenuCommands& commands)
 void InstallAccountListEntryActions(const MenuCommands& commands)
 {
     AccountListActions().EntryAction = [&commands](int code) { accountlistentryRun(code, commands); };
+    AccountListActions().AdvanceEntryOpen = [] { return EntryWindowInAdvanceMode(); };
     AccountListActions().EntryActionOffered = [&commands](int code) {
         if (code == accountlistentryCheque)
             return commands.Has(QStringLiteral("MenuCompta"), accountlistentryMenuSaisie);

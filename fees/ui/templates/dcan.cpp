@@ -548,7 +548,7 @@ void DCan::deleteTemplates()
         }
         const QString label = GetLibDecretSuivantMillesime(MillesimeOfCanevasFolder(folder), false);
         if (MsgBox(QStringLiteral("Voulez-vous vraiment supprimer le canevas '%1 (%2)' ?").arg(chosen.join(QStringLiteral(", ")), label),
-                   platform::ui::vbYesNo | platform::ui::vbDefaultButton2, QStringLiteral("Supprimer...")) != platform::ui::vbYes)
+                   platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2, QStringLiteral("Supprimer...")) != platform::ui::vbYes)
             continue;
         if (const QStringList failed = DeleteCanevas(chosen, folder); !failed.isEmpty())
             MsgBox(QStringLiteral("Le canevas '%1' n'a pas pu être supprimé !").arg(failed.join(QStringLiteral(", "))),

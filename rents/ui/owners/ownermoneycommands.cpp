@@ -1,6 +1,7 @@
 #include "rents/ui/owners/ownermoneycommands.h"
 
 #include "core/amounts/workdate.h"
+#include "core/dialogs/askvalue.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/files/progress/progresswindow.h"
 #include "core/records/year/maindb.h"
@@ -57,32 +58,18 @@ void ownermoneyManagementFeeRun(const MenuCommands& commands)
     }
 }
 
-// A number typed between 1 and last; 0 after the refusal, or when the box was left empty.
-int ownermoneyAskNumber(const QString& prompt, const QString& title, int last, const QString& refusal)
-{
-    const QString typed = platform::ui::InputBox(prompt, title).trimmed();
-    if (typed.isEmpty())
-        return 0;
-    bool ok = false;
-    const int value = typed.toInt(&ok);
-    if (ok && value >= 1 && value <= last)
-        return value;
-    platform::ui::MsgBox(refusal, platform::ui::vbExclamation, QStringLiteral("Impression impossible !"));
-    return 0;
-}
-
 // The PASS-GRL schedule of a month, a quarter or a span of dates ("MenuLoyerGrl" 1–3).
 void ownermoneyPassGrl(int entry)
 {
     const QString captions[] = {QStringLiteral("Mensuel"), QStringLiteral("Trimestriel"), QStringLiteral("Date à date")};
     const QString title = QStringLiteral("Bordereau ") + captions[entry - 1];
     if (entry == 1) {
-        if (const int month = ownermoneyAskNumber(QStringLiteral("Mois"), title, 12, QStringLiteral("Le numéro de mois doit être compris entre 1 et 12.")))
+        if (const int month = AskMonthNumber(title))
             PrintBordereauGrl(100 + month, QString(), QString());
         return;
     }
     if (entry == 2) {
-        if (const int quarter = ownermoneyAskNumber(QStringLiteral("Trimestre"), title, 4, QStringLiteral("Le numéro de trimestre doit être compris entre 1 et 4.")))
+        if (const int quarter = AskQuarterNumber(title))
             PrintBordereauGrl(200 + quarter, QString(), QString());
         return;
     }
@@ -239,8 +226,7 @@ void RegisterOwnerMoneyCommands(MenuCommands& commands)
     commands.Add(QStringLiteral("MenuTaxe"), ownermoneyManagementFees, [&commands](int) { ownermoneyManagementFeeRun(commands); });
     commands.Add(QStringLiteral("MenuLoyer"), ownermoneyInsuranceRun, [](int) { OpenInsuranceRun(false); });
     commands.Add(QStringLiteral("MenuLoyer"), ownermoneyQuarterRecap, [](int) {
-        if (const int quarter = ownermoneyAskNumber(QStringLiteral("Trimestre"), QStringLiteral("Récapitulatif trimestriel des assurances"), 4,
-                                                    QStringLiteral("Le numéro de trimestre doit être compris entre 1 et 4.")))
+        if (const int quarter = AskQuarterNumber(QStringLiteral("Récapitulatif trimestriel des assurances...")))
             PrintRecapAssu(quarter);
     });
     commands.Add(QStringLiteral("MenuLoyer"), ownermoneyExpiringLeases, [](int) { OpenExpiringLeases(1); });

@@ -1,7 +1,9 @@
 #include "rents/ui/runs/rentrunscommands.h"
 
+#include "core/amounts/amounts.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/records/prefs/prefs.h"
+#include "core/settings/amountsettings.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/variant/conversions.h"
@@ -65,14 +67,14 @@ void RunUnpaidReminders(int kind)
     const bool rents = kind == 1;
     QuestionDialog& question = LoadDQuestDiv();
     question.init(40, false);
-    question.SetText(QStringLiteral("Text1(66)"), ReadPref(Pref(rents ? 184 : 197)));
+    question.SetText(QStringLiteral("Text1(66)"), FormatNum(ParseMt(ReadPref(Pref(rents ? 184 : 197))), AmountFormat()));
     for (const char* control : {"Check5", "Label6", "Combo2"})
         question.SetVisible(QString::fromLatin1(control), rents);
     if (rents)
         question.SetListIndex(QStringLiteral("Combo2"), 0);
     question.ShowModal();
     const bool ok = question.retVal == 1;
-    const double typed = platform::Val(question.Text(QStringLiteral("Text1(66)")).replace(u',', u'.').remove(u' '));
+    const double typed = ParseMt(question.Text(QStringLiteral("Text1(66)")));
     const double minimum = rents && question.Value(QStringLiteral("Check5")) ? -999 : typed;
     const int delay = rents ? std::max(0, question.ListIndex(QStringLiteral("Combo2"))) : 0;
     UnloadDQuestDiv();

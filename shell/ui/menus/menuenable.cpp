@@ -3,7 +3,6 @@
 
 #include "core/settings/globalsettings.h"
 #include "core/settings/officearea.h"
-#include "core/workstation/posts/workstationenv.h"
 #include "core/records/year/yearflags.h"
 #include "shell/menus/menuconditions.h"
 
@@ -45,11 +44,11 @@ void MDIMain::MenuEnable1()
     setMenuEnabled(menuenableUtil, 12, entryAllowed && !switched);
     setMenuVisible(menuenableUtil, 24, entryAllowed);
 
-    const bool internet = IsInternetConnected();
-    const bool ftp = internet && FtpProgramPresent();
-    setMenuEnabled(menuenableUtil, 75, ftp);
-    setMenuEnabled(menuenableUtil, 72, internet);
-    setMenuEnabled(menuenableUtil, 74, ftp);
+    // The maker's own services (remote support, an update fetched from its server, sending the data
+    // file by its FTP program, its clients' site) need its site and programs, which do not come with
+    // this program: the entries stay disabled whatever the connection.
+    for (int index : {72, 74, 75, 76})
+        setMenuEnabled(menuenableUtil, index, false);
 }
 
 void MDIMain::MenuEnable2()

@@ -2,6 +2,7 @@
 #include "core/dialogs/questiondialog.h"
 #include "tests/core/maindbfixture.h"
 #include "tests/core/questionscript.h"
+#include "tests/support/dialogscript.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,41 @@ TEST(AskOneValue, AnswersTheTypedTextOnOkAndEmptyOtherwise)
     EXPECT_EQ(questions.LastShown().texts.value("Text1(26)"), QStringLiteral("Départ"));
 
     EXPECT_TRUE(kvb::AskOneValue("Cadre", "Titre", "Départ").isEmpty());
+}
+
+TEST(AskMonthNumber, TakesAMonthOrAQuarterInRangeAndRefusesTheOthers)
+{
+    struct Case {
+        bool quarter;
+        qint16 retVal;
+        const char* typed;
+        int expected;
+        const char* refusal; // "" when none
+    };
+    const Case cases[] = {
+        {false, 1, "3", 3, ""},
+        {false, 1, "12", 12, ""},
+        {false, 1, "13", 0, "Le numéro de mois doit être compris entre 1 et 12."},
+        {false, 1, "", 0, "Le numéro de mois doit être compris entre 1 et 12."},
+        {false, 0, "3", 0, ""},
+        {true, 1, "4", 4, ""},
+        {true, 1, "5", 0, "Le numéro de trimestre doit être compris entre 1 et 4."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QuestionScript questions;
+        kvbtest::DialogScript dialogs;
+        if (*c.refusal)
+            dialogs.AnswerMsgBox(platform::ui::vbOK, QString::fromUtf8(c.refusal));
+        questions.Answer(13, c.retVal, {{"Text1(25)", c.typed}});
+        EXPECT_EQ(c.quarter ? kvb::AskQuarterNumber("Bordereau Trimestriel") : kvb::AskMonthNumber("Bordereau Mensuel"), c.expected);
+        EXPECT_EQ(questions.LastShown().texts.value("Label1(28)"), c.quarter ? QStringLiteral("Trimestre") : QStringLiteral("Mois"));
+        EXPECT_TRUE(dialogs.Failures().isEmpty()) << dialogs.Failures().join('\n').toStdString();
+        if (*c.refusal) {
+            ASSERT_EQ(dialogs.Asked().size(), 1);
+            EXPECT_EQ(dialogs.Asked()[0].title, QStringLiteral("Impression impossible !"));
+        }
+    }
 }
 
 TEST(AskNotaireClercRef, JoinsTheReferencesGiven)

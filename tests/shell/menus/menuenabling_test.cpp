@@ -30,6 +30,13 @@ TEST_F(MenuTest, CurrentYearOfAnEdiSubscriberShowsTheEdiEntries)
     EXPECT_TRUE(visible("MenuCompta", 33));
 }
 
+TEST_F(MenuTest, TheMakersOwnServicesStayDisabled)
+{
+    openYear();
+    for (int index : {72, 74, 75, 76})
+        EXPECT_FALSE(enabled("MenuUtil", index)) << index;
+}
+
 TEST_F(MenuTest, ClosedYearArchiveHidesTheEntryMenus)
 {
     PutPref(db, Pref::AbonneCdcnetEdi, QStringLiteral("1"));

@@ -149,4 +149,13 @@ TEST_F(AccountListEntryActions, NoChequePrinterOnTheJournalRefusesTheSettlement)
     EXPECT_EQ(kvb::entry::OpenFSaisie(), nullptr);
 }
 
+TEST_F(AccountListEntryActions, TheListIsRefusedWhileTheEntryWindowTypesInAdvance)
+{
+    ASSERT_NE(kvb::entry::LoadFSaisie(true, &area), nullptr);
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Veuillez quitter la saisie d'avance !");
+    EXPECT_TRUE(commands.Run("MenuUtil", 2));
+    EXPECT_EQ(platform::ui::FindForm<kvb::FListeCPT>(), nullptr);
+    EXPECT_TRUE(dialogs.Failures().isEmpty()) << dialogs.Failures().join('\n').toStdString();
+}
+
 } // namespace
