@@ -242,12 +242,10 @@ void LoadGlobalSettings()
     s.AccountingDateAtLoad = ReadPref(Pref::DateComptable);
 }
 
-QString EditionCaption(const QString& caption, bool markerMode)
+QString EditionCaption(const QString& caption)
 {
     QString edited = caption;
     edited.replace(QStringLiteral("Comptabilité "), Settings().EditionWord);
-    if (markerMode)
-        edited += QStringLiteral(" - ") + ReadPref(Pref::Crpcen);
     return edited;
 }
 

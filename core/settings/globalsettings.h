@@ -106,8 +106,9 @@ void SetRentEditionTitles(GlobalSettings& s);
 void LoadGlobalSettings();
 
 // The main window's caption as the edition makes it: every "Comptabilité " replaced by the
-// edition word, and with the start-up marker mode " - " and the CRPCEN number (parameter 16). Tests alone: road missing: the main window's title keeps "Comptabilité" at start-up.
-QString EditionCaption(const QString& caption, bool markerMode);
+// edition word. In the external-print mode the opener already puts the CRPCEN number in front of
+// the year's caption, so the number is not added a second time at the end.
+QString EditionCaption(const QString& caption);
 // The first item of the help menu: " A propos de " + the full title + "...".
 QString AboutMenuCaption();
 

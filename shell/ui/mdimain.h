@@ -72,8 +72,8 @@ public:
     // menu's caption and the About entry follow the edition; the collection and remittance
     // entries offer the advance-entry sub-menus or not.
     void ApplySettingsToMenus();
-    // Once the general parameters are closed: the management-fee entries and the entries that
-    // follow the parameters.
+    // Once the general parameters are closed: the management-fee entries, the entries that
+    // follow the parameters, and the settings they reloaded (menus and the title's edition word).
     void AfterGeneralParams();
     // A top-level menu is being opened: its entries that follow live values are refreshed.
     void MenuBar_Click(int index);

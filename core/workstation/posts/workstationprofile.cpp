@@ -8,6 +8,7 @@
 #include "core/records/year/maindb.h"
 #include "core/workstation/messages/makermessageshost.h"
 #include "core/records/prefs/prefs.h"
+#include "core/workstation/machine/cdwriter.h"
 #include "core/workstation/machine/windowsversion.h"
 #include "platform/os/paths/paths.h"
 #include "platform/vb/variant/conversions.h"
@@ -104,8 +105,7 @@ void WriteWorkstationProfile(const QString& path)
     const QFileInfo database(MainDbOpen() ? MainDb().Name() : QString());
     write(system, QStringLiteral("WINDOWS"), GetWindowsVersion());
     write(system, QStringLiteral("SCREEN"), profileScreen());
-    // No CD burning folder of Windows' kind exists here.
-    write(system, QStringLiteral("CD_RW"), QStringLiteral("0"));
+    write(system, QStringLiteral("CD_RW"), HasCdWriter() ? QStringLiteral("1") : QStringLiteral("0"));
     write(system, QStringLiteral("DBNAME"), database.fileName());
     write(system, QStringLiteral("DBSIZE"),
           platform::Format(double(qRound64(database.size() / 1024.0)), QStringLiteral("###,###,###")) + QStringLiteral(" Ko"));

@@ -3,6 +3,7 @@
 #include "shell/ui/mdimain.h"
 
 #include "core/records/prefs/prefs.h"
+#include "core/settings/globalsettings.h"
 #include "core/records/year/yearflags.h"
 #include "core/records/books/tdbversion.h"
 #include "shell/menus/menuconditions.h"
@@ -42,6 +43,10 @@ void MDIMain::AfterGeneralParams()
 {
     showManagementFeesEntries();
     MasqueOptionsTALVO();
+    // The parameters may have changed the edition (the rent-management link) or the use of
+    // advance entry: the settings they reloaded now reach the menus and the title.
+    ApplySettingsToMenus();
+    SetCaption(EditionCaption(windowTitle()));
 }
 
 } // namespace kvb

@@ -172,7 +172,7 @@ TEST_F(GlobalSettingsTest, TheAccountingEditionStopsTheRentExchange)
     EXPECT_EQ(Settings().EditionWord, "Comptabilité ");
     EXPECT_TRUE(kvb::Workstation().RentProgFolder.isEmpty());
     EXPECT_EQ(kvb::AboutMenuCaption(), " A propos de TALVO COMPTA...");
-    EXPECT_EQ(kvb::EditionCaption(QStringLiteral("Comptabilité de l'étude"), false), "Comptabilité de l'étude");
+    EXPECT_EQ(kvb::EditionCaption(QStringLiteral("Comptabilité de l'étude")), "Comptabilité de l'étude");
 }
 
 TEST_F(GlobalSettingsTest, TheRentLinkMakesTheRentEdition)
@@ -189,7 +189,7 @@ TEST_F(GlobalSettingsTest, TheRentLinkMakesTheRentEdition)
         EXPECT_EQ(Settings().ProgramTitle2, "WEX Gérance");
         EXPECT_EQ(Settings().EditionWord, "Gérance ");
         EXPECT_EQ(kvb::AboutMenuCaption(), " A propos de WEX Gérance...");
-        EXPECT_EQ(kvb::EditionCaption(QStringLiteral("Comptabilité de l'étude"), true), "Gérance de l'étude - 12345");
+        EXPECT_EQ(kvb::EditionCaption(QStringLiteral("12345 - Comptabilité de l'étude")), "12345 - Gérance de l'étude");
     }
 }
 

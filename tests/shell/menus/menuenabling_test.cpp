@@ -136,6 +136,19 @@ TEST_F(MenuTest, AdvanceEntryChoosesTheCollectionEntriesWithTheSubMenu)
     }
 }
 
+TEST_F(MenuTest, ClosingTheParametersBringsTheReloadedSettingsToTheMenusAndTitle)
+{
+    openYear();
+    main->setWindowTitle(QStringLiteral("Comptabilité 'ETUDE' au 31/12/2024"));
+    kvb::Settings().EditionWord = QStringLiteral("Gérance ");
+    kvb::Settings().AdvanceEntryMenus = true;
+    main->AfterGeneralParams();
+    EXPECT_EQ(caption("MenuBar", 1), QStringLiteral("Gérance "));
+    EXPECT_TRUE(visible("MenuLoyer", 11));
+    EXPECT_FALSE(visible("MenuLoyer", 10));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Gérance 'ETUDE' au 31/12/2024"));
+}
+
 TEST_F(MenuTest, RemoteAccountingHidesWhatTheRentProgramDoes)
 {
     PutPref(db, Pref::LienLogicielGerance, QStringLiteral("1"));
