@@ -136,6 +136,26 @@ bool InstallComponentSet(int set)
     return allInPlace;
 }
 
+bool MakerComponentsPresent()
+{
+    return componentsetsInfo(GetDataFolder() + componentsetsDllFolder).isDir();
+}
+
+void CopyStartupComponentFiles()
+{
+    const QString componentFolder = GetComponentFolder();
+    for (const QString& source : {GetDataFolder() + componentsetsDllFolder + QStringLiteral("WEXEDICDC\\WexEdiCdc.ini"),
+                                  GetDataFolder() + componentsetsDllFolder + QStringLiteral("ChilkatMail.dll")}) {
+        const QString target = componentFolder + platform::FileNameOfPath(source);
+        if (!componentsetsDiffers(componentsetsInfo(source), componentsetsInfo(target)))
+            continue;
+        try {
+            CopyFileWhole(source, target);
+        } catch (const platform::Error&) {
+        }
+    }
+}
+
 bool OtComponentsCopied()
 {
     return componentsetsOtCopied;

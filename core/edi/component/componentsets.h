@@ -33,6 +33,15 @@ bool InstallComponentSet(int set);
 bool OtComponentsCopied();
 void SetOtComponentsCopied(bool copied); // tests alone: the tests reset the flag the copy sets
 
+// Whether the data folder holds the maker's components ("Anx\#DLL\"): an office that came from
+// another installation brings them; an office made here has none.
+bool MakerComponentsPresent();
+
+// The start's own copies: the EDI component's settings "WexEdiCdc.ini" (from
+// "Anx\#DLL\WEXEDICDC\") and "ChilkatMail.dll" (from "Anx\#DLL\") into the component folder when
+// the target is missing or differs; errors are ignored.
+void CopyStartupComponentFiles();
+
 // Brings the EDI component's own files (Anx\#DLL\WEXEDICDC\) into the component folder: the
 // .dll and .tlb only when they are there already and differ, the .exe, .pdb and .ini when they
 // differ or are missing, Interop.CHILKATFTPLib.dll and ChilkatFTP.dll (from Anx\#DLL\) only

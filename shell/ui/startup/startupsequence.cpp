@@ -4,6 +4,7 @@
 
 #include "entry/draft/draftfile.h"
 
+#include "core/edi/component/componentsets.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/componentfolder.h"
 #include "core/ui/forms/windows/formplace.h"
@@ -11,6 +12,7 @@
 #include "core/ini/inikeys.h"
 #include "core/settings/knownfolders.h"
 #include "core/workstation/machine/lowresources.h"
+#include "core/workstation/machine/windowsversion.h"
 #include "core/ui/forms/menus/menubar.h"
 #include "core/settings/programidentity.h"
 #include "core/settings/programini.h"
@@ -240,6 +242,16 @@ bool RunStartup(MDIMain& main, const StartupOptions& options)
     }
 
     ClearOwnQuitSignal(state.DataFolder);
+    // The maker's components, when the office brought them, are put in place as every workstation
+    // does at its start. Their registration and the signature token have no meaning here, and no
+    // mail control is loaded to tell whether the mail and FTP sets are needed: those are left out.
+    if (MakerComponentsPresent()) {
+        CopyStartupComponentFiles();
+        for (const int set : {3, 8, 7, 1, 2, 4})
+            InstallComponentSet(set);
+        if (IsWindowsAfter7())
+            InstallComponentSet(9);
+    }
     // The main post is running its daily backup. No watcher program waits for its end here, so the
     // user is told why the program does not start.
     if (startupExists(state.DataFolder + QStringLiteral("FINKVBC"))) {

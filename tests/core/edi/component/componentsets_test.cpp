@@ -141,8 +141,26 @@ TEST_F(ComponentSetsTest, EdiFilesFollowTheirOwnRules)
     EXPECT_FALSE(kvb::CopyEdiCompFiles());
 }
 
-} // namespace
+TEST_F(ComponentSetsTest, TheStartsOwnCopiesNeedTheMakersFolderAndSayNothing)
+{
+    EXPECT_FALSE(kvb::MakerComponentsPresent());
+    kvb::CopyStartupComponentFiles();
+    EXPECT_FALSE(QFileInfo::exists(components + QStringLiteral("/ChilkatMail.dll")));
 
-namespace {
+    ship(QStringLiteral("WEXEDICDC/WexEdiCdc.ini"), "ver 1");
+    EXPECT_TRUE(kvb::MakerComponentsPresent());
+    // ChilkatMail.dll is not shipped: its copy fails without a word.
+    kvbtest::DialogScript dialogs;
+    kvb::CopyStartupComponentFiles();
+    EXPECT_EQ(installed(QStringLiteral("WexEdiCdc.ini")), QByteArray("ver 1"));
+    EXPECT_FALSE(QFileInfo::exists(components + QStringLiteral("/ChilkatMail.dll")));
+    EXPECT_TRUE(dialogs.Asked().isEmpty());
+
+    ship(QStringLiteral("ChilkatMail.dll"), "mail");
+    ship(QStringLiteral("WEXEDICDC/WexEdiCdc.ini"), "ver 22");
+    kvb::CopyStartupComponentFiles();
+    EXPECT_EQ(installed(QStringLiteral("WexEdiCdc.ini")), QByteArray("ver 22"));
+    EXPECT_EQ(installed(QStringLiteral("ChilkatMail.dll")), QByteArray("mail"));
+}
 
 } // namespace
