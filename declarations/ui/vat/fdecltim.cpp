@@ -85,9 +85,8 @@ FDeclTIM::FDeclTIM(QWidget* parent) : DeclFormWindow(QStringLiteral("FDeclTIM"),
         else
             row->addStretch();
         row->addWidget(makeBox(line.normal, QString::fromLatin1(line.normalTag), Qt::AlignRight, line.length));
-        auto* caption = new QLabel(QString::fromUtf8(line.caption), this);
-        caption->setWordWrap(true);
-        form->addRow(caption, row);
+        // One line per caption: a wrapped label in the form's label column is given too little height and loses its end.
+        form->addRow(QString::fromUtf8(line.caption), row);
     }
     addBox(*form, 16, QStringLiteral("17"), QStringLiteral("A"), Qt::AlignLeft, 40);
     addBox(*form, 17, QStringLiteral("18"), QStringLiteral("Le"), Qt::AlignLeft, 10);

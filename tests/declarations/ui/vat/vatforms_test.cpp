@@ -16,6 +16,8 @@
 #include "tests/declarations/vat/vatfixture.h"
 #include "tests/support/dialogscript.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QTest>
 
@@ -207,6 +209,24 @@ TEST_F(VatForms, Form2646CountsFromTheStatistics)
     window->Command1_Click(1);
     EXPECT_EQ(output.pdfs, 1);
     EXPECT_TRUE(playedTexts().contains(QStringLiteral("650,486,680,499 [3]")));
+}
+
+// On a screen-sized main window every caption of form 2646 is shown whole, none clipped in its row.
+TEST_F(VatForms, Form2646ShowsEveryCaptionWhole)
+{
+    area.resize(1600, 1000);
+    ASSERT_TRUE(commands.Run("MenuTaxe", 41));
+    FDeclTIM* window = platform::ui::FindForm<FDeclTIM>();
+    ASSERT_NE(window, nullptr);
+    QCoreApplication::processEvents();
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || !label->isVisible())
+            continue;
+        const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        EXPECT_GE(label->height(), needed) << label->text().toStdString();
+        if (!label->wordWrap())
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    }
 }
 
 // A month, or a range of dates within one month through the dialog's button; the month must be
