@@ -95,6 +95,8 @@ DCan::DCan()
     }
     buttons->addStretch(1);
     layout->addLayout(buttons);
+    // With no document open the editor is hidden: the menu button stays at the top.
+    layout->addStretch(0);
     lType->hide();
     Combo4->addItem(QStringLiteral("décret du 28 février 2020"), 3);
     Combo4->addItem(QStringLiteral("décret du 26 février 2016"), 1);

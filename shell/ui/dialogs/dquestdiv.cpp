@@ -310,6 +310,11 @@ bool DQuestDiv::init(int indCase, bool bExport)
     mode_ = indCase;
     frame_ = mode->frame;
     Frame1[frame_].show();
+    // A wrapped note keeps the width its text asks for: the height it is given then holds all its lines.
+    for (QLabel* note : Frame1[frame_].findChildren<QLabel*>()) {
+        if (note->wordWrap())
+            note->setMinimumWidth(note->sizeHint().width());
+    }
     if (!isVisible()) {
         adjustSize();
         if (QWidget* main = platform::ui::MainWindow())
