@@ -4,7 +4,7 @@
 #include "core/amounts/exercicedate.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
-#include "core/settings/knownfolders.h"
+#include "core/settings/inspectionfolder.h"
 #include "core/settings/officearea.h"
 #include "platform/os/ini/inifile.h"
 #include "platform/vb/variant/conversions.h"
@@ -93,7 +93,7 @@ InspectionLimit LimiteInspection(const QString& item)
 void ResetInspectionSending()
 {
     WritePref(choicePendingCashCount, QStringLiteral("0"));
-    const QString file = GetDataFolder() + QStringLiteral("Inspections\\ARRETE.TXT");
+    const QString file = AuditStateFile();
     const QString section = QStringLiteral("ARRETE");
     platform::WritePrivateProfileString(section, QStringLiteral("ENVOI"), QStringLiteral("0"), file);
     for (const char* key : {"DTENVOI1", "DTENVOI2", "DTENVOI3", "DATE", "DATECLOJ"})

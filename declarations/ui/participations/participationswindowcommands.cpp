@@ -4,7 +4,7 @@
 #include "core/dialogs/questiondialog.h"
 #include "core/records/prefs/prefs.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
-#include "core/workstation/posts/lockfile.h"
+#include "core/workstation/posts/closingelsewhere.h"
 #include "declarations/participations/participationacceptance.h"
 #include "declarations/participations/participationcommands.h"
 #include "declarations/participations/participationnoteprint.h"
@@ -133,13 +133,8 @@ void FPartWindow::acceptReceive(const ParticipationRow& row)
 {
     {
         const platform::ui::Hourglass busy;
-        // The daily closing holds the date-change record while it runs on another workstation.
-        if (IsLockRecBusy(lockrec::DateChange)) {
-            platform::ui::MsgBox(QStringLiteral("La clôture journalière en cours sur un autre poste n'autorise pas l'accès à la "
-                                                "saisie pour le moment."),
-                                 platform::ui::vbCritical, QStringLiteral("Saisie pas autorisée"));
+        if (RefuseEntryDuringClosingElsewhere())
             return;
-        }
     }
     const std::optional<ParticipationAcceptance> read = ReadParticipationAcceptance(row.num);
     if (!read || !UnloadFTaxe())

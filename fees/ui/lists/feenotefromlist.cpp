@@ -3,7 +3,7 @@
 #include "accounts/oppositions/oppotexts.h"
 #include "accounts/tasks/opentaskcount.h"
 #include "accounts/ui/account/accountwindows.h"
-#include "core/workstation/posts/lockfile.h"
+#include "core/workstation/posts/closingelsewhere.h"
 #include "fees/lists/feenotewindowhook.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/dialogservice.h"
@@ -21,14 +21,7 @@ bool OpenFeeNoteFromList(qint32 num, FeeNoteTasks offerTasks, const QDate& today
     FeeNoteWindowHook* window = InstalledFeeNoteWindowHook();
     {
         const platform::ui::Hourglass busy;
-        // The daily closing holds the date-change record while it runs.
-        if (IsLockRecBusy(lockrec::DateChange)) {
-            platform::ui::MsgBox(QStringLiteral("La clôture journalière en cours sur un autre poste n'autorise pas l'accès à la "
-                                                "saisie pour le moment."),
-                                 platform::ui::vbCritical, QStringLiteral("Saisie pas autorisée"));
-            return false;
-        }
-        if (window == nullptr)
+        if (RefuseEntryDuringClosingElsewhere() || window == nullptr)
             return false;
         window->Open(num);
     }

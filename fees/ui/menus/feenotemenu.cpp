@@ -11,7 +11,7 @@
 #include "core/records/recordset/records.h"
 #include "core/text/accounts/cptcode.h"
 #include "core/users/currentuser.h"
-#include "core/workstation/posts/lockfile.h"
+#include "core/workstation/posts/closingelsewhere.h"
 #include "entry/deposit/transfers/allow4119saisie.h"
 #include "fees/ui/lists/dfindtax.h"
 #include "fees/ui/note/ftaxe.h"
@@ -51,19 +51,6 @@ bool feenotemenuAsk(const QString& question)
            platform::ui::vbYes;
 }
 
-// The daily closing running on another workstation keeps fee entry closed.
-bool feenotemenuClosingElsewhere()
-{
-    platform::ui::SetHourglass(true);
-    const bool busy = IsLockRecBusy(lockrec::DateChange);
-    platform::ui::SetHourglass(false);
-    if (busy)
-        platform::ui::MsgBox(QStringLiteral("La clôture journalière en cours sur un autre poste n'autorise pas l'accès à "
-                                            "la saisie pour le moment."),
-                             platform::ui::vbCritical, QStringLiteral("Saisie pas autorisée"));
-    return busy;
-}
-
 bool feenotemenuRefused(int index)
 {
     const int profile = CurrentUser().PROFIL;
@@ -77,7 +64,7 @@ bool feenotemenuRefused(int index)
 
 bool feenotemenuGateClosed()
 {
-    if (feenotemenuClosingElsewhere())
+    if (RefuseEntryDuringClosingElsewhere())
         return true;
     const FeeEntryGate& gate = feenotemenuGate();
     if (CurrentUser().PROFIL != 5 && gate.closedDayRefused && gate.closedDayRefused())
@@ -166,7 +153,7 @@ void feenotemenuNew(const std::function<QMdiArea*()>& area)
 void feenotemenuNewNoteFor(qint32 account, std::function<QMdiArea*()> area)
 {
     const FeeNoteRequest& request = PendingFeeNoteRequest();
-    if (feenotemenuClosingElsewhere())
+    if (RefuseEntryDuringClosingElsewhere())
         return;
     const QString code = feenotemenuAccountCode(account);
     if (!Allow4119Saisie(code))
@@ -218,7 +205,7 @@ void feenotemenuOpen(const std::function<QMdiArea*()>& area)
     feenotemenuCarried() = searched;
     if (note == -2) {
         feenotemenuNew(area);
-    } else if (note > 0 && !feenotemenuClosingElsewhere() && UnloadFTaxe()) {
+    } else if (note > 0 && !RefuseEntryDuringClosingElsewhere() && UnloadFTaxe()) {
         FTaxe* window = nullptr;
         {
             const platform::ui::Hourglass busy;

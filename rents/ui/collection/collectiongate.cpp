@@ -5,9 +5,8 @@
 #include "core/records/prefs/prefs.h"
 #include "core/users/accessrights.h"
 #include "core/workstation/posts/entryusers.h"
-#include "core/workstation/posts/lockfile.h"
+#include "core/workstation/posts/closingelsewhere.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/uiservices/hourglass.h"
 #include "platform/ui/windows/forms.h"
 #include "rents/collection/receipt/collectiondate.h"
 #include "rents/ui/collection/drecul.h"
@@ -90,14 +89,8 @@ void collectiongatePass(int right, const QString& entryName, const CollectionGat
 {
     if (!VerifDroitAcces(right))
         return;
-    platform::ui::SetHourglass(true);
-    if (IsLockRecBusy(lockrec::DateChange)) {
-        platform::ui::SetHourglass(false);
-        platform::ui::MsgBox(QStringLiteral("La clôture journalière en cours sur un autre poste n'autorise pas l'accès à la saisie pour le moment."),
-                             platform::ui::vbCritical, QStringLiteral("Saisie pas autorisée"));
+    if (RefuseEntryDuringClosingElsewhere())
         return;
-    }
-    platform::ui::SetHourglass(false);
     if (AdvanceEntryMode()) {
         collectiongateInAdvance(host, dialog);
         SetAdvanceEntryMode(false);

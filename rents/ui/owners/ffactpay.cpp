@@ -9,9 +9,8 @@
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "core/users/accessrights.h"
-#include "core/workstation/posts/lockfile.h"
+#include "core/workstation/posts/closingelsewhere.h"
 #include "platform/uiservices/dialogservice.h"
-#include "platform/uiservices/hourglass.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/variant/error.h"
 #include "rents/remittance/supplierpayments.h"
@@ -46,13 +45,7 @@ bool FFact::guardSettlement()
 {
     if (!VerifDroitAcces(accessfn::SaisieEcritures))
         return false;
-    platform::ui::SetHourglass(true);
-    const bool closing = IsLockRecBusy(lockrec::DateChange);
-    platform::ui::SetHourglass(false);
-    if (closing)
-        platform::ui::MsgBox(QStringLiteral("La clôture journalière en cours sur un autre poste n'autorise pas l'accès à la saisie pour le moment."),
-                             platform::ui::vbCritical, QStringLiteral("Saisie pas autorisée"));
-    return !closing;
+    return !RefuseEntryDuringClosingElsewhere();
 }
 
 void FFact::settleSelected()

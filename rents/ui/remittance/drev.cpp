@@ -5,7 +5,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/users/accessrights.h"
 #include "core/workstation/machine/doeventsguarded.h"
-#include "core/workstation/posts/lockfile.h"
+#include "core/workstation/posts/closingelsewhere.h"
 #include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
@@ -45,13 +45,7 @@ QString drevMonth()
 // The entry right, and no daily closing running on another workstation.
 bool drevEntryAllowed()
 {
-    if (!VerifDroitAcces(accessfn::SaisieEcritures))
-        return false;
-    if (!IsLockRecBusy(lockrec::DateChange))
-        return true;
-    platform::ui::MsgBox(QStringLiteral("La clôture journalière en cours sur un autre poste n'autorise pas l'accès à la saisie pour le moment."),
-                         platform::ui::vbCritical, QStringLiteral("Saisie pas autorisée"));
-    return false;
+    return VerifDroitAcces(accessfn::SaisieEcritures) && !RefuseEntryDuringClosingElsewhere();
 }
 
 } // namespace

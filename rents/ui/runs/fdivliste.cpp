@@ -7,6 +7,7 @@
 #include "core/records/year/yearflags.h"
 #include "core/settings/amountsettings.h"
 #include "core/users/techintervention.h"
+#include "core/workstation/posts/closingelsewhere.h"
 #include "core/workstation/posts/lockfile.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
@@ -190,11 +191,8 @@ void FDivListe::Command1_Click()
         refresh();
         return;
     }
-    if (IsLockRecBusy(lockrec::DateChange)) {
-        platform::ui::MsgBox(QStringLiteral("La clôture journalière en cours sur un autre poste n'autorise pas l'accès à la saisie pour le moment."),
-                             platform::ui::vbCritical, QStringLiteral("Saisie pas autorisée"));
+    if (RefuseEntryDuringClosingElsewhere())
         return;
-    }
     const DelayedReceiptRow receipt = rows_.at(row);
     const QDate accounting = QDate::fromString(ReadPref(Pref::DateComptable), QStringLiteral("dd/MM/yyyy"));
     for (;;) {

@@ -8,6 +8,7 @@
 #include "core/users/accessrights.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/posts/entryusers.h"
+#include "core/workstation/posts/closingelsewhere.h"
 #include "core/workstation/posts/lockfile.h"
 #include "core/workstation/posts/workstation.h"
 #include "entry/deposit/followup/voreliday.h"
@@ -64,10 +65,7 @@ public:
         if (!VerifDroitAcces(accessfn::SaisieEcritures))
             return;
         platform::ui::SetHourglass(true);
-        if (IsLockRecBusy(lockrec::DateChange)) {
-            platform::ui::MsgBox(QStringLiteral("La clôture journalière en cours sur un autre poste n'autorise pas l'accès "
-                                                "à la saisie pour le moment."),
-                                 platform::ui::vbCritical, QStringLiteral("Saisie pas autorisée"));
+        if (RefuseEntryDuringClosingElsewhere()) {
             platform::ui::SetHourglass(false);
             return;
         }

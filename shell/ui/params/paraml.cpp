@@ -4,6 +4,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/users/techintervention.h"
 #include "core/ui/forms/windows/formlook.h"
+#include "platform/db/statements/transaction.h"
 #include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
@@ -338,12 +339,15 @@ bool ParamL::requiredLabelsFilled()
 
 void ParamL::save()
 {
-    SaveParamFields(RentParamFields(), {Text1, Combo1, Check1});
-    WritePref(Pref(187), RentLabelLines(Text1_25->toPlainText()));
     QList<BuildingType> types;
     for (int row = 0; row < List1->count(); ++row)
         types.append({List1->item(row)->data(Qt::UserRole).toInt(), List1->item(row)->text()});
-    SaveBuildingTypes(types);
+    // The parameters and the building types are one save: a failure on the types keeps the old parameters.
+    platform::db::RunInTransaction([&] {
+        SaveParamFields(RentParamFields(), {Text1, Combo1, Check1});
+        WritePref(Pref(187), RentLabelLines(Text1_25->toPlainText()));
+        SaveBuildingTypes(types);
+    });
     LoadParamLoyers();
 }
 

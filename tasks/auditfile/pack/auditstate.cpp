@@ -4,7 +4,6 @@
 #include "core/files/operations/filedelete.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
-#include "core/settings/knownfolders.h"
 #include "platform/os/ini/inifile.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/dates/dates.h"
@@ -56,16 +55,6 @@ QString auditstateAccountingDate()
 }
 
 } // namespace
-
-QString AuditFolder()
-{
-    return GetDataFolder() + QStringLiteral("Inspections\\");
-}
-
-QString AuditStateFile()
-{
-    return AuditFolder() + QStringLiteral("ARRETE.TXT");
-}
 
 QString AuditClosingFolder(const QString& closedDay)
 {

@@ -4,6 +4,8 @@
 // belongs to one closed day; ENVOI tells how far it went.
 #pragma once
 
+#include "core/settings/inspectionfolder.h"
+
 #include <QDate>
 #include <QString>
 #include <array>
@@ -12,9 +14,7 @@ namespace kvb {
 
 inline constexpr int auditSendingCount = 3;
 
-// Folders end with "\".
-QString AuditFolder();
-QString AuditStateFile();
+// Folders end with "\" (AuditFolder and AuditStateFile: core/settings/inspectionfolder.h).
 // "ARRETE DU YYYYMMDD\" under the inspection folder; "" when the closed day is not a date.
 QString AuditClosingFolder(const QString& closedDay);
 QString AuditListFile(const QString& closingFolder);

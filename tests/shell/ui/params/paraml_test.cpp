@@ -6,6 +6,7 @@
 #include "platform/os/paths/paths.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/msgbox.h"
+#include "platform/vb/variant/error.h"
 #include "shell/ui/params/paramcommands.h"
 #include "rents/records/leasetemplates.h"
 #include "shell/ui/params/paraml.h"
@@ -231,6 +232,17 @@ TEST_F(ParamLTest, BuildingTypesReachTheTableOnOkOnly)
     again.Command1_Click(2);
     EXPECT_EQ(kvb::ReadBuildingTypes()[0].lib, QStringLiteral("VILLA"));
     EXPECT_EQ(kvb::ReadBuildingTypes()[0].num, kept[0].num);
+}
+
+TEST_F(ParamLTest, AFailureOnTheBuildingTypesLeavesTheParametersAsTheyWere)
+{
+    kvb::WritePref(Pref(71), QStringLiteral("4"));
+    kvb::ParamL& window = platform::ui::DefaultForm<kvb::ParamL>();
+    window.Text1[2].setText(QStringLiteral("7"));
+    window.Text1_LostFocus(2);
+    db.Execute("DROP TABLE CB_TYPEIMMEUBLE");
+    EXPECT_THROW(window.Command1_Click(2), platform::Error);
+    EXPECT_EQ(kvb::ReadPref(Pref(71)), QStringLiteral("4"));
 }
 
 TEST_F(ParamLTest, TheMenuRefusesOtherPosts)

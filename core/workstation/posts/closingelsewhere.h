@@ -1,0 +1,11 @@
+// The daily closing running on another workstation holds the date-change lock record: entry
+// stays closed meanwhile, and every entry door says so in the same words.
+#pragma once
+
+namespace kvb {
+
+// True, after telling the user so in a message box, when the daily closing runs on another
+// workstation; false, silently, otherwise.
+bool RefuseEntryDuringClosingElsewhere();
+
+} // namespace kvb
