@@ -1,11 +1,11 @@
 #include "app/frame/feeentrygate.h"
 
 #include "accounts/entrynumbers/lastentryno.h"
+#include "core/dialogs/closeddayquestion.h"
 #include "core/ini/rentproglink.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/year/yearflags.h"
 #include "fees/ui/menus/feenotemenu.h"
-#include "platform/uiservices/dialogservice.h"
 #include "shell/day/draftalert.h"
 #include "shell/day/entryopening.h"
 
@@ -25,10 +25,7 @@ bool feeentrygateClosedDayRefused()
     if (!EntryDayClosed(GetLastNoEcr(false, QString(), true), ReadPref(Pref::NoEcrDerniereEcrCloturee),
                         GetLastPostedDate(), date))
         return false;
-    accepted = platform::ui::MsgBox(ClosedDayQuestion(date),
-                                    platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2,
-                                    QStringLiteral("Saisie des taxes")) == platform::ui::vbYes &&
-               CheckRentProgDate();
+    accepted = ClosedDayConfirmed(date, QStringLiteral("Saisie des taxes")) && CheckRentProgDate();
     return !accepted;
 }
 

@@ -11,9 +11,6 @@
 
 namespace kvb {
 
-const char* const SharedFeeForm::kOwnFeeQuestion =
-    "Voulez-vous vraiment saisir une valeur d'émolument différente du calcul automatique ?";
-
 namespace {
 
 constexpr int sharedfeeUnshareable = 0;

@@ -55,7 +55,6 @@ public:
         Replaces, // the field is emptied and the key becomes its first character
     };
     FeeKey FeeKeyTyped() const;
-    static const char* const kOwnFeeQuestion;
 
     int Tariff() const { return tariff_; }
 

@@ -39,11 +39,6 @@ bool EntryDayClosed(qint32 lastPostedNo, const QString& lastClosedNo, const QDat
     return QString::number(lastPostedNo) == lastClosedNo.trimmed() && lastPostedDate == entryopeningDate(chosenDate);
 }
 
-QString ClosedDayQuestion(const QString& date)
-{
-    return QStringLiteral("Voulez-vous vraiment saisir à la journée du ") + date + QStringLiteral(" qui est clôturée ?");
-}
-
 DayStartWrites DecideDayStart(const QString& chosenDate, const QString& accountingDate, const QString& pendingDeposit,
                               int profile, bool accountantTyped)
 {

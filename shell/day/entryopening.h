@@ -1,5 +1,5 @@
 // The decisions of the opening of the entry window, which on the main post is also the change of
-// the accounting day: the date proposed, the closed-day question, the parameters a new day sets,
+// the accounting day: the date proposed, whether the day is closed, the parameters a new day sets,
 // the bank journals left without reconciliation for 15 days, and the window's caption.
 #pragma once
 
@@ -16,7 +16,6 @@ QString ProposedEntryDate(bool advanceMode, const QString& accountingDate, const
 // and the last posted line is of that day.
 bool EntryDayClosed(qint32 lastPostedNo, const QString& lastClosedNo, const QDate& lastPostedDate,
                     const QString& chosenDate);
-QString ClosedDayQuestion(const QString& date);
 
 // What a confirmed date of normal entry on the main post writes.
 struct DayStartWrites {

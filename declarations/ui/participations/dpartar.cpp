@@ -12,6 +12,7 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "core/users/notaireclercref.h"
 #include "declarations/participations/participationlist.h"
+#include "fees/notedialogs/ownfeequestion.h"
 #include "fees/tariff/articlerows.h"
 #include "fees/ui/note/articlepanelview.h"
 #include "fees/ui/tariff/dfindart444.h"
@@ -543,10 +544,7 @@ bool DPartAR::eventFilter(QObject* watched, QEvent* event)
         const bool computed = ParseMt(emol.text()) == ParseMt(Text1[TheoBox(k)].text());
         if (!computed || ParseMt(Text1[TheoBox(k)].text()) <= 0)
             return false;
-        if (platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment saisir une valeur d'émolument différente du calcul automatique ?"),
-                                 platform::ui::vbYesNo | platform::ui::vbExclamation | platform::ui::vbDefaultButton2,
-                                 QStringLiteral("Attention"))
-            != platform::ui::vbYes) {
+        if (!OwnFeeConfirmed()) {
             emol.setText(Text1[TheoBox(k)].text());
             emol.selectAll();
             return true;

@@ -1,6 +1,7 @@
 #include "rents/ui/collection/collectiongate.h"
 
 #include "accounts/entrynumbers/lastentryno.h"
+#include "core/dialogs/closeddayquestion.h"
 #include "core/ini/rentproglink.h"
 #include "core/records/prefs/prefs.h"
 #include "core/users/accessrights.h"
@@ -55,10 +56,7 @@ bool collectiongateAccountingDay(const CollectionGateHost& host)
     if (!CollectionDayClosed(GetLastNoEcr(false, QString(), true), ReadPref(Pref(4)), GetLastPostedDate(), accountingDate,
                              ReadPref(Pref(156))))
         return true;
-    if (platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment saisir à la journée du ") + accountingDate
-                                 + QStringLiteral(" qui est clôturée ?"),
-                             platform::ui::vbQuestion | platform::ui::vbYesNo | platform::ui::vbDefaultButton2, host.itemCaption)
-        == platform::ui::vbYes)
+    if (ClosedDayConfirmed(accountingDate, host.itemCaption))
         return true;
     QString day = accountingDate;
     if (!host.askDate || !host.askDate(day, false))

@@ -3,6 +3,7 @@
 #include "accounts/entrynumbers/lastentryno.h"
 #include "closing/ui/date/changementdate.h"
 #include "declarations/ui/profession/colisrealcheck.h"
+#include "core/dialogs/closeddayquestion.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/accessrights.h"
@@ -156,10 +157,7 @@ private:
         const qint32 lastNo = GetLastNoEcr(false, QString(), true);
         if (!EntryDayClosed(lastNo, ReadPref(Pref::NoEcrDerniereEcrCloturee), GetLastPostedDate(), date))
             return true;
-        return platform::ui::MsgBox(ClosedDayQuestion(date),
-                                    platform::ui::vbQuestion | platform::ui::vbYesNo | platform::ui::vbDefaultButton2,
-                                    itemCaption())
-               == platform::ui::vbYes;
+        return ClosedDayConfirmed(date, itemCaption());
     }
 
     QString itemCaption() const

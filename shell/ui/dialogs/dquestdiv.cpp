@@ -22,6 +22,7 @@
 #include "core/ui/forms/keyboard/keystates.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "core/ui/forms/keyboard/undotext.h"
+#include "fees/notedialogs/ownfeequestion.h"
 #include "fees/notedialogs/sharedfee.h"
 #include "fees/tariff/articlepanel.h"
 #include "fees/templateedit/document/canevasfiles.h"
@@ -1008,9 +1009,7 @@ bool DQuestDiv::sharedFeeKeyDropped(const QKeyEvent& key)
     const SharedFeeForm::FeeKey answer = form.FeeKeyTyped();
     if (answer == SharedFeeForm::FeeKey::Dropped)
         return true;
-    if (answer == SharedFeeForm::FeeKey::Ask &&
-        platform::ui::MsgBox(QString::fromUtf8(SharedFeeForm::kOwnFeeQuestion),
-                             platform::ui::vbYesNo | platform::ui::vbDefaultButton2, QStringLiteral("Attention")) != platform::ui::vbYes) {
+    if (answer == SharedFeeForm::FeeKey::Ask && !OwnFeeConfirmed()) {
         SetText(QuestControlName("Text1", dquestdivFee), form.fields.autoFee);
         return true;
     }

@@ -1,7 +1,6 @@
 // The question dialog's shared-fee frame (mode 53) and the Perval question, opened by the fee
 // note's routines and answered through the dialog's controls.
 #include "fees/notedialogs/notequestions.h"
-#include "fees/notedialogs/sharedfee.h"
 #include "fees/ui/note/articlepanelview.h"
 #include "platform/uiservices/msgbox.h"
 #include "shell/ui/dialogs/dquestdiv.h"
@@ -94,11 +93,12 @@ TEST_F(SharedFeeModeTest, AFeeOfTheUsersOwnAfterTheQuestionTurnsRedAndIsShared)
     kvbtest::WhenShownModal<DQuestDiv>([this](DQuestDiv& dialog) {
         QLineEdit& fee = Box(dialog, 84);
         fee.setFocus();
+        const char* question = "Voulez-vous vraiment saisir une valeur d'émolument différente du calcul automatique ?";
         // No: the key is dropped and the fee stays the tariff's.
-        dialogs.AnswerMsgBox(platform::ui::vbNo, kvb::SharedFeeForm::kOwnFeeQuestion);
+        dialogs.AnswerMsgBox(platform::ui::vbNo, question);
         QTest::keyClick(&fee, Qt::Key_3);
         EXPECT_EQ(fee.text(), QStringLiteral("2 033,41"));
-        dialogs.AnswerMsgBox(platform::ui::vbYes, kvb::SharedFeeForm::kOwnFeeQuestion);
+        dialogs.AnswerMsgBox(platform::ui::vbYes, question);
         QTest::keyClicks(&fee, QStringLiteral("3000"));
         EXPECT_EQ(fee.text(), QStringLiteral("3000"));
         EXPECT_EQ(fee.palette().color(QPalette::Text), QColor(Qt::red));
