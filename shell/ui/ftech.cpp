@@ -23,6 +23,8 @@
 #include "shell/ui/login/ftechmodes.h"
 #include "shell/ui/login/userwinplace.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -109,9 +111,22 @@ FTech::FTech()
 void FTech::OnLoad()
 {
     ApplyFormLook(*this);
+    fitButtonsToCaptions();
     if (QWidget* main = platform::ui::MainWindow())
         CentreForm(*main, *this);
     FillInterventionModes(*Combo1);
+}
+
+void FTech::fitButtonsToCaptions()
+{
+    QPushButton& done = Command1[0];
+    QPushButton& abandoned = Command1[2];
+    const int width = std::max({done.width(), done.sizeHint().width(), abandoned.sizeHint().width()});
+    const int gap = abandoned.x() - (done.x() + done.width());
+    const int margin = this->width() - (abandoned.x() + abandoned.width());
+    done.resize(width, done.height());
+    abandoned.setGeometry(done.x() + width + gap, abandoned.y(), width, abandoned.height());
+    setFixedWidth(std::max(this->width(), abandoned.x() + width + margin));
 }
 
 void FTech::StartIntervention(const QString& reason, int modeIndex, const platform::Variant& start)

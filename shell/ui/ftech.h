@@ -51,6 +51,9 @@ protected:
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
 
 private:
+    // The two buttons as wide as the longer caption in the window's font; the window widens with
+    // them.
+    void fitButtonsToCaptions();
     void finish();
     void abandon();
     void writeResumeFile() const;

@@ -16,6 +16,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace kvb {
@@ -337,7 +339,9 @@ void FCpt::buildCard()
     }
     // The paper clip beside the account number.
     ImagePJ->setObjectName(QStringLiteral("ImagePJ"));
-    ImagePJ->setText(QStringLiteral("📎"));
+    // A drawn paper clip where the desktop's icon theme has one, else the style's file icon: no
+    // installed font is sure to hold a paper-clip character.
+    ImagePJ->setIcon(QIcon::fromTheme(QStringLiteral("mail-attachment"), style()->standardIcon(QStyle::SP_FileIcon)));
     ImagePJ->setToolTip(QStringLiteral("Pièce(s) jointe(s)"));
     int numberRow = 0, numberColumn = 0, rowSpan = 0, columnSpan = 0;
     head->getItemPosition(head->indexOf(&Text1[0]), &numberRow, &numberColumn, &rowSpan, &columnSpan);

@@ -43,6 +43,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -82,6 +84,27 @@ struct ParamFrames {
     }
 };
 
+// A page shown whole when the screen has room; a taller one scrolls, so that the buttons under
+// the pages stay in view.
+class PageScroll : public QScrollArea {
+public:
+    explicit PageScroll(QWidget* page)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidget(page);
+    }
+    QSize sizeHint() const override { return widget()->sizeHint() + QSize(barWidth(), 0); }
+    QSize minimumSizeHint() const override
+    {
+        return {widget()->minimumSizeHint().width() + barWidth(), QScrollArea::minimumSizeHint().height()};
+    }
+
+private:
+    int barWidth() const { return verticalScrollBar()->sizeHint().width(); }
+};
+
 } // namespace
 
 Param::Param()
@@ -96,7 +119,7 @@ Param::Param()
     for (int page = 0; page < parampage::Count; ++page) {
         pages[page].page = new QWidget;
         pages[page].grid = new QGridLayout(pages[page].page);
-        SSTab1->addTab(pages[page].page, GeneralParamPageCaption(page));
+        SSTab1->addTab(new PageScroll(pages[page].page), GeneralParamPageCaption(page));
     }
     pages[parampage::BasDePage].inner = SSTab2;
     pages[parampage::BasDePage].grid->addWidget(SSTab2, parampage::Count, 0, 1, 2);
@@ -221,6 +244,8 @@ Param::Param()
     layout->addLayout(commands);
 
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
+    // The whole of the tallest page, cut down to the screen when shown.
+    resize(sizeHint());
 }
 
 QWidget* Param::makeControl(const GeneralParamField& field, QWidget* parent)

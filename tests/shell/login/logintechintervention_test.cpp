@@ -14,6 +14,7 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -181,6 +182,18 @@ TEST_F(TechInterventionWindowsTest, NotFinishedKeepsTheWindowAndDropsTheResumeFi
     EXPECT_TRUE(kvb::TechSessionOn());
     EXPECT_FALSE(QFileInfo::exists(resumeFile()));
     EXPECT_EQ(journalRows(), 0);
+}
+
+TEST_F(TechInterventionWindowsTest, TheButtonsShowTheirWholeCaptionsSideBySide)
+{
+    kvb::FTech& window = runningIntervention();
+    const QPushButton& done = window.Command1[0];
+    const QPushButton& abandoned = window.Command1[2];
+    for (const QPushButton* button : {&done, &abandoned}) {
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+        EXPECT_TRUE(window.rect().contains(button->geometry())) << button->text().toStdString();
+    }
+    EXPECT_FALSE(done.geometry().intersects(abandoned.geometry()));
 }
 
 TEST_F(TechInterventionWindowsTest, AbandonedLeavesNoTraceAndNoNewLogin)

@@ -39,6 +39,9 @@
 #include <QTimer>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -121,6 +124,27 @@ TEST_F(ParamTest, ACallerAsksForThePageItNeeds)
             EXPECT_EQ(dialogs.Asked().back().title, QStringLiteral("Paramètres généraux"));
     }
     kvb::PendingMenuRequests().parametersPage = 0;
+}
+
+TEST_F(ParamTest, APageTallerThanTheScreenScrollsUnderButtonsInView)
+{
+    QRect area, frame, ok;
+    int scrollRange = 0;
+    kvbtest::WhenShownModal<kvb::Param>([&](kvb::Param& window) {
+        window.SSTab1->setCurrentIndex(kvb::parampage::Comptabilite);
+        QApplication::processEvents();
+        area = window.screen()->availableGeometry();
+        frame = window.frameGeometry();
+        ok = QRect(window.Command1[2].mapTo(&window, QPoint(0, 0)), window.Command1[2].size());
+        if (auto* page = qobject_cast<QScrollArea*>(window.SSTab1->currentWidget()))
+            scrollRange = page->verticalScrollBar()->maximum();
+        window.Command1_Click(1);
+    });
+    kvbtest::DialogScript dialogs;
+    kvb::ShowGeneralParams();
+    EXPECT_LE(frame.height(), area.height());
+    EXPECT_TRUE(QRect(QPoint(0, 0), frame.size()).contains(ok)) << "Ok lies outside the window";
+    EXPECT_GT(scrollRange, 0);
 }
 
 TEST_F(ParamTest, AnotherPostSeesTheIdentityPageOnlyAndReadOnly)
