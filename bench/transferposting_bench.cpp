@@ -13,6 +13,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/workstation/posts/lockfile.h"
 #include "platform/db/files/database.h"
+#include "platform/db/statements/transaction.h"
 #include "shell/startup/programservices.h"
 #include "transfers/entries/answerposting.h"
 
@@ -79,15 +80,18 @@ QString FreshCopy(const char* name)
     return copy;
 }
 
-// The BIC of each beneficiary on the accounts, parties and third parties with its IBAN.
+// The BIC of each beneficiary on the accounts, parties and third parties with its IBAN, in one
+// transaction as the answer's reading spreads them.
 void SpreadBics(platform::db::Database db)
 {
-    for (int i = 1; i <= kBeneficiaries; ++i) {
-        const QString iban = QString::fromLatin1(Iban(i));
-        for (const char* table : {"CPT", "INTERV", "TIERS"})
-            db.Execute(QStringLiteral("UPDATE %1 SET BQ_BIC=? WHERE BQ_IBAN=? OR BQ_IBAN=?").arg(QLatin1String(table)),
-                       {QStringLiteral("CRLYFRPP"), iban, iban});
-    }
+    platform::db::RunInTransaction([&] {
+        for (int i = 1; i <= kBeneficiaries; ++i) {
+            const QString iban = QString::fromLatin1(Iban(i));
+            for (const char* table : {"CPT", "INTERV", "TIERS"})
+                db.Execute(QStringLiteral("UPDATE %1 SET BQ_BIC=? WHERE BQ_IBAN=? OR BQ_IBAN=?").arg(QLatin1String(table)),
+                           {QStringLiteral("CRLYFRPP"), iban, iban});
+        }
+    });
 }
 
 void BM_TransferPosting_Layer(benchmark::State& state)

@@ -62,10 +62,12 @@ qint32 lastentrynoCandidate(platform::db::Database db, const QString& dateBound,
 }
 
 // Moves the posted entries numbered above the held band, lowest first, after the last ordinary
-// number. Each move reads the last number again, so the entries keep their order.
+// number. Each move reads the last number again, so the entries keep their order. "AVANCE+0" keeps
+// the engine off the AVANCE index, which it would walk whole (nearly every line is posted) rather
+// than take the few numbers above the band.
 void lastentrynoRepair(platform::db::Database db, const QString& dateBound)
 {
-    const QString stuck = QStringLiteral("SELECT TOP 1 NOECR FROM ECR WHERE NOECR>%1 AND (AVANCE IS NULL OR AVANCE=%2) "
+    const QString stuck = QStringLiteral("SELECT TOP 1 NOECR FROM ECR WHERE NOECR>%1 AND (AVANCE IS NULL OR AVANCE+0=%2) "
                                          "ORDER BY NOECR,NUM")
                               .arg(noecr::HeldBand)
                               .arg(avance::Posted);

@@ -94,12 +94,12 @@ public:
 
     void run()
     {
+        readPendingAccounts();
         // The lines are read by place and type, as the query's recordset would give them: the
         // walk only reads, so they need no copy.
         static const QByteArray pending =
-            platform::db::TranslateJetSql(QStringLiteral("SELECT NUM, NUMCPT, NUMJRL, MT, [DATE], LIBELLE, DERNMVT2 "
-                                                         "FROM ECR WHERE (AVANCE=0 OR AVANCE IS NULL) AND "
-                                                         "CENTRALISE=FALSE ORDER BY NOECR, NUM"))
+            platform::db::TranslateJetSql(QStringLiteral("SELECT NUM, NUMCPT, NUMJRL, MT, [DATE], LIBELLE, DERNMVT2 FROM ECR WHERE ")
+                                          + pendingLines() + QStringLiteral(" ORDER BY NOECR, NUM"))
                 .sql.toUtf8();
         platform::db::NativeStatement lines(db_, pending.constData());
         while (lines.Step())
@@ -114,6 +114,63 @@ public:
     }
 
 private:
+    static QString pendingLines()
+    {
+        return QStringLiteral("(AVANCE=0 OR AVANCE IS NULL) AND CENTRALISE=FALSE");
+    }
+
+    static double nativeNumber(const platform::db::NativeStatement& rs, int column)
+    {
+        return rs.IsNull(column) ? 0.0 : rs.Number(column);
+    }
+
+    // The accounts and running totals of the pending lines' own accounts, one pass each, where
+    // the walk would ask for them one query each; the collective and journal rows it reaches
+    // through them are still read as they come.
+    void readPendingAccounts()
+    {
+        using platform::db::DaoType;
+        static const QByteArray accounts =
+            platform::db::TranslateJetSql(QStringLiteral("SELECT NUM, CLASSE, DEBIT, CREDIT, CLOSAISIE, DERNMVT FROM CPT "
+                                                         "WHERE NUM IN (SELECT NUMCPT FROM ECR WHERE ")
+                                          + pendingLines() + u')')
+                .sql.toUtf8();
+        platform::db::NativeStatement cpt(db_, accounts.constData());
+        while (cpt.Step()) {
+            CentraAccount row;
+            row.classe = platform::Format(cpt.Value(1, DaoType::Text));
+            row.debit = nativeNumber(cpt, 2);
+            row.credit = nativeNumber(cpt, 3);
+            row.closaisie = int(nativeNumber(cpt, 4));
+            row.dernmvt = cpt.Value(5, DaoType::Date);
+            accounts_.emplace(qint32(cpt.Integer(0)), row);
+        }
+        // The first row of each account, as running() takes it.
+        static const QByteArray totals =
+            platform::db::TranslateJetSql(QStringLiteral("SELECT NUM, NUMCPT, NUMECR, DEBIT, CREDIT FROM SLDCENTRA "
+                                                         "WHERE NUMCPT IN (SELECT NUMCPT FROM ECR WHERE ")
+                                          + pendingLines() + QStringLiteral(") ORDER BY NUM"))
+                .sql.toUtf8();
+        platform::db::NativeStatement sld(db_, totals.constData());
+        while (sld.Step()) {
+            CentraRunning row;
+            row.rowNum = qint32(sld.Integer(0));
+            row.lastLine = qint32(nativeNumber(sld, 2));
+            row.debit = nativeNumber(sld, 3);
+            row.credit = nativeNumber(sld, 4);
+            running_.emplace(qint32(nativeNumber(sld, 1)), row);
+        }
+        // The accounts without a row of either table are known as such: no query asks again.
+        static const QByteArray lineAccounts =
+            platform::db::TranslateJetSql(QStringLiteral("SELECT DISTINCT NUMCPT FROM ECR WHERE ") + pendingLines()).sql.toUtf8();
+        platform::db::NativeStatement distinct(db_, lineAccounts.constData());
+        while (distinct.Step()) {
+            const auto num = qint32(nativeNumber(distinct, 0));
+            accounts_.emplace(num, std::nullopt);
+            running_.emplace(num, CentraRunning{});
+        }
+    }
+
     static Variant firstOfMonth(const Variant& date)
     {
         return platform::DateSerial(platform::Year(date), platform::Month(date), 1);

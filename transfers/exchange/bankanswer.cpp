@@ -12,6 +12,7 @@
 #include "core/settings/programini.h"
 #include "core/text/strings/xmltext.h"
 #include "platform/db/recordset/recordset.h"
+#include "platform/db/statements/transaction.h"
 #include "platform/os/ini/inifile.h"
 #include "platform/os/ini/inistorage.h"
 #include "platform/os/paths/paths.h"
@@ -244,7 +245,7 @@ void giveBic(const QString& iban, const QString& bic)
 }
 
 // The BIC the CDC gives back for each beneficiary.
-void takeBics(Recordset& head, const QString& iniFile)
+void spreadBics(Recordset& head, const QString& iniFile)
 {
     const int count = ini(iniFile, "VIREMENT", "NDEST").toInt();
     if (count <= 0) {
@@ -277,6 +278,12 @@ void takeBics(Recordset& head, const QString& iniFile)
             head.SetValue(QStringLiteral("BIC"), bic);
         giveBic(compact, bic);
     }
+}
+
+// The BICs spread as one whole: a list's beneficiaries all take theirs or none does.
+void takeBics(Recordset& head, const QString& iniFile)
+{
+    platform::db::RunInTransaction([&] { spreadBics(head, iniFile); });
 }
 
 void copyToEdiLog(const QString& source, qint32 noEdi, const QDateTime& at, bool acknowledgement)

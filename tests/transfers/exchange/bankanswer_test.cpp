@@ -6,6 +6,7 @@
 #include "core/text/strings/xmltext.h"
 #include "platform/os/ini/inidocument.h"
 #include "platform/os/files/textfile.h"
+#include "tests/support/faultinjection.h"
 #include "tests/support/mutations.h"
 #include "tests/transfers/transfersdbfixture.h"
 
@@ -262,6 +263,53 @@ TEST_F(BankAnswerTest, AnOkAnswerIsStoredWithItsReferenceAndBic)
     const QString log = platform::MapPath(kvb::GetDataFolder() + "EDI-LOG");
     EXPECT_TRUE(QFile::exists(QDir(log).filePath("E0000042 - 20260316 - 10-00-00.TXT")));
     EXPECT_TRUE(QFile::exists(QDir(log).filePath("E0000042 - 20260316 - 10-00-00.XML")));
+}
+
+// A list's answer gives each beneficiary's BIC to its row and to the accounts with its IBAN; the
+// head row takes its own beneficiary's.
+class ListAnswerTest : public BankAnswerTest {
+protected:
+    const QString ibanA = "FR7630002005500000157841Z25";
+    const QString ibanB = "FR7630004000010000000001K77";
+
+    qint32 listOfTwo()
+    {
+        const qint32 head = addTransfer(TransferRow{.noEdi = 50, .iban = ibanA});
+        addTransfer(TransferRow{.noEdi = 50, .iban = ibanB, .indice = 2});
+        db.Execute("UPDATE CPT SET BQ_IBAN=? WHERE NUM=?", {ibanA, client});
+        db.Execute("UPDATE CPT SET BQ_IBAN=? WHERE NUM=?", {ibanB, client2});
+        answer({{"EXE", "EXERESULT", "OK"}, {"MSG", "TYPEMSG", "INF"}, {"MSG", "IDMSG", "1500"}, {"VIREMENT", "NDEST", "2"},
+                {"DEST1", "CPY", "FR76"}, {"DEST1", "BBAN", ibanA.mid(4)}, {"DEST2", "CPY", "FR76"}, {"DEST2", "BBAN", ibanB.mid(4)},
+                {"AO", "CODEBIC1", "crlyfrppxxx"}, {"AO", "CODEBIC2", "bnpafrppxxx"}});
+        xml("<AVOPERE></AVOPERE>");
+        return head;
+    }
+
+    QString accountBic(qint32 num)
+    {
+        return kvb::VariantText(db.OpenRecordset("SELECT BQ_BIC FROM CPT WHERE NUM=?", 0, {num}).Value("BQ_BIC"));
+    }
+};
+
+TEST_F(ListAnswerTest, EachBeneficiaryTakesItsBic)
+{
+    const qint32 head = listOfTwo();
+    EXPECT_EQ(read(head).decision.state, "OK");
+    EXPECT_EQ(field(head, "BIC"), "CRLY FRPP XXX");
+    EXPECT_EQ(field(head + 1, "BIC"), "BNPA FRPP XXX");
+    EXPECT_EQ(accountBic(client), "CRLY FRPP XXX");
+    EXPECT_EQ(accountBic(client2), "BNPA FRPP XXX");
+}
+
+// The BICs are spread as one whole: a failure at the second beneficiary leaves the first's unwritten.
+TEST_F(ListAnswerTest, AFailureHalfwayWritesNoBic)
+{
+    const qint32 head = listOfTwo();
+    kvbtest::InjectFault(db, QStringLiteral("BEFORE UPDATE OF BQ_BIC ON CPT WHEN NEW.BQ_BIC LIKE 'BNPA%'"));
+    EXPECT_THROW(read(head), platform::Error);
+    kvbtest::DropFault(db);
+    EXPECT_EQ(accountBic(client), "");
+    EXPECT_EQ(field(head + 1, "BIC"), "");
 }
 
 TEST_F(BankAnswerTest, ErrorsAreStoredAsOneLine)
