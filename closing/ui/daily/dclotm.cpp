@@ -182,8 +182,8 @@ void RunMonthEndEntry(const QString& caption)
                                           }};
         const MonthEndChoices choices = dialog.Choices();
         RunMonthEndPrints(choices, caption, reports);
-        // The conjuncture form follows the prints, on the month chosen here; its box stays hidden
-        // and unchecked, so only a saved choice from an older version brings it up.
+        // The conjuncture form follows the prints, on the month chosen here. Its box is hidden
+        // and never checked any more, so the form no longer comes up in practice.
         if (choices.documents[size_t(monthenddoc::ConjunctureForm)]) {
             FFormulCSN form;
             form.Load();

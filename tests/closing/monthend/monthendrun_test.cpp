@@ -184,15 +184,18 @@ TEST_F(MonthEndRunTest, TheMenuEntryAsksTheMonthAndKeepsTheChoices)
     EXPECT_TRUE(marks[3].startsWith("Balance des comptes 4112@"));
 }
 
-TEST_F(MonthEndRunTest, AConjunctureFormChosenByAnOlderVersionFollowsThePrintsOnTheSameMonth)
+TEST_F(MonthEndRunTest, ATickedConjunctureBoxBringsTheFormUpAfterThePrintsOnTheSameMonth)
 {
     kvb::MenuCommands commands;
     kvb::closing::RegisterMenuCommands(commands);
-    kvb::WritePref(kvb::Pref(212), "/3=1/");
+    post(1, QDate(2026, 3, 2), "12", {{client, 100, "REMISE DUPONT"}});
     dialogs.AnswerMsgBox(platform::ui::vbYes, "Etes-vous sûr d'avoir bien comptabilisé toutes les écritures du mois "
                                               "(paie, écriture modèles...) ?");
     kvbtest::WhenShownModal<kvb::DClotM>([](kvb::DClotM& dialog) {
+        // The box is hidden and never checked by the dialog itself: the test ticks it.
         EXPECT_TRUE(dialog.Check1[3].isHidden());
+        EXPECT_FALSE(dialog.Check1[3].isChecked());
+        dialog.Check1[3].setChecked(true);
         dialog.Command1[0].click();
     });
     QString month;
