@@ -17,9 +17,11 @@
 #include "platform/os/processes/desktopopen.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/twips.h"
 #include "platform/vb/variant/error.h"
 
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -35,6 +37,31 @@ namespace kvb {
 namespace {
 
 const QColor fhistoifuGrey(128, 128, 128);
+
+// The designed widths of the levy grids' shown columns, in twips. What the grid has left goes to
+// the account and beneficiary columns of the period's grid, to the account alone in the
+// beneficiary's grid: they stretch with the window.
+int fhistoifuLineWidth(int column, bool detail)
+{
+    static const QHash<int, int> period{{0, 550}, {1, 700}, {2, 550}, {4, 850}, {5, 900}, {6, 10},
+                                        {7, 400}, {8, 800}, {9, 2500}, {13, 2500}, {17, 1100}};
+    static const QHash<int, int> beneficiary{{0, 550}, {1, 700}, {2, 550},   {4, 850},   {5, 900},   {6, 400},
+                                             {7, 900}, {8, 2700}, {12, 2700}, {16, 1000}, {17, 1000}, {19, 1000}};
+    return (detail ? beneficiary : period).value(column, 0);
+}
+
+void fhistoifuSizeLineColumns(QTableWidget* grid, bool detail)
+{
+    QHeaderView* header = grid->horizontalHeader();
+    header->setMinimumSectionSize(1); // the period grid's spacer column is 10 twips wide
+    header->setStretchLastSection(false);
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        const bool stretches = column == 2 || (!detail && column == 7);
+        header->setSectionResizeMode(column, stretches ? QHeaderView::Stretch : QHeaderView::Interactive);
+        if (!grid->isColumnHidden(column) && !stretches)
+            grid->setColumnWidth(column, platform::ui::TwipsToPixelsX(fhistoifuLineWidth(column, detail)));
+    }
+}
 
 QPushButton* fhistoifuButton(const QString& caption, QWidget* parent)
 {
@@ -335,6 +362,7 @@ void FHistoIFU::fillLineGrid(QTableWidget* grid, const QList<IfuLevyLine>& lines
         fhistoifuSetRow(grid, row, IfuLineCells(lines.at(row), detail), lines.at(row).contrepasse != 0);
     for (int column = 0; column < captions.size(); ++column)
         grid->setColumnHidden(column, !IfuLineColumnShown(column, detail));
+    fhistoifuSizeLineColumns(grid, detail);
     if (!lines.isEmpty())
         grid->setCurrentCell(0, 0);
     filling_ = filling;
