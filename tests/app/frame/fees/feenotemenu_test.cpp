@@ -51,6 +51,7 @@
 #include "tests/support/queryrows.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -446,6 +447,9 @@ TEST_F(FeeNoteMenu, TheDecreeTextsOpenOverARefusedCellAndTheProvisionKeepsItsRoo
     window->Text1->setText(QStringLiteral("Frais de dossier"));
     ASSERT_TRUE(window->EditClose());
 
+    // The focus reaches the box only in the active window, which a loaded machine may not have
+    // given back yet after the desktop opener.
+    QApplication::setActiveWindow(window->window());
     window->TProv->setFocus();
     EXPECT_EQ(kvb::UndoText(), window->TProv->text());
     EXPECT_TRUE(window->TProv->hasSelectedText());
