@@ -1,6 +1,6 @@
-// The folder of what is handed to the inspection, "Inspections\" of the data folder, and its state
-// file "ARRETE.TXT": the audit file's sendings record their cycle there, and the bank reconciliation
-// clears it once the cash count is done.
+// "Inspections\" of the data folder, where the files sent for an inspection are kept, and the
+// settings file "ARRETE.TXT" in it, which notes which sendings of the remote cash closing went
+// out and when; the bank reconciliation clears them and marks no cash count pending.
 #pragma once
 
 #include <QString>

@@ -1,6 +1,6 @@
 // La fenêtre « 'Premier temps' de l'inspection » : les documents de l'arrêté de caisse à rassembler.
-// The inspector's first visit: which documents of the cash closing to gather, and whether they go
-// on paper, by mail or into a PDF on the desktop.
+// The ticked prints of the last closed day and where they go: the printer, an e-mail, or a PDF
+// file on the desktop.
 #pragma once
 
 #include "platform/ui/controls/controlarray.h"

@@ -1,7 +1,6 @@
-// The documents of the cash closing handed to the inspector at his first visit, gathered into one
-// job (the prints the daily closings of the last closed day archived, that day's dashboard
-// recomputed with its headings broken down, the balances, the current day's dashboard and the
-// cheques in portfolio).
+// One print job with the prints an inspection opens with: what the daily closings of the last
+// closed day archived, that day's dashboard computed again heading by heading, the balances, today's
+// dashboard and the cheques still in the portfolio.
 #pragma once
 
 #include <QString>
