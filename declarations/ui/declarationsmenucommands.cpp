@@ -220,7 +220,8 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
                                [open](const QString& month) {
                                    if (FHistoIFU* window = open())
                                        window->do2777(month);
-                               }});
+                               },
+                           .menuCaption = declarationsmenuIfuCaption});
 }
 
 } // namespace kvb::declarations

@@ -106,6 +106,16 @@ QString LevyPaymentLabel(const QString& month)
         + levypaymentPref(18).remove(QRegularExpression(QStringLiteral("\\D")));
 }
 
+QString LevyDeclarationYearRefusal(const QString& month, const QString& printEntry, QString& refusalTitle)
+{
+    const QString year = month.right(4);
+    if (year == ReadPref(Pref::DateComptable).trimmed().right(4))
+        return {};
+    refusalTitle = QStringLiteral("Exercice ") + year + QStringLiteral(" clôturé");
+    return QStringLiteral("Veuillez éditer cette déclaration depuis l'exercice antérieur ") + year +
+           QStringLiteral(", par le menu 'Impressions - ") + printEntry + QStringLiteral("'.");
+}
+
 double LevyAlreadyPaid(const QString& month, qint32 levyAccount)
 {
     const QString period = LevyPaymentLabelMonth(month);

@@ -45,6 +45,11 @@ QString LevyPaymentLabel(const QString& month);
 // "…2777D/MMYY/…"), positive, rounded to cents.
 double LevyAlreadyPaid(const QString& month, qint32 levyAccount);
 
+// The 2777 declaration of a month "MM/YYYY" of another year than the accounting date's is made
+// from that year's books: the message that sends the user there, titled by refusalTitle; ""
+// when the month is of this year. printEntry is the prints-menu entry of the IFU window.
+QString LevyDeclarationYearRefusal(const QString& month, const QString& printEntry, QString& refusalTitle);
+
 // The compulsory-levy account (parameter 379), 0 when missing.
 qint32 LevyAccountNum();
 

@@ -15,6 +15,8 @@ struct IfuHistoryLink {
     std::function<bool(const QString& month)> selectMonth;
     // Opens it through its menu entry and runs the month's 2777 aid, which closes it.
     std::function<void(const QString& month)> print2777;
+    // The caption of that prints-menu entry.
+    QString menuCaption;
 };
 
 void InstallIfuHistoryLink(IfuHistoryLink link);

@@ -177,12 +177,20 @@ bool DSldPrel::validField(int index, QString& prompt)
 void DSldPrel::Command1_Click(int index)
 {
     switch (index) {
-    case 0:
+    case 0: {
+        QString title;
+        const QString refusal =
+            LevyDeclarationYearRefusal(Combo1->currentText(), InstalledIfuHistoryLink().menuCaption, title);
+        if (!refusal.isEmpty()) {
+            platform::ui::MsgBox(refusal, platform::ui::vbInformation, title);
+            return;
+        }
         // The declaration is made in the IFU history window: this dialog gives way to it.
         Hide();
         if (InstalledIfuHistoryLink().selectMonth)
             InstalledIfuHistoryLink().selectMonth(Combo1->currentText());
         return;
+    }
     case 1:
         post();
         return;

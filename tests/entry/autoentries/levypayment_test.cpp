@@ -127,4 +127,16 @@ TEST_F(LevyPaymentTest, MonthsKindAndWhatIsAlreadyPaid)
     EXPECT_DOUBLE_EQ(kvb::LevyAlreadyPaid("02/2026", levy), 25);
 }
 
+TEST_F(LevyPaymentTest, DeclarationOfAMonthOfAnotherYearIsSentToThatYear)
+{
+    kvb::WritePref(kvb::Pref::DateComptable, "15/01/2026");
+    QString title;
+    EXPECT_EQ(kvb::LevyDeclarationYearRefusal("12/2026", "IFU...", title), "");
+    EXPECT_EQ(title, "");
+    EXPECT_EQ(kvb::LevyDeclarationYearRefusal("12/2025", "IFU...", title),
+              QStringLiteral("Veuillez éditer cette déclaration depuis l'exercice antérieur 2025, par le menu "
+                             "'Impressions - IFU...'."));
+    EXPECT_EQ(title, QStringLiteral("Exercice 2025 clôturé"));
+}
+
 } // namespace
