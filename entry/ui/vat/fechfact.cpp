@@ -7,6 +7,7 @@
 #include "core/ui/forms/controls/commandrow.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
+#include "core/ui/forms/menus/statushelp.h"
 #include "core/users/accessrights.h"
 #include "core/users/currentuser.h"
 #include "entry/reminders/invoiceschedule.h"
@@ -472,6 +473,7 @@ void FEchFact::Command1_Click(int index)
 
 void FEchFact::Unloaded()
 {
+    SetStatusHelp(QString());
     if (FSaisie* entry = entry::OpenFSaisie()) {
         entry->Model().RenumEcr();
         entry->Sync();
@@ -480,6 +482,10 @@ void FEchFact::Unloaded()
 
 bool FEchFact::eventFilter(QObject* watched, QEvent* event)
 {
+    // The supplier filter tells how to search inside the names.
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && Text1.Exists(fFilter)
+        && watched == &Text1[fFilter])
+        SetStatusHelp(event->type() == QEvent::FocusIn ? QStringLiteral("<*nom> recherche contenant le nom") : QString());
     if (event->type() != QEvent::KeyPress)
         return Window::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);

@@ -3,6 +3,7 @@
 // refusals of the opening, and the payment by automatic transfer of an invoice typed in the VAT
 // invoice dialog and posted.
 #include "accounts/records/rowvalues.h"
+#include "core/ui/forms/menus/statushelp.h"
 #include "core/users/currentuser.h"
 #include "entry/ui/vat/dfacttva.h"
 #include "entry/ui/vat/dmoderegle.h"
@@ -12,6 +13,7 @@
 #include "tests/entry/ui/autoentries/autoentryfixture.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QFocusEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -49,6 +51,15 @@ TEST_F(FEchFactTest, TheListShowsDueRowsInRedAndSavesACorrectedField)
     creditNote(due, edf, -50, "RGLT AVOIR EDF");
     ASSERT_TRUE(openSchedule([&](kvb::FEchFact& schedule) {
         EXPECT_EQ(schedule.Caption(), "Echéancier des factures");
+        QString hint;
+        kvb::SetStatusHelpTarget([&hint](const QString& text) { hint = text; });
+        QFocusEvent into(QEvent::FocusIn);
+        QCoreApplication::sendEvent(&schedule.Text1[kvb::FEchFact::fFilter], &into);
+        EXPECT_EQ(hint, "<*nom> recherche contenant le nom") << "the supplier filter tells how to search";
+        QFocusEvent out(QEvent::FocusOut);
+        QCoreApplication::sendEvent(&schedule.Text1[kvb::FEchFact::fFilter], &out);
+        EXPECT_EQ(hint, "");
+        kvb::SetStatusHelpTarget({});
         ASSERT_EQ(schedule.Grid->rowCount(), 3);
         EXPECT_EQ(schedule.Grid->item(0, 3)->text(), "40100000");
         EXPECT_EQ(schedule.Grid->item(0, 5)->text(), "300,00");
