@@ -42,13 +42,13 @@ FChNonDeb::FChNonDeb()
 {
     resize(platform::ui::TwipsToPixelsX(11100), platform::ui::TwipsToPixelsY(7800));
     auto* dateLabel = new QLabel(QStringLiteral("Date d'émission antérieure au "), this);
-    PlaceInTwipsOn(*dateLabel, 120, 150, 2500, 300);
-    PlaceInTwipsOn(*Text1_0, 2640, 120, 1200, 315);
+    PlaceInTwipsOn(*dateLabel, 120, 150, 3000, 300);
+    PlaceInTwipsOn(*Text1_0, 3140, 120, 1200, 315);
     UpperCaseTyping(*Text1_0);
     connect(Text1_0, &QLineEdit::editingFinished, this, [this] { ValidControl(); });
     auto* journalLabel = new QLabel(QStringLiteral("Journal"), this);
-    PlaceInTwipsOn(*journalLabel, 4200, 150, 800, 300);
-    PlaceInTwipsOn(*ComboSel, 5000, 120, 4000, 315);
+    PlaceInTwipsOn(*journalLabel, 4600, 150, 800, 300);
+    PlaceInTwipsOn(*ComboSel, 5400, 120, 4000, 315);
     connect(ComboSel, &QComboBox::activated, this, [this] { SetData(); });
 
     PlaceInTwipsOn(*SSDBGrid1, 120, 600, 10800, 6000);

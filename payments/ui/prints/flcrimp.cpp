@@ -61,7 +61,7 @@ FLcrimp::FLcrimp()
     , SSDBGrid1Caption(new QLabel(this))
     , model_(new PrintedGridModel(this))
 {
-    resize(platform::ui::TwipsToPixelsX(8400), platform::ui::TwipsToPixelsY(7600));
+    resize(platform::ui::TwipsToPixelsX(10200), platform::ui::TwipsToPixelsY(7600));
     auto* frame = new QGroupBox(QStringLiteral("Critères de recherche"), this);
     PlaceInTwipsOn(*frame, 120, 60, 6600, 1900);
     const char* const checks[] = {"Adressé à", "Compte", "Montant ", "Date "};
@@ -111,8 +111,8 @@ FLcrimp::FLcrimp()
         connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
     SSDBGrid1Caption->setAlignment(Qt::AlignCenter);
-    PlaceInTwipsOn(*SSDBGrid1Caption, 120, 2400, 8100, 300);
-    PlaceInTwipsOn(*SSDBGrid1, 120, 2700, 8100, 4600);
+    PlaceInTwipsOn(*SSDBGrid1Caption, 120, 2400, 9840, 300);
+    PlaceInTwipsOn(*SSDBGrid1, 120, 2700, 9840, 4600);
     SetUpListGrid(*SSDBGrid1, *model_, &PrintedGridModel::ColumnWidth);
     connect(SSDBGrid1, &QTableView::doubleClicked, this, [this] { Command1_Click(3); });
 }
