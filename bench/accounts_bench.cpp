@@ -1,12 +1,13 @@
 // The last entry number and the opening of one account card with its entry lines, on a year of
 // 500,000 entry lines over 5,000 accounts, beside raw SQLite reading the same rows (MAX over the
-// ordinary band, COUNT and SUM of the account's lines) on the same file. An account should open
-// well under 100 ms here.
+// ordinary band; the reads of what the card shows) on the same file. An
+// account should open well under 100 ms here.
 #include "accounts/entrynumbers/lastentryno.h"
 #include "accounts/records/classtable.h"
 #include "accounts/ui/account/fcpt.h"
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
+#include "bench/rawsqlite.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "platform/db/files/database.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <vector>
 #include <sqlite3.h>
 
 namespace db = platform::db;
@@ -142,13 +144,41 @@ void BM_GetLastNoEcr_Raw(benchmark::State& state)
                                           0));
 }
 
+// The reads of what the card shows, as the window's own statements: the account's record, its
+// categories, oppositions, parties, namesakes, fee notes and their total, tasks, its lines in the
+// card's order, and the lines the layer's loop reads too; every column of every row read.
 void BM_OpenCard_Raw(benchmark::State& state)
 {
-    YearPath();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(RawQuery("SELECT * FROM CPT WHERE NUM=?", gShownAccount));
-        benchmark::DoNotOptimize(RawQuery("SELECT COUNT(*), SUM(MT) FROM ECR WHERE NUMCPT=?", gShownAccount));
+    sqlite3* raw = kvbbench::OpenRaw(YearPath());
+    std::vector<sqlite3_stmt*> reads;
+    for (const char* sql :
+         {"SELECT * FROM CPT WHERE NUM=?1", "SELECT * FROM CATCPT ORDER BY LIB", "SELECT * FROM OPPO WHERE NUMCPT=?1",
+          "SELECT INTERV.NUM, CPTINTERV.NUM, ADR1, LOC, BQ_TYPEIBAN, IFU_BENEF, CPTINTERV.IFU_PART, IFU_ERRTXT "
+          "FROM INTERV, CPTINTERV WHERE (DELETED=0 OR DELETED IS NULL) AND NUMINTERV=INTERV.NUM AND NUMCPT=?1 "
+          "ORDER BY IFU_BENEF, ADR1, INTERV.NUM",
+          "SELECT * FROM CPT WHERE LIB=(SELECT LIB FROM CPT WHERE NUM=?1) ORDER BY CLASSE",
+          "SELECT TAXE.NUM, NTAXE, CPT.LIB, TAXE.REF, TAXE.DATE, OBJET, TOTAL, TERMINE FROM CPT, TAXE "
+          "WHERE NUMKVB=CPT.NUM AND NUMKVB=?1 ORDER BY CPT.LIB, NTAXE, TAXE.NUM",
+          "SELECT SUM(TOTAL) FROM TAXE WHERE NUMKVB=?1",
+          "SELECT TACHES.NUM, TACHES.DATE, DTECH, DTALERTE, TACHES.LIB, AUTEUR, RESP, NOTES, CLO, NUMLIEN, CPT.NUM, "
+          "CPT.CLASSE, CPT.NCPT, CPT.LIB FROM TACHES LEFT JOIN CPT ON CPT.NUM=TACHES.NUMLIEN WHERE TACHES.NUM<>0 "
+          "AND NUMLIEN=?1 AND (CLO=0 OR CLO IS NULL) ORDER BY TACHES.DATE, TACHES.NUM",
+          "SELECT * FROM ECR WHERE NUMCPT=?1 ORDER BY AVANCE, NOECR, DATE, NUM",
+          "SELECT * FROM ECR WHERE NUMCPT=?1 ORDER BY NOECR"}) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(raw, sql, -1, &statement, nullptr) != SQLITE_OK)
+            qFatal("%s: %s", sql, sqlite3_errmsg(raw));
+        if (sqlite3_bind_parameter_count(statement) > 0)
+            sqlite3_bind_int(statement, 1, gShownAccount);
+        reads.push_back(statement);
     }
+    for (auto _ : state) {
+        for (sqlite3_stmt* statement : reads)
+            benchmark::DoNotOptimize(kvbbench::ReadRaw(statement));
+    }
+    for (sqlite3_stmt* statement : reads)
+        sqlite3_finalize(statement);
+    sqlite3_close(raw);
 }
 
 BENCHMARK(BM_GetLastNoEcr_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);

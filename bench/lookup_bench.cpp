@@ -1,5 +1,5 @@
 // The account search, the journal year view, the entry label search and the account list search
-// (a range of names holding some 5,300 accounts, each with its last movement) on a year of 500,000 entry lines over
+// (a range of names holding some 5,300 accounts, each with its last movement and its selection row) on a year of 500,000 entry lines over
 // 50,000 accounts, beside raw SQLite reading the same rows on the same file. The layer's figure
 // covers the query and the first page the grid draws.
 #include "accounts/accountlist/accountlistsearch.h"
@@ -21,6 +21,7 @@
 #include <QDate>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <vector>
 
 namespace db = platform::db;
 using platform::Variant;
@@ -155,10 +156,18 @@ double RawQuery(const char* sql)
     return value;
 }
 
+// The search's own statement, every column of every row read; SQLite's LIKE stands in for Jet's
+// (which also folds accents).
 void BM_TitleSearch_Raw(benchmark::State& state)
 {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(RawConnection(),
+                       "SELECT * FROM CPT WHERE LIB LIKE '%DUPONT%' AND (TYPE=0 OR TYPE=2) AND "
+                       "((CLASSE<>'' AND CLASSE IS NOT NULL) OR NCPT LIKE '4011%') ORDER BY LIB,CLASSE",
+                       -1, &statement, nullptr);
     for (auto _ : state)
-        benchmark::DoNotOptimize(RawQuery("SELECT NUM FROM CPT WHERE LIB LIKE '%DUPONT%' AND CLASSE<>'' ORDER BY LIB"));
+        benchmark::DoNotOptimize(kvbbench::ReadRaw(statement));
+    sqlite3_finalize(statement);
 }
 
 void BM_YearView_Raw(benchmark::State& state)
@@ -176,13 +185,46 @@ void BM_LabelSearch_Raw(benchmark::State& state)
                                           "ECR.NUMCPT=CPT.NUM AND LIBELLE LIKE '%NOTAIRE%' ORDER BY ECR.NOECR,ECR.NUM"));
 }
 
+// The same five statements the search runs: the accounts, their lines latest first (the last
+// movement skips switch-over and interest lines, so a MAX(DATE) would not do), their oppositions and
+// notes, then the workstation's selection written in one transaction.
 void BM_ListSearch_Raw(benchmark::State& state)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(RawQuery("SELECT (SELECT MAX(DATE) FROM ECR WHERE NUMCPT=CPT.NUM AND NOECR>0) "
-                                          "FROM CPT WHERE CLASSE='4110' AND LIB>='CLIENT MARTIN 40000' "
-                                          "AND LIB<='CLIENT MARTIN 44999ZZZZZZZ' "
-                                          "ORDER BY LIB"));
+    sqlite3* raw = RawConnection();
+    const char* listed = "CLASSE='4110' AND LIB>='CLIENT MARTIN 40000' AND LIB<='CLIENT MARTIN 44999ZZZZZZZ'";
+    auto prepare = [raw](const QString& sql) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(raw, sql.toUtf8().constData(), -1, &statement, nullptr);
+        return statement;
+    };
+    const QString in = QStringLiteral(" IN (SELECT NUM FROM CPT WHERE %1)").arg(QLatin1String(listed));
+    sqlite3_stmt* accounts = prepare(QStringLiteral("SELECT NUM, * FROM CPT WHERE %1 ORDER BY LIB").arg(QLatin1String(listed)));
+    sqlite3_stmt* lines = prepare(QStringLiteral("SELECT NUMCPT, DATE, LIBELLE, DEV FROM ECR WHERE NUMCPT") + in
+                                  + QStringLiteral(" ORDER BY NUMCPT, DATE DESC, NOECR, NUM"));
+    sqlite3_stmt* oppositions = prepare(QStringLiteral("SELECT NUMCPT, DATE, MOTIF, MT, DATEREGLE FROM OPPO WHERE NUMCPT") + in);
+    sqlite3_stmt* notes = prepare(QStringLiteral("SELECT NUM, OPP FROM CPT WHERE %1").arg(QLatin1String(listed)));
+    sqlite3_stmt* forget = prepare(QStringLiteral("DELETE FROM SELTMP WHERE USER=1"));
+    sqlite3_stmt* select = prepare(QStringLiteral("INSERT INTO SELTMP (USER, NUMIN) VALUES (1, ?)"));
+    std::vector<qint64> nums;
+    for (auto _ : state) {
+        nums.clear();
+        while (sqlite3_step(accounts) == SQLITE_ROW) {
+            nums.push_back(sqlite3_column_int64(accounts, 0));
+            for (int column = 1; column < sqlite3_column_count(accounts); ++column)
+                benchmark::DoNotOptimize(sqlite3_column_text(accounts, column));
+        }
+        sqlite3_reset(accounts);
+        benchmark::DoNotOptimize(kvbbench::ReadRaw(lines) + kvbbench::ReadRaw(oppositions) + kvbbench::ReadRaw(notes));
+        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+        kvbbench::StepRaw(raw, forget);
+        for (const qint64 num : nums) {
+            sqlite3_bind_int64(select, 1, num);
+            kvbbench::StepRaw(raw, select);
+        }
+        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    for (sqlite3_stmt* statement : {accounts, lines, oppositions, notes, forget, select})
+        sqlite3_finalize(statement);
 }
 
 BENCHMARK(BM_TitleSearch_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);

@@ -318,9 +318,11 @@ RawValue RecordsetState::CurrentValue(int column)
         RaiseJet(jeterr::RecordDeleted);
     RawValue value = block.Value(currentRow, column);
     if (value.kind == RowStore::kNotRead) {
-        // First use of this column: read it from here on, with the rows ahead.
+        // First use of this column: read from here on with it. Only the current row is read
+        // again now: a window reading a record field by field would otherwise read the rows
+        // ahead once per field; a scan reads them with the column at its next move.
         Want(column);
-        FetchBlock(pos, 1);
+        RereadCurrent();
         if (currentRow < 0)
             RaiseJet(jeterr::RecordDeleted);
         value = block.Value(currentRow, column);
