@@ -1,6 +1,7 @@
 #include "entry/posting/verifsaisie.h"
 #include "tests/entry/postingdbfixture.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -160,18 +161,6 @@ TEST_F(VerifSaisieTest, OneCurrencyPerEntryButForTheConversionDifference)
     }
 }
 
-TEST_F(VerifSaisieTest, AReceiptInTheOtherCurrencyCountsItsChequesInThatCurrency)
-{
-    PostingGrid grid;
-    grid.lines.push_back(line(1, "12", bank, "4110-000123", client, "100,00", "E15,24/REGLEMENT", "R"));
-    grid.lines[0].sMode = "CHEQUE";
-    grid.lines[0].sChqMt = {"", "15,00", "", ""};
-    EXPECT_EQ(kvb::VerifSaisie(grid).message,
-              "Le total de l'écriture n°1 est de 15,24 EUR alors que le total des chèques reçus est de 15,00 EUR !");
-    grid.lines[0].sChqMt[1] = "15,24";
-    EXPECT_TRUE(kvb::VerifSaisie(grid).ok);
-}
-
 TEST_F(VerifSaisieTest, TheTransitAccountBalancesOutsideAdvanceEntry)
 {
     PostingGrid grid;
@@ -184,15 +173,33 @@ TEST_F(VerifSaisieTest, TheTransitAccountBalancesOutsideAdvanceEntry)
 
 TEST_F(VerifSaisieTest, AReceiptAndItsCheques)
 {
+    // A label with an other-currency head counts in that currency, its cheques too.
+    struct Case {
+        QString label;
+        std::array<QString, 4> cheques;
+        QString message;
+    };
+    const std::vector<Case> cases{
+        {"REGLEMENT", {"", "60,00", "30,00", ""},
+         "Le total de l'écriture n°1 est de 100,00 FRF alors que le total des chèques reçus est de 90,00 FRF !"},
+        {"REGLEMENT", {"", "60,00", "30,00", "10,00"}, ""},
+        {"E15,24/REGLEMENT", {"", "15,00", "", ""},
+         "Le total de l'écriture n°1 est de 15,24 EUR alors que le total des chèques reçus est de 15,00 EUR !"},
+        {"E15,24/REGLEMENT", {"", "15,24", "", ""}, ""},
+    };
     PostingGrid grid;
     grid.lines.push_back(line(1, "12", bank, "4110-000123", client, "100,00", "REGLEMENT", "R"));
     grid.lines[0].sMode = "CHEQUE";
-    grid.lines[0].sChqMt = {"", "60,00", "30,00", ""};
-    EXPECT_EQ(kvb::VerifSaisie(grid).message,
-              "Le total de l'écriture n°1 est de 100,00 FRF alors que le total des chèques reçus est de 90,00 FRF !");
-    grid.lines[0].sChqMt[3] = "10,00";
-    EXPECT_TRUE(kvb::VerifSaisie(grid).ok);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label.toStdString() + " " + c.cheques[3].toStdString());
+        grid.lines[0].colLib = c.label;
+        grid.lines[0].sChqMt = c.cheques;
+        const kvb::VerifResult result = kvb::VerifSaisie(grid);
+        EXPECT_EQ(result.message, c.message);
+        EXPECT_EQ(result.ok, c.message.isEmpty());
+    }
 
+    grid.lines[0].colLib = "REGLEMENT";
     kvb::WritePref(kvb::Pref(65), "12");
     grid.lines[0].sMode = "ESPECES";
     EXPECT_TRUE(kvb::VerifSaisie(grid).message.startsWith(
