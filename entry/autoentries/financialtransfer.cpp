@@ -6,7 +6,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/text/accounts/cptcode.h"
-#include "core/users/techintervention.h"
+#include "entry/deposit/transfers/allow4119saisie.h"
 #include "entry/grid/linerules.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/format/format.h"
@@ -67,11 +67,9 @@ QString FinancialTransfer::Init()
 FinancialJournal FinancialTransfer::FindJournal(const QString& code, QString& message)
 {
     message.clear();
-    const QString deposit = ReadPref(Pref::JlCdcNouveauDo).trimmed();
-    if (!deposit.isEmpty() && code.trimmed() == deposit && !TechSessionOn()) {
-        message = QStringLiteral("Veuillez utiliser la fenêtre \"Consi&gnation...\"  du module \"Ecritures automatiques\".");
+    // The guard shows its own refusal: no message then.
+    if (!AllowJlDOSaisie(code))
         return {};
-    }
     platform::db::Recordset rs = MainDb().OpenRecordset(
         QStringLiteral("SELECT NUM, JL, NCPT, LIB, DEBIT, CREDIT FROM CPT WHERE LEFT(NCPT,1)='5' AND JL=?"), 0, {code});
     FinancialJournal journal;

@@ -25,7 +25,8 @@ public:
     QString Init();
 
     // A bank or cash journal typed as code: its row with its balance before the grid's lines
-    // (DEBIT - CREDIT), or num 0 with the message refusing it.
+    // (DEBIT - CREDIT), or num 0 with the message refusing it (none when the deposit-journal guard
+    // refused it with its own box).
     static FinancialJournal FindJournal(const QString& code, QString& message);
 
     // The destination journal changed: its payee block is taken again when next needed.

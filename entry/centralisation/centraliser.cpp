@@ -29,6 +29,12 @@ namespace kvb {
 
 namespace {
 
+std::function<void()>& centraAfter()
+{
+    static std::function<void()> after;
+    return after;
+}
+
 using platform::Variant;
 
 double centraNumber(const Variant& value)
@@ -484,6 +490,15 @@ void Centraliser()
         throw;
     }
     WriteRentProgState();
+    // A backup copy is taken of committed books only: inside a caller's transaction it waits
+    // for the next centralisation.
+    if (centraAfter() && workspace.TransactionLevel() == 0)
+        centraAfter()();
+}
+
+void InstallAfterCentralisation(std::function<void()> after)
+{
+    centraAfter() = std::move(after);
 }
 
 } // namespace kvb

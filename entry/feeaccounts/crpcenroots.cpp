@@ -50,8 +50,10 @@ QString GetRacinesCRPCEN()
     QString merged = included;
     if (!merged.isEmpty())
         merged += QLatin1Char('+');
-    // The discount roots are always closed by "-", an empty exclusion when parameter 31 has none.
-    return merged + discount + QLatin1Char('-') + excluded;
+    merged += discount;
+    if (!excluded.isEmpty())
+        merged += QLatin1Char('-') + excluded;
+    return merged;
 }
 
 QString DescribeRootList(const QString& roots)

@@ -10,6 +10,7 @@
 #include "core/text/accounts/cptcode.h"
 #include "core/text/strings/textitems.h"
 #include "core/users/techintervention.h"
+#include "entry/deposit/transfers/allow4119saisie.h"
 #include "entry/grid/gridrows.h"
 #include "entry/grid/linerules.h"
 #include "entry/posting/saveecr.h"
@@ -330,9 +331,7 @@ void EntryGrid::accountKey(size_t i, bool backward)
         line.colCpt.clear();
         return;
     }
-    if (!allowGuard(code.startsWith(QLatin1String("4119")) && !TechSessionOn(),
-                    QStringLiteral("Veuillez utiliser la fenêtre \"Consi&gnation...\"  du module \"Ecritures "
-                                   "automatiques\" de la saisie des écritures."))) {
+    if (!Allow4119Saisie(code)) {
         line.colCpt.clear();
         return;
     }

@@ -5,7 +5,6 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
-#include "core/users/techintervention.h"
 #include "entry/grid/gridrows.h"
 #include "entry/grid/linerules.h"
 #include "entry/numbering/entrygridnumbers.h"
@@ -443,15 +442,6 @@ void EntryGrid::gotFocus(size_t line, EntryCell cell)
     }
     case EntryCell::None: return;
     }
-}
-
-// The guards of the consignation accounts and of the new deposit-account journal.
-bool EntryGrid::allowGuard(bool refused, const QString& text)
-{
-    if (!refused)
-        return true;
-    platform::ui::MsgBox(text, platform::ui::vbOKOnly, QStringLiteral("Saisie interdite !"));
-    return hooks_.ctrlHeld && hooks_.ctrlHeld() && AskTechIntervention(QString(), 0);
 }
 
 } // namespace kvb

@@ -261,7 +261,6 @@ private:
     bool duplicateTransferAccepted(size_t i);
     int labelMaxLength(size_t i) const;
     void pieceAuto(size_t i);
-    bool allowGuard(bool refused, const QString& text);
     // A journal typed while entries wait for the follow-up of the day: refused, the follow-up offered.
     bool journalBlocked(PostingLine& line);
     QString lineLimitMessage() const;

@@ -6,10 +6,9 @@
 
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
-#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
-#include "core/users/techintervention.h"
+#include "entry/deposit/transfers/allow4119saisie.h"
 #include "entry/grid/gridrows.h"
 #include "entry/grid/linerules.h"
 #include "entry/numbering/entrygridnumbers.h"
@@ -203,11 +202,7 @@ void EntryGrid::journalKey(size_t i, bool backward)
         return;
     }
     if (passed) {
-        const QString deposit = ReadPref(Pref::JlCdcNouveauDo).trimmed();
-        const bool refused = !deposit.isEmpty() && line.colJl.trimmed() == deposit;
-        if (!allowGuard(refused && !TechSessionOn(),
-                        QStringLiteral("Veuillez utiliser la fenêtre \"Consi&gnation...\"  du module "
-                                       "\"Ecritures automatiques\"."))) {
+        if (!AllowJlDOSaisie(line.colJl)) {
             line.colJl.clear();
             return;
         }

@@ -92,6 +92,42 @@ HistoryLine historyPostedLine(const platform::db::Recordset& rs, bool journal, b
     return line;
 }
 
+// The captions and, in advance entry, the balance with the advance lines.
+HistoryView historyFinish(HistoryView& view, bool advanceMode)
+{
+    view.balanceCaption = view.heldTotal != 0 ? QStringLiteral("Solde prévu") : QStringLiteral("Solde");
+    if (advanceMode) {
+        view.balance = view.balanceJ1;
+        view.heldTotal = 0;
+        view.advanceTotal = 0;
+    }
+    return view;
+}
+
+// A row of a client account's entry list; grouping and total rows have no entry number.
+HistoryLine historyClientLine(const ClientLine& row)
+{
+    HistoryLine line;
+    line.num = row.IsEntryLine() ? row.Num() : 0;
+    line.noEcr = row.IsEntryLine() ? qint32(row.Number(ClNoEcr)) : 0;
+    line.held = line.noEcr > noecr::HeldBand;
+    line.noEcrText = !row.IsEntryLine() ? row.cells.at(ClNoEcr)
+                     : line.held        ? QStringLiteral("SAS")
+                                        : QStringLiteral("%1").arg(line.noEcr, 6, 10, QLatin1Char('0'));
+    line.date = row.Date();
+    line.jl = row.IsEntryLine() ? QStringLiteral("%1").arg(int(row.Number(ClJl)), 2, 10, QLatin1Char('0')) : row.cells.at(ClJl);
+    line.piece = row.cells.at(ClPiece);
+    line.pointage = row.pointage;
+    line.libelle = row.cells.at(ClLibelle);
+    line.mt = GridRound(row.Number(ClMt));
+    line.avance = int(row.Number(ClAvance));
+    line.numCpt = qint32(row.Number(ClNumCpt));
+    line.balance = GridRound(row.Number(ClSolde));
+    const int dev = int(row.Number(ClDev));
+    line.otherCurrency = EuroSwitchedOver() && (dev == 1 || dev == 2);
+    return line;
+}
+
 } // namespace
 
 void ReadHistoryPointage(HistoryLine& line)
@@ -128,7 +164,7 @@ bool IsHistoryClientClass(const QString& classe)
 }
 
 HistoryView LoadHistory(qint32 num, const std::vector<TypedHistoryLine>& typed, bool descending, bool advanceMode,
-                        const QDate& accountingDate)
+                        const QDate& accountingDate, const ClientRowsSource& clientRows)
 {
     HistoryView view;
     view.num = num;
@@ -148,6 +184,13 @@ HistoryView LoadHistory(qint32 num, const std::vector<TypedHistoryLine>& typed, 
     const QString order = QStringLiteral(" ORDER BY AVANCE") + direction + QStringLiteral(",NOECR") + direction
                           + QStringLiteral(",DATE") + direction + QStringLiteral(",NUM") + direction;
     const bool operations = IsZuqEdition() && !view.journal;
+    if (view.clientAccount && clientRows) {
+        for (const ClientLine& row : clientRows(QStringLiteral("SELECT * FROM ECR WHERE NUMCPT=?") + order, {num}))
+            view.lines.push_back(historyClientLine(row));
+        if (!descending)
+            historyAddTyped(view, typed, descending, accountingDate);
+        return historyFinish(view, advanceMode);
+    }
     platform::db::Recordset rs = view.journal
         ? MainDb().OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE NUMJRL=?") + order, 0, {view.jl.toInt()})
         : operations
@@ -166,14 +209,7 @@ HistoryView LoadHistory(qint32 num, const std::vector<TypedHistoryLine>& typed, 
     rs.Close();
     if (!descending)
         historyAddTyped(view, typed, descending, accountingDate);
-
-    view.balanceCaption = view.heldTotal != 0 ? QStringLiteral("Solde prévu") : QStringLiteral("Solde");
-    if (advanceMode) {
-        view.balance = view.balanceJ1;
-        view.heldTotal = 0;
-        view.advanceTotal = 0;
-    }
-    return view;
+    return historyFinish(view, advanceMode);
 }
 
 } // namespace kvb

@@ -4,8 +4,13 @@
 // balances above the grid (with the held EDI lines and the lines typed in advance).
 #pragma once
 
+#include "accounts/entries/clientlines.h"
+#include "platform/vb/variant/variant.h"
+
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace kvb {
@@ -66,10 +71,15 @@ bool IsHistoryClientClass(const QString& classe);
 // it shows, not for every line of a long account.
 void ReadHistoryPointage(HistoryLine& line);
 
+// The rows of a client account's entry list (archived years and fee invoices as the account window
+// lists them) for the entries query sql, its "?" bound from parameters.
+using ClientRowsSource = std::function<std::vector<ClientLine>(const QString& sql, const QList<platform::Variant>& parameters)>;
+
 // DMatch.init without the window: account (or journal) num of the open year, the typed lines of
 // the entry window (all of them: those of another account are skipped), descending when the
-// chronology is reversed, advanceMode when the entry window types in advance.
+// chronology is reversed, advanceMode when the entry window types in advance. A client account
+// takes its posted lines from clientRows when one is given.
 HistoryView LoadHistory(qint32 num, const std::vector<TypedHistoryLine>& typed, bool descending, bool advanceMode,
-                        const QDate& accountingDate);
+                        const QDate& accountingDate, const ClientRowsSource& clientRows = {});
 
 } // namespace kvb

@@ -3,12 +3,12 @@
 #include "accounts/entrynumbers/lastentryno.h"
 #include "accounts/entrynumbers/linestates.h"
 #include "core/amounts/amounts.h"
+#include "core/amounts/taxeformula.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/officearea.h"
 #include "core/text/accounts/cptcode.h"
 #include "core/users/currentuser.h"
-#include "entry/indivision/indivshare.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/format/format.h"
@@ -110,7 +110,8 @@ void indivSplitLine(platform::db::Database db, const IndivLine& line, bool advan
     double written = 0;
     for (size_t i = 0; i < owners.size(); ++i) {
         const IndivCoOwner& owner = owners[i];
-        const double share = EvalIndivShare(owner.part).value_or(0.0);
+        // The share as the account card checks the co-owners' shares add up to 100 %.
+        const double share = EvalTaxeFormula(owner.part);
         const double amount = RoundMtFormat(i + 1 == owners.size() ? line.mt - written : share * line.mt, 0);
         if (std::fabs(amount) < 0.01)
             continue;

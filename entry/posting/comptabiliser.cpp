@@ -5,6 +5,7 @@
 #include "entry/centralisation/centraliser.h"
 #include "entry/draft/draftfile.h"
 #include "entry/levies/ifulevies.h"
+#include "entry/posting/printoffer.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/variant/error.h"
 
@@ -165,6 +166,9 @@ PostingOutcome Comptabiliser(PostingGrid& grid, PostingFlags& flags, PostingWind
     if (outcome != PostingOutcome::Posted)
         return outcome;
 
+    // The pieces just written are offered for printing, unless the caller posts for its own work.
+    if (result.lcrRows > 0 && !flags.bord && !flags.enregistrementConfirmed)
+        OfferToPrintAfterPosting();
     window.FocusTypingJournal();
     if (!grid.advanceMode && result.noStart > 0 && result.noEnd > 0
         && ReadPref(Pref::AfficheNoEcrApresComptabilisation) == QLatin1String("1") && !flags.enregistrementConfirmed)

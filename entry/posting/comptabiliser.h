@@ -39,6 +39,7 @@ struct PostingFlags {
     bool validAll = false;                 // bValidAll: check every line first (SetValidAll)
     bool enregistrementConfirmed = false;  // the caller confirmed: no question, no offer, no view
     bool contrepasseSerieEnModeTech = false; // technician reversal series: VerifSaisie's failure ignored
+    bool bord = false;                     // bBord: another module posts before its own work: no offer
 };
 
 enum class PostingOutcome {

@@ -5,6 +5,8 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
+#include "accounts/labels/labelheads.h"
+#include "entry/grid/linerules.h"
 #include "entry/posting/saveecr.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/vb/variant/conversions.h"
@@ -80,6 +82,20 @@ double verifEntryTotal(const PostingGrid& grid, size_t first)
     double total = 0;
     for (size_t j = first; j < verifEntryEnd(grid, first); ++j)
         total += LineAmount(grid.lines[j], grid.debitCredit);
+    return RoundMtFormat(total, 0);
+}
+
+// The total a receipt's cheques must make: a line whose label carries an other-currency head counts
+// with the amount written in that head. otherCurrency tells whether the last line counted had one.
+double verifReceiptTotal(const PostingGrid& grid, size_t first, bool& otherCurrency)
+{
+    double total = 0;
+    otherCurrency = false;
+    for (size_t j = first; j < verifEntryEnd(grid, first); ++j) {
+        const QString head = GetPrefixeMtLib(grid.lines[j].colLib);
+        otherCurrency = !head.isEmpty();
+        total += otherCurrency ? ParseMt(head.mid(1, head.size() - 2)) : LineAmount(grid.lines[j], grid.debitCredit);
+    }
     return RoundMtFormat(total, 0);
 }
 
@@ -161,6 +177,17 @@ VerifResult VerifSaisie(PostingGrid& grid, const VerifCellChecks& checks)
         }
     }
 
+    // 4. One currency per entry; the conversion difference goes to 668800 in the books' currency.
+    for (size_t j = 1; j < n; ++j) {
+        if (lines[j].noEcr != lines[j - 1].noEcr)
+            continue;
+        const bool headHere = !GetPrefixeMtLib(lines[j].colLib).isEmpty();
+        const bool headAbove = !GetPrefixeMtLib(lines[j - 1].colLib).isEmpty();
+        if (headHere != headAbove && lines[j].colCpt.trimmed() != QLatin1String("668800"))
+            return verifFail(QStringLiteral("Le devise de l'écriture ne peut pas varier au cours d'une même écriture !"), j,
+                             EntryCell::Amount);
+    }
+
     // 5. One journal per entry.
     for (size_t j = 1; j < n; ++j) {
         if (lines[j].noEcr == lines[j - 1].noEcr && lines[j].colJl != lines[j - 1].colJl) {
@@ -198,7 +225,7 @@ VerifResult VerifSaisie(PostingGrid& grid, const VerifCellChecks& checks)
 
     VerifResult result;
     // 8. The always-balanced journals: an unbalanced entry only in a journal balanced before it.
-    const QString balancedJournals = ReadPref(Pref(66));
+    const QString balancedJournals = GetJlSoldesList();
     for (size_t j = 0; j < n;) {
         const size_t end = verifEntryEnd(grid, j);
         const QString journal = lines[j].colJl.trimmed();
@@ -237,14 +264,15 @@ VerifResult VerifSaisie(PostingGrid& grid, const VerifCellChecks& checks)
         result = verifFail(QStringLiteral("Le compte %1 n'est pas soldé !").arg(TransitAccount()), n, EntryCell::Journal);
 
     // 11. A receipt paid by cheques: the cheques make the entry's total.
-    const QString currency = Settings().BookCurrency;
     const QString format = AmountFormat();
     for (size_t j = 0; j < n; j = verifEntryEnd(grid, j)) {
         const size_t end = verifEntryEnd(grid, j);
         const bool receipt = j == 0 || (end == j + 1 && lines[j].colPiece.trimmed().startsWith(QLatin1Char('R')));
         if (!receipt || lines[j].sMode != QLatin1String("CHEQUE"))
             continue;
-        const double total = verifEntryTotal(grid, j);
+        bool otherCurrency = false;
+        const double total = verifReceiptTotal(grid, j, otherCurrency);
+        const QString currency = otherCurrency ? Settings().OtherCurrency : Settings().BookCurrency;
         double cheques = 0;
         for (int slot = 1; slot <= 3; ++slot)
             cheques += RoundMtFormat(ParseMt(lines[j].sChqMt[size_t(slot)]), 0);
@@ -263,7 +291,8 @@ VerifResult VerifSaisie(PostingGrid& grid, const VerifCellChecks& checks)
     for (size_t j = 0; j < n; j = verifEntryEnd(grid, j)) {
         const PostingLine& line = lines[j];
         const QString journal = line.colJl.trimmed();
-        if (line.colPiece.trimmed() == QLatin1String("R") && verifEntryTotal(grid, j) > 0
+        bool otherCurrency = false;
+        if (line.colPiece.trimmed() == QLatin1String("R") && verifReceiptTotal(grid, j, otherCurrency) > 0
             && (journal == portfolio || journal == officeCheques) && line.sMode != QLatin1String("CHEQUE")) {
             return verifFail(QStringLiteral("Le mode de paiement d'un reçu sur le journal %1 doit obligatoirement être "
                                             "'Chèque' !\nEn validant sur la zone pièce sélectionnée, le programme remettra "

@@ -34,6 +34,7 @@
 #include "schema/upgrade/chain/upgradeservices.h"
 #include "schema/repair/services/deposittransferservice.h"
 #include "schema/repair/services/rbqrebuildservice.h"
+#include "shell/backup/autosave.h"
 #include "shell/update/deliveredupdate.h"
 #include "shell/update/updatecheck.h"
 
@@ -91,6 +92,8 @@ void InstallProgramServices()
     InstallTextFilePrinter(PrintTextFile);
     InstallOpenArchDb(OpenArchDb);
     InstallCentraliser(Centraliser);
+    // Every posting's centralisation gives the automatic backup copy its chance.
+    InstallAfterCentralisation([] { CheckAutoSave(false); });
     InstallLeaseRentTotal([](qint32 num) {
         LoadParamLoyers();
         const std::optional<LeaseRecord> lease = ReadLease(num);

@@ -61,15 +61,17 @@ bool OpenChangementDate(QString& dateText, const DateChangeHost& host, bool* mon
         dateText = dialog.Label2->text();
         result = CheckRentProgDate(dateText);
     }
+    // A new month closes the last one: its RADAR record is due, as every month's of new books.
+    if (result && (dialog.bChgtMois || GetLastNoEcr(false, QString(), false) <= 1)) {
+        dialog.Hide();
+        CalcRadarData(dateText, false);
+    }
     if (result && dateText != dialog.DateOri) {
         changementdateRemindDeclaration(host);
         RemindIfuAnnualDecl(dateText, host.ifuHistoryCaption);
         if (dialog.bChgtMois)
             changementdateRemindDefinitiveDeclaration();
     }
-    // A new month closes the last one: its RADAR record is due, as every month's of new books.
-    if (result && (dialog.bChgtMois || GetLastNoEcr(false, QString(), false) <= 1))
-        CalcRadarData(dateText, false);
     if (monthChanged != nullptr)
         *monthChanged = dialog.bChgtMois;
     dialog.Unload();

@@ -130,7 +130,8 @@ bool DVrtBQ::validJournal(int index, QString& prompt)
 {
     FinancialJournal journal = FinancialTransfer::FindJournal(Text1[index].text().trimmed(), prompt);
     if (journal.num == 0) {
-        if (prompt.startsWith(QLatin1String("Veuillez utiliser")))
+        // Refused by the deposit-journal guard, which said why: the journal goes.
+        if (prompt.isEmpty())
             Text1[index].clear();
         clearSlot(index);
         return false;

@@ -17,7 +17,6 @@
 #include "entry/draft/draftfile.h"
 #include "entry/grid/linerules.h"
 #include "entry/grid/paymentdetailsdialog.h"
-#include "entry/posting/printoffer.h"
 #include "entry/ui/autoentries/autoentrydialogs.h"
 #include "entry/ui/grid/entrypopupmenus.h"
 #include "entry/ui/grid/fsaisiegenerated.h"
@@ -490,10 +489,8 @@ PostingOutcome FSaisie::Comptabiliser()
     if (outcome == PostingOutcome::Posted)
         model_.Reset();
     Sync();
-    if (outcome == PostingOutcome::Posted) {
-        OfferToPrintAfterPosting();
+    if (outcome == PostingOutcome::Posted)
         ContinueSoldeCLI(*this);
-    }
     return outcome;
 }
 

@@ -2,12 +2,17 @@
 
 #include "accounts/records/rowvalues.h"
 #include "accounts/ui/controls/ecrdocpopup.h"
+#include "accounts/ui/hooks/cptarchivehooks.h"
 #include "core/amounts/amounts.h"
 #include "core/dialogs/askvalue.h"
 #include "core/records/prefs/prefs.h"
+#include "core/records/year/maindb.h"
+#include "core/records/year/yearflags.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/consultcolumns.h"
 #include "core/settings/globalsettings.h"
+#include "core/settings/programini.h"
+#include "entry/ui/grid/entrymenucommands.h"
 #include "platform/uiservices/dialogservice.h"
 #include "print/job/hooks/cptstatementhook.h"
 #include "platform/uiservices/hourglass.h"
@@ -84,10 +89,11 @@ DMatch::DMatch(QWidget* parent)
     Label1.Add(1, new QLabel(QStringLiteral("Mt Euros"), this));
     ComboGroup->addItems({QStringLiteral("Reports de taxes détaillés"), QStringLiteral("Reports de taxes centralisés"),
                           QStringLiteral("Reports de taxes semi-centralisés")});
-    // The client accounts' entry list with its archive and fee groupings is not in the program:
-    // their history lists the lines as any other account's, without these two options.
+    // Shown for a client account, whose lines come from the entry list of the account window.
     CheckArchive->hide();
     ComboGroup->hide();
+    connect(CheckArchive, &QCheckBox::clicked, this, [this] { CheckArchive_Click(); });
+    connect(ComboGroup, &QComboBox::activated, this, [this] { ComboGroup_Click(); });
     // The statement print comes with the reports, installed at start-up.
     Command1->setEnabled(bool(InstalledCptStatementPrinter()));
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -130,9 +136,30 @@ void DMatch::init(qint32 num, std::vector<TypedHistoryLine> typed, bool bVisu)
         const int wide = screen != nullptr && screen->geometry().width() < 1024 ? 11000 : 14450;
         resize(platform::ui::TwipsToPixelsX(wide), height());
     }
+    if (!laidOut_) {
+        ComboGroup->setCurrentIndex(
+            qBound(0, int(platform::Val(ReadProgramParam(QStringLiteral("VISU_REPORT"), QStringLiteral("0")))), 2));
+        CheckArchive->setChecked(platform::Val(ReadProgramParam(QStringLiteral("VISU_ARCHIVE"), QStringLiteral("0"))) != 0);
+    }
     const bool descending = GetChronoOrder() == QLatin1String("DESC");
     const QDate accountingDate = ValueDate(ReadPref(Pref::DateComptable));
-    model_.SetView(LoadHistory(num, typed_, descending, false, accountingDate), !bVisu);
+    // A client account lists its lines as its window's entry list does, the archived years and
+    // the fee invoices as the two options say; without that list (no archives, an archive copy
+    // open) as any other account.
+    const CptArchiveHooks& hooks = InstalledCptArchiveHooks();
+    ClientRowsSource clientRows;
+    if (hooks.ecrListText && !IsArchiveDatabase(MainDb().Name())) {
+        clientRows = [this, &hooks](const QString& sql, const QList<platform::Variant>& parameters) {
+            return ReadClientLines(
+                hooks.ecrListText(MainDb(), sql, parameters, CheckArchive->isChecked(), ComboGroup->currentIndex()));
+        };
+    }
+    // In advance entry the balance shown is the one with the advance lines.
+    model_.SetView(LoadHistory(num, typed_, descending, entry::EntryWindowInAdvanceMode(), accountingDate, clientRows),
+                   !bVisu);
+    const bool clientOptions = clientRows && model_.View().clientAccount;
+    CheckArchive->setVisible(clientOptions);
+    ComboGroup->setVisible(clientOptions);
     euro_ = EuroPointing(Settings().CounterValueRate);
     for (int i = 0; i < 2; ++i) {
         Text1[i].setText(euro_.Text1[i]);
@@ -169,6 +196,23 @@ void DMatch::init(qint32 num, std::vector<TypedHistoryLine> typed, bool bVisu)
     showBalances();
     SSDBGrid2->clearSelection();
     SSDBGrid2->show();
+}
+
+void DMatch::CheckArchive_Click()
+{
+    if (CheckArchive->isHidden())
+        return;
+    WriteProgramParam(QStringLiteral("VISU_ARCHIVE"), CheckArchive->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    init(num_, typed_, bVisu_);
+}
+
+void DMatch::ComboGroup_Click()
+{
+    if (ComboGroup->isHidden())
+        return;
+    WriteProgramParam(QStringLiteral("VISU_REPORT"), QString::number(ComboGroup->currentIndex()));
+    ComboGroup->hide();
+    init(num_, typed_, bVisu_);
 }
 
 void DMatch::showBalances()

@@ -96,7 +96,10 @@ int VerifModeleAlerte(FSaisie& window)
 bool RecallModele(FSaisie& window, qint32 num, bool fromAlert)
 {
     if (!fromAlert && modelmenuGridHoldsLines(window)) {
+        // The lines typed before the model are posted for it: no printing offer in between.
+        window.Flags().bord = true;
         window.Comptabiliser();
+        window.Flags().bord = false;
         if (ReadPref(Pref::AfficheNoEcrApresComptabilisation) == QLatin1String("1"))
             return false;
     }

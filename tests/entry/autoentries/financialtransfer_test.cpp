@@ -36,6 +36,17 @@ TEST_F(FinancialTransferTest, TheTransitAccountAndTheJournalsMustExist)
     EXPECT_EQ(transfer.Init(), "Le compte 58000000 'Virements de fonds' n'existe pas !");
 }
 
+TEST_F(FinancialTransferTest, TheNewDepositJournalIsRefusedByItsGuard)
+{
+    kvb::WritePref(kvb::Pref::JlCdcNouveauDo, "12");
+    dialogs.AnswerMsgBox(platform::ui::vbOK,
+                         "Veuillez utiliser la fenêtre \"Consi&gnation...\"  du module \"Ecritures automatiques\".");
+    QString message = "avant";
+    EXPECT_EQ(kvb::FinancialTransfer::FindJournal("12", message).num, 0);
+    EXPECT_EQ(message, QString()); // the guard's box said why
+    EXPECT_EQ(kvb::FinancialTransfer::FindJournal("13", message).num, otherBank);
+}
+
 TEST_F(FinancialTransferTest, PiecesAreCheckedAndNumbered)
 {
     kvb::FinancialTransfer transfer = ready();

@@ -1,4 +1,5 @@
 #include "entry/centralisation/centraliser.h"
+#include "platform/db/files/workspace.h"
 #include "tests/entry/postingdbfixture.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,24 @@ TEST_F(CentraliserTest, ClosedAccountsAndLastMovement)
     EXPECT_EQ(number("SELECT CLOSAISIE FROM CPT WHERE NUM=?", {closedZero}), 1);
     EXPECT_EQ(number("SELECT COUNT(*) FROM CPT WHERE NUM=? AND DERNMVT=#01/02/2026#", {closedZero}), 1);
     EXPECT_EQ(number("SELECT COUNT(*) FROM CPT WHERE NUM=? AND DERNMVT=#03/02/2026#", {client}), 1);
+}
+
+TEST_F(CentraliserTest, TheBackupCheckFollowsOnlyACommittedCentralisation)
+{
+    int checks = 0;
+    kvb::InstallAfterCentralisation([&checks] { ++checks; });
+    post(1, client, 100, QDate(2026, 3, 5));
+    kvb::Centraliser();
+    EXPECT_EQ(checks, 1);
+
+    // Inside a caller's transaction the books are not yet committed: no copy of them.
+    platform::db::Workspace& workspace = platform::db::Workspace::Default();
+    workspace.BeginTrans();
+    post(2, client, 50, QDate(2026, 3, 6));
+    kvb::Centraliser();
+    workspace.CommitTrans();
+    EXPECT_EQ(checks, 1);
+    kvb::InstallAfterCentralisation(nullptr);
 }
 
 } // namespace

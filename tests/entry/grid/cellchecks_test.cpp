@@ -4,6 +4,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/officearea.h"
 #include "core/users/currentuser.h"
+#include "core/users/techintervention.h"
 #include "entry/grid/linerules.h"
 #include "tests/core/questionscript.h"
 #include "tests/entry/grid/entrygridfixture.h"
@@ -106,6 +107,24 @@ TEST_F(CellChecksTest, ConsignationAccountsAskForTheirWindow)
     type({"12", "4119-000001"});
     EXPECT_EQ(focus(), EntryCell::Account);
     EXPECT_EQ(grid->Line(0).colCpt, QString());
+}
+
+TEST_F(CellChecksTest, NewDepositJournalAsksForTheConsignationWindow)
+{
+    addJournal("14", "51240000", "CDC NOUVEAU DO");
+    kvb::WritePref(kvb::Pref::JlCdcNouveauDo, "14");
+    dialogs.AnswerMsgBox(platform::ui::vbOK,
+                         "Veuillez utiliser la fenêtre \"Consi&gnation...\"  du module \"Ecritures automatiques\".");
+    type({"14"});
+    EXPECT_EQ(focus(), EntryCell::Journal);
+    EXPECT_EQ(grid->Line(0).colJl, QString());
+
+    // An open technician session lifts the guard.
+    kvb::SetTechSessionOn(true);
+    grid->SetFocus(0, EntryCell::Journal);
+    type({"14"});
+    kvb::SetTechSessionOn(false);
+    EXPECT_EQ(focus(), EntryCell::Account);
 }
 
 TEST_F(CellChecksTest, AmountCellSingleColumn)

@@ -67,6 +67,33 @@ TEST_F(HistoryLinesTest, DescendingOrderPutsTheTypedLinesFirstNewestFirst)
     EXPECT_DOUBLE_EQ(view.lines[1].balance, 1.0);
 }
 
+TEST_F(HistoryLinesTest, AClientAccountTakesItsLinesFromTheEntryList)
+{
+    addLine(3, QDate(2026, 3, 1), 0, client, 10);
+    QString asked;
+    const kvb::ClientRowsSource source = [&asked](const QString& sql, const QList<platform::Variant>&) {
+        asked = sql;
+        // An archived line, then a fee invoice folded into one row without an entry number.
+        return kvb::ReadClientLines("000002\t15/12/2025\t70\t\tF123\tHONORAIRES\t\t25\t25\t25\t25\t0\t7\t0\t70\t0\t1\t\r"
+                                    "\t\t\t\t\tREPORT DE TAXES\t\t10\t10\t35\t10\t0\t7\t0\t70\t0\t2\t");
+    };
+    const kvb::HistoryView view = kvb::LoadHistory(client, {typedLine(client, 5, "9", "REGLEMENT")}, false, false, day, source);
+    EXPECT_TRUE(asked.startsWith("SELECT * FROM ECR WHERE NUMCPT=?")) << asked.toStdString();
+    ASSERT_EQ(view.lines.size(), 3u);
+    EXPECT_EQ(view.lines[0].noEcrText, QString("000002"));
+    EXPECT_EQ(view.lines[0].jl, QString("70"));
+    EXPECT_DOUBLE_EQ(view.lines[0].mt, 25.0);
+    EXPECT_EQ(view.lines[1].num, 0);
+    EXPECT_EQ(view.lines[1].libelle, QString("REPORT DE TAXES"));
+    EXPECT_DOUBLE_EQ(view.lines[1].balance, 35.0);
+    EXPECT_TRUE(view.lines[2].typed);
+
+    // A general account keeps its own lines.
+    asked.clear();
+    kvb::LoadHistory(fees, {}, false, false, day, source);
+    EXPECT_TRUE(asked.isEmpty());
+}
+
 TEST_F(HistoryLinesTest, AJournalListsTheLinesOfItsCode)
 {
     db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, NUMJRL, MT) VALUES (6, ?, 0, ?, 12, -15)",

@@ -1,4 +1,3 @@
-#include "entry/indivision/indivshare.h"
 #include "entry/indivision/splitecrindiv.h"
 #include "tests/entry/postingdbfixture.h"
 
@@ -24,15 +23,6 @@ protected:
         return got;
     }
 };
-
-TEST(IndivShare, FractionsPercentagesAndNumbers)
-{
-    EXPECT_DOUBLE_EQ(*kvb::EvalIndivShare("1/3"), 1.0 / 3);
-    EXPECT_DOUBLE_EQ(*kvb::EvalIndivShare("12,5 %"), 0.125);
-    EXPECT_DOUBLE_EQ(*kvb::EvalIndivShare("0.25"), 0.25);
-    EXPECT_FALSE(kvb::EvalIndivShare("1/0"));
-    EXPECT_FALSE(kvb::EvalIndivShare("moitié"));
-}
 
 TEST_F(SplitEcrIndivTest, TheLastCoOwnerTakesTheRemainder)
 {

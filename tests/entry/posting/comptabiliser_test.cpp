@@ -1,6 +1,7 @@
 #include "core/workstation/posts/lockfile.h"
 #include "entry/draft/draftfile.h"
 #include "entry/posting/comptabiliser.h"
+#include "entry/posting/printoffer.h"
 #include "platform/db/recordset/field.h"
 #include "platform/vb/format/format.h"
 #include "tests/entry/imports/importfixture.h"
@@ -191,6 +192,46 @@ TEST_F(ComptabiliserTest, AReceiptIsPostedWithoutAPrintingQuestionAndTheEntriesS
     confirmed.enregistrementConfirmed = true;
     EXPECT_EQ(run(grid, confirmed), PostingOutcome::Posted);
     EXPECT_EQ(window.shownEntries.size(), 1);
+}
+
+TEST_F(ComptabiliserTest, ThePrintingOfferFollowsOnlyAPostingThatWrotePiecesForItsOwnSake)
+{
+    int offers = 0;
+    kvb::InstallPrintOfferAfterPosting([&offers] { ++offers; });
+    struct Case {
+        const char* name;
+        bool receipt;
+        bool confirmed;
+        bool bord;
+        int offers;
+    };
+    const std::vector<Case> cases{
+        {"a receipt typed and posted", true, false, false, 1},
+        {"no receipt nor letter-cheque", false, false, false, 0},
+        {"confirmed by the generator", true, true, false, 0},
+        {"posted before another module's work", true, false, true, 0},
+    };
+    qint32 entry = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        offers = 0;
+        PostingGrid grid;
+        if (c.receipt) {
+            grid.lines.push_back(line(entry, "12", bank, "4110-000123", client, "20,00", "REGLEMENT", "R"));
+            grid.lines.push_back(line(entry, "12", bank, "70610000", fees, "-20,00", "REGLEMENT", "R"));
+        } else {
+            addSaleEntry(grid, entry, "5,00");
+        }
+        ++entry;
+        kvb::PostingFlags flags;
+        flags.enregistrementConfirmed = c.confirmed;
+        flags.bord = c.bord;
+        if (!c.confirmed)
+            dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment enregistrer ces écritures ?");
+        EXPECT_EQ(run(grid, flags), PostingOutcome::Posted);
+        EXPECT_EQ(offers, c.offers);
+    }
+    kvb::InstallPrintOfferAfterPosting(nullptr);
 }
 
 TEST_F(ComptabiliserTest, AFailureAtAnyWriteLeavesTheDatabaseAndTheLockAsBefore)

@@ -1,6 +1,7 @@
 #include "entry/posting/verifsaisie.h"
 #include "tests/entry/postingdbfixture.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -120,6 +121,46 @@ TEST_F(VerifSaisieTest, AlwaysBalancedJournalsWhenBalancedBefore)
     EXPECT_TRUE(kvb::VerifSaisie(grid).ok);
 }
 
+TEST_F(VerifSaisieTest, TheBalancedJournalsListIsReadWhateverItsSeparators)
+{
+    kvb::WritePref(kvb::Pref(66), "41, 70 ;42");
+    PostingGrid grid;
+    grid.lines.push_back(line(1, "70", sales, "70610000", fees, "0,02", "ECART"));
+    EXPECT_EQ(kvb::VerifSaisie(grid).message, "Le journal 70 n'est pas soldé dans l'écriture 1 !");
+}
+
+TEST_F(VerifSaisieTest, OneCurrencyPerEntryButForTheConversionDifference)
+{
+    const QString refusal = "Le devise de l'écriture ne peut pas varier au cours d'une même écriture !";
+    struct Case {
+        const char* name;
+        QString firstLabel;
+        QString secondLabel;
+        QString secondAccount;
+        bool refused;
+    };
+    const std::vector<Case> cases{
+        {"both in the books' currency", "VENTE", "VENTE", "70610000", false},
+        {"both in the other currency", "E15,24/VENTE", "E15,24/VENTE", "70610000", false},
+        {"one in each", "E15,24/VENTE", "VENTE", "70610000", true},
+        {"the difference on 668800", "E15,24/VENTE", "ARRONDI", "668800", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PostingGrid grid;
+        addSaleEntry(grid, 1, "100,00");
+        grid.lines[0].colLib = c.firstLabel;
+        grid.lines[1].colLib = c.secondLabel;
+        grid.lines[1].colCpt = c.secondAccount;
+        const kvb::VerifResult result = kvb::VerifSaisie(grid);
+        EXPECT_EQ(result.message == refusal, c.refused) << result.message.toStdString();
+        if (c.refused) {
+            EXPECT_EQ(result.control.line, 1u);
+            EXPECT_EQ(result.control.cell, EntryCell::Amount);
+        }
+    }
+}
+
 TEST_F(VerifSaisieTest, TheTransitAccountBalancesOutsideAdvanceEntry)
 {
     PostingGrid grid;
@@ -132,15 +173,33 @@ TEST_F(VerifSaisieTest, TheTransitAccountBalancesOutsideAdvanceEntry)
 
 TEST_F(VerifSaisieTest, AReceiptAndItsCheques)
 {
+    // A label with an other-currency head counts in that currency, its cheques too.
+    struct Case {
+        QString label;
+        std::array<QString, 4> cheques;
+        QString message;
+    };
+    const std::vector<Case> cases{
+        {"REGLEMENT", {"", "60,00", "30,00", ""},
+         "Le total de l'écriture n°1 est de 100,00 FRF alors que le total des chèques reçus est de 90,00 FRF !"},
+        {"REGLEMENT", {"", "60,00", "30,00", "10,00"}, ""},
+        {"E15,24/REGLEMENT", {"", "15,00", "", ""},
+         "Le total de l'écriture n°1 est de 15,24 EUR alors que le total des chèques reçus est de 15,00 EUR !"},
+        {"E15,24/REGLEMENT", {"", "15,24", "", ""}, ""},
+    };
     PostingGrid grid;
     grid.lines.push_back(line(1, "12", bank, "4110-000123", client, "100,00", "REGLEMENT", "R"));
     grid.lines[0].sMode = "CHEQUE";
-    grid.lines[0].sChqMt = {"", "60,00", "30,00", ""};
-    EXPECT_EQ(kvb::VerifSaisie(grid).message,
-              "Le total de l'écriture n°1 est de 100,00 FRF alors que le total des chèques reçus est de 90,00 FRF !");
-    grid.lines[0].sChqMt[3] = "10,00";
-    EXPECT_TRUE(kvb::VerifSaisie(grid).ok);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label.toStdString() + " " + c.cheques[3].toStdString());
+        grid.lines[0].colLib = c.label;
+        grid.lines[0].sChqMt = c.cheques;
+        const kvb::VerifResult result = kvb::VerifSaisie(grid);
+        EXPECT_EQ(result.message, c.message);
+        EXPECT_EQ(result.ok, c.message.isEmpty());
+    }
 
+    grid.lines[0].colLib = "REGLEMENT";
     kvb::WritePref(kvb::Pref(65), "12");
     grid.lines[0].sMode = "ESPECES";
     EXPECT_TRUE(kvb::VerifSaisie(grid).message.startsWith(
