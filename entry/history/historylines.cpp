@@ -1,5 +1,6 @@
 #include "entry/history/historylines.h"
 
+#include "accounts/entries/clientlines.h"
 #include "accounts/entries/cptbalances.h"
 #include "accounts/entrynumbers/linestates.h"
 #include "accounts/records/cptkinds.h"
@@ -92,6 +93,29 @@ HistoryLine historyPostedLine(const platform::db::Recordset& rs, bool journal, b
     return line;
 }
 
+// A row of the entry-list builder: its balance is the list's own; a line of the archive has no
+// row in the open year.
+HistoryLine historyListedLine(const ClientLine& row)
+{
+    HistoryLine line;
+    line.num = row.Origin() == ClientLineArchive ? 0 : row.Num();
+    line.noEcr = qint32(row.Number(ClNoEcr));
+    line.held = line.noEcr > noecr::HeldBand;
+    line.noEcrText = ClientLineCellText(row, ClNoEcr);
+    line.date = row.Date();
+    line.jl = row.cells.at(ClJl);
+    line.piece = row.cells.at(ClPiece);
+    line.pointage = row.pointage;
+    line.libelle = row.cells.at(ClLibelle);
+    line.mt = GridRound(row.Number(ClMt));
+    line.avance = int(row.Number(ClAvance));
+    line.numCpt = qint32(row.Number(ClNumCpt));
+    line.balance = GridRound(row.Number(ClSolde));
+    const int currency = int(row.Number(ClDev));
+    line.otherCurrency = currency == 1 || currency == 2;
+    return line;
+}
+
 } // namespace
 
 void ReadHistoryPointage(HistoryLine& line)
@@ -128,7 +152,7 @@ bool IsHistoryClientClass(const QString& classe)
 }
 
 HistoryView LoadHistory(qint32 num, const std::vector<TypedHistoryLine>& typed, bool descending, bool advanceMode,
-                        const QDate& accountingDate)
+                        const QDate& accountingDate, const HistoryClientList& clientList)
 {
     HistoryView view;
     view.num = num;
@@ -148,22 +172,29 @@ HistoryView LoadHistory(qint32 num, const std::vector<TypedHistoryLine>& typed, 
     const QString order = QStringLiteral(" ORDER BY AVANCE") + direction + QStringLiteral(",NOECR") + direction
                           + QStringLiteral(",DATE") + direction + QStringLiteral(",NUM") + direction;
     const bool operations = IsZuqEdition() && !view.journal;
-    platform::db::Recordset rs = view.journal
-        ? MainDb().OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE NUMJRL=?") + order, 0, {view.jl.toInt()})
-        : operations
-        ? MainDb().OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE (NUMCPT=? OR (NUMJRL=? AND NOECR>0))") + order, 0,
-                                 {num, num})
-        : MainDb().OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE NUMCPT=?") + order, 0, {num});
-    const bool euroSwitched = EuroSwitchedOver();
-    for (; !rs.Eof(); rs.MoveNext()) {
-        view.lines.push_back(historyPostedLine(rs, view.journal, euroSwitched));
-        if (operations) {
-            double journalBalance = 0, accountBalance = 0;
-            SoldesLigneFromRow(rs, journalBalance, accountBalance, euroSwitched);
-            historyOperationSide(view.lines.back(), rs, num, journalBalance);
+    view.entryList = view.clientAccount && !view.journal && !operations && bool(clientList);
+    if (view.entryList) {
+        const QString sql = QStringLiteral("SELECT * FROM ECR WHERE NUMCPT=?") + order;
+        for (const ClientLine& row : ReadClientLines(clientList(sql, {num})))
+            view.lines.push_back(historyListedLine(row));
+    } else {
+        platform::db::Recordset rs = view.journal
+            ? MainDb().OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE NUMJRL=?") + order, 0, {view.jl.toInt()})
+            : operations
+            ? MainDb().OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE (NUMCPT=? OR (NUMJRL=? AND NOECR>0))") + order,
+                                     0, {num, num})
+            : MainDb().OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE NUMCPT=?") + order, 0, {num});
+        const bool euroSwitched = EuroSwitchedOver();
+        for (; !rs.Eof(); rs.MoveNext()) {
+            view.lines.push_back(historyPostedLine(rs, view.journal, euroSwitched));
+            if (operations) {
+                double journalBalance = 0, accountBalance = 0;
+                SoldesLigneFromRow(rs, journalBalance, accountBalance, euroSwitched);
+                historyOperationSide(view.lines.back(), rs, num, journalBalance);
+            }
         }
+        rs.Close();
     }
-    rs.Close();
     if (!descending)
         historyAddTyped(view, typed, descending, accountingDate);
 

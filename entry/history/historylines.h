@@ -4,8 +4,12 @@
 // balances above the grid (with the held EDI lines and the lines typed in advance).
 #pragma once
 
+#include "platform/vb/variant/variant.h"
+
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace kvb {
@@ -47,6 +51,7 @@ struct HistoryView {
     bool journal = false;
     QString jl;
     bool clientAccount = false;
+    bool entryList = false; // the posted lines came from the client accounts' entry-list builder
     std::vector<HistoryLine> lines;
     double balance = 0;    // "Solde" (or "Solde prévu")
     double balanceJ1 = 0;  // "Solde J+1"
@@ -66,10 +71,16 @@ bool IsHistoryClientClass(const QString& classe);
 // it shows, not for every line of a long account.
 void ReadHistoryPointage(HistoryLine& line);
 
+// The entry-list builder of a client account (GetEcrListText, installed above the entries): the
+// rows of the entries query sql with its parameters, with running balances, the window's archive
+// and grouping choices applied.
+using HistoryClientList = std::function<QString(const QString& sql, const QList<platform::Variant>& parameters)>;
+
 // DMatch.init without the window: account (or journal) num of the open year, the typed lines of
 // the entry window (all of them: those of another account are skipped), descending when the
-// chronology is reversed, advanceMode when the entry window types in advance.
+// chronology is reversed, advanceMode when the entry window types in advance. A client account's
+// posted lines come from clientList when there is one.
 HistoryView LoadHistory(qint32 num, const std::vector<TypedHistoryLine>& typed, bool descending, bool advanceMode,
-                        const QDate& accountingDate);
+                        const QDate& accountingDate, const HistoryClientList& clientList = {});
 
 } // namespace kvb

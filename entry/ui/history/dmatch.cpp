@@ -2,6 +2,10 @@
 
 #include "accounts/records/rowvalues.h"
 #include "accounts/ui/controls/ecrdocpopup.h"
+#include "accounts/ui/hooks/cptarchivehooks.h"
+#include "core/records/year/maindb.h"
+#include "core/records/year/yearflags.h"
+#include "core/settings/programini.h"
 #include "core/amounts/amounts.h"
 #include "core/dialogs/askvalue.h"
 #include "core/records/prefs/prefs.h"
@@ -22,6 +26,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QSignalBlocker>
 
 namespace kvb {
 
@@ -84,10 +89,18 @@ DMatch::DMatch(QWidget* parent)
     Label1.Add(1, new QLabel(QStringLiteral("Mt Euros"), this));
     ComboGroup->addItems({QStringLiteral("Reports de taxes détaillés"), QStringLiteral("Reports de taxes centralisés"),
                           QStringLiteral("Reports de taxes semi-centralisés")});
-    // The client accounts' entry list with its archive and fee groupings is not in the program:
-    // their history lists the lines as any other account's, without these two options.
+    // Shown for a client account whose lines come from the entry list; each choice is kept in
+    // KVB.INI and the window filled again.
     CheckArchive->hide();
     ComboGroup->hide();
+    connect(CheckArchive, &QCheckBox::clicked, this, [this](bool checked) {
+        WriteProgramParam(QStringLiteral("VISU_ARCHIVE"), checked ? QStringLiteral("1") : QStringLiteral("0"));
+        init(num_, typed_, bVisu_);
+    });
+    connect(ComboGroup, &QComboBox::activated, this, [this](int index) {
+        WriteProgramParam(QStringLiteral("VISU_REPORT"), QString::number(index));
+        init(num_, typed_, bVisu_);
+    });
     // The statement print comes with the reports, installed at start-up.
     Command1->setEnabled(bool(InstalledCptStatementPrinter()));
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -130,9 +143,25 @@ void DMatch::init(qint32 num, std::vector<TypedHistoryLine> typed, bool bVisu)
         const int wide = screen != nullptr && screen->geometry().width() < 1024 ? 11000 : 14450;
         resize(platform::ui::TwipsToPixelsX(wide), height());
     }
+    if (!laidOut_) {
+        const QSignalBlocker quietGroup(ComboGroup);
+        ComboGroup->setCurrentIndex(
+            qBound(0, int(platform::Val(ReadProgramParam(QStringLiteral("VISU_REPORT"), QStringLiteral("0")))), 2));
+        CheckArchive->setChecked(platform::Val(ReadProgramParam(QStringLiteral("VISU_ARCHIVE"), QStringLiteral("0"))) != 0);
+    }
     const bool descending = GetChronoOrder() == QLatin1String("DESC");
     const QDate accountingDate = ValueDate(ReadPref(Pref::DateComptable));
-    model_.SetView(LoadHistory(num, typed_, descending, false, accountingDate), !bVisu);
+    // A client account's lines come from the entry list, its archived years first when asked.
+    HistoryClientList clientList;
+    const CptArchiveHooks& hooks = InstalledCptArchiveHooks();
+    if (hooks.ecrListText && !IsArchiveDatabase(MainDb().Name())) {
+        clientList = [this, &hooks](const QString& sql, const QList<platform::Variant>& parameters) {
+            return hooks.ecrListText(MainDb(), sql, parameters, CheckArchive->isChecked(), ComboGroup->currentIndex());
+        };
+    }
+    model_.SetView(LoadHistory(num, typed_, descending, false, accountingDate, clientList), !bVisu);
+    CheckArchive->setVisible(model_.View().entryList);
+    ComboGroup->setVisible(model_.View().entryList);
     euro_ = EuroPointing(Settings().CounterValueRate);
     for (int i = 0; i < 2; ++i) {
         Text1[i].setText(euro_.Text1[i]);
