@@ -166,6 +166,7 @@ bool EntryGrid::FSaisieValidCpt(size_t i, qint32& numCpt, QString& message)
             address.clear();
         line.sTitre.clear();
         setLotRows(i, 0, QString());
+        libPart_.clear();
         if (num == -1)
             message = QStringLiteral("Ce compte n'existe pas ou ne doit plus être utilisé !");
         else if (num == -2 && hooks_.newAccountMenu) {
@@ -249,6 +250,7 @@ bool EntryGrid::FSaisieValidCpt(size_t i, qint32& numCpt, QString& message)
         numCpt = num;
         if (line.sAdr[0].isEmpty()) {
             line.numCpt = num;
+            libPart_.clear();
             fillAddress(i);
         }
         // A note the key handler does not show: the panel carries the count.

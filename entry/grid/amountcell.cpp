@@ -42,8 +42,9 @@ bool amountcellDropMarker(QString& text, QChar marker)
 
 // The participation chosen gives the line its amount (in two columns, the side its sign says:
 // credit for a positive one), its label and, when the journal prints receipts or cheque letters,
-// its voucher code. False when nothing was chosen.
-bool amountcellChooseParticipation(PostingLine& line, bool dc, bool toReceive)
+// its voucher code: a receipt when the cheque journal prints them, a cheque letter when the line's
+// journal does. The label with its "?BENEF" mark goes to labelTemplate. False when nothing was chosen.
+bool amountcellChooseParticipation(PostingLine& line, bool dc, bool toReceive, QString& labelTemplate)
 {
     const ParticipationChooser& chooser = InstalledParticipationChooser();
     if (!chooser)
@@ -60,8 +61,9 @@ bool amountcellChooseParticipation(PostingLine& line, bool dc, bool toReceive)
         (amount >= 0 ? credit : debit) = GridAmount(std::fabs(amount));
         (amount >= 0 ? debit : credit).clear();
     }
+    labelTemplate = choice.label;
     line.colLib = QString(choice.label).remove(QStringLiteral("?BENEF"));
-    const QString journal = toReceive ? line.colJl.trimmed() : ReadPref(Pref::JlChequesEnPortefeuille);
+    const QString journal = toReceive ? ReadPref(Pref::JlChequesEnPortefeuille).trimmed() : line.colJl.trimmed();
     platform::db::Recordset rs = GridCptByJournal(journal, "IMPRLC");
     if (!rs.Eof() && GridNumber(rs, QStringLiteral("IMPRLC")) == 1)
         line.colPiece = toReceive ? QStringLiteral("R") : QStringLiteral("L");
@@ -123,7 +125,7 @@ bool EntryGrid::FSaisieValidMtDC(size_t i, double& mtDev, int column)
         text.clear();
     }
     if (text == QLatin1String("PP") || text == QLatin1String("PR")) {
-        if (!amountcellChooseParticipation(line, dc, text == QLatin1String("PR")))
+        if (!amountcellChooseParticipation(line, dc, text == QLatin1String("PR"), libPart_))
             return false;
         text = cell.trimmed();
     }

@@ -277,6 +277,7 @@ private:
     QString totalText_;
     QString label2_;
     QString prefixeLib_;     // sPrefixeLib: the head put aside from the label
+    QString libPart_;        // sLibPart: a participation's label, "?BENEF" kept for the payment details
     int labelMax_ = 80;      // the label cell's MaxLength
     double mtArrondi_ = 0;
     int iArrondi_ = 0;

@@ -16,6 +16,7 @@
 #include "platform/uiservices/dialogservice.h"
 
 #include <cmath>
+#include <utility>
 
 namespace kvb {
 
@@ -54,6 +55,18 @@ QString labelcellMentionName(const PostingLine& line, double amount)
     return (amount < 0 ? QStringLiteral("A ") : QStringLiteral("DE ")) + name + QStringLiteral(" - ");
 }
 
+// GetBenef: the payee of a cheque letter, the beneficiary of an EDI transfer, else nobody.
+QString labelcellBeneficiary(const PostingLine& line)
+{
+    const QString piece = line.colPiece.trimmed();
+    QString name;
+    if (piece.startsWith(QLatin1Char('L')))
+        name = line.sOrd1;
+    else if (piece.startsWith(QLatin1Char('E')))
+        name = GetNthItem(line.sBQ, QStringLiteral("\t"), 7);
+    return UpperCaseEntry() ? name.toUpper() : name;
+}
+
 } // namespace
 
 bool EntryGrid::FSaisieGetInfoLCR(size_t i, const QString& layout)
@@ -61,10 +74,13 @@ bool EntryGrid::FSaisieGetInfoLCR(size_t i, const QString& layout)
     if (layout.isEmpty())
         return false;
     PostingLine& line = Line(i);
-    const bool mention = ReadPref(Pref::MentionDeOuA) == QLatin1String("1") && line.colPiece.trimmed() != QLatin1String("M");
+    const bool mentionOn = ReadPref(Pref::MentionDeOuA) == QLatin1String("1");
+    const bool mention = mentionOn && line.colPiece.trimmed() != QLatin1String("M");
     const QString oldMention = mention ? labelcellMentionName(line, myValMt(i)) : QString();
     QString amountText = GridAmount(myValMt(i));
     const QString typedAmount = amountText;
+    // The participation's label waits for the details only until they are given or given up.
+    const QString libPart = std::exchange(libPart_, QString());
     if (hooks_.paymentDetails && !hooks_.paymentDetails(line, layout, amountText))
         return false;
     line.bInfo = -1;
@@ -79,6 +95,11 @@ bool EntryGrid::FSaisieGetInfoLCR(size_t i, const QString& layout)
         } else {
             line.colMt = GridAmount(amount);
         }
+    }
+    if (!libPart.isEmpty()) {
+        line.colLib = libPart;
+        line.colLib.replace(QStringLiteral("?BENEF"),
+                            mentionOn ? QStringLiteral("A ") + labelcellBeneficiary(line) : QString());
     }
     if (mention) {
         QString kept;

@@ -1,5 +1,6 @@
 #include "entry/history/historylines.h"
 
+#include "accounts/entries/clientlines.h"
 #include "accounts/entries/cptbalances.h"
 #include "accounts/entrynumbers/linestates.h"
 #include "accounts/records/cptkinds.h"
@@ -92,30 +93,17 @@ HistoryLine historyPostedLine(const platform::db::Recordset& rs, bool journal, b
     return line;
 }
 
-// The captions and, in advance entry, the balance with the advance lines.
-HistoryView historyFinish(HistoryView& view, bool advanceMode)
-{
-    view.balanceCaption = view.heldTotal != 0 ? QStringLiteral("Solde prévu") : QStringLiteral("Solde");
-    if (advanceMode) {
-        view.balance = view.balanceJ1;
-        view.heldTotal = 0;
-        view.advanceTotal = 0;
-    }
-    return view;
-}
-
-// A row of a client account's entry list; grouping and total rows have no entry number.
-HistoryLine historyClientLine(const ClientLine& row)
+// A row of the entry-list builder: its balance is the list's own; a line of the archive has no
+// row in the open year.
+HistoryLine historyListedLine(const ClientLine& row)
 {
     HistoryLine line;
-    line.num = row.IsEntryLine() ? row.Num() : 0;
-    line.noEcr = row.IsEntryLine() ? qint32(row.Number(ClNoEcr)) : 0;
+    line.num = row.Origin() == ClientLineArchive ? 0 : row.Num();
+    line.noEcr = qint32(row.Number(ClNoEcr));
     line.held = line.noEcr > noecr::HeldBand;
-    line.noEcrText = !row.IsEntryLine() ? row.cells.at(ClNoEcr)
-                     : line.held        ? QStringLiteral("SAS")
-                                        : QStringLiteral("%1").arg(line.noEcr, 6, 10, QLatin1Char('0'));
+    line.noEcrText = ClientLineCellText(row, ClNoEcr);
     line.date = row.Date();
-    line.jl = row.IsEntryLine() ? QStringLiteral("%1").arg(int(row.Number(ClJl)), 2, 10, QLatin1Char('0')) : row.cells.at(ClJl);
+    line.jl = row.cells.at(ClJl);
     line.piece = row.cells.at(ClPiece);
     line.pointage = row.pointage;
     line.libelle = row.cells.at(ClLibelle);
@@ -123,8 +111,8 @@ HistoryLine historyClientLine(const ClientLine& row)
     line.avance = int(row.Number(ClAvance));
     line.numCpt = qint32(row.Number(ClNumCpt));
     line.balance = GridRound(row.Number(ClSolde));
-    const int dev = int(row.Number(ClDev));
-    line.otherCurrency = EuroSwitchedOver() && (dev == 1 || dev == 2);
+    const int currency = int(row.Number(ClDev));
+    line.otherCurrency = currency == 1 || currency == 2;
     return line;
 }
 
@@ -164,7 +152,7 @@ bool IsHistoryClientClass(const QString& classe)
 }
 
 HistoryView LoadHistory(qint32 num, const std::vector<TypedHistoryLine>& typed, bool descending, bool advanceMode,
-                        const QDate& accountingDate, const ClientRowsSource& clientRows)
+                        const QDate& accountingDate, const HistoryClientList& clientList)
 {
     HistoryView view;
     view.num = num;
@@ -184,32 +172,39 @@ HistoryView LoadHistory(qint32 num, const std::vector<TypedHistoryLine>& typed, 
     const QString order = QStringLiteral(" ORDER BY AVANCE") + direction + QStringLiteral(",NOECR") + direction
                           + QStringLiteral(",DATE") + direction + QStringLiteral(",NUM") + direction;
     const bool operations = IsZuqEdition() && !view.journal;
-    if (view.clientAccount && clientRows) {
-        for (const ClientLine& row : clientRows(QStringLiteral("SELECT * FROM ECR WHERE NUMCPT=?") + order, {num}))
-            view.lines.push_back(historyClientLine(row));
-        if (!descending)
-            historyAddTyped(view, typed, descending, accountingDate);
-        return historyFinish(view, advanceMode);
-    }
-    platform::db::Recordset rs = view.journal
-        ? MainDb().OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE NUMJRL=?") + order, 0, {view.jl.toInt()})
-        : operations
-        ? MainDb().OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE (NUMCPT=? OR (NUMJRL=? AND NOECR>0))") + order, 0,
-                                 {num, num})
-        : MainDb().OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE NUMCPT=?") + order, 0, {num});
-    const bool euroSwitched = EuroSwitchedOver();
-    for (; !rs.Eof(); rs.MoveNext()) {
-        view.lines.push_back(historyPostedLine(rs, view.journal, euroSwitched));
-        if (operations) {
-            double journalBalance = 0, accountBalance = 0;
-            SoldesLigneFromRow(rs, journalBalance, accountBalance, euroSwitched);
-            historyOperationSide(view.lines.back(), rs, num, journalBalance);
+    view.entryList = view.clientAccount && !view.journal && !operations && bool(clientList);
+    if (view.entryList) {
+        const QString sql = QStringLiteral("SELECT * FROM ECR WHERE NUMCPT=?") + order;
+        for (const ClientLine& row : ReadClientLines(clientList(sql, {num})))
+            view.lines.push_back(historyListedLine(row));
+    } else {
+        platform::db::Recordset rs = view.journal
+            ? MainDb().OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE NUMJRL=?") + order, 0, {view.jl.toInt()})
+            : operations
+            ? MainDb().OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE (NUMCPT=? OR (NUMJRL=? AND NOECR>0))") + order,
+                                     0, {num, num})
+            : MainDb().OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE NUMCPT=?") + order, 0, {num});
+        const bool euroSwitched = EuroSwitchedOver();
+        for (; !rs.Eof(); rs.MoveNext()) {
+            view.lines.push_back(historyPostedLine(rs, view.journal, euroSwitched));
+            if (operations) {
+                double journalBalance = 0, accountBalance = 0;
+                SoldesLigneFromRow(rs, journalBalance, accountBalance, euroSwitched);
+                historyOperationSide(view.lines.back(), rs, num, journalBalance);
+            }
         }
+        rs.Close();
     }
-    rs.Close();
     if (!descending)
         historyAddTyped(view, typed, descending, accountingDate);
-    return historyFinish(view, advanceMode);
+
+    view.balanceCaption = view.heldTotal != 0 ? QStringLiteral("Solde prévu") : QStringLiteral("Solde");
+    if (advanceMode) {
+        view.balance = view.balanceJ1;
+        view.heldTotal = 0;
+        view.advanceTotal = 0;
+    }
+    return view;
 }
 
 } // namespace kvb

@@ -4,7 +4,6 @@
 // balances above the grid (with the held EDI lines and the lines typed in advance).
 #pragma once
 
-#include "accounts/entries/clientlines.h"
 #include "platform/vb/variant/variant.h"
 
 #include <QDate>
@@ -52,6 +51,7 @@ struct HistoryView {
     bool journal = false;
     QString jl;
     bool clientAccount = false;
+    bool entryList = false; // the posted lines came from the client accounts' entry-list builder
     std::vector<HistoryLine> lines;
     double balance = 0;    // "Solde" (or "Solde prévu")
     double balanceJ1 = 0;  // "Solde J+1"
@@ -71,15 +71,16 @@ bool IsHistoryClientClass(const QString& classe);
 // it shows, not for every line of a long account.
 void ReadHistoryPointage(HistoryLine& line);
 
-// The rows of a client account's entry list (archived years and fee invoices as the account window
-// lists them) for the entries query sql, its "?" bound from parameters.
-using ClientRowsSource = std::function<std::vector<ClientLine>(const QString& sql, const QList<platform::Variant>& parameters)>;
+// The entry-list builder of a client account (GetEcrListText, installed above the entries): the
+// rows of the entries query sql with its parameters, with running balances, the window's archive
+// and grouping choices applied.
+using HistoryClientList = std::function<QString(const QString& sql, const QList<platform::Variant>& parameters)>;
 
 // DMatch.init without the window: account (or journal) num of the open year, the typed lines of
 // the entry window (all of them: those of another account are skipped), descending when the
-// chronology is reversed, advanceMode when the entry window types in advance. A client account
-// takes its posted lines from clientRows when one is given.
+// chronology is reversed, advanceMode when the entry window types in advance. A client account's
+// posted lines come from clientList when there is one.
 HistoryView LoadHistory(qint32 num, const std::vector<TypedHistoryLine>& typed, bool descending, bool advanceMode,
-                        const QDate& accountingDate, const ClientRowsSource& clientRows = {});
+                        const QDate& accountingDate, const HistoryClientList& clientList = {});
 
 } // namespace kvb

@@ -26,6 +26,25 @@ using platform::Variant;
 using TransferRow = std::vector<Variant>;
 
 const QString transferMarkHead = QStringLiteral("DÈS\u00A0LE ");
+const QString transferLinesSql =
+    QStringLiteral("SELECT * FROM ECR WHERE NUMCPT=? AND NOT (MT=0 AND NUMJRL=95) ORDER BY DATE,NOECR,NUM");
+
+std::function<platform::db::Database()>& transferArchive()
+{
+    static std::function<platform::db::Database()> open;
+    return open;
+}
+
+bool transferMovedKind(const Variant& dev)
+{
+    const int kind = dev.isNull() || dev.isEmpty() ? 0 : int(dev.number());
+    return kind == 0 || kind == 3;
+}
+
+QString transferMark(const QDate& date)
+{
+    return transferMarkHead + date.toString(QStringLiteral("dd/MM/yyyy"));
+}
 
 // The ECR table opened once for the whole transfer, its fields found once by name: the lines of
 // a large account are copied by position, without a name looked up per value.
@@ -178,6 +197,35 @@ qint32 transferNewAccount(platform::db::Database& db, qint32 accountNum, const Q
     return newNum;
 }
 
+// When the account's first line is a carried-forward balance ("R*") equal to the account's total
+// in the archive, the archive's lines of the account, which the new account takes in its place;
+// else none.
+std::vector<TransferRow> transferCarried(const TransferLines& lines, qint32 accountNum, const TransferRow& first)
+{
+    std::vector<TransferRow> carried;
+    if (!platform::CStr(first[size_t(lines.field("LIBELLE"))]).startsWith(QLatin1String("R*")) || !transferArchive())
+        return carried;
+    platform::db::Database archive = transferArchive()();
+    if (archive.isNothing())
+        return carried;
+    platform::db::Recordset rs =
+        archive.OpenRecordset(QStringLiteral("SELECT SUM(MT) AS [TOT] FROM ECR WHERE NUMCPT=?"), 0, {accountNum});
+    const double archived = rs.Eof() ? 0 : rs.Value(u"TOT").number();
+    rs.Close();
+    if (RoundMtFormat(first[size_t(lines.field("MT"))].number(), 0) == RoundMtFormat(archived, 0)) {
+        rs = archive.OpenRecordset(transferLinesSql, 0, {accountNum});
+        const std::vector<int> positions = lines.positionsIn(rs);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            TransferRow row = lines.read(rs, positions);
+            if (transferMovedKind(row[size_t(lines.field("DEV"))]))
+                carried.push_back(std::move(row));
+        }
+        rs.Close();
+    }
+    archive.Close();
+    return carried;
+}
+
 // Every line of the old account reversed on it and posted again on the new one, an entry number
 // per old entry, then the two marks; the totals of both accounts take the moved lines at once.
 // False when the account has no line: nothing is then written and the old account stays open.
@@ -185,15 +233,14 @@ bool transferLines(platform::db::Database& db, qint32 accountNum, qint32 newNum)
 {
     TransferLines lines(db);
     std::vector<TransferRow> moved;
-    platform::db::Recordset rs = db.OpenRecordset(
-        QStringLiteral("SELECT * FROM ECR WHERE NUMCPT=? AND NOT (MT=0 AND NUMJRL=95) ORDER BY DATE,NOECR,NUM"), 0,
-        {accountNum});
+    platform::db::Recordset rs = db.OpenRecordset(transferLinesSql, 0, {accountNum});
     const std::vector<int> positions = lines.positionsIn(rs);
     for (; !rs.Eof(); rs.MoveNext())
         moved.push_back(lines.read(rs, positions));
     rs.Close();
     if (moved.empty())
         return false;
+    const std::vector<TransferRow> carried = transferCarried(lines, accountNum, moved.front());
 
     const size_t noEcrField = size_t(lines.field("NOECR"));
     const size_t devField = size_t(lines.field("DEV"));
@@ -212,9 +259,7 @@ bool transferLines(platform::db::Database& db, qint32 accountNum, qint32 newNum)
         if (previous.isEmpty() || platform::CStr(previous) != platform::CStr(oldNumber))
             ++noEcr;
         previous = oldNumber;
-        const Variant dev = line[devField];
-        const int devKind = dev.isNull() || dev.isEmpty() ? 0 : int(dev.number());
-        if (devKind != 0 && devKind != 3)
+        if (!transferMovedKind(line[devField]))
             continue;
         const double mt = line[mtField].number();
         const QDate date = ValueDate(line[dateField]);
@@ -228,15 +273,31 @@ bool transferLines(platform::db::Database& db, qint32 accountNum, qint32 newNum)
         transferZeroTotals(lines, reversal, noEcr, day);
         lines.write(reversal);
 
+        if (!advance)
+            oldTotals.add(-mt);
+        if (&line == &moved.front() && !carried.empty()) {
+            // The carried-forward balance is posted again as the archived lines behind it.
+            for (TransferRow repost : carried) {
+                const QDate archived = ValueDate(repost[dateField]);
+                const QString archivedLabel = platform::CStr(repost[labelField]);
+                repost[accountField] = newNum;
+                repost[size_t(lines.field("NUMJRL"))] = 0;
+                repost[labelField] = archivedLabel.startsWith(QLatin1String("R*"))
+                                         ? archivedLabel + QStringLiteral(" - ") + transferMark(archived)
+                                         : transferMark(archived) + QStringLiteral(" - ") + archivedLabel;
+                transferZeroTotals(lines, repost, noEcr, day);
+                lines.write(repost);
+                newTotals.add(repost[mtField].number());
+            }
+            continue;
+        }
         TransferRow repost = line;
         repost[accountField] = newNum;
         repost[labelField] = TransferMarkLabel(date, label);
         transferZeroTotals(lines, repost, noEcr, day);
         lines.write(repost);
-        if (!advance) {
-            oldTotals.add(-mt);
+        if (!advance)
             newTotals.add(mt);
-        }
     }
     transferBook(db, accountNum, oldTotals);
     transferBook(db, newNum, newTotals);
@@ -256,9 +317,14 @@ QString TransferReversalLabel(qint32 noEcr, const QDate& date, const QString& la
            + date.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - ") + label;
 }
 
+void InstallTransferArchive(std::function<platform::db::Database()> open)
+{
+    transferArchive() = std::move(open);
+}
+
 QString TransferMarkLabel(const QDate& date, const QString& label)
 {
-    const QString mark = transferMarkHead + date.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString mark = transferMark(date);
     if (label.startsWith(QLatin1String("R*")))
         return label + QStringLiteral(" - ") + mark;
     if (label.startsWith(transferMarkHead))

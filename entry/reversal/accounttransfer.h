@@ -5,8 +5,11 @@
 // The caller holds the posting lock.
 #pragma once
 
+#include "platform/db/files/database.h"
+
 #include <QDate>
 #include <QString>
+#include <functional>
 
 namespace kvb {
 
@@ -14,6 +17,10 @@ namespace kvb {
 QString TransferReversalLabel(qint32 noEcr, const QDate& date, const QString& label);
 // The label of a line posted again on the new account, with the mark of its date.
 QString TransferMarkLabel(const QDate& date, const QString& label);
+
+// The account archive of the open database (Nothing when it cannot be opened), where a transfer
+// finds the lines behind a carried-forward balance; installed by the archives, which sit above.
+void InstallTransferArchive(std::function<platform::db::Database()> open);
 
 // ContrepasseCompte: account accountNum (CPT.NUM) onto a new account titled newTitle; answers the
 // new account's NUM, 0 when the account does not exist.

@@ -7,6 +7,7 @@
 #include "declarations/dap/dapload.h"
 #include "entry/centralisation/centraliser.h"
 #include "entry/deposit/transfers/deposittransfer.h"
+#include "entry/reversal/accounttransfer.h"
 #include "fees/checks/taxesreporthypo.h"
 #include "fees/print/note/feedocument.h"
 #include "core/records/year/maindb.h"
@@ -91,6 +92,7 @@ void InstallProgramServices()
     InstallLastNoEcr(GetLastNoEcr);
     InstallTextFilePrinter(PrintTextFile);
     InstallOpenArchDb(OpenArchDb);
+    InstallTransferArchive(OpenArchDb);
     InstallCentraliser(Centraliser);
     // Every posting's centralisation gives the automatic backup copy its chance.
     InstallAfterCentralisation([] { CheckAutoSave(false); });

@@ -155,7 +155,8 @@ void contrepasseSeries(FSaisie& window, QuestionDialog& dialog, qint32 first)
         QString message;
         qint32 numEcrFound = 0;
         qint32 current = number;
-        if (!window.Contrepasse(current, message, numEcrFound, false))
+        // In technician mode the series also reverses the fee entries.
+        if (!window.Contrepasse(current, message, numEcrFound, window.Flags().contrepasseSerieEnModeTech))
             break;
         window.SSCommand1_Click(4);
         number = current;

@@ -1,6 +1,10 @@
 #include "entry/ui/grid/fsaisiezuq.h"
 
+#include "accounts/labels/expandlibauto.h"
+#include "accounts/labels/labelcodes.h"
+#include "accounts/labels/labelheads.h"
 #include "accounts/records/classtable.h"
+#include "accounts/ui/search/findtiers.h"
 #include "accounts/ui/search/findcpt.h"
 #include "core/amounts/amounts.h"
 #include "core/amounts/exercicedate.h"
@@ -283,6 +287,43 @@ bool FSaisieZUQ::validAccount(int index, QString& message)
     return true;
 }
 
+bool FSaisieZUQ::validLabel(QString& message)
+{
+    // The head of an amount typed in the other currency stays in front of whatever is typed.
+    const QString text = Text1[3]->text();
+    const QString head = GetPrefixeMtLib(text);
+    QString label = text.mid(head.size()).trimmed();
+    bool valid = true;
+    if (label.isEmpty()) {
+        message = QStringLiteral("Le libellé est obligatoire !");
+        valid = false;
+    } else if (label.mid(2, 1) != QLatin1String("/") && label != QLatin1String("*") && label.endsWith(QLatin1Char('*'))) {
+        ExpandLibAuto(label);
+        valid = false;
+    } else if (label.mid(2, 1) == QLatin1String("/") || label == QLatin1String("*")) {
+        const bool asked = label == QLatin1String("*");
+        valid = VerifPrefixeLib(label) && !asked;
+    }
+    if (valid && label.startsWith(QLatin1String("D2/"))) {
+        // A DAS2 payee named by its reference, then the text.
+        const qsizetype blank = label.indexOf(QLatin1Char(' '), 3);
+        valid = blank > 3;
+        QString reference = valid ? label.mid(3, blank - 3) : QString();
+        const qint32 payee = valid ? FindTiersDas2(reference) : 0;
+        platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT REF FROM TIERS WHERE NUM=?"), 0, {payee});
+        if (payee > 0 && !rs.Eof()) {
+            QString rest = label.mid(blank).trimmed();
+            if (rest.startsWith(QLatin1Char('-')))
+                rest = rest.mid(1).trimmed();
+            label = QStringLiteral("D2/") + platform::Format(rs.Value(u"REF")).trimmed() + QStringLiteral(" - ") + rest;
+        }
+        rs.Close();
+    }
+    Text1[3]->setText(head + label);
+    operation_.label = Text1[3]->text().trimmed();
+    return valid;
+}
+
 bool FSaisieZUQ::validOption(int index, QString& message)
 {
     QLineEdit* box = Text1[size_t(index)];
@@ -342,12 +383,13 @@ bool FSaisieZUQ::ValidControl(int index, QString& message)
         break;
     }
     case 3:
-        operation_.label = Text1[3]->text().trimmed();
-        valid = !operation_.label.isEmpty();
-        if (!valid)
-            message = QStringLiteral("Le libellé est obligatoire !");
+        valid = validLabel(message);
         break;
     case 4: {
+        // "*" settles the debit account's balance shown, "**" the credit account's.
+        const QString typed = Text1[4]->text().trimmed();
+        if (typed == QLatin1String("*") || typed == QLatin1String("**"))
+            Text1[4]->setText(FormatNum(-ParseMt(LSolde[typed.size() == 1 ? 0 : 1]->text()), AmountFormat()));
         ZuqAmount amount;
         valid = ValidZuqAmount(Text1[4]->text(), amount);
         operation_.amount = valid ? amount.amount : 0;

@@ -91,6 +91,7 @@ private:
                               QString& message);
     bool validAccount(int index, QString& message);
     bool validOption(int index, QString& message);
+    bool validLabel(QString& message);
     void initEcrSimple();
     void initCptSimple(int side);
     void autoMtTva();

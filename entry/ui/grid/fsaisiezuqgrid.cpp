@@ -246,6 +246,10 @@ bool FSaisieZUQ::gridCellEnter(QString& text, QString& message)
         grid_.SetPiece(piece);
         return true;
     }
+    case zuqcol::Label:
+        // The head of an amount typed in the other currency stays with the line's label.
+        text = GetPrefixeMtLib(grid_.Text(row, zuqcol::Label)) + text.mid(GetPrefixeMtLib(text).size());
+        return true;
     case zuqcol::Amount: {
         if (text.trimmed() == QLatin1String("*"))
             text = FormatNum(grid_.Total(row - 1), AmountFormat());

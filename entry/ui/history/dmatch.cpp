@@ -3,16 +3,15 @@
 #include "accounts/records/rowvalues.h"
 #include "accounts/ui/controls/ecrdocpopup.h"
 #include "accounts/ui/hooks/cptarchivehooks.h"
+#include "core/records/year/maindb.h"
+#include "core/records/year/yearflags.h"
+#include "core/settings/programini.h"
 #include "core/amounts/amounts.h"
 #include "core/dialogs/askvalue.h"
 #include "core/records/prefs/prefs.h"
-#include "core/records/year/maindb.h"
-#include "core/records/year/yearflags.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/consultcolumns.h"
 #include "core/settings/globalsettings.h"
-#include "core/settings/programini.h"
-#include "entry/ui/grid/entrymenucommands.h"
 #include "platform/uiservices/dialogservice.h"
 #include "print/job/hooks/cptstatementhook.h"
 #include "platform/uiservices/hourglass.h"
@@ -27,6 +26,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QSignalBlocker>
 
 namespace kvb {
 
@@ -89,11 +89,18 @@ DMatch::DMatch(QWidget* parent)
     Label1.Add(1, new QLabel(QStringLiteral("Mt Euros"), this));
     ComboGroup->addItems({QStringLiteral("Reports de taxes détaillés"), QStringLiteral("Reports de taxes centralisés"),
                           QStringLiteral("Reports de taxes semi-centralisés")});
-    // Shown for a client account, whose lines come from the entry list of the account window.
+    // Shown for a client account whose lines come from the entry list; each choice is kept in
+    // KVB.INI and the window filled again.
     CheckArchive->hide();
     ComboGroup->hide();
-    connect(CheckArchive, &QCheckBox::clicked, this, [this] { CheckArchive_Click(); });
-    connect(ComboGroup, &QComboBox::activated, this, [this] { ComboGroup_Click(); });
+    connect(CheckArchive, &QCheckBox::clicked, this, [this](bool checked) {
+        WriteProgramParam(QStringLiteral("VISU_ARCHIVE"), checked ? QStringLiteral("1") : QStringLiteral("0"));
+        init(num_, typed_, bVisu_);
+    });
+    connect(ComboGroup, &QComboBox::activated, this, [this](int index) {
+        WriteProgramParam(QStringLiteral("VISU_REPORT"), QString::number(index));
+        init(num_, typed_, bVisu_);
+    });
     // The statement print comes with the reports, installed at start-up.
     Command1->setEnabled(bool(InstalledCptStatementPrinter()));
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -137,29 +144,24 @@ void DMatch::init(qint32 num, std::vector<TypedHistoryLine> typed, bool bVisu)
         resize(platform::ui::TwipsToPixelsX(wide), height());
     }
     if (!laidOut_) {
+        const QSignalBlocker quietGroup(ComboGroup);
         ComboGroup->setCurrentIndex(
             qBound(0, int(platform::Val(ReadProgramParam(QStringLiteral("VISU_REPORT"), QStringLiteral("0")))), 2));
         CheckArchive->setChecked(platform::Val(ReadProgramParam(QStringLiteral("VISU_ARCHIVE"), QStringLiteral("0"))) != 0);
     }
     const bool descending = GetChronoOrder() == QLatin1String("DESC");
     const QDate accountingDate = ValueDate(ReadPref(Pref::DateComptable));
-    // A client account lists its lines as its window's entry list does, the archived years and
-    // the fee invoices as the two options say; without that list (no archives, an archive copy
-    // open) as any other account.
+    // A client account's lines come from the entry list, its archived years first when asked.
+    HistoryClientList clientList;
     const CptArchiveHooks& hooks = InstalledCptArchiveHooks();
-    ClientRowsSource clientRows;
     if (hooks.ecrListText && !IsArchiveDatabase(MainDb().Name())) {
-        clientRows = [this, &hooks](const QString& sql, const QList<platform::Variant>& parameters) {
-            return ReadClientLines(
-                hooks.ecrListText(MainDb(), sql, parameters, CheckArchive->isChecked(), ComboGroup->currentIndex()));
+        clientList = [this, &hooks](const QString& sql, const QList<platform::Variant>& parameters) {
+            return hooks.ecrListText(MainDb(), sql, parameters, CheckArchive->isChecked(), ComboGroup->currentIndex());
         };
     }
-    // In advance entry the balance shown is the one with the advance lines.
-    model_.SetView(LoadHistory(num, typed_, descending, entry::EntryWindowInAdvanceMode(), accountingDate, clientRows),
-                   !bVisu);
-    const bool clientOptions = clientRows && model_.View().clientAccount;
-    CheckArchive->setVisible(clientOptions);
-    ComboGroup->setVisible(clientOptions);
+    model_.SetView(LoadHistory(num, typed_, descending, false, accountingDate, clientList), !bVisu);
+    CheckArchive->setVisible(model_.View().entryList);
+    ComboGroup->setVisible(model_.View().entryList);
     euro_ = EuroPointing(Settings().CounterValueRate);
     for (int i = 0; i < 2; ++i) {
         Text1[i].setText(euro_.Text1[i]);
@@ -196,23 +198,6 @@ void DMatch::init(qint32 num, std::vector<TypedHistoryLine> typed, bool bVisu)
     showBalances();
     SSDBGrid2->clearSelection();
     SSDBGrid2->show();
-}
-
-void DMatch::CheckArchive_Click()
-{
-    if (CheckArchive->isHidden())
-        return;
-    WriteProgramParam(QStringLiteral("VISU_ARCHIVE"), CheckArchive->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    init(num_, typed_, bVisu_);
-}
-
-void DMatch::ComboGroup_Click()
-{
-    if (ComboGroup->isHidden())
-        return;
-    WriteProgramParam(QStringLiteral("VISU_REPORT"), QString::number(ComboGroup->currentIndex()));
-    ComboGroup->hide();
-    init(num_, typed_, bVisu_);
 }
 
 void DMatch::showBalances()

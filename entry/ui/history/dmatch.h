@@ -50,9 +50,6 @@ public:
     bool ValidText1(int index);
     void SetMTEuro();
     void SSCommand2_Click();
-    // The two options of a client account: the new choice kept in the program ini, the lines read again.
-    void CheckArchive_Click();
-    void ComboGroup_Click();
     // "Imprimer" (dmatchprint.cpp): the statement of the account shown, of the selected lines when
     // more than one is.
     void Command1_Click();

@@ -25,7 +25,8 @@ protected:
         const qint32 note = qint32(number("SELECT MAX(NUM) FROM TAXE"));
         db.Execute("INSERT INTO PARTAR (NUMCPT, NUMJTX, TOTAL, AFFAIRE) VALUES (?, ?, 1200, 'VENTE')", {client, note});
         db.Execute("INSERT INTO PARTAP (NUMJTX) VALUES (?)", {note});
-        db.Execute("UPDATE CPT SET IMPRLC=1 WHERE NUM=?", {bank});
+        // The cheque journal prints receipts; the bank journal of the lines prints no cheque letters.
+        db.Execute("UPDATE CPT SET IMPRLC=1 WHERE NUM=?", {otherBank});
         kvb::WritePref(kvb::Pref::JlChequesEnPortefeuille, QStringLiteral("13"));
     }
 
@@ -63,7 +64,7 @@ TEST_F(ParticipationEntryLineTest, ChosenParticipationFillsTheLine)
     };
     const Case cases[] = {
         {"to receive", false, "PR", true, "1 200,00", "", "PR*125 - RECU H2 - VENTE", "R", EntryCell::Piece},
-        {"due, journal of parameter 65 without letters", false, "PP", true, "1 200,00", "", "PP*125 - RGLT H2  - PARTAGE", "",
+        {"due, the line's journal without cheque letters", false, "PP", true, "1 200,00", "", "PP*125 - RGLT H2  - PARTAGE", "",
          EntryCell::Piece},
         {"to receive in two columns: credit", true, "PR", true, "", "1 200,00", "PR*125 - RECU H2 - VENTE", "R", EntryCell::Piece},
         {"cancelled: the amount refused", false, "PR", false, "", "", "", "", EntryCell::Amount},
@@ -84,6 +85,37 @@ TEST_F(ParticipationEntryLineTest, ChosenParticipationFillsTheLine)
         else
             EXPECT_EQ(focus(), c.focus);
     }
+}
+
+TEST_F(ParticipationEntryLineTest, TheVoucherFollowsTheJournalThatPrintsIt)
+{
+    // Cheque letters printed by the bank journal, receipts no longer printed by the cheque journal.
+    db.Execute("UPDATE CPT SET IMPRLC=1 WHERE NUM=?", {bank});
+    db.Execute("UPDATE CPT SET IMPRLC=0 WHERE NUM=?", {otherBank});
+    chooser(true);
+    type({"12", "4110-000123", "PR"});
+    EXPECT_EQ(grid->Line(0).colPiece.trimmed(), QString());
+    makeGrid(false);
+    type({"12", "4110-000123", "PP"});
+    EXPECT_EQ(grid->Line(0).colPiece.trimmed(), QString("L"));
+}
+
+TEST_F(ParticipationEntryLineTest, TheChequeLetterDetailsNameThePayeeInTheLabel)
+{
+    kvb::WritePref(kvb::Pref::MentionDeOuA, QStringLiteral("1"));
+    db.Execute("UPDATE CPT SET IMPRLC=1, NOMIMP='LASER' WHERE NUM=?", {bank});
+    db.Execute("UPDATE CPT SET JFC_NOM='DUPONT' WHERE NUM=?", {client});
+    QStringList layouts;
+    grid->Hooks().paymentDetails = [&layouts](kvb::PostingLine&, const QString& layout, QString&) {
+        layouts << layout;
+        return true;
+    };
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Vous passez un chèque en positif ! Voulez-vous continuez ?");
+    chooser(true);
+    type({"12", "4110-000123", "PP", "L"});
+    EXPECT_EQ(layouts, QStringList{"L12.TXT"});
+    // The participation's mark names the cheque's payee once the details are given.
+    EXPECT_EQ(grid->Line(0).colLib, QString("DE DUPONT - PP*125 - RGLT H2 A DUPONT - PARTAGE"));
 }
 
 TEST_F(ParticipationEntryLineTest, PostedReceiptListsTheParticipationAsReceived)

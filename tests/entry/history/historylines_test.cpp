@@ -67,30 +67,35 @@ TEST_F(HistoryLinesTest, DescendingOrderPutsTheTypedLinesFirstNewestFirst)
     EXPECT_DOUBLE_EQ(view.lines[1].balance, 1.0);
 }
 
-TEST_F(HistoryLinesTest, AClientAccountTakesItsLinesFromTheEntryList)
+TEST_F(HistoryLinesTest, AClientAccountListsTheRowsOfTheEntryList)
 {
-    addLine(3, QDate(2026, 3, 1), 0, client, 10);
-    QString asked;
-    const kvb::ClientRowsSource source = [&asked](const QString& sql, const QList<platform::Variant>&) {
-        asked = sql;
-        // An archived line, then a fee invoice folded into one row without an entry number.
-        return kvb::ReadClientLines("000002\t15/12/2025\t70\t\tF123\tHONORAIRES\t\t25\t25\t25\t25\t0\t7\t0\t70\t0\t1\t\r"
-                                    "\t\t\t\t\tREPORT DE TAXES\t\t10\t10\t35\t10\t0\t7\t0\t70\t0\t2\t");
+    QStringList asked;
+    const kvb::HistoryClientList builder = [&asked, this](const QString& sql, const QList<platform::Variant>& parameters) {
+        asked << sql + QStringLiteral(" | ") + QString::number(parameters.value(0).number());
+        const QString owner = QString::number(client);
+        return QStringLiteral("000012\t15/06/2025\t12\t\tR0000003\tREPORT ARCHIVE\t\t50\t50\t50\t50\t0\t") + owner
+               + QStringLiteral("\t77\t12\t0\t1\r000003\t01/03/2026\t12\t\t\tHONORAIRES\t20\t\t-20\t30\t-20\t0\t")
+               + owner + QStringLiteral("\t41\t12\t1\t2");
     };
-    const kvb::HistoryView view = kvb::LoadHistory(client, {typedLine(client, 5, "9", "REGLEMENT")}, false, false, day, source);
-    EXPECT_TRUE(asked.startsWith("SELECT * FROM ECR WHERE NUMCPT=?")) << asked.toStdString();
+    const kvb::HistoryView view = kvb::LoadHistory(client, {typedLine(client, 5, "7", "REGLEMENT")}, false, false, day, builder);
+    EXPECT_TRUE(view.entryList);
+    EXPECT_EQ(asked, QStringList{QStringLiteral("SELECT * FROM ECR WHERE NUMCPT=? ORDER BY AVANCE ASC,NOECR ASC,DATE ASC,NUM "
+                                                "ASC | %1").arg(client)});
     ASSERT_EQ(view.lines.size(), 3u);
-    EXPECT_EQ(view.lines[0].noEcrText, QString("000002"));
-    EXPECT_EQ(view.lines[0].jl, QString("70"));
-    EXPECT_DOUBLE_EQ(view.lines[0].mt, 25.0);
-    EXPECT_EQ(view.lines[1].num, 0);
-    EXPECT_EQ(view.lines[1].libelle, QString("REPORT DE TAXES"));
-    EXPECT_DOUBLE_EQ(view.lines[1].balance, 35.0);
+    // An archived line has no row in the open year; the list's own balances are kept.
+    EXPECT_EQ(view.lines[0].num, 0);
+    EXPECT_EQ(view.lines[0].libelle, QString("REPORT ARCHIVE"));
+    EXPECT_DOUBLE_EQ(view.lines[0].balance, 50.0);
+    EXPECT_EQ(view.lines[1].num, 41);
+    EXPECT_DOUBLE_EQ(view.lines[1].mt, -20.0);
+    EXPECT_DOUBLE_EQ(view.lines[1].balance, 30.0);
+    EXPECT_TRUE(view.lines[1].otherCurrency);
+    EXPECT_EQ(view.lines[1].date, QDate(2026, 3, 1));
     EXPECT_TRUE(view.lines[2].typed);
 
-    // A general account keeps its own lines.
+    // Any other account keeps its own lines.
     asked.clear();
-    kvb::LoadHistory(fees, {}, false, false, day, source);
+    EXPECT_FALSE(kvb::LoadHistory(fees, {}, false, false, day, builder).entryList);
     EXPECT_TRUE(asked.isEmpty());
 }
 

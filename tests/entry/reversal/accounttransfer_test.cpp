@@ -20,6 +20,40 @@ protected:
                    {std::abs(mt), client});
     }
 
+    void TearDown() override
+    {
+        kvb::InstallTransferArchive({});
+        kvbtest::PostingDbTest::TearDown();
+    }
+
+    struct ArchivedLine {
+        int noecr;
+        QDate date;
+        int jl;
+        double mt;
+        const char* label;
+    };
+
+    // The client's lines in the account archive, which the transfer then opens.
+    void archive(std::initializer_list<ArchivedLine> archived)
+    {
+        platform::db::Database archive = platform::db::Database::Create(path(QStringLiteral("data/ARCH_KVB.MDB")));
+        archive.Execute("CREATE TABLE ECR (NUM COUNTER, NOECR LONG, DATE DATETIME, AVANCE LONG, NUMCPT LONG, NUMJRL LONG, "
+                        "MT DOUBLE, LIBELLE TEXT(120), DEV LONG, CENTRALISE BIT)");
+        for (const ArchivedLine& line : archived)
+            archive.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, NUMJRL, MT, LIBELLE, DEV, CENTRALISE) "
+                            "VALUES (?, ?, 0, ?, ?, ?, ?, 0, -1)",
+                            {line.noecr, line.date, client, line.jl, line.mt, QString(line.label)});
+        archive.Close();
+        kvb::InstallTransferArchive([this] { return platform::db::Database::Open(path(QStringLiteral("data/ARCH_KVB.MDB"))); });
+    }
+
+    // The label of the line of account that the condition finds.
+    QString labelOf(const QString& condition, qint32 account)
+    {
+        return value("SELECT LIBELLE FROM ECR WHERE " + condition + " AND NUMCPT=?", {account}).text();
+    }
+
     int count(const QString& sql, const QList<platform::Variant>& parameters)
     {
         return int(number("SELECT COUNT(*) FROM (" + sql + ")", parameters));
@@ -70,6 +104,33 @@ TEST_F(AccountTransferTest, EveryLineIsReversedAndPostedAgainOnTheNewAccount)
               QString::fromUtf8("DÈS\u00A0LE 02/03/2026 - VERSEMENT"));
     EXPECT_EQ(value("SELECT LIBELLE FROM ECR WHERE NOECR=14 AND NUMCPT=?", {moved}).text(),
               QString::fromUtf8("R* REPORT - DÈS\u00A0LE 02/03/2026"));
+}
+
+TEST_F(AccountTransferTest, ACarriedForwardBalanceIsPostedAgainAsTheArchivedLinesBehindIt)
+{
+    archive({{40, QDate(2025, 5, 10), 12, 200, "PROVISION"},
+             {41, QDate(2025, 6, 1), 12, -50, "R* ANCIEN REPORT"},
+             {42, QDate(2025, 6, 2), 95, 0, "MARQUE"}});
+    post(1, 150, "R* REPORT");
+    post(10, -20, "FRAIS");
+    const qint32 moved = kvb::ContrepasseCompte(client, "DUPONT BIS");
+    ASSERT_GT(moved, 0);
+    EXPECT_DOUBLE_EQ(balance(client), 0);
+    EXPECT_DOUBLE_EQ(balance(moved), 130);
+    // The balance line is reversed; the new account takes the two archived lines in its place.
+    EXPECT_EQ(count("SELECT * FROM ECR WHERE NOECR=11", {}), 3);
+    EXPECT_EQ(labelOf("NOECR=11 AND MT=200 AND NUMJRL=0", moved), QString::fromUtf8("DÈS\u00A0LE 10/05/2025 - PROVISION"));
+    EXPECT_EQ(labelOf("NOECR=11 AND MT=-50", moved), QString::fromUtf8("R* ANCIEN REPORT - DÈS\u00A0LE 01/06/2025"));
+    EXPECT_EQ(labelOf("NOECR=12 AND MT=-20", moved), QString::fromUtf8("DÈS\u00A0LE 02/03/2026 - FRAIS"));
+}
+
+TEST_F(AccountTransferTest, ABalanceThatDiffersFromTheArchiveIsPostedAgainAsItIs)
+{
+    archive({{40, QDate(2025, 5, 10), 12, 100, "PROVISION"}});
+    post(1, 150, "R* REPORT");
+    const qint32 moved = kvb::ContrepasseCompte(client, "DUPONT BIS");
+    EXPECT_EQ(labelOf("NOECR=2", moved), QString::fromUtf8("R* REPORT - DÈS\u00A0LE 02/03/2026"));
+    EXPECT_DOUBLE_EQ(balance(moved), 150);
 }
 
 TEST_F(AccountTransferTest, AnAccountWithoutLinesOnlyGetsItsNewAccount)

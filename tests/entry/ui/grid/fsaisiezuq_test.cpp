@@ -43,6 +43,20 @@ protected:
         QTest::keyClick(window.Text1[size_t(box)], Qt::Key_Return);
     }
 
+    // The ZUQ edition's window, opened from the accounting menu.
+    kvb::FSaisieZUQ* openZuq()
+    {
+        kvb::WriteProgramParam("EDITION_ZUQ", "1");
+        return commands.Run("MenuCompta", 1) ? platform::ui::FindForm<kvb::FSaisieZUQ>() : nullptr;
+    }
+
+    // Books in francs: "E" marks an amount typed in euros.
+    void booksInFrancs()
+    {
+        kvb::Settings().OtherCurrencyLetter = QStringLiteral("E");
+        kvb::Settings().CounterValueRate = 6.55957;
+    }
+
     QMdiArea area;
     kvb::MenuCommands commands;
 };
@@ -94,6 +108,30 @@ TEST_F(FSaisieZuqTest, ABoxRefusedAtPostingWritesNothing)
     EXPECT_EQ(number("SELECT COUNT(*) FROM ECR"), 0);
 }
 
+TEST_F(FSaisieZuqTest, ThePanelLabelExpandsItsCodeAndKeepsTheOtherCurrencyHead)
+{
+    db.Execute("INSERT INTO LIBAUTO (CODELIB, LIB) VALUES ('HON', 'HONORAIRES')");
+    booksInFrancs();
+    kvb::FSaisieZUQ* window = openZuq();
+    ASSERT_NE(window, nullptr);
+    db.Execute("UPDATE CPT SET DEBIT=250 WHERE NUM=?", {client});
+    type(*window, 0, "4110-123");
+    type(*window, 1, "70610000");
+    type(*window, 2, "12");
+    // A code and "*": the automatic label, the box kept open for the rest.
+    type(*window, 3, "HON*");
+    EXPECT_EQ(window->Text1[3]->text().trimmed(), QString("HONORAIRES"));
+    type(*window, 3, "HONORAIRES DUPONT");
+    // "*" settles the debit account's balance shown.
+    type(*window, 4, "*");
+    EXPECT_EQ(window->Text1[4]->text(), QString("250,00"));
+    type(*window, 4, "1000E");
+    EXPECT_EQ(window->Text1[4]->text(), QString("6 559,57"));
+    EXPECT_EQ(window->Text1[3]->text(), QString("E1 000,00/HONORAIRES DUPONT"));
+    type(*window, 3, "E1 000,00/DUPONT");
+    EXPECT_EQ(window->Text1[3]->text(), QString("E1 000,00/DUPONT"));
+}
+
 TEST_F(FSaisieZuqTest, AMultipleOperationIsTypedInTheGridAndPostedLineByLine)
 {
     kvb::WriteProgramParam("EDITION_ZUQ", "1");
@@ -141,11 +179,8 @@ TEST_F(FSaisieZuqTest, AMultipleOperationIsTypedInTheGridAndPostedLineByLine)
 // amount typed, and a later line's amount refused in the books' currency.
 TEST_F(FSaisieZuqTest, AGridEntryBegunInTheOtherCurrencyStaysInIt)
 {
-    kvb::Settings().OtherCurrencyLetter = QStringLiteral("E");
-    kvb::Settings().CounterValueRate = 6.55957;
-    kvb::WriteProgramParam("EDITION_ZUQ", "1");
-    ASSERT_TRUE(commands.Run("MenuCompta", 1));
-    auto* window = platform::ui::FindForm<kvb::FSaisieZUQ>();
+    booksInFrancs();
+    kvb::FSaisieZUQ* window = openZuq();
     ASSERT_NE(window, nullptr);
     window->Command1[2]->click();
     const auto cell = [window](const QString& text) {

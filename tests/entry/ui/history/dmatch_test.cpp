@@ -1,7 +1,9 @@
 // The account history window offscreen: the euro pointing from the keyboard, the balances, the
 // debit/credit switch.
+#include "accounts/ui/hooks/cptarchivehooks.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/consultcolumns.h"
+#include "core/settings/programini.h"
 #include "entry/ui/history/dmatch.h"
 #include "tests/entry/postingdbfixture.h"
 
@@ -43,6 +45,31 @@ protected:
 
     kvb::DMatch* history = nullptr;
 };
+
+TEST_F(DMatchTest, AClientAccountKeepsItsArchiveChoiceAndListsAgain)
+{
+    QList<bool> archives;
+    kvb::CptArchiveHooks hooks;
+    hooks.ecrListText = [&archives](platform::db::Database, const QString&, const QList<platform::Variant>&,
+                                    bool includeArchive, int) {
+        archives << includeArchive;
+        return QStringLiteral("000003\t02/03/2026\t12\t\t\tHONORAIRES\t\t655,96\t655,96\t655,96\t655,96\t0");
+    };
+    kvb::InstallCptArchiveHooks(hooks);
+    history->init(client, {}, true);
+    EXPECT_TRUE(history->CheckArchive->isVisibleTo(history));
+    EXPECT_TRUE(history->ComboGroup->isVisibleTo(history));
+    EXPECT_EQ(history->Model().rowCount(), 1);
+    history->CheckArchive->click();
+    EXPECT_EQ(kvb::ReadProgramParam(QStringLiteral("VISU_ARCHIVE"), QString()), QString("1"));
+    EXPECT_EQ(archives, (QList<bool>{false, true}));
+    kvb::InstallCptArchiveHooks({});
+
+    // Without the builder the account lists its own lines, the two choices hidden.
+    history->init(client, {}, true);
+    EXPECT_FALSE(history->CheckArchive->isVisibleTo(history));
+    EXPECT_EQ(history->Model().rowCount(), 2);
+}
 
 TEST_F(DMatchTest, SpaceTicksALineAndTheBoxesFollowTheTicks)
 {
