@@ -143,7 +143,7 @@ void accountlistWriteSelection(platform::db::Database db, int workstation, const
     platform::db::Workspace& workspace = platform::db::Workspace::Default();
     workspace.BeginTrans();
     try {
-        db.Execute(QStringLiteral("DELETE * FROM SELTMP WHERE USER=?"), {workstation});
+        ClearAccountListSelection(db, workstation);
         Recordset seltmp = db.OpenRecordset(QStringLiteral("SELECT * FROM SELTMP"));
         for (const AccountListRow& row : rows) {
             seltmp.AddNew();
@@ -160,6 +160,11 @@ void accountlistWriteSelection(platform::db::Database db, int workstation, const
 }
 
 } // namespace
+
+void ClearAccountListSelection(platform::db::Database db, int workstation)
+{
+    db.Execute(QStringLiteral("DELETE * FROM SELTMP WHERE USER=?"), {workstation});
+}
 
 AccountListResult SearchAccountList(platform::db::Database db, const AccountListPlan& plan,
                                     const AccountListFilters& filters, int workstation, const QString& caption)

@@ -40,6 +40,10 @@ struct AccountListResult {
     bool stopped = false; // "Annuler" pressed in the progress window
 };
 
+// Deletes the workstation's SELTMP rows: the selection the account list keeps for the account
+// windows, which the entry search empties too.
+void ClearAccountListSelection(platform::db::Database db, int workstation);
+
 // Runs the queries in turn, replaces the workstation's SELTMP rows by the accounts kept, and
 // reports its progress in the installed progress window under caption, which may stop it.
 AccountListResult SearchAccountList(platform::db::Database db, const AccountListPlan& plan,

@@ -1,5 +1,6 @@
 #include "accounts/entrysearch/entrysearchquery.h"
 
+#include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
@@ -220,6 +221,17 @@ QList<int> EntrySearchBankJournals()
         journals.append(int(platform::Val(platform::CStr(rs.Value("JL")))));
     rs.Close();
     return journals;
+}
+
+std::optional<ValidatedTransferPayee> FindValidatedTransferPayee(const QString& piece)
+{
+    platform::db::Recordset rs =
+        MainDb().OpenRecordset(QStringLiteral("SELECT IBAN, BENEF FROM VRTVALID WHERE PIECE=?"), 0, {piece});
+    std::optional<ValidatedTransferPayee> payee;
+    if (!rs.Eof())
+        payee = ValidatedTransferPayee{RowText(rs, "IBAN"), RowText(rs, "BENEF")};
+    rs.Close();
+    return payee;
 }
 
 } // namespace kvb

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace kvb {
 
@@ -83,5 +84,13 @@ QDate EntrySearchYearStart();
 
 // The journals of the bank-transfer kind: journal rows whose number begins with 5 but not 53.
 QList<int> EntrySearchBankJournals();
+
+// The IBAN and beneficiary of the validated EDI transfer of a line's piece; nothing when the piece is
+// no such transfer.
+struct ValidatedTransferPayee {
+    QString iban;
+    QString beneficiary;
+};
+std::optional<ValidatedTransferPayee> FindValidatedTransferPayee(const QString& piece);
 
 } // namespace kvb

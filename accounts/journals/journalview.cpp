@@ -5,10 +5,21 @@
 #include "accounts/records/rowvalues.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
+#include "core/users/currentuser.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/vb/variant/conversions.h"
 
 namespace kvb {
+
+namespace {
+
+QDate jlgenAccountingDate()
+{
+    const platform::Variant accounting(ReadPref(Pref::DateComptable));
+    return platform::IsDate(accounting) ? platform::DateOfSerial(platform::CDate(accounting).dateSerial()) : QDate();
+}
+
+} // namespace
 
 JlGenQuery BuildJlGenQuery(const JlGenView& view)
 {
@@ -59,8 +70,7 @@ QDate JlGenLastDate(bool advanceEntry)
     }
     QDate date;
     if (rs.Eof()) {
-        const platform::Variant accounting(ReadPref(Pref::DateComptable));
-        date = platform::IsDate(accounting) ? platform::DateOfSerial(platform::CDate(accounting).dateSerial()) : QDate();
+        date = jlgenAccountingDate();
     } else {
         while (!rs.Eof() && RowNumber(rs, "AVANCE") != 0)
             rs.MoveNext();
@@ -81,6 +91,8 @@ QString LineAccountCode(const QString& classe, const QString& ncpt)
         .arg(qint64(platform::Val(ncpt)), 6, 10, QLatin1Char('0'));
 }
 
+// The lines after the period come off whatever the accounting date: adding those of its last day
+// on, as for a period before the accounting date, would count them the wrong way.
 double JlGenBalance(int journal, const QDate& dateMax)
 {
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE JL=?"), 0,
@@ -93,6 +105,13 @@ double JlGenBalance(int journal, const QDate& dateMax)
     const double later = rs.Eof() ? 0.0 : RowNumber(rs, "TOT");
     rs.Close();
     return balance - later;
+}
+
+bool JlGenExtractOfSimplifiedDay(const QDate& dateMin, const QDate& dateMax)
+{
+    constexpr int collaborator = 5;
+    return CurrentUser().PROFIL == collaborator && dateMin.isValid() && dateMin == dateMax
+           && dateMin == jlgenAccountingDate() && ReadPref(Pref::TypeJourneeEnCours) == QLatin1String("1");
 }
 
 } // namespace kvb

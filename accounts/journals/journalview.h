@@ -43,4 +43,8 @@ QString LineAccountCode(const QString& classe, const QString& ncpt);
 // dateMax.
 double JlGenBalance(int journal, const QDate& dateMax);
 
+// True when the journal extract of the period is printed without the rights check: a collaborator
+// (profile 5) looking at the one day that is the accounting date while it is a simplified day.
+bool JlGenExtractOfSimplifiedDay(const QDate& dateMin, const QDate& dateMax);
+
 } // namespace kvb

@@ -84,7 +84,9 @@ void InstallProgramWindows()
     InstallFundsCoverageSimulation();
     InstallPaymentDetailsWindow();
     InstallProgramClosingEngine();
-    InstallJournalExtractPrint(closing::AskJournalExtract);
+    InstallJournalExtractPrint([](int journalIndex, const QString& from, const QString& to, bool simplifiedDay) {
+        closing::AskJournalExtract(journalIndex, from, to, simplifiedDay);
+    });
     // The audit documents' balances go through the silent account selection of the reports.
     AuditReports().printBalance = [](int accountType, const QString& date) {
         int type = accountType;

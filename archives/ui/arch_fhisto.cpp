@@ -16,6 +16,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/variant/conversions.h"
+#include "print/output/printoutputrequests.h"
 #include "reports/statement/cptstatement.h"
 
 #include <QApplication>
@@ -280,17 +281,26 @@ void Arch_FHisto::printStatement()
         if (layout == StatementLayout::Cancelled)
             return;
     }
+    // Printed from a modal window: no deferring, and no progress window over this one.
+    PrintOutputRequests& requests = OutputRequests();
+    requests.DeferHidden = true;
+    requests.ProgressNotTopmost = true;
     Command1[0]->setEnabled(false);
+    const auto restore = [&] {
+        Command1[0]->setEnabled(true);
+        requests.DeferHidden = false;
+        requests.ProgressNotTopmost = false;
+    };
     // Archived years are part of the print when the number shown is an auxiliary account's.
     const bool withArchive = Text1[0]->text().size() > 6;
     try {
         PrintCptStatement(account_.num, -1, QString(), false, QString(), QString(), withArchive,
                           layout == StatementLayout::Statement, ComboGroup->currentIndex(), false);
     } catch (...) {
-        Command1[0]->setEnabled(true);
+        restore();
         throw;
     }
-    Command1[0]->setEnabled(true);
+    restore();
     if (isVisible())
         activateWindow();
 }

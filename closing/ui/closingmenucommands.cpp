@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <functional>
 
 namespace kvb::closing {
 
@@ -36,12 +37,14 @@ QDate closingmenuDate(const QString& text)
 
 } // namespace
 
-void AskJournalExtract()
+namespace {
+
+// The extract asked in the dialog, once the caller has set it up.
+void closingmenuJournalExtract(const std::function<void(DImpJl&)>& preset)
 {
-    if (!VerifDroitAcces(accessfn::ModulesRestreints))
-        return;
     DImpJl dialog;
     dialog.Load();
+    preset(dialog);
     dialog.Show(platform::ui::ShowMode::Modal);
     if (dialog.res == QLatin1String("0")) {
         ClosingPrintRequest request;
@@ -56,6 +59,31 @@ void AskJournalExtract()
         EditionClotureJ(request);
     }
     dialog.Unload();
+}
+
+} // namespace
+
+void AskJournalExtract()
+{
+    if (!VerifDroitAcces(accessfn::ModulesRestreints))
+        return;
+    closingmenuJournalExtract([](DImpJl&) {});
+}
+
+void AskJournalExtract(int journalIndex, const QString& from, const QString& to, bool simplifiedDayOfCollaborator)
+{
+    if (!simplifiedDayOfCollaborator && !VerifDroitAcces(accessfn::ModulesRestreints))
+        return;
+    closingmenuJournalExtract([&](DImpJl& dialog) {
+        if (journalIndex >= 0 && journalIndex < dialog.Combo1->count()) {
+            dialog.Combo1->setCurrentIndex(journalIndex);
+            dialog.Combo1_Click();
+        }
+        dialog.Text1[0].setText(from);
+        dialog.Text1[1].setText(to);
+        dialog.Text1[0].setEnabled(!simplifiedDayOfCollaborator);
+        dialog.Text1[1].setEnabled(!simplifiedDayOfCollaborator);
+    });
 }
 
 namespace {

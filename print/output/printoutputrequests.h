@@ -21,6 +21,8 @@ struct PrintOutputRequests {
     QString MailBody;
     // The progress window is neither shown by the print loop nor made topmost.
     bool ProgressNotTopmost = false;
+    // The print dialog offers no "Différer" (a print from a modal window).
+    bool DeferHidden = false;
 };
 
 PrintOutputRequests& OutputRequests();

@@ -1,5 +1,6 @@
 #include "accounts/ui/lookup/drechecr.h"
 
+#include "accounts/accountlist/accountlistsearch.h"
 #include "accounts/entrysearch/entrysearchprint.h"
 #include "accounts/entrysearch/entrysearchvalues.h"
 #include "accounts/records/rowvalues.h"
@@ -14,6 +15,7 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "core/users/accessrights.h"
 #include "core/users/userlist.h"
+#include "core/workstation/posts/workstation.h"
 #include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/variant/conversions.h"
@@ -24,7 +26,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace kvb {
@@ -132,15 +136,84 @@ DRechEcr::DRechEcr(QWidget* parent)
     layout->addWidget(GridCaption);
     layout->addWidget(SSDBGrid1, 1);
 
-    connect(&Command1[0], &QPushButton::clicked, this, [this] { Search(); });
-    connect(&Command1[1], &QPushButton::clicked, this, [this] { Unload(); });
-    connect(&Command1[2], &QPushButton::clicked, this, [this] { Impr(); });
+    // Each button first empties the selection the account list keeps for this workstation.
+    const auto clearSelection = [] { ClearAccountListSelection(MainDb(), Workstation().WorkstationNo); };
+    connect(&Command1[0], &QPushButton::clicked, this, [this, clearSelection] { clearSelection(); Search(); });
+    connect(&Command1[1], &QPushButton::clicked, this, [this, clearSelection] { clearSelection(); Unload(); });
+    connect(&Command1[2], &QPushButton::clicked, this, [this, clearSelection] { clearSelection(); Impr(); });
     for (int i = 0; i < 4; ++i)
         connect(&Combo2[i], qOverload<int>(&QComboBox::activated), this, [this, i](int) { Combo2_Click(i); });
     for (int i = 0; i <= 10; ++i)
         connect(&Text1[i], &QLineEdit::editingFinished, this, [this, i] { ValidControl(i); });
     connect(SSDBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { ShowRowInJournal(index.row()); });
     OfferEcrDocPopup(*SSDBGrid1, [this](int row) { return model_.RowAt(row).num; });
+
+    Picture7 = new QFrame(this);
+    Picture7->setObjectName(QStringLiteral("Picture7"));
+    Picture7->setFrameShape(QFrame::Box);
+    Picture7->setAutoFillBackground(true);
+    Picture7->setPalette(QPalette(QColor(255, 255, 225)));
+    lTooltipTitre = new QLabel(Picture7);
+    lTooltipText = new QLabel(Picture7);
+    QFont bold = lTooltipTitre->font();
+    bold.setBold(true);
+    lTooltipTitre->setFont(bold);
+    auto* tip = new QVBoxLayout(Picture7);
+    tip->addWidget(lTooltipTitre);
+    tip->addWidget(lTooltipText);
+    Picture7->hide();
+    SSDBGrid1->viewport()->installEventFilter(this);
+    connect(SSDBGrid1, &QTableView::clicked, this, [this](const QModelIndex& index) { showTransferBox(index.row()); });
+    connect(SSDBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, Picture7, &QWidget::hide);
+    connect(SSDBGrid1->verticalScrollBar(), &QScrollBar::valueChanged, Picture7, &QWidget::hide);
+    connect(SSDBGrid1->horizontalScrollBar(), &QScrollBar::valueChanged, Picture7, &QWidget::hide);
+}
+
+bool DRechEcr::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == SSDBGrid1->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton)
+            armTransferBox(press->position().toPoint());
+    }
+    return Window::eventFilter(watched, event);
+}
+
+void DRechEcr::armTransferBox(const QPoint& viewportPos)
+{
+    Picture7->hide();
+    transferArmed_ = false;
+    const int column = SSDBGrid1->columnAt(viewportPos.x());
+    if (column < 0 || model_.CellAt(column) != EntryLinesModel::Cell::Piece)
+        return;
+    transferArmed_ = true;
+    // 150 twips below the mouse, 90 twips right of the column; above the mouse near the grid's foot.
+    constexpr int below = 10;
+    constexpr int right = 6;
+    const QPoint mouse = SSDBGrid1->viewport()->mapTo(this, viewportPos);
+    const int left = SSDBGrid1->viewport()->mapTo(this, QPoint(SSDBGrid1->columnViewportPosition(column)
+                                                                   + SSDBGrid1->columnWidth(column), 0)).x() + right;
+    Picture7->adjustSize();
+    int top = mouse.y() + below;
+    const int gridBottom = SSDBGrid1->mapTo(this, QPoint(0, SSDBGrid1->height())).y();
+    if (top + Picture7->height() > gridBottom)
+        top = mouse.y() - below - Picture7->height();
+    Picture7->move(left, top);
+}
+
+void DRechEcr::showTransferBox(int row)
+{
+    if (!transferArmed_ || row < 0 || row >= model_.rowCount())
+        return;
+    const QString piece = model_.RowAt(row).piece;
+    const std::optional<ValidatedTransferPayee> payee = FindValidatedTransferPayee(piece);
+    if (!payee)
+        return;
+    lTooltipTitre->setText(QStringLiteral("Virement CDCNet-EDI n° ") + piece);
+    lTooltipText->setText(QStringLiteral("IBAN : ") + payee->iban + u'\n' + QStringLiteral("Nom : ") + payee->beneficiary);
+    Picture7->adjustSize();
+    Picture7->raise();
+    Picture7->show();
 }
 
 void DRechEcr::OnLoad()
@@ -424,11 +497,8 @@ void DRechEcr::Impr()
         row.amount = EntrySearchPrintAmount(line.mt, line.dev);
         row.transfer.clear();
         if (transfers) {
-            platform::db::Recordset rs =
-                MainDb().OpenRecordset(QStringLiteral("SELECT IBAN, BENEF FROM VRTVALID WHERE PIECE=?"), 0, {line.piece});
-            if (!rs.Eof())
-                row.transfer = RowText(rs, "IBAN") + QStringLiteral(" - ") + RowText(rs, "BENEF");
-            rs.Close();
+            if (const std::optional<ValidatedTransferPayee> payee = FindValidatedTransferPayee(line.piece))
+                row.transfer = payee->iban + QStringLiteral(" - ") + payee->beneficiary;
         }
         return true;
     });

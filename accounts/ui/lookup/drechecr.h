@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,6 +36,10 @@ public:
     QListWidget* List2; // exclusions
     QTableView* SSDBGrid1;
     QLabel* GridCaption;
+    // The box that shows the validated EDI transfer of a line's piece, clicked in the "Pièce" column.
+    QFrame* Picture7;
+    QLabel* lTooltipTitre;
+    QLabel* lTooltipText;
 
     EntryLinesModel& Data1() { return model_; }
     qint32 FoundAccount() const { return foundAccount_; }
@@ -54,14 +59,21 @@ public:
 
 protected:
     void OnLoad() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A left press in the grid hides the transfer box, and arms it when it falls in the "Pièce"
+    // column; the click that follows shows the line's transfer there.
+    void armTransferBox(const QPoint& viewportPos);
+    void showTransferBox(int row);
+
     EntrySearchCriteria criteria() const;
     QStringList printedCriteria() const;
 
     EntryLinesModel model_{EntryLinesModel::Layout::Search};
     QList<int> bankJournals_;
     qint32 foundAccount_ = 0;
+    bool transferArmed_ = false;
 };
 
 // "Recherche d'écritures...": the one entry search, loaded when needed, deleted once unloaded.

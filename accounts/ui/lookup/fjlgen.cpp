@@ -53,15 +53,15 @@ QWidget& fjlgenFrame(FJlGen& window)
     return window.IsMdiChild() ? *window.parentWidget() : window;
 }
 
-std::function<void()>& fjlgenExtractPrint()
+JournalExtractPrint& fjlgenExtractPrint()
 {
-    static std::function<void()> print;
+    static JournalExtractPrint print;
     return print;
 }
 
 } // namespace
 
-void InstallJournalExtractPrint(std::function<void()> print)
+void InstallJournalExtractPrint(JournalExtractPrint print)
 {
     fjlgenExtractPrint() = std::move(print);
 }
@@ -225,7 +225,8 @@ void FJlGen::SSCommand1_Click(int index)
 {
     if (index == 0) {
         if (fjlgenExtractPrint())
-            fjlgenExtractPrint()();
+            fjlgenExtractPrint()(Combo1->currentIndex(), sDateMin, sDateMax,
+                                 JlGenExtractOfSimplifiedDay(period().min, period().max));
         return;
     }
     if (index == 2)

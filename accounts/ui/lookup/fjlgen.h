@@ -20,8 +20,12 @@
 namespace kvb {
 
 // The journal extract that "Imprimer" prints, installed by the program (the closing prints are a
-// feature above this one); without it the button stays disabled.
-void InstallJournalExtractPrint(std::function<void()> print);
+// feature above this one); without it the button stays disabled. It is handed the window's journal
+// (index of its list), its period, and whether a collaborator is printing the simplified day being
+// kept (no rights check then, and the dates stay as they are).
+using JournalExtractPrint = std::function<void(int journalIndex, const QString& from, const QString& to,
+                                               bool simplifiedDayOfCollaborator)>;
+void InstallJournalExtractPrint(JournalExtractPrint print);
 
 class FJlGen : public platform::ui::Window {
     Q_OBJECT

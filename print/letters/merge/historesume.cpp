@@ -1,17 +1,24 @@
 #include "print/letters/merge/historesume.h"
 
 #include "core/amounts/amounts.h"
+#include "core/records/year/archivenames.h"
 #include "core/records/year/maindb.h"
+#include "core/records/year/programyears.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/officearea.h"
+#include "platform/db/files/database.h"
 #include "platform/db/values/daoconstants.h"
+#include "platform/os/paths/paths.h"
+#include "platform/vb/variant/error.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/format/format.h"
 #include "print/letters/rtf/rtfmerge.h"
 
 #include <QHash>
+
+#include <optional>
 
 namespace kvb {
 
@@ -80,13 +87,56 @@ double histoRound(double amount)
     return ParseMt(FormatNum(amount, AmountFormat()));
 }
 
-double histoFeeTotal(const QString& key)
+std::optional<double> histoFeeTotalIn(platform::db::Database db, const QString& key)
 {
-    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT TOTAL FROM TAXE WHERE NTAXE=?"),
-                                                        platform::db::dbOpenSnapshot, {key});
-    const double total = rs.Eof() ? 0 : ParseMt(platform::CStr(GetField(rs, QStringLiteral("TOTAL"))));
+    platform::db::Recordset rs =
+        db.OpenRecordset(QStringLiteral("SELECT TOTAL FROM TAXE WHERE NTAXE=?"), platform::db::dbOpenSnapshot, {key});
+    std::optional<double> total;
+    if (!rs.Eof())
+        total = ParseMt(platform::CStr(GetField(rs, QStringLiteral("TOTAL"))));
     rs.Close();
     return total;
+}
+
+// The closed year a line dated before the reopening belongs to: the first year copy that ends on or
+// after the line and reopened on or before it. Its fee notes stayed there.
+std::optional<double> histoClosedYearFeeTotal(const QString& key, const QDate& lineDate)
+{
+    for (const ArchYearEntry& year : ProgramYears()) {
+        if (year.kind != QLatin1String("ANT"))
+            continue;
+        const QDate end = ArchTextDate(year.label.right(10));
+        if (!end.isValid() || end < lineDate)
+            continue;
+        try {
+            platform::db::Database db = platform::db::Database::Open(platform::MapPath(year.path), false, true);
+            const QDate reopened = ArchTextDate(ReadPref(Pref::DateReouvertureExercice, db));
+            if (!reopened.isValid() || lineDate < reopened) {
+                db.Close();
+                continue;
+            }
+            const std::optional<double> total = histoFeeTotalIn(db, key);
+            db.Close();
+            return total;
+        } catch (const platform::Error&) {
+            continue;
+        }
+    }
+    return std::nullopt;
+}
+
+// The fee note's total, sought in the closed years for a line of before the reopening; 0 when found nowhere.
+double histoFeeTotal(const QString& key, const platform::Variant& lineDate)
+{
+    if (const std::optional<double> total = histoFeeTotalIn(MainDb(), key))
+        return *total;
+    const QDate reopening = ArchTextDate(ReadPref(Pref::DateReouvertureExercice));
+    if (!reopening.isValid() || !platform::IsDate(lineDate))
+        return 0;
+    const QDate date = platform::DateOfSerial(lineDate.dateSerial());
+    if (date >= reopening)
+        return 0;
+    return histoClosedYearFeeTotal(key, date).value_or(0);
 }
 
 QString histoDate(const platform::Variant& date)
@@ -110,7 +160,9 @@ int BuildHistoResume(int accountNum)
         platform::db::dbOpenSnapshot, {accountNum});
     for (; !rs.Eof(); rs.MoveNext()) {
         HistoLine line;
-        line.date = GetField(rs, QStringLiteral("DATE"));
+        // As a date, so that its serial compares with the switch-over and reopening dates.
+        const platform::Variant date = GetField(rs, QStringLiteral("DATE"));
+        line.date = platform::IsDate(date) ? platform::CDate(date) : platform::Variant();
         line.label = platform::CStr(GetField(rs, QStringLiteral("LIBELLE")));
         line.piece = platform::CStr(GetField(rs, QStringLiteral("PIECE")));
         line.amount = ParseMt(platform::CStr(GetField(rs, QStringLiteral("MT"))));
@@ -164,7 +216,7 @@ int BuildHistoResume(int accountNum)
                 HistoRow& fee = rowAt(target);
                 fee.date = histoDate(line.date);
                 fee.piece.clear();
-                histoSetAmount(fee, -histoFeeTotal(key));
+                histoSetAmount(fee, -histoFeeTotal(key, line.date));
                 fee.filled = true;
             }
             rowAt(target).label = histoFeeLabel(line.label);

@@ -10,6 +10,7 @@
 #include "platform/uiservices/keystate.h"
 #include "print/job/printjobstate.h"
 #include "print/output/machineprinters.h"
+#include "print/output/printoutputrequests.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -156,6 +157,7 @@ void PrInit::OnLoad()
         Text1[i].setEnabled(range);
     Option1[1].setEnabled(range);
     CheckArchive->setEnabled(false);
+    Command1[3].setVisible(!OutputRequests().DeferHidden);
     Command1[4].setEnabled(true);
     Command1[5].setEnabled(IsInternetConnected());
 

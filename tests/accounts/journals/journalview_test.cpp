@@ -2,6 +2,7 @@
 #include "accounts/journals/journalview.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
+#include "core/users/currentuser.h"
 #include "tests/accounts/accountsdbfixture.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +148,31 @@ TEST_F(JournalViews, APastMonthsBalanceTakesOffTheLaterPostedLines)
     EXPECT_DOUBLE_EQ(kvb::JlGenBalance(1, jvDate("31/03/2024")), 700);
     EXPECT_DOUBLE_EQ(kvb::JlGenBalance(1, jvDate("02/04/2024")), 950);
     EXPECT_DOUBLE_EQ(kvb::JlGenBalance(2, jvDate("31/03/2024")), 0 - 40) << "a journal without its row counts from 0";
+}
+
+TEST_F(JournalViews, OnlyACollaboratorsSimplifiedDayPrintsItsExtractWithoutTheRightsCheck)
+{
+    kvb::WritePref(kvb::Pref::TypeJourneeEnCours, "1");
+    const struct {
+        int profile;
+        const char* from;
+        const char* to;
+        const char* dayType;
+        bool expected;
+    } cases[] = {
+        {5, "15/04/2024", "15/04/2024", "1", true},
+        {1, "15/04/2024", "15/04/2024", "1", false},
+        {5, "14/04/2024", "14/04/2024", "1", false}, // not the accounting date
+        {5, "14/04/2024", "15/04/2024", "1", false}, // more than one day
+        {5, "15/04/2024", "15/04/2024", "0", false}, // an ordinary day
+    };
+    for (const auto& c : cases) {
+        kvb::CurrentUser().PROFIL = c.profile;
+        kvb::WritePref(kvb::Pref::TypeJourneeEnCours, c.dayType);
+        EXPECT_EQ(kvb::JlGenExtractOfSimplifiedDay(jvDate(c.from), jvDate(c.to)), c.expected)
+            << c.profile << " " << c.from << "-" << c.to << " " << c.dayType;
+    }
+    kvb::CurrentUser() = {};
 }
 
 } // namespace

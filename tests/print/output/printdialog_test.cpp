@@ -1,6 +1,7 @@
 #include "print/output/printdialog.h"
 
 #include "platform/uiservices/keystate.h"
+#include "print/output/printoutputrequests.h"
 #include "tests/print/printdialogfixture.h"
 #include "tests/support/dialogscript.h"
 
@@ -215,6 +216,25 @@ TEST_F(PrintDialogTest, RangeNotAllowedDisablesCopiesAndRange)
         },
         answer));
     EXPECT_FALSE(seen.rangeEnabled);
+}
+
+TEST_F(PrintDialogTest, APrintFromAModalWindowOffersNoDeferring)
+{
+    const auto offersDeferring = [this] {
+        PrintDialogAnswer answer;
+        bool offered = false;
+        EXPECT_TRUE(run(
+            [&](PrInit& dialog) {
+                offered = dialog.Command1[3].isVisibleTo(&dialog);
+                dialog.Command1_Click(0);
+            },
+            answer));
+        return offered;
+    };
+    kvb::OutputRequests().DeferHidden = true;
+    EXPECT_FALSE(offersDeferring());
+    kvb::OutputRequests().DeferHidden = false;
+    EXPECT_TRUE(offersDeferring());
 }
 
 TEST_F(PrintDialogTest, NoAttachmentsForAnAccountThatDoesNotExist)

@@ -8,6 +8,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/consultcolumns.h"
 #include "core/users/currentuser.h"
+#include "core/workstation/posts/workstation.h"
 #include "platform/ui/windows/forms.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/ui/dialog/printdialogwindow.h"
@@ -124,6 +125,34 @@ TEST_F(JournalWindows, F11OpensTheMonthOfTheLastLineAndMoves)
     EXPECT_FALSE(window.parentWidget()->isVisible());
 }
 
+TEST_F(JournalWindows, PrintHandsTheExtractItsJournalAndPeriod)
+{
+    struct Asked {
+        int journal = -1;
+        QString from, to;
+        bool simplifiedDay = true;
+    } asked;
+    kvb::InstallJournalExtractPrint([&](int journal, const QString& from, const QString& to, bool simplifiedDay) {
+        asked = {journal, from, to, simplifiedDay};
+    });
+    ASSERT_TRUE(commands.Run("MenuConsulte", 7));
+    kvb::FJlGen& window = kvb::TheFJlGen();
+    window.Combo1->setCurrentIndex(1);
+    window.SSCommand1_Click(0);
+    EXPECT_EQ(asked.journal, 1);
+    EXPECT_EQ(asked.from, "01/04/2024");
+    EXPECT_EQ(asked.to, "03/04/2024");
+    EXPECT_FALSE(asked.simplifiedDay);
+
+    // A collaborator on the simplified day being kept prints it without the rights check.
+    kvb::CurrentUser().PROFIL = 5;
+    kvb::WritePref(kvb::Pref::TypeJourneeEnCours, "1");
+    window.sDateMin = window.sDateMax = "15/04/2024";
+    window.SSCommand1_Click(0);
+    EXPECT_TRUE(asked.simplifiedDay);
+    kvb::InstallJournalExtractPrint(nullptr);
+}
+
 TEST_F(JournalWindows, ARangeShowsOnlyItsEntriesAndLocksTheLists)
 {
     kvb::FJlGen& window = kvb::TheFJlGen();
@@ -176,6 +205,46 @@ TEST_F(JournalWindows, TheEntrySearchFindsALineAndShowsItInItsDay)
     EXPECT_TRUE(journal.isVisible());
     EXPECT_EQ(journal.GridCaption->text(), "Journée du 03/04/2024");
     EXPECT_EQ(journal.SSDBGrid1->selectionModel()->selectedRows().size(), 1);
+}
+
+TEST_F(JournalWindows, TheEntrySearchEmptiesTheListSelectionAndShowsTheTransferOfAPiece)
+{
+    kvb::Workstation().WorkstationNo = 3;
+    db.Execute("INSERT INTO SELTMP (USER, NUMIN) VALUES (3, ?)", {client});
+    db.Execute("INSERT INTO SELTMP (USER, NUMIN) VALUES (4, ?)", {client});
+    db.Execute("UPDATE ECR SET PIECE='E0000007' WHERE NOECR=2");
+    db.Execute("INSERT INTO VRTVALID (PIECE, ETAT, IBAN, BENEF, INDICE) VALUES ('E0000007', 1, 'FR76 3000', 'SCI DES LILAS', 1)");
+    ASSERT_TRUE(commands.Run("MenuConsulte", 8));
+    kvb::DRechEcr* search = platform::ui::FindForm<kvb::DRechEcr>();
+    ASSERT_NE(search, nullptr);
+    search->Command1[0].click();
+    platform::db::Recordset left = db.OpenRecordset("SELECT USER FROM SELTMP");
+    ASSERT_FALSE(left.Eof());
+    EXPECT_EQ(int(left.Value("USER").number()), 4) << "only this workstation's selection goes";
+    left.Close();
+
+    int pieceColumn = -1;
+    for (int col = 0; col < search->Data1().columnCount(); ++col) {
+        if (search->Data1().CellAt(col) == kvb::EntryLinesModel::Cell::Piece)
+            pieceColumn = col;
+    }
+    ASSERT_GE(pieceColumn, 0);
+    QTableView& grid = *search->SSDBGrid1;
+    const auto clickCell = [&](int row, int col) {
+        grid.scrollTo(search->Data1().index(row, col));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(search->Data1().index(row, col)).center());
+    };
+    clickCell(1, pieceColumn);
+    EXPECT_TRUE(search->Picture7->isVisible());
+    EXPECT_EQ(search->lTooltipTitre->text(), "Virement CDCNet-EDI n° E0000007");
+    EXPECT_EQ(search->lTooltipText->text(), "IBAN : FR76 3000\nNom : SCI DES LILAS");
+    clickCell(0, pieceColumn);
+    EXPECT_FALSE(search->Picture7->isVisible()) << "a piece with no transfer shows nothing";
+    clickCell(1, pieceColumn);
+    ASSERT_TRUE(search->Picture7->isVisible());
+    clickCell(1, 0);
+    EXPECT_FALSE(search->Picture7->isVisible()) << "only the piece column shows it";
+    kvb::Workstation().WorkstationNo = 0;
 }
 
 TEST_F(JournalWindows, TheEntrySearchPrintsItsResultWithItsCriteria)

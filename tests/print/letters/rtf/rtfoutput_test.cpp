@@ -6,6 +6,8 @@
 #include "print/letters/rtf/rtfworkfiles.h"
 
 #include "core/records/prefs/prefs.h"
+#include "core/records/year/programyears.h"
+#include "core/settings/officearea.h"
 #include "core/workstation/posts/workstation.h"
 #include "platform/db/files/workspace.h"
 #include "platform/os/encodings/windows1252.h"
@@ -257,6 +259,42 @@ TEST_F(RtfOutputTest, HistorySummaryFoldsFeeNotesAndDropsNumberedLabels)
     EXPECT_EQ(table.rows.at(0), (QStringList{"05/01/2026", "Provision", "", "1 000,00", "R0000001"}));
     EXPECT_EQ(table.rows.at(1), (QStringList{"06/01/2026", "FRAIS DE T - 2026/001 - VENTE", "150,00", "", ""}));
     EXPECT_EQ(table.rows.at(2), (QStringList{"07/01/2026", "T - 2026/002 - AVOIR", "", "40,00", ""}));
+}
+
+TEST_F(RtfOutputTest, HistorySummarySeeksAFeeNoteOfBeforeTheReopeningInItsClosedYear)
+{
+    setPref(kvb::Pref::DateReouvertureExercice, QStringLiteral("01/01/2026"));
+    platform::db::Database closed = NewSchemaDb(QStringLiteral("data/ANT/KVB31-12-2025.mdb"));
+    closed.Execute("DELETE FROM PREF WHERE NUM=58");
+    closed.Execute("INSERT INTO PREF (NUM, PREF) VALUES (58, '01/01/2025')");
+    closed.Execute("INSERT INTO TAXE (NTAXE, TOTAL) VALUES ('2025/090', 250)");
+    kvb::InstallProgramYears([this] {
+        return QList<kvb::ArchYearEntry>{{QStringLiteral("ANT"), path(QStringLiteral("data/ANT/KVB31-12-2025.mdb")),
+                                          QStringLiteral("SCP MARTIN du 01/01/2025 au 31/12/2025")}};
+    });
+    const int account = addAccount(QStringLiteral("M. DUPONT"), 0, 0);
+    addLine(account, 2, QDate(2025, 12, 20), QStringLiteral("F0000090"), QStringLiteral("T - 2025/090 - TVA - VENTE"), -50);
+    addLine(account, 3, QDate(2026, 1, 10), QStringLiteral("F0000091"), QStringLiteral("T - 2026/007 - TVA - BAIL"), -20);
+    const int rows = kvb::BuildHistoResume(account);
+    kvb::InstallProgramYears(nullptr);
+    ASSERT_EQ(rows, 2);
+    const kvb::RtfRowTable& table = kvb::HistoResumeTable();
+    EXPECT_EQ(table.rows.at(0), (QStringList{"20/12/2025", "FRAIS DE T - 2025/090 - VENTE", "250,00", "", ""}));
+    // After the reopening a fee note missing from the open year totals nothing.
+    EXPECT_EQ(table.rows.at(1), (QStringList{"10/01/2026", "FRAIS DE T - 2026/007 - BAIL", "", "", ""}));
+}
+
+TEST_F(RtfOutputTest, HistorySummaryKeepsOnlyTheMarkerLinesOfBeforeTheSwitchOver)
+{
+    setPref(kvb::Pref::DateBasculementEuro, QStringLiteral("01/01/2026"));
+    kvb::SetEuroSwitchDate(QStringLiteral("01/01/2026"));
+    const int account = addAccount(QStringLiteral("M. DUPONT"), 0, 0);
+    addLine(account, 2, QDate(2025, 12, 31), QString(), QStringLiteral("--- SOLDE AVANT BASCULEMENT"), 10);
+    addLine(account, 3, QDate(2026, 1, 1), QString(), QStringLiteral("--- SOLDE APRES BASCULEMENT"), 20);
+    const int rows = kvb::BuildHistoResume(account);
+    kvb::SetEuroSwitchDate(QString());
+    ASSERT_EQ(rows, 1);
+    EXPECT_EQ(kvb::HistoResumeTable().rows.at(0), (QStringList{"31/12/2025", "--- SOLDE AVANT BASCULEMENT", "", "10,00", ""}));
 }
 
 } // namespace rtfoutputtest
