@@ -11,11 +11,11 @@ struct ClassTotalsTexts {
     QString sldDeb, sldCre, difSld; // debit balances, credit balances (zero ones included), their difference
 };
 
-// The totals of the accounts of class classe (trimmed; empty for the general accounts). Tests alone: road missing: the account list shows no class totals under its grid yet.
+// The totals of the accounts of class classe (trimmed; empty for the general accounts).
 ClassTotalsTexts ShowTotauxClasse(const QString& classe);
 
 // "Comptes généraux - " (empty class) or "Comptes <class> - <label> - ", then count + " fiche(s)";
-// empty when the class is not in the class table (the caption stays as it was). Tests alone: road missing: the account list's caption with its class and count.
+// empty when the class is not in the class table (the caption stays as it was).
 QString ClassListCaption(const QString& classe, int count);
 
 } // namespace kvb

@@ -5,6 +5,7 @@
 #include "accounts/records/classtable.h"
 #include "accounts/records/cptkinds.h"
 #include "accounts/ui/tabs/cptentriestab.h"
+#include "accounts/ui/tabs/cpthangingtabs.h"
 #include "accounts/ui/account/fcpt.h"
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
@@ -48,6 +49,34 @@ FCpt* accountwindowsMake(const QString& classe, const QString& caption)
     return window;
 }
 
+QPointer<FCpt>& accountwindowsFeeNoteRequester()
+{
+    static QPointer<FCpt> window;
+    return window;
+}
+
+// An account window taken back by the user reads its entries or fee notes again.
+void accountwindowsFollowActivation(QMdiArea* area)
+{
+    static QPointer<QMdiArea> followed;
+    if (area == nullptr || followed == area)
+        return;
+    followed = area;
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* sub) {
+        if (auto* window = sub != nullptr ? qobject_cast<FCpt*>(sub->widget()) : nullptr)
+            window->Activate();
+    });
+}
+
+bool& accountwindowsFromList()
+{
+    static bool fromList = false;
+    return fromList;
+}
+
+// A class no class-table entry has: InitFCptClasse rebuilds a window marked with it.
+const QString accountwindowsRebuild = QStringLiteral("***");
+
 QString accountwindowsCaption(int entry)
 {
     const ClassEntry& klass = ClassAt(entry);
@@ -85,6 +114,7 @@ void AllFCptLoad(QMdiArea* area)
 {
     UnloadAllFCpt();
     accountwindowsArea() = area;
+    accountwindowsFollowActivation(area);
     aFCpt().push_back(accountwindowsMake(QString(), QString()));
     LoadClassesAux();
     InitCodesLib();
@@ -170,6 +200,47 @@ int OpenFicheCpt(qint32 num, qint32 noecr, int tab, bool refresh, bool selection
     if (refresh)
         window->command(QStringLiteral("REFRESHSAISIE"));
     return index;
+}
+
+int OpenFicheCptFromList(qint32 num, int tab)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT CLASSE FROM CPT WHERE NUM=?"), 0, {num});
+    const QString classe = rs.Eof() ? QString() : platform::CStr(GetField(rs, QStringLiteral("CLASSE")));
+    rs.Close();
+    const int entry = classe.isEmpty() ? 0 : FindClassEntry(classe);
+    if (entry > 0 && std::size_t(entry) < aFCpt().size() && aFCpt()[std::size_t(entry)] != nullptr) {
+        accountwindowsFromList() = true;
+        aFCpt()[std::size_t(entry)]->Classe = accountwindowsRebuild;
+    }
+    return OpenFicheCpt(num, 0, tab, false, true);
+}
+
+bool OpenedFromList()
+{
+    return accountwindowsFromList();
+}
+
+void LeaveOpenedFromList(FCpt& window)
+{
+    if (!accountwindowsFromList())
+        return;
+    accountwindowsFromList() = false;
+    if (!window.Classe.isEmpty())
+        window.Classe = accountwindowsRebuild;
+}
+
+void SetFeeNoteRequester(FCpt* window)
+{
+    accountwindowsFeeNoteRequester() = window;
+}
+
+void RefreshFeeNoteRequester()
+{
+    FCpt* window = accountwindowsFeeNoteRequester();
+    if (window == nullptr || window->cptRs.isNothing() || window->cptRs.Eof() || window->cptRs.Bof())
+        return;
+    window->Taxes->RequeryKeepRow();
+    window->Historique->RequeryKeepRow();
 }
 
 } // namespace kvb

@@ -33,4 +33,18 @@ void ShowFCpt(int i);
 // right refused, a class without window).
 int OpenFicheCpt(qint32 num, qint32 noecr, int tab, bool refresh, bool selection);
 
+// The account list opens account num (its tick box enabled) in a class window that pages through
+// the workstation's listed accounts of that class only, until the user closes it.
+int OpenFicheCptFromList(qint32 num, int tab);
+// gFicheCptTaxe: the account window that last started a new fee note. The fee window refreshes its
+// fee notes and entries after each save; the window is forgotten when the user closes it.
+void SetFeeNoteRequester(FCpt* window);
+void RefreshFeeNoteRequester();
+
+// True while a class window shows the listed accounts in place of its whole class.
+bool OpenedFromList();
+// The window closed by the user leaves the listed accounts: its next opening rebuilds it on its
+// whole class.
+void LeaveOpenedFromList(FCpt& window);
+
 } // namespace kvb

@@ -2,8 +2,10 @@
 #include "accounts/ui/tabs/cptentriestab.h"
 #include "accounts/ui/tabs/cpthangingtabs.h"
 #include "accounts/ui/hooks/cptletter.h"
+#include "accounts/ui/account/accountwindows.h"
 
 #include "accounts/card/cardaccess.h"
+#include "accounts/entries/classtotals.h"
 #include "accounts/layout/focusorder.h"
 #include "accounts/layout/windowsizes.h"
 #include "accounts/records/cptkinds.h"
@@ -16,6 +18,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/programini.h"
 #include "core/text/accounts/cptcode.h"
+#include "core/workstation/posts/workstation.h"
 #include "core/ui/forms/controls/boxroom.h"
 #include "core/ui/forms/windows/formplace.h"
 #include "core/ui/referencepickers.h"
@@ -65,6 +68,7 @@ void FCpt::OnCommand(const QString& name, const QString& argument)
         LayoutCptClasse();
         Modif.clear();
     } else if (command == QLatin1String("SHOW")) {
+        ShowTotauxClasse();
         SizeShowCpt();
     } else if (command == QLatin1String("SHOWMODAL")) {
         SizeShowCpt(platform::ui::ShowMode::Modal);
@@ -86,17 +90,48 @@ void FCpt::LayoutCptClasse()
     fillTitles();
     if (layout_.printerList)
         fillPrinters();
-    cptRs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE CLASSE = ? ORDER BY ") + layout_.listOrder, 2,
-                                   {Classe.trimmed()});
+    if (OpenedFromList() && !Classe.isEmpty())
+        cptRs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM IN (SELECT NUMIN FROM SELTMP WHERE USER=?) "
+                                                      "AND CLASSE = ? ORDER BY ")
+                                           + layout_.listOrder,
+                                       2, {Workstation().WorkstationNo, Classe.trimmed()});
+    else
+        cptRs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE CLASSE = ? ORDER BY ") + layout_.listOrder, 2,
+                                       {Classe.trimmed()});
+    applyGridWidths();
+    fillList();
+    ShowTotauxClasse();
+    ListPays->clear();
+    ListPays->addItems(EdiCountryItems());
+}
+
+void FCpt::ShowTotauxClasse()
+{
+    const ClassTotalsTexts totals = kvb::ShowTotauxClasse(Classe);
+    CumDeb->setText(totals.cumDeb);
+    CumCre->setText(totals.cumCre);
+    DifCum->setText(totals.difCum);
+    SldDeb->setText(totals.sldDeb);
+    SldCre->setText(totals.sldCre);
+    DifSld->setText(totals.difSld);
+    ListPays->hide();
+    const QString caption = ClassListCaption(Classe, SSDBGrid1->rowCount());
+    if (!caption.isEmpty())
+        SetCaption(caption);
+}
+
+void FCpt::applyGridWidths()
+{
+    // The title columns take what the window has beyond its design width; the totals stand under
+    // the amount columns.
     const std::array<int, 10> widths = ListGridWidths(platform::ui::PixelsToTwipsX(width()));
     for (int column = 0; column < 7; ++column)
         SSDBGrid1->setColumnWidth(column, platform::ui::TwipsToPixelsX(std::max(widths[std::size_t(column)], 0)));
+    for (QLabel* label : {CumDeb, CumCre, DifCum, SldDeb, SldCre, DifSld})
+        label->setFixedWidth(SSDBGrid1->columnWidth(4));
     const std::array<int, 10> linked = LinkedGridWidths(platform::ui::PixelsToTwipsX(width()));
     for (int column : {0, 1, 2, 3, 6, 7})
         SSDBGrid3->setColumnWidth(column, platform::ui::TwipsToPixelsX(std::max(linked[std::size_t(column)], 0)));
-    fillList();
-    ListPays->clear();
-    ListPays->addItems(EdiCountryItems());
 }
 
 void FCpt::applyClassLayout()
@@ -129,6 +164,9 @@ void FCpt::applyClassLayout()
     show(QStringLiteral("AFF"), l.matter);
     SSCommandLibAuto->setVisible(l.matter);
     Historique->Command4->setVisible(l.dashboardButton && !rentWindow_);
+    if (!rentWindow_)
+        Toolbar[6].setVisible(l.mailButton);
+    Toolbar[rentWindow_ ? 6 : 8].setVisible(l.deleteButton);
     if (Command7 != nullptr)
         Command7->setVisible(l.ibanRequestButton);
     if (QLineEdit* pays = Text1Box(QStringLiteral("JFC_PAYS")))
@@ -257,6 +295,7 @@ void FCpt::SizeShowCpt(platform::ui::ShowMode mode)
     SSDBGrid1->setFixedHeight(platform::ui::TwipsToPixelsY(heights.listGrid));
     SetViewCpt(view);
     Show(mode);
+    applyGridWidths();
 }
 
 void FCpt::QueryUnload(bool& cancel, platform::ui::UnloadMode mode)
@@ -278,11 +317,25 @@ void FCpt::keyPressEvent(QKeyEvent* event)
     Window::keyPressEvent(event);
 }
 
+void FCpt::Activate()
+{
+    if (cptRs.isNothing() || cptRs.Eof() || cptRs.Bof() || New == QLatin1String("*"))
+        return;
+    if (SSTab1->currentIndex() == 2) {
+        Historique->RequeryKeepRow();
+        Historique->ShowSoldesFicheCpt();
+    } else if (SSTab1->currentIndex() == 4) {
+        Taxes->RequeryKeepRow();
+    }
+}
+
 void FCpt::hideByUser()
 {
     Hide();
+    SetFeeNoteRequester(nullptr);
     if (!rentWindow_)
         CheckSel->setEnabled(false);
+    LeaveOpenedFromList(*this);
     gFocus = false;
     New.clear();
     bSendNew = false;
@@ -369,6 +422,7 @@ void FCpt::Toolbar_Click(int index)
         return;
     }
     if (!rentWindow_ && index == 6 && InstalledCptLetterStarter()) {
+        warnFeeLinesToPost();
         InstalledCptLetterStarter()(qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM")))));
         return;
     }

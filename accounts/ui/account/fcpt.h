@@ -90,6 +90,14 @@ public:
     QGroupBox* PictOppo;
     QTabWidget* SSTab1;
     QTableWidget* SSDBGrid1;
+    // Under the list: the class's debit and credit totals and their difference, then the totals
+    // of its debit and credit balances and theirs.
+    QLabel* CumDeb = nullptr;
+    QLabel* CumCre = nullptr;
+    QLabel* DifCum = nullptr;
+    QLabel* SldDeb = nullptr;
+    QLabel* SldCre = nullptr;
+    QLabel* DifSld = nullptr;
     QTableWidget* SSDBGrid3;   // linked accounts of the open year
     QLabel* LSoldeL;           // their balance
     QLabel* Label15;           // the caption over them
@@ -133,6 +141,10 @@ public:
     void LayoutCptClasse();
     void SizeShowCpt(platform::ui::ShowMode mode = platform::ui::ShowMode::Modeless);
     void SetViewCpt(const QString& newView);
+    // ShowTotauxClasse: the totals under the list, and the caption with the number of accounts.
+    void ShowTotauxClasse();
+    // Form_Activate: the entries or fee notes shown are read again, keeping their row.
+    void Activate();
     // ShowFirstCpt ("MOVEFIRST") and LoadCptFiche: the current row of cptRs into the card.
     void ShowFirstCpt();
     void LoadCptFiche();
@@ -243,6 +255,7 @@ private:
     QGridLayout* placeOf(int tab, const char* frame, const std::vector<QGridLayout*>& tabs);
     void placeControl(QWidget* control, const QString& caption, QGridLayout* grid);
     void applyClassLayout();
+    void applyGridWidths();
     void hideByUser();
     // After a save: the window that asked for the account gets its answer.
     void answerRequester();
@@ -250,6 +263,8 @@ private:
     void warnMovedTitleChange(int index);
     void printStatement(bool statementMode, bool withArchive, double feeGrouping);
     void printOwnerTenant();
+    // The statement and the letter leave out the fee lines not yet posted: the user is told.
+    void warnFeeLinesToPost();
     void printCard();
     void fillTitles();
     void fillPrinters();

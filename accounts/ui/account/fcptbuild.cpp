@@ -501,6 +501,24 @@ void FCpt::buildList()
                     QStringLiteral("aFCpt.Classe"), QStringLiteral("ncpt"), QStringLiteral("NUM")},
                    {900, 1460, 855, 1000, 1210, 1210, 1210, 0, 0, 0});
     // A row chosen in the list shows its account on the card's "Historique", under the same rights.
+    auto* totals = new QGridLayout;
+    listLayout->addLayout(totals);
+    totals->setColumnStretch(0, 1);
+    const auto amount = [this, totals](int row, int column, const char* name) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        totals->addWidget(label, row, column);
+        return label;
+    };
+    totals->addWidget(new QLabel(QStringLiteral("Totaux :"), this), 0, 0, Qt::AlignRight);
+    totals->addWidget(new QLabel(QStringLiteral("Soldes :"), this), 1, 0, Qt::AlignRight);
+    CumDeb = amount(0, 1, "CumDeb");
+    CumCre = amount(0, 2, "CumCre");
+    DifCum = amount(0, 3, "DifCum");
+    SldDeb = amount(1, 1, "SldDeb");
+    SldCre = amount(1, 2, "SldCre");
+    DifSld = amount(1, 3, "DifSld");
     connect(SSDBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (cptRs.isNothing() || row < 0)
             return;

@@ -242,6 +242,11 @@ void FCpt::LoadCptFiche()
             ValidChampCpt(index, ignored);
         }
         loadRentRates();
+        // The boxes that follow the choices (the month of a longer period, the receiving account,
+        // the SEPA mandate) as a click shows them, the rates then as loaded; Modif is cleared below.
+        Combo3_Click(1);
+        loadRentRates();
+        DesactiveTauxHono(Combo3[2].currentIndex());
     }
     const bool moved = platform::CDbl(GetField(cptRs, QStringLiteral("DEBIT"))) != 0
                        || platform::CDbl(GetField(cptRs, QStringLiteral("CREDIT"))) != 0
@@ -370,7 +375,8 @@ void FCpt::showJournalPanel()
 {
     // The journal code belongs to a journal-centralising account; the last numbers to its cheque
     // letters or receipts (banks, cash) and, as a start date, to the land-registry accounts.
-    const QString ncpt = platform::CStr(GetField(cptRs, QStringLiteral("NCPT")));
+    // A general account is judged on the number typed (a new card has no row yet).
+    const QString ncpt = Classe.isEmpty() ? Text1[0].text().trimmed() : platform::CStr(GetField(cptRs, QStringLiteral("NCPT")));
     const bool journal = Combo1->currentIndex() == 2;
     const bool lettersOrReceipts = journal && (ncpt.startsWith(QLatin1String("54")) || ncpt.startsWith(QLatin1String("512")));
     const bool landRegistry = rentWindow_ ? ncpt.startsWith(QLatin1String("4422")) || ncpt.startsWith(QLatin1String("401"))
@@ -394,6 +400,10 @@ void FCpt::showJournalPanel()
     }
     // Automatic printing of the cheque-letters or receipts, or the pointing of a land-registry account;
     // the printer is chosen only while the printing is automatic.
+    PictType->setTitle(landRegistry              ? QStringLiteral("Pointage des hypothèques")
+                       : !lettersOrReceipts      ? QString()
+                       : ncpt.startsWith(QLatin1String("5412")) ? QStringLiteral("Reçus")
+                                                                : QStringLiteral("Lettres-chèques"));
     Check1[2].setVisible(lettersOrReceipts || landRegistry);
     Check1[2].setText(landRegistry ? QStringLiteral("Permettre de pointer ce compte") : QStringLiteral("Impression automatique"));
     Combo2->setVisible(lettersOrReceipts);

@@ -19,6 +19,7 @@
 #include "platform/vb/format/format.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 
 namespace kvb {
 
@@ -72,7 +73,12 @@ void FCpt::NewCpt()
                            "identiques afin que le programme les associe comme des comptes liés.\r\rVeuillez utiliser la "
                            "fenêtre \"Consi&gnation...\"  du module \"Ecritures automatiques\" de la saisie des écritures."),
             platform::ui::vbOKOnly, QStringLiteral("Création de compte interdite !"));
-        return;
+        // The technician may still open the card, Ctrl held, once admitted.
+        if (!QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier)
+            || !AskTechIntervention(QString(), 0))
+            return;
+        raise();
+        activateWindow();
     }
     const platform::ui::Hourglass busy;
     loading_ = true;
@@ -422,11 +428,28 @@ void FCpt::answerRequester()
     }
     // A window that named itself in gFromFiche takes the new account.
     const auto& answer = AccountSaveHooksInstalled().answerRequester;
-    if (!gFromFiche.isEmpty() && answer && !cptRs.NoMatch()
-        && answer(gFromFiche, qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM")))))) {
-        gFromFiche.clear();
-        Hide();
+    if (gFromFiche.isEmpty() || !answer || cptRs.NoMatch()
+        || !answer(gFromFiche, qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM"))))))
+        return;
+    const bool lot = gFromFiche == QLatin1String("LOT");
+    const bool lease = gFromFiche == QLatin1String("BAIL-LOC") || gFromFiche == QLatin1String("BAIL-PROP");
+    const bool farmLease = gFromFiche == QLatin1String("BAILFERM-LOC") || gFromFiche == QLatin1String("BAILFERM-PROP");
+    // An owner or tenant just created for a lot or a lease is completed on its management tab
+    // and saved again before the window goes.
+    if (justCreated_ && (lot || lease || (farmLease && rentWindow_))) {
+        justCreated_ = false;
+        if (!lot)
+            Modif = QStringLiteral("*");
+        SSTab1->setCurrentIndex(rentWindow_ ? 5 : 4);
+        raise();
+        activateWindow();
+        return;
     }
+    gFromFiche.clear();
+    // The rent window stays open behind the lease that took its account.
+    if (rentWindow_ && (lease || farmLease))
+        return;
+    Hide();
 }
 
 } // namespace kvb

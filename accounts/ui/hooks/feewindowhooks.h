@@ -9,7 +9,8 @@
 namespace kvb {
 
 struct FeeWindowHooks {
-    std::function<void(qint32 noteNum)> openNote;
+    // askFollowUp: the client's oppositions and open tasks are offered once the note shows.
+    std::function<void(qint32 noteNum, bool askFollowUp)> openNote;
     // "Nouvelle taxe..." for the account shown: the fee menu's new note for that client.
     std::function<void(qint32 account)> newNote;
     // An account created for a new note: the fee window starts it (from the project when named).

@@ -1,7 +1,7 @@
 // The card view's print, by the tab shown: the entries of an account as its statement (FCpt's
 // "Historique"; FCptG's tabs of the account's movements, owners and tenants choosing their print
-// first), otherwise the account card. The task list's print is not in the program: the button is
-// disabled on that tab. The account's address and subject go with the print for its e-mail output.
+// first), the task list on the tasks tab, otherwise the account card. The account's address and
+// subject go with the print for its e-mail output.
 #include "accounts/landincome/landincomeservices.h"
 #include "accounts/ownerletters/ownerstatementservices.h"
 #include "accounts/records/rowvalues.h"
@@ -109,6 +109,14 @@ void FCpt::EnablePrintButton()
     Toolbar[5].setEnabled(view == QLatin1String("1") ? CardPrintAvailable() : ClassPrintsInstalled());
 }
 
+void FCpt::warnFeeLinesToPost()
+{
+    if (HasTaxeAReporter(qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM"))))))
+        platform::ui::MsgBox(QStringLiteral("Il y a des écritures de taxe à reporter sur ce compte.\r"
+                                            "L'impression demandée n'en tiendra pas compte."),
+                             platform::ui::vbInformation, QStringLiteral("Attention !"));
+}
+
 void FCpt::PrintCardCpt()
 {
     if (!CardPrintAvailable())
@@ -124,10 +132,7 @@ void FCpt::PrintCardCpt()
         printCard();
         return;
     }
-    if (HasTaxeAReporter(qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM"))))))
-        platform::ui::MsgBox(QStringLiteral("Il y a des écritures de taxe à reporter sur ce compte.\r"
-                                            "L'impression demandée n'en tiendra pas compte."),
-                             platform::ui::vbInformation, QStringLiteral("Attention !"));
+    warnFeeLinesToPost();
     if (rentWindow_) {
         printOwnerTenant();
         return;

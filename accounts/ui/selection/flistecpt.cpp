@@ -538,8 +538,7 @@ void FListeCPT::Command1_Click(int index)
         return;
     case 7:
         if (SSDBGrid2->rowCount() > 0 && SSDBGrid2->currentRow() >= 0) {
-            const int shown =
-                OpenFicheCpt(ticks_.Rows()[std::size_t(SSDBGrid2->currentRow())].num, 0, flistecptAccountTab, false, true);
+            const int shown = OpenFicheCptFromList(ticks_.Rows()[std::size_t(SSDBGrid2->currentRow())].num, flistecptAccountTab);
             if (shown >= 0)
                 aFCpt()[std::size_t(shown)]->CheckSel->setVisible(true);
         }

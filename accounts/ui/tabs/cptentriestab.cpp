@@ -230,6 +230,15 @@ void CptEntriesTab::BuildCptEcrQuery(platform::db::Database db)
     PrepareCptEcrArchGrid();
 }
 
+void CptEntriesTab::RequeryKeepRow()
+{
+    const int row = SSDBGrid2->currentIndex().row();
+    const qint32 num = row >= 0 && row < model_.rowCount() ? model_.RowAt(row).num : 0;
+    BuildCptEcrQuery(ShownDb());
+    if (num > 0)
+        selectLine(num);
+}
+
 void CptEntriesTab::showReceiptsOnDelay(platform::db::Database db, const QString& classe, qint32 num)
 {
     const bool tenant = window_.RentWindow() && (classe == cptclass::RentTenants || classe == cptclass::FarmTenants);

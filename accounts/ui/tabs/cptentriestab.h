@@ -57,6 +57,8 @@ public:
     void Reset();
     // BuildCptEcrQuery: the lines of the window's record on db, its balance or the period total.
     void BuildCptEcrQuery(platform::db::Database db);
+    // RequeryKeepRow: the lines read again from the exercise shown, the same line selected.
+    void RequeryKeepRow();
     // "Limite chronologique...".
     void AskLimiteChrono();
     // "Exercice...": the main window's popup chooses the exercise shown.

@@ -5,12 +5,14 @@
 #include "accounts/tasks/opentaskcount.h"
 #include "accounts/tasks/tasklistprint.h"
 #include "accounts/tasks/tasklistrefresh.h"
+#include "accounts/ui/account/accountwindows.h"
 #include "accounts/ui/account/fcpt.h"
 #include "accounts/ui/controls/fixedgridcolumns.h"
 #include "accounts/ui/hooks/feewindowhooks.h"
 #include "core/settings/programidentity.h"
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
+#include "core/records/year/yearflags.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/text/accounts/cptcode.h"
@@ -162,23 +164,49 @@ void CptFeeNotesTab::Load(qint32 num)
     lTotTaxe->setText(FormatNum(CptFeeNotesTotal(num), AmountFormat()) + u' ');
 }
 
+void CptFeeNotesTab::RequeryKeepRow()
+{
+    const qint32 note = FeeNoteOfRow(SSDBGrid4->currentRow());
+    Load(num_);
+    for (int row = 0; row < SSDBGrid4->rowCount(); ++row) {
+        if (note > 0 && FeeNoteOfRow(row) == note)
+            SSDBGrid4->selectRow(row);
+    }
+}
+
 qint32 CptFeeNotesTab::FeeNoteOfRow(int row) const
 {
     const QTableWidgetItem* item = row >= 0 ? SSDBGrid4->item(row, 0) : nullptr;
     return item != nullptr ? item->data(Qt::UserRole).toInt() : 0;
 }
 
+FCpt* CptFeeNotesTab::ownerCard() const
+{
+    FCpt* card = nullptr;
+    for (QWidget* parent = parentWidget(); parent != nullptr && card == nullptr; parent = parent->parentWidget())
+        card = qobject_cast<FCpt*>(parent);
+    return card;
+}
+
 void CptFeeNotesTab::SSDBGrid4_DblClick(int row)
 {
     const qint32 note = FeeNoteOfRow(row);
+    // The general and client window then offers the client's oppositions and tasks.
+    const FCpt* card = ownerCard();
     if (note > 0 && FeeWindowHooksInstalled().openNote)
-        FeeWindowHooksInstalled().openNote(note);
+        FeeWindowHooksInstalled().openNote(note, card == nullptr || !card->RentWindow());
 }
 
 void CptFeeNotesTab::Command6_Click()
 {
-    if (num_ > 0 && FeeWindowHooksInstalled().newNote)
-        FeeWindowHooksInstalled().newNote(num_);
+    if (num_ <= 0 || !FeeWindowHooksInstalled().newNote)
+        return;
+    FCpt* card = ownerCard();
+    // No new note in an archive year, nor, from the rent window, where entry is closed.
+    if (IsArchiveDatabase(MainDb().Name()) || (card != nullptr && card->RentWindow() && !EntryAllowed()))
+        return;
+    SetFeeNoteRequester(card);
+    FeeWindowHooksInstalled().newNote(num_);
 }
 
 CptTasksTab::CptTasksTab(FCpt& window, int tab)

@@ -31,6 +31,8 @@ public:
 
     // LoadCptTaxeGrid: the notes of account num and their total.
     void Load(qint32 num);
+    // The notes read again, the same note selected.
+    void RequeryKeepRow();
     // The TAXE.NUM of a row of the grid.
     qint32 FeeNoteOfRow(int row) const;
     // The note of the row in the fee window; "Nouvelle taxe..." for the account.
@@ -38,6 +40,9 @@ public:
     void Command6_Click();
 
 private:
+    // The account window the tab belongs to.
+    FCpt* ownerCard() const;
+
     qint32 num_ = 0;
 };
 

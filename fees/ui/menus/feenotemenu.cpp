@@ -14,6 +14,7 @@
 #include "core/workstation/posts/closingelsewhere.h"
 #include "entry/deposit/transfers/allow4119saisie.h"
 #include "fees/ui/lists/dfindtax.h"
+#include "fees/ui/lists/feenotefromlist.h"
 #include "fees/ui/note/ftaxe.h"
 #include "fees/ui/note/ftaxewindowhook.h"
 #include "platform/ui/windows/forms.h"
@@ -281,7 +282,12 @@ void RegisterFeeNoteCommands(MenuCommands& commands, std::function<QMdiArea*()> 
     // The account windows' fee tab: a note of the grid, a new note for the account shown, and the
     // new note of an account just created for it.
     InstallFeeWindowHooks({.openNote =
-                               [area](qint32 note) { OpenFTaxeOnNote(area ? area() : nullptr, note); },
+                               [area](qint32 note, bool askFollowUp) {
+                                   if (askFollowUp)
+                                       OpenFeeNoteFromList(note);
+                                   else
+                                       OpenFTaxeOnNote(area ? area() : nullptr, note);
+                               },
                            .newNote =
                                [area](qint32 account) {
                                    PendingFeeNoteRequest() = {account, QString()};

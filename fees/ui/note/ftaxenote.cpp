@@ -516,6 +516,7 @@ bool FTaxe::saveNote()
     sTimMinFacture_ = sTimMin_;
     sTimAutFacture_ = sTimAut_;
     note_.header.modif = false;
+    RefreshFeeNoteRequester();
     return true;
 }
 

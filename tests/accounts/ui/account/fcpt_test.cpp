@@ -5,9 +5,11 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/currentuser.h"
+#include "core/workstation/posts/workstation.h"
 #include "tests/accounts/ui/account/accountwindowsfixture.h"
 #include "tests/support/dialogscript.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,6 +29,8 @@ TEST_F(AccountWindows, OneWindowPerClassOpensFromTheMenus)
     EXPECT_EQ(window(1).Text1[1].text(), "ALPHA") << "the first account of the list, by title";
     EXPECT_EQ(window(1).Text1[0].text(), "4110-001001");
     EXPECT_EQ(window(1).SSDBGrid1->rowCount(), 3);
+    EXPECT_EQ(window(1).Caption(), "Comptes 4110 - CLIENTS - 3 fiche(s)") << "shown, the window counts its accounts";
+    EXPECT_EQ(window(1).DifSld->text(), " 0,00");
 
     ASSERT_TRUE(commands.Run("MenuCptPart", 1));
     EXPECT_EQ(window(2).Text1[1].text(), "DURAND");
@@ -72,6 +76,56 @@ TEST_F(AccountWindows, TheJournalFrameFollowsTheClassAndTheAccountType)
     EXPECT_EQ(generals.Combo1->currentText(), "Normal");
     EXPECT_FALSE(shown(generals, "JL"));
     EXPECT_FALSE(shown(generals, "DERNLC"));
+}
+
+TEST_F(AccountWindows, TheJournalPanelOfANewCardFollowsTheNumberTyped)
+{
+    grantConfidential();
+    ASSERT_EQ(kvb::OpenFicheCpt(general, 0, 0, false, false), 0);
+    kvb::FCpt& generals = window(0);
+    generals.NewCpt();
+    const struct {
+        const char* number;
+        int type;
+        const char* panel;
+        const char* lastNumbers;
+    } cases[] = {
+        {"51210000", 2, "Lettres-chèques", "Dernier(s) n°"},
+        {"54120000", 2, "Reçus", "Dernier(s) n°"},
+        {"44200000", 0, "Pointage des hypothèques", "Date de début"},
+        {"60100000", 0, "", nullptr},
+    };
+    for (const auto& c : cases) {
+        generals.Text1[0].setText(QString::fromLatin1(c.number));
+        generals.Combo1->setCurrentIndex(c.type);
+        generals.Combo1_Click();
+        EXPECT_EQ(generals.PictType->title(), QString::fromUtf8(c.panel)) << c.number;
+        const bool shown = generals.Text1Box("DERNLC")->isVisibleTo(&generals);
+        EXPECT_EQ(shown, c.lastNumbers != nullptr) << c.number;
+        if (c.lastNumbers != nullptr)
+            EXPECT_EQ(generals.CaptionOf(generals.Text1Box("DERNLC"))->text(), QString::fromUtf8(c.lastNumbers)) << c.number;
+    }
+}
+
+TEST_F(AccountWindows, AClassWindowOpenedFromTheAccountListPagesThroughTheListedAccountsUntilClosed)
+{
+    grantConfidential();
+    const qint32 omega = addAccount("4110", "1004", "OMEGA");
+    for (const qint32 listed : {first, omega})
+        db.Execute("INSERT INTO SELTMP ([USER], NUMIN) VALUES (?, ?)", {kvb::Workstation().WorkstationNo, listed});
+    ASSERT_EQ(kvb::OpenFicheCptFromList(omega, 2), 1);
+    kvb::FCpt& clients = window(1);
+    EXPECT_TRUE(kvb::OpenedFromList());
+    EXPECT_EQ(clients.Text1[1].text(), "OMEGA");
+    EXPECT_EQ(clients.SSDBGrid1->rowCount(), 2) << "the listed accounts only";
+    clients.Toolbar_Click(3);
+    EXPECT_EQ(clients.Text1[1].text(), "ALPHA") << "the previous listed account, BETA and GAMMA passed";
+
+    QTest::keyClick(&clients, Qt::Key_Escape);
+    EXPECT_FALSE(clients.isVisible());
+    EXPECT_FALSE(kvb::OpenedFromList());
+    ASSERT_EQ(kvb::OpenFicheCpt(first, 0, 0, false, false), 1);
+    EXPECT_EQ(clients.SSDBGrid1->rowCount(), 4) << "the whole class again";
 }
 
 TEST_F(AccountWindows, TheConfidentialClassAndTheGeneralAccountsAskTheRight)
@@ -207,6 +261,9 @@ TEST_F(AccountWindows, CdcReferenceAndRentRates)
     EXPECT_TRUE(owners.ValidChampCpt(24, message));
     EXPECT_EQ(owners.Text1[23].text(), "5,50");
     EXPECT_EQ(owners.Text1[24].text(), "");
+    // The month is asked for a quarterly remittance.
+    owners.Combo3[1].setCurrentIndex(2);
+    owners.Combo3_Click(1);
     owners.Text1[21].setText("13");
     EXPECT_FALSE(owners.ValidChampCpt(21, message));
     EXPECT_EQ(message, "Numéro de mois invalide");

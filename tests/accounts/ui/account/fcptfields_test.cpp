@@ -68,6 +68,11 @@ TEST_F(FieldEditing, TypedCharactersPerBoxAndWindow)
     kvb::CurrentUser().EDIRIB = 1;
     for (const TypingCase& c : cases) {
         kvb::FCpt& w = open(c.classe);
+        if (QLatin1String(c.tag) == QLatin1String("LOC_MANDATSEPA_ID")) {
+            // The mandate is typed for a tenant paying by SEPA direct debit.
+            w.Combo3[5].setCurrentIndex(5);
+            w.Combo3_Click(5);
+        }
         QLineEdit* box = w.Text1Box(c.tag);
         type(box, QString::fromUtf8(c.typed));
         EXPECT_EQ(box->text(), QString::fromUtf8(c.shown)) << c.classe << " " << c.tag;

@@ -333,6 +333,44 @@ TEST_F(SavingWindows, ANewAccountAskedByADialogGoesBackToItAndTheCardHides)
     EXPECT_FALSE(clients.isVisible());
 }
 
+TEST_F(SavingWindows, AnOwnerCreatedForALotOrALeaseIsCompletedOnItsManagementTabBeforeItGoesBack)
+{
+    std::vector<QString> answered;
+    kvb::InstallAccountSaveHooks({.answerRequester = [&answered](const QString& requester, qint32) {
+        answered.push_back(requester);
+        return true;
+    }});
+    struct Uninstall {
+        ~Uninstall() { kvb::InstallAccountSaveHooks({}); }
+    } uninstall;
+    const struct {
+        const char* requester;
+        const char* title;
+        const char* modifAfterFirstSave;
+        bool staysAfterSecondSave;
+    } cases[] = {{"LOT", "PROPRIETAIRE DU LOT", "", false}, {"BAIL-PROP", "BAILLEUR", "*", true}};
+    for (const auto& c : cases) {
+        answered.clear();
+        kvb::NewAccountOfClasse("4112", QString::fromLatin1(c.requester));
+        kvb::FCpt& owners = window(2);
+        ASSERT_TRUE(owners.isVisible()) << c.requester;
+        type(owners.Text1[1], QString::fromLatin1(c.title));
+        owners.Toolbar[4].click();
+        EXPECT_EQ(answered.size(), 1u) << "the requester takes the account at once";
+        EXPECT_TRUE(owners.isVisible()) << c.requester;
+        EXPECT_EQ(owners.SSTab1->currentIndex(), 5) << "the management tab to complete";
+        EXPECT_EQ(owners.Modif, QString::fromLatin1(c.modifAfterFirstSave)) << c.requester;
+        EXPECT_EQ(owners.gFromFiche, QString::fromLatin1(c.requester));
+
+        owners.Modif = QStringLiteral("*");
+        owners.Toolbar[4].click();
+        EXPECT_EQ(answered.size(), 2u) << c.requester;
+        EXPECT_TRUE(owners.gFromFiche.isEmpty());
+        EXPECT_EQ(owners.isVisible(), c.staysAfterSecondSave) << c.requester << ": a lease keeps the card behind it";
+        owners.Hide();
+    }
+}
+
 TEST_F(SavingWindows, ANewAccountForATransferRequestStartsFromTheRequestWhileItIsPublished)
 {
     makeFile("data/EDI-LOG/DDV_TXT/ACTE_1_DDV.TXT",

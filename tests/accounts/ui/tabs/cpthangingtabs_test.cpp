@@ -1,11 +1,13 @@
 // The tabs of what hangs on an account (fee notes, tasks, linked accounts) and the class list's
 // rows, in the account windows offscreen.
 #include "accounts/ui/tabs/cpthangingtabs.h"
+#include "accounts/ui/hooks/feewindowhooks.h"
 #include "core/users/currentuser.h"
 #include "tests/accounts/ui/account/accountwindowsfixture.h"
 #include "tests/support/dialogscript.h"
 
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +34,37 @@ TEST_F(HangingTabs, TheFeeNotesTabListsTheNotesAndTheirTotal)
     EXPECT_EQ(tab.SSDBGrid4->currentRow(), 0);
     EXPECT_EQ(tab.SSDBGrid4->item(0, 2)->textAlignment(), int(Qt::AlignCenter));
     EXPECT_FALSE(tab.Command6->isEnabled()) << "no fee window to open";
+}
+
+TEST_F(HangingTabs, TheWindowThatStartedANewFeeNoteShowsItOnceSaved)
+{
+    const auto addNote = [this](const char* ntaxe) {
+        db.Execute("INSERT INTO TAXE (NUMKVB, NTAXE, REF, DATE, OBJET, TOTAL, TERMINE) VALUES (?, ?, 'R1', ?, 'VENTE', 10, 0)",
+                   {first, QString::fromLatin1(ntaxe), QDate(2024, 3, 2)});
+    };
+    addNote("T1");
+    // The fee window's save, as it reaches the account window that asked for the note.
+    kvb::InstallFeeWindowHooks({.newNote = [&addNote](qint32) {
+        addNote("T2");
+        kvb::RefreshFeeNoteRequester();
+    }});
+    struct Uninstall {
+        ~Uninstall() { kvb::InstallFeeWindowHooks({}); }
+    } uninstall;
+    ASSERT_EQ(kvb::OpenFicheCpt(first, 0, 4, false, false), 1);
+    kvb::CptFeeNotesTab& tab = *window(1).Taxes;
+    ASSERT_EQ(tab.SSDBGrid4->rowCount(), 1);
+    tab.Command6->click();
+    EXPECT_EQ(tab.SSDBGrid4->rowCount(), 2);
+    EXPECT_EQ(tab.lTotTaxe->text(), "20,00 ");
+
+    // Closed by the user, the window is no longer refreshed.
+    QTest::keyClick(&window(1), Qt::Key_Escape);
+    addNote("T3");
+    kvb::RefreshFeeNoteRequester();
+    EXPECT_EQ(tab.SSDBGrid4->rowCount(), 2);
+    window(1).Activate();
+    EXPECT_EQ(tab.SSDBGrid4->rowCount(), 3) << "taken back on its fee tab, the window reads its notes again";
 }
 
 class HangingTasks : public kvbtest::AccountWindowsTest {
