@@ -23,13 +23,23 @@ bool notaireClercPartKnown(const QString& part, const QString& list, const QStri
     return false;
 }
 
+bool notaireClercListsKept()
+{
+    return !ReadPref(Pref::RefNotaire).isEmpty() || !ReadPref(Pref::RefClerc).isEmpty();
+}
+
 } // namespace
+
+QString NotaireClercRefHelp()
+{
+    return notaireClercListsKept() ? QStringLiteral("<*> liste des références") : QString();
+}
 
 bool VerifRefNotaireClerc(QString& reference, QString& message, int mode)
 {
     const QString notaries = ReadPref(Pref::RefNotaire);
     const QString clerks = ReadPref(Pref::RefClerc);
-    if (reference.trimmed().isEmpty() || (notaries.isEmpty() && clerks.isEmpty()))
+    if (reference.trimmed().isEmpty() || !notaireClercListsKept())
         return true;
     if (reference == QLatin1String("*")) {
         reference = mode == 0 ? AskNotaireClercRef() : QString();

@@ -13,4 +13,8 @@ namespace kvb {
 // the caller to show. Without either list every reference passes unchanged.
 bool VerifRefNotaireClerc(QString& reference, QString& message, int mode);
 
+// The status-bar help of a reference field: "<*> liste des références" while the office keeps
+// notary or clerk references, else empty.
+QString NotaireClercRefHelp();
+
 } // namespace kvb

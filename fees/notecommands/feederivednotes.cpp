@@ -1,14 +1,11 @@
 #include "fees/notecommands/feederivednotes.h"
 
-#include "accounts/oppositions/oppotexts.h"
-#include "accounts/tasks/opentaskcount.h"
 #include "core/amounts/amounts.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "fees/note/lines/feelinecompute.h"
 #include "fees/note/feetotals.h"
 #include "fees/notecommands/feelinecommands.h"
-#include "platform/uiservices/dialogservice.h"
 #include "platform/vb/variant/conversions.h"
 
 #include <QStringList>
@@ -120,31 +117,6 @@ void FillParticipationNote(FeeNote& note, const std::vector<FeeParticipationLine
     }
     note.header.sansAlerteSolde = alert;
     note.header.modif = true;
-}
-
-void AskAfterParticipation(qint32 account, const QString& accountText, const std::function<void()>& showOppositions,
-                           const std::function<void()>& showTasks)
-{
-    QString note;
-    if (!GetOppoText(account, note).isEmpty()) {
-        if (platform::ui::MsgBox(QStringLiteral("Le compte ") + accountText
-                                     + QStringLiteral(" a des oppositions.\r\nVoulez-vous les consulter ?"),
-                                 platform::ui::vbYesNo, QStringLiteral("Attention !"))
-            == platform::ui::vbYes) {
-            showOppositions();
-            return;
-        }
-    }
-    const OpenTaskCount tasks = CountOpenTasks(account, QDate::currentDate());
-    if (tasks.open == 0)
-        return;
-    const QString prompt = QStringLiteral("Le compte ") + accountText + QStringLiteral(" a ") + QString::number(tasks.open)
-                           + QStringLiteral(" tâche(s) à faire")
-                           + (tasks.inAlert > 0 ? QStringLiteral(", dont ") + QString::number(tasks.inAlert) + QStringLiteral(" en alerte")
-                                                : QString())
-                           + QStringLiteral(" !\r\n\r\nVoulez-vous consulter les tâches ?");
-    if (platform::ui::MsgBox(prompt, platform::ui::vbYesNo, QStringLiteral("Attention !")) == platform::ui::vbYes)
-        showTasks();
 }
 
 bool VerifMotif()

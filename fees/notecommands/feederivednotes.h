@@ -6,7 +6,6 @@
 
 #include "fees/note/feenote.h"
 
-#include <functional>
 #include <vector>
 
 namespace kvb {
@@ -54,11 +53,6 @@ struct FeeParticipationLine {
 // Puts each line with an emolument on the template's share lines (7069) in order, a share line
 // duplicated when the template has no more; lines before the first share line are skipped.
 void FillParticipationNote(FeeNote& note, const std::vector<FeeParticipationLine>& lines);
-
-// Once a participation note is generated: the fellow office's standing oppositions, else its open
-// tasks, each offered to be seen (the window's account and tasks views passed in).
-void AskAfterParticipation(qint32 account, const QString& accountText, const std::function<void()>& showOppositions,
-                           const std::function<void()>& showTasks);
 
 // "Profession du client" and "Motif de la remise" are not checked: the save always goes on.
 bool VerifMotif();

@@ -3,9 +3,9 @@
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
-#include "core/settings/amountsettings.h"
 #include "core/settings/programini.h"
 #include "fees/note/lines/feelinechecks.h"
+#include "fees/print/costchart.h"
 #include "fees/saving/feeinvoicepage.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
@@ -129,45 +129,11 @@ void feenoteprintChartPage(const FeeNote& note, const FeeNotePrintNote& ids, con
 
 QString FeeCostChartData(const FeeNote& note)
 {
-    struct Kind {
-        QString name;
-        double total = 0;
-    };
-    Kind kinds[] = {{QStringLiteral("VERSE AU TRESOR")},   {QStringLiteral("DEBOURS")},
-                    {QStringLiteral("DEBOURS FORFAITAIRES")}, {QStringLiteral("T.V.A.")},
-                    {QStringLiteral("EMOLUMENTS PROPORTIONNELS")}, {QStringLiteral("EMOLUMENTS FIXES")},
-                    {QStringLiteral("HONORAIRES")}};
-    for (int r = 1; r <= note.RowCount(); ++r) {
-        const QString account = note.Cell(r, FeeCol::Compte);
-        const double total = ParseMt(note.Cell(r, FeeCol::Total));
-        // The first root that matches names the kind: the payments to the treasury and the VAT
-        // before the other "4" disbursements.
-        static const std::pair<const char*, int> roots[] = {{"442", 0}, {"445", 3}, {"4", 1},   {"708", 2},
-                                                            {"7062", 4}, {"7061", 5}, {"7064", 6}};
-        int kind = -1;
-        for (const auto& [root, index] : roots) {
-            if (account.startsWith(QLatin1String(root))) {
-                kind = index;
-                break;
-            }
-        }
-        if (kind >= 0)
-            kinds[kind].total += total;
-    }
-    // Capped proportional emoluments below zero reduce the fixed ones.
-    if (kinds[4].total < 0) {
-        kinds[5].total += kinds[4].total;
-        kinds[4].total = 0;
-        kinds[5].name = QStringLiteral("éMOL. PROP. ECRêtés et émol. FIXES").toUpper();
-    }
-    double grand = 0;
-    QStringList points;
-    for (const Kind& k : kinds) {
-        grand += k.total;
-        if (k.total > 0)
-            points << k.name + u'=' + FormatNum(k.total, AmountFormat());
-    }
-    return grand > 0 ? points.join(QChar(1)) : QString();
+    std::vector<CostChartLine> lines;
+    for (int r = 1; r <= note.RowCount(); ++r)
+        lines.push_back({note.Cell(r, FeeCol::Compte), ParseMt(note.Cell(r, FeeCol::Total))});
+    const CostChart chart = CostChartOf(lines);
+    return chart.total > 0 ? chart.data : QString();
 }
 
 FeePrintOutcome ImprimeTaxe(FeeNote& note, FeeNotePrintNote& ids, bool& settled, bool fromSave, const FeeNotePrintOptions& options,

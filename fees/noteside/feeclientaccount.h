@@ -36,7 +36,7 @@ struct FeeClientAccount {
 
 // The account and its balances (nothing for a project: found stays false). The note's header takes
 // the client, whether it is a notary's account, the current balance (also as the previous new
-// balance) and the advance sum; the totals are computed again. Tests alone: road missing: the note's client account and balances.
+// balance) and the advance sum; the totals are computed again.
 FeeClientAccount InitCompta(FeeNote& note, int numKVB, bool project);
 
 // What the client's notes invoiced and the accounts do not hold yet: the invoiced rows above the

@@ -34,6 +34,12 @@ QString articlesearchWord(int category)
 
 } // namespace
 
+QString ArticleSearchHelp()
+{
+    return QStringLiteral("Saisir un libellé, ou A<xx> pour un numéro d'article A. 444, ou T<yy> pour un numéro de tableau 5 "
+                          "ou <*> pour liste complète.");
+}
+
 ArticleSearch BuildArticleSearch(const QString& text, int category)
 {
     ArticleSearch search;

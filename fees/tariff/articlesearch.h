@@ -18,6 +18,9 @@ struct ArticleSearch {
     QString columnPhrase;  // "dans la colonne 'Libellé'", 'Article' or 'T5'; "" without text
 };
 
+// The help shown under a box where an article is searched.
+QString ArticleSearchHelp();
+
 // category: 0 every category, 1 to 3 the PROPFIXEFORM searched.
 ArticleSearch BuildArticleSearch(const QString& text, int category);
 

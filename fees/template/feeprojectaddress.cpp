@@ -24,17 +24,6 @@ FeeProjectAddress ReadProjectAddress(const FeeTemplateFile& file)
     return address;
 }
 
-QString AddressText(const QStringList& lines, const QString& postcode, const QString& town)
-{
-    QStringList shown;
-    for (const QString& line : lines)
-        if (!line.trimmed().isEmpty())
-            shown.append(line.trimmed());
-    if (!postcode.trimmed().isEmpty() || !town.trimmed().isEmpty())
-        shown.append((postcode + u' ' + town).trimmed());
-    return shown.join(QStringLiteral("\r\n"));
-}
-
 QString ProjectAddressQuestion(const QString& projectAddress)
 {
     return QStringLiteral("Ce projet présente l'adresse ci-dessous :\r\n\r\n") + projectAddress

@@ -18,9 +18,6 @@ struct FeeProjectAddress {
 
 FeeProjectAddress ReadProjectAddress(const FeeTemplateFile& file);
 
-// The address as the question shows it: the non-blank lines trimmed, then postcode and town.
-QString AddressText(const QStringList& lines, const QString& postcode, const QString& town);
-
 // "Reprise de l'adresse": asked when the project's address differs from the note's.
 QString ProjectAddressQuestion(const QString& projectAddress);
 

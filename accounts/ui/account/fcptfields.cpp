@@ -12,11 +12,11 @@
 
 #include "core/amounts/amounts.h"
 #include "core/bank/transfers/cdccpttype.h"
-#include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/uppercaseentry.h"
 #include "core/ui/forms/keyboard/formfocus.h"
 #include "core/ui/forms/menus/statushelp.h"
+#include "core/users/notaireclercref.h"
 #include "core/users/techintervention.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/variant/conversions.h"
@@ -162,8 +162,8 @@ void FCpt::Text1_GotFocus(int index)
         QString help;
         if (tag == QLatin1String("LIB"))
             help = QStringLiteral("<nom*> ou <*nom*> lier à un compte existant commençant ou contenant");
-        else if (tag == QLatin1String("REF") && (!ReadPref(Pref::RefNotaire).isEmpty() || !ReadPref(Pref::RefClerc).isEmpty()))
-            help = QStringLiteral("<*> liste des références");
+        else if (tag == QLatin1String("REF"))
+            help = NotaireClercRefHelp();
         else if (tag == QLatin1String("JFC_CODPOST") || tag == QLatin1String("JFC_VILLE"))
             help = QStringLiteral("<*> liste des codes postaux");
         SetStatusHelp(help);

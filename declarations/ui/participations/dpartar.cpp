@@ -19,6 +19,7 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/twips.h"
 #include "platform/uiservices/dialogservice.h"
+#include "fees/tariff/articlesearch.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -129,8 +130,7 @@ DPartAR::DPartAR(QWidget* parent) : platform::ui::Window(QStringLiteral("DPartAR
     T5_Picture = new ArticlePanelView(this);
     T5_Picture->setAutoFillBackground(true);
     T5_Picture->hide();
-    PictHelpColTarif = new QLabel(QStringLiteral("Saisir un libellé, ou A<xx> pour un numéro d'article A. 444, ou T<yy> pour un "
-                                                 "numéro de tableau 5 ou <*> pour liste complète."),
+    PictHelpColTarif = new QLabel(ArticleSearchHelp(),
                                   this);
     PictHelpColTarif->setWordWrap(true);
     PictHelpColTarif->setAutoFillBackground(true);

@@ -10,7 +10,7 @@
 #include "declarations/participations/participationnoteprint.h"
 #include "declarations/ui/participations/participationswindow.h"
 #include "entry/ui/grid/fsaisie.h"
-#include "fees/notecommands/feederivednotes.h"
+#include "fees/notecommands/accountquestions.h"
 #include "fees/saving/currentparticipation.h"
 #include "fees/ui/note/ftaxe.h"
 #include "letters/ui/startletterforcpt.h"
@@ -165,17 +165,8 @@ void FPartWindow::acceptReceive(const ParticipationRow& row)
     }
     fee.Show(platform::ui::ShowMode::Modeless);
     fee.activateWindow();
-    bool consulted = false;
-    AskAfterParticipation(
-        fee.numKVB, fee.Text1C[0].text(),
-        [&fee, &consulted] {
-            consulted = true;
-            fee.Command3_Click(3);
-        },
-        [&fee, &consulted] {
-            consulted = true;
-            fee.Command3_Click(4);
-        });
+    const bool consulted = AskOppositionsAndTasks(fee.numKVB, fee.Text1C[0].text(), true, QDate::currentDate(),
+                                                  [&fee] { fee.Command3_Click(3); }, [&fee] { fee.Command3_Click(4); });
     if (!consulted) {
         fee.Text2[0].setFocus();
         fee.Text2[0].selectAll();

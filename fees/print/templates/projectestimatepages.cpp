@@ -6,6 +6,7 @@
 #include "core/records/tariff/tariffarticles.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
+#include "fees/print/costchart.h"
 #include "fees/templateedit/compute/canevascompute.h"
 #include "platform/vb/variant/conversions.h"
 #include "print/charts/piechart.h"
@@ -13,7 +14,6 @@
 #include "print/job/format/printjobwriters.h"
 #include "print/layout/letterhead.h"
 
-#include <utility>
 #include <vector>
 
 namespace kvb {
@@ -21,41 +21,6 @@ namespace kvb {
 namespace {
 
 const QString projectpagesCrLf = QStringLiteral("\r\n");
-
-struct ProjectCostKind {
-    QString title;
-    double sum = 0;
-};
-
-// Column 7 summed by kind of cost, in the chart's order; a capped (negative) proportional sum is
-// merged into the fixed emoluments.
-std::vector<ProjectCostKind> projectpagesCostKinds(const CanevasDocument& doc)
-{
-    std::vector<ProjectCostKind> kinds = {
-        {QStringLiteral("VERSE AU TRESOR")},    {QStringLiteral("DEBOURS")},
-        {QStringLiteral("DEBOURS FORFAITAIRES")}, {QStringLiteral("T.V.A.")},
-        {QStringLiteral("EMOLUMENTS PROPORTIONNELS")}, {QStringLiteral("EMOLUMENTS FIXES")},
-        {QStringLiteral("HONORAIRES")}};
-    for (int row = 1; row <= doc.grid.RowCount(); ++row) {
-        const QString account = doc.grid.Cell(row, CanCol::Compte).trimmed();
-        const double amount = ParseMt(doc.grid.Cell(row, CanCol::Col7));
-        // The first root the account begins with names its kind.
-        static const std::pair<const char*, std::size_t> roots[] = {{"442", 0},  {"445", 3},  {"4", 1},   {"708", 2},
-                                                                      {"7062", 4}, {"7061", 5}, {"7064", 6}};
-        for (const auto& [root, kind] : roots) {
-            if (account.startsWith(QLatin1String(root))) {
-                kinds[kind].sum += amount;
-                break;
-            }
-        }
-    }
-    if (kinds[4].sum < 0) {
-        kinds[5].sum += kinds[4].sum;
-        kinds[4].sum = 0;
-        kinds[5].title = QStringLiteral("éMOL. PROP. ECRêtés et émol. FIXES").toUpper();
-    }
-    return kinds;
-}
 
 bool projectpagesAgreementDue(const ProjectEstimateData& data)
 {
@@ -183,11 +148,10 @@ void projectpagesSignature()
 
 void DrawProjectChartPage(const ProjectEstimateData& data)
 {
-    QStringList items;
-    for (const ProjectCostKind& kind : projectpagesCostKinds(data.doc))
-        if (kind.sum > 0)
-            items << kind.title + u'=' + FormatNum(kind.sum, AmountFormat());
-    const QSize size = DrawPieChart(items.join(QChar(1)), QString(), QString());
+    std::vector<CostChartLine> lines;
+    for (int row = 1; row <= data.doc.grid.RowCount(); ++row)
+        lines.push_back({data.doc.grid.Cell(row, CanCol::Compte), ParseMt(data.doc.grid.Cell(row, CanCol::Col7))});
+    const QSize size = DrawPieChart(CostChartOf(lines).data, QString(), QString());
     NewPrintPage();
     PrintJobLetterhead();
     DrawProjectClientAddress(data, 385, 155, 735, 335);

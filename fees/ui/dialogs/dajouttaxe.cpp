@@ -14,6 +14,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
+#include "fees/tariff/articlesearch.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -173,8 +174,7 @@ DAjoutTaxe::DAjoutTaxe()
     Label5->hide();
     TooltipArticle = new QWidget(this);
     TooltipArticle->setObjectName(QStringLiteral("TooltipArticle"));
-    lblHelp = new QLabel(QStringLiteral("Saisir un libellé, ou A<xx> pour un numéro d'article A. 444, ou T<yy> pour un numéro "
-                                        "de tableau 5 ou <*> pour liste complète."),
+    lblHelp = new QLabel(ArticleSearchHelp(),
                          TooltipArticle);
     lblHelp->setTextFormat(Qt::PlainText);
     lblHelp->setWordWrap(true);

@@ -2,7 +2,6 @@
 
 #include "accounts/oppositions/oppotexts.h"
 #include "accounts/tasks/opentaskcount.h"
-#include "accounts/ui/account/accountwindows.h"
 #include "accounts/ui/search/dfindcpt.h"
 #include "accounts/ui/hooks/feewindowhooks.h"
 #include "accounts/ui/search/findcptfortaxe.h"
@@ -13,6 +12,7 @@
 #include "core/users/currentuser.h"
 #include "core/workstation/posts/closingelsewhere.h"
 #include "entry/deposit/transfers/allow4119saisie.h"
+#include "fees/notecommands/accountquestions.h"
 #include "fees/ui/lists/dfindtax.h"
 #include "fees/ui/lists/feenotefromlist.h"
 #include "fees/ui/note/ftaxe.h"
@@ -91,32 +91,29 @@ int feenotemenuProjectCount(qint32 account)
     return count;
 }
 
-// The tasks question; true when the user chose to see them.
-bool feenotemenuTasks(FTaxe& window, const QString& code, const OpenTaskCount& tasks)
+// "Oppositions..." and "Tâches..." of the account tab are offered when the client has some.
+void feenotemenuEnableAccountViews(FTaxe& window, qint32 account)
 {
-    if (tasks.open <= 0)
-        return false;
-    QString question = QStringLiteral("Le compte ") + code + QStringLiteral(" a ") + QString::number(tasks.open) +
-                       QStringLiteral(" tâche(s) à faire");
-    if (tasks.inAlert > 0)
-        question += QStringLiteral(", dont ") + QString::number(tasks.inAlert) + QStringLiteral(" en alerte");
-    question += QStringLiteral(" !\r\n\r\nVoulez-vous consulter les tâches ?");
-    if (!feenotemenuAsk(question))
-        return false;
-    window.Command3_Click(4);
-    return true;
+    window.Command3[3].setEnabled(!GetOppoMotifs(account).isEmpty());
+    window.Command3[4].setEnabled(CountOpenTasks(account, QDate::currentDate()).open > 0);
 }
 
-QString feenotemenuOppositionQuestion(const QString& code)
+// The client's oppositions, then its tasks, offered to be seen; true when one was shown.
+bool feenotemenuAskAccountViews(FTaxe& window, qint32 account)
 {
-    return QStringLiteral("Le compte ") + code + QStringLiteral(" a des oppositions.\nVoulez-vous les consulter ?");
+    return AskOppositionsAndTasks(account, window.Text1C[0].text(), true, QDate::currentDate(),
+                                  [&window] { window.Command3_Click(3); }, [&window] { window.Command3_Click(4); });
 }
 
 void feenotemenuFocusHeader(FTaxe& window)
 {
     QApplication::processEvents();
     window.setFocus();
-    window.Text2[0].setFocus();
+    // A rent or farm owner's note first asks which lot or lease it concerns.
+    if (window.ColNoLF->isVisibleTo(&window) && window.ColNoLF->isEnabled())
+        window.ColNoLF->setFocus();
+    else
+        window.Text2[0].setFocus();
 }
 
 void feenotemenuNewNoteFor(qint32 account, std::function<QMdiArea*()> area);
@@ -173,19 +170,9 @@ void feenotemenuNewNoteFor(qint32 account, std::function<QMdiArea*()> area)
     window->lProjets->setText(projects == 0 ? QString()
                                             : QString::number(projects) + QStringLiteral(" projet") +
                                                   (projects > 1 ? QStringLiteral("s") : QString()));
-    OpenTaskCount tasks = CountOpenTasks(account, QDate::currentDate());
-    window->Command3[4].setEnabled(tasks.open > 0);
-    bool handled = false;
+    feenotemenuEnableAccountViews(*window, account);
     const QString shown = window->Text1C[0].text();
-    const bool oppositions = !GetOppoMotifs(account).isEmpty();
-    window->Command3[3].setEnabled(oppositions);
-    if (oppositions && feenotemenuAsk(feenotemenuOppositionQuestion(shown))) {
-        window->Command3_Click(3);
-        tasks.open = 0;
-        handled = true;
-    }
-    if (feenotemenuTasks(*window, shown, tasks))
-        handled = true;
+    const bool handled = feenotemenuAskAccountViews(*window, account);
     if (!handled && projects > 0 &&
         feenotemenuAsk(QStringLiteral("Le compte ") + shown + QStringLiteral(" a ") + window->lProjets->text() +
                        QStringLiteral(" de taxe.\r\n\r\nVoulez-vous partir d'un projet ?")))
@@ -216,23 +203,8 @@ void feenotemenuOpen(const std::function<QMdiArea*()>& area)
             window->iFrom = fees::feemenuOuvrirTaxe;
         }
         const qint32 account = window->numKVB;
-        OpenTaskCount tasks = CountOpenTasks(account, QDate::currentDate());
-        window->Command3[3].setEnabled(false);
-        window->Command3[4].setEnabled(false);
-        bool handled = false;
-        const QString code = window->Text1C[0].text();
-        if (!GetOppoMotifs(account).isEmpty()) {
-            window->Command3[3].setEnabled(true);
-            if (feenotemenuAsk(feenotemenuOppositionQuestion(code))) {
-                OpenFicheCpt(account, 0, 6, false, false);
-                tasks.open = 0;
-                handled = true;
-            }
-        }
-        if (tasks.open > 0) {
-            window->Command3[4].setEnabled(true);
-            handled = feenotemenuTasks(*window, code, tasks) || handled;
-        }
+        feenotemenuEnableAccountViews(*window, account);
+        const bool handled = feenotemenuAskAccountViews(*window, account);
         if (!Allow4119Saisie(feenotemenuAccountCode(account))) {
             window->iFrom = 0;
             UnloadFTaxe();

@@ -1,7 +1,10 @@
 // The fee window: its controls and their layout.
 #include "fees/ui/note/ftaxe.h"
 
+#include "accounts/labels/expandlibauto.h"
+#include "accounts/ui/labels/labelboxes.h"
 #include "fees/note/lines/feelinerecords.h"
+#include "fees/tariff/articlesearch.h"
 #include "fees/ui/note/feegridmodel.h"
 
 #include <QCheckBox>
@@ -98,15 +101,35 @@ QWidget* FTaxe::buildGeneralTab()
     Combo4->setObjectName(QStringLiteral("Combo4"));
     TextCan = ftaxebuildText(header, QStringLiteral("TextCan"));
     TextCan->installEventFilter(this);
+    connect(TextCan, &QLineEdit::textEdited, this, [this](const QString& text) { templateFieldEdited(text); });
     List1 = new QListWidget(header);
     List1->setObjectName(QStringLiteral("List1"));
     List1->hide();
+    // The list stands under the template field, which keeps the focus while a template is clicked.
+    List1->setFocusPolicy(Qt::NoFocus);
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (!TextCan->isEnabled())
+            return;
+        TextCan->setText(item->text());
+        TextCan->selectAll();
+        templateFieldEdited(item->text());
+    });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        if (!TextCan->isEnabled())
+            return;
+        TextCan->setText(item->text());
+        templateFieldEdited(item->text());
+        Combo2[1].setFocus(Qt::TabFocusReason);
+    });
     for (int index = 0; index < 5; ++index) {
         auto* combo = new QComboBox(header);
         combo->setObjectName(QStringLiteral("Combo2_%1").arg(index));
         Combo2.Add(index, combo);
     }
     Combo2[0].hide(); // the template list behind "Canevas"
+    Combo4->installEventFilter(this);
+    for (int index = 1; index < 5; ++index)
+        Combo2[index].installEventFilter(this);
     add("N° de taxe", &Text2[0]);
     add("Réf.", &Text2[1]);
     add("Date", &Text2[2]);
@@ -115,7 +138,20 @@ QWidget* FTaxe::buildGeneralTab()
     add("Hypoth.", &Combo2[1]);
     add("Mois TVA", &Combo2[2]);
     add("Taux de TVA", &Combo2[3]);
-    add("Objet", &Text2[3]);
+    // "..." beside the object picks an automatic label and appends it.
+    SSCommandLibAuto = new QPushButton(QStringLiteral("..."), header);
+    SSCommandLibAuto->setObjectName(QStringLiteral("SSCommandLibAuto"));
+    SSCommandLibAuto->setFixedWidth(SSCommandLibAuto->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
+    connect(SSCommandLibAuto, &QPushButton::clicked, this, [this] {
+        LineEditLabelBox box(Text2[3]);
+        PickLibAuto(box);
+        note_.header.modif = true;
+    });
+    auto* objectRow = new QHBoxLayout;
+    objectRow->addWidget(&Text2[3], 1);
+    objectRow->addWidget(SSCommandLibAuto);
+    form->addWidget(new QLabel(QStringLiteral("Objet"), header), row, 0);
+    form->addLayout(objectRow, row++, 1);
     add("Type d'acte", &Combo2[4]);
     add("Descriptif", &Text2[4]);
     Check1 = new QCheckBox(QStringLiteral("Rép."), header);
@@ -200,6 +236,11 @@ QWidget* FTaxe::buildComputationTab()
     Text1->setEnabled(false);
     Text1->installEventFilter(this);
     connect(Text1, &QLineEdit::textEdited, this, [this] { note_.header.modif = true; });
+    PictHelpColTarif = new QLabel(ArticleSearchHelp(), MSFlexGrid1->viewport());
+    PictHelpColTarif->setObjectName(QStringLiteral("PictHelpColTarif"));
+    PictHelpColTarif->setWordWrap(true);
+    PictHelpColTarif->setStyleSheet(QStringLiteral("background: #ffffe1; border: 1px solid gray;"));
+    PictHelpColTarif->hide();
 
     auto* bottom = new QGridLayout;
     lEcret = new QLabel(page);
@@ -218,13 +259,24 @@ QWidget* FTaxe::buildComputationTab()
     bottom->addWidget(LTotGen, 3, 1);
     LHt = new QLabel(page);
     bottom->addWidget(LHt, 3, 2);
-    bottom->addWidget(new QLabel(QStringLiteral("Solde actuel du compte :"), page), 1, 3);
+    lblDTI = new QLabel(page);
+    lblDTI->setObjectName(QStringLiteral("lblDTI"));
+    lblDTI->hide();
+    bottom->addWidget(lblDTI, 0, 3, 1, 2);
+    lSoldeCaption = new QLabel(QStringLiteral("Solde actuel du compte :"), page);
+    bottom->addWidget(lSoldeCaption, 1, 3);
     lSoldeKVB = new QLabel(page);
     bottom->addWidget(lSoldeKVB, 1, 4);
-    bottom->addWidget(new QLabel(QStringLiteral("Nouveau solde du compte :"), page), 2, 3);
+    lNSoldeCaption = new QLabel(QStringLiteral("Nouveau solde du compte :"), page);
+    bottom->addWidget(lNSoldeCaption, 2, 3);
     lNSoldeKVB = new QLabel(page);
     bottom->addWidget(lNSoldeKVB, 2, 4);
+    // The balance at J+1 shows only for a client with entries typed in advance.
+    lJ1Caption = new QLabel(QStringLiteral("Nouveau solde du compte à J+1 : "), page);
+    lJ1Caption->hide();
+    bottom->addWidget(lJ1Caption, 3, 3);
     Label4 = new QLabel(page);
+    Label4->hide();
     bottom->addWidget(Label4, 3, 4);
     buildNoteCommands(page, bottom);
     layout->addLayout(bottom);

@@ -81,13 +81,19 @@ public:
     // "Calculs"
     QTableView* MSFlexGrid1;
     QLineEdit* Text1; // the cell editor
+    QLabel* PictHelpColTarif; // how to name an article, under an empty "Tarif" of an article line
+    QPushButton* SSCommandLibAuto; // "..." beside "Objet": an automatic label appended
     QComboBox* Combo1; // "Lignes affichées"
     QLabel* lTot;
     QLabel* LTotGen;
     QLabel* lAPayer;   // "A payer :" / "A recevoir :"
     QLabel* LHt;
+    QLabel* lSoldeCaption;  // "Solde actuel du compte :" or, with held entries, "Solde prévu du compte :"
     QLabel* lSoldeKVB;
+    QLabel* lNSoldeCaption; // "Nouveau solde du compte :" or "Nouveau solde prévu du compte :"
     QLabel* lNSoldeKVB;
+    QLabel* lblDTI;         // the held and advance entries of the client account
+    QLabel* lJ1Caption;     // "Nouveau solde du compte à J+1 : "
     QLabel* Label4;
     QLabel* lEcret;    // the capping panel's text
     platform::ui::ControlArray<QPushButton> Command7; // 0 "Enregistrer"
@@ -142,11 +148,17 @@ private:
     void SaveKVB();
     // the header (ftaxeheader.cpp)
     bool headerKey(int index, QKeyEvent* key);
+    // The template field "Canevas": its list of the tariff's templates while it has the focus.
+    bool templateFieldEvent(QEvent* event);
+    bool templateFieldKey(QKeyEvent* key);
+    void templateFieldEdited(const QString& text);
     void headerLeft(int index);
     void Combo4_Click();
     bool addressKey(int index, QKeyEvent* key);
     void takeAddressPair(const QString& postcode, const QString& town);
-    QWidget* nextHeaderField(int index, bool back) const;
+    QWidget* nextHeaderField(const QWidget* current, bool back) const;
+    // Enter and Tab move on through the header from a combo, Escape and Shift+Tab back.
+    bool headerComboKey(QComboBox* combo, QKeyEvent* key);
     // the grid (ftaxegrid.cpp)
     bool editorKey(QKeyEvent* key);
     void gridClicked(int row, int column);
@@ -192,7 +204,10 @@ public:
     // The lot or lease of the note (item data: its key, saved for a new note) and its text.
     QComboBox* ColNoLF = nullptr;
     QLabel* TLibNoLF = nullptr;
+    QLabel* LabelNoLF = nullptr; // "N° Lot", or "N° Bail" for a farm owner
     void PontrelColNoLF();
+    // The lot or lease choice shows, under its caption, only for a rent or farm owner (a caption).
+    void ShowLotChoice(const QString& caption);
     void SetLibNoLF();
     // The invoices offered for a duplicate and the statement ticked by default, on the prints tab.
     void InitCombo3();
@@ -200,6 +215,9 @@ public:
 private:
     void buildNoteCommands(QWidget* page, QGridLayout* bottom);
     void buildLotChoice(QWidget* parent, QGridLayout* form, int row);
+    bool lotKey(QKeyEvent* key);
+    // The client is a rent owner or a farm owner: the lot or lease choice has its caption.
+    bool ownerClient() const;
     void applyLineEdit(const FeeLineEdit& edit);
     void afterLinesChanged();
     void TProv_Validate();

@@ -1,5 +1,7 @@
 // The fee window's article information: the panel of the edited line's article and the "?" marker
 // that opens and closes it, placed over the grid.
+#include "core/ui/forms/keyboard/undotext.h"
+#include "core/ui/forms/menus/statushelp.h"
 #include "fees/note/lines/feearticleinfo.h"
 #include "fees/note/lines/feecelledit.h"
 #include "fees/note/lines/feelinecompute.h"
@@ -88,6 +90,11 @@ void FTaxe::Label10_Click()
 
 void FTaxe::Text1_GotFocus()
 {
+    // The "SPB" series takes its base from the first proportional emolument when "*" is typed.
+    const QString base = GetBaseSPB(note_);
+    const bool spb = iColEdit == static_cast<int>(FeeCol::Qte) && note_.Cell(iLigEdit, FeeCol::Serie).trimmed() == u"SPB";
+    SetStatusHelp(spb && !base.isEmpty() ? QStringLiteral("<*> base automatique ") + base : QString());
+    SetUndoText(Text1->text());
     if (iColEdit == static_cast<int>(FeeCol::Tarif) && note_.header.millesime == 1)
         ShowTooltipT5();
     else

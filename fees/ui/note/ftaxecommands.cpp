@@ -137,11 +137,46 @@ void FTaxe::buildLotChoice(QWidget* parent, QGridLayout* form, int row)
 {
     ColNoLF = new QComboBox(parent);
     ColNoLF->setObjectName(QStringLiteral("ColNoLF_0"));
+    ColNoLF->installEventFilter(this);
     TLibNoLF = new QLabel(parent);
     TLibNoLF->setObjectName(QStringLiteral("TLibNoLF"));
-    form->addWidget(ColNoLF, row, 0);
-    form->addWidget(TLibNoLF, row, 1);
+    LabelNoLF = new QLabel(parent);
+    LabelNoLF->setObjectName(QStringLiteral("Label2_11"));
+    auto* line = new QHBoxLayout;
+    line->addWidget(ColNoLF);
+    line->addWidget(TLibNoLF, 1);
+    form->addWidget(LabelNoLF, row, 0);
+    form->addLayout(line, row, 1);
+    for (QWidget* part : {static_cast<QWidget*>(LabelNoLF), static_cast<QWidget*>(ColNoLF), static_cast<QWidget*>(TLibNoLF)})
+        part->hide();
     connect(ColNoLF, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { SetLibNoLF(); });
+}
+
+bool FTaxe::ownerClient() const
+{
+    return !LabelNoLF->text().isEmpty();
+}
+
+void FTaxe::ShowLotChoice(const QString& caption)
+{
+    // Only a note of a rent owner or a farm owner may concern one of the owner's lots or leases.
+    const bool owner = !caption.isEmpty();
+    LabelNoLF->setText(caption);
+    for (QWidget* part : {static_cast<QWidget*>(LabelNoLF), static_cast<QWidget*>(ColNoLF), static_cast<QWidget*>(TLibNoLF)})
+        part->setVisible(owner);
+}
+
+bool FTaxe::lotKey(QKeyEvent* key)
+{
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool tab = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+    if (enter || tab) {
+        if (Text2[0].isEnabled())
+            Text2[0].setFocus();
+        return true;
+    }
+    // Escape and Shift+Tab leave the choice where it is.
+    return key->key() == Qt::Key_Escape || key->key() == Qt::Key_Backtab;
 }
 
 void FTaxe::PontrelColNoLF()

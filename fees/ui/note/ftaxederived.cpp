@@ -11,6 +11,7 @@
 #include "core/settings/programidentity.h"
 #include "fees/note/lines/feecelledit.h"
 #include "fees/note/lines/feelinecompute.h"
+#include "fees/notecommands/accountquestions.h"
 #include "fees/notecommands/feederivednotes.h"
 #include "fees/ui/dialogs/dtaxep.h"
 #include "fees/ui/dialogs/dtaxer.h"
@@ -268,7 +269,8 @@ void FTaxe::generateDerivedNote(bool participation, qint32 account)
                              QStringLiteral(" est maintenant générée.\nContrôlez ses élements avant d'enregistrer ou d'imprimer."),
                          platform::ui::vbExclamation, QStringLiteral("Attention"));
     if (participation)
-        AskAfterParticipation(account, Text1C[0].text(), [this] { Command3_Click(3); }, [this] { Command3_Click(4); });
+        AskOppositionsAndTasks(account, Text1C[0].text(), true, QDate::currentDate(), [this] { Command3_Click(3); },
+                               [this] { Command3_Click(4); });
 }
 
 } // namespace kvb

@@ -78,6 +78,13 @@ void FTaxe::EditOpen()
     ShowPictInfoTarif(iLigEdit);
     if (iColEdit == static_cast<int>(FeeCol::Tarif) && PictInfoTarif->isVisible() && PictInfoTarif->width() < Text1->width())
         Text1->resize(Text1->width() - PictInfoTarif->width() - platform::ui::TwipsToPixelsX(30), Text1->height());
+    const bool help = iColEdit == static_cast<int>(FeeCol::Tarif) && IsFeeArticleLine(note_, iLigEdit) &&
+                      Text1->text().trimmed().isEmpty();
+    if (help) {
+        PictHelpColTarif->setGeometry(std::max(0, Text1->x() - 100), Text1->geometry().bottom() + 2, 360, 48);
+        PictHelpColTarif->raise();
+    }
+    PictHelpColTarif->setVisible(help);
     fillStatCombos();
     bValidActive_ = true;
 }
@@ -101,6 +108,7 @@ bool FTaxe::ValidText1()
 bool FTaxe::EditClose()
 {
     T5_Picture->hide();
+    PictHelpColTarif->hide();
     if (!Text1->isVisible())
         return true;
     if (!ValidText1()) {

@@ -5,6 +5,8 @@
 #include "core/settings/uppercaseentry.h"
 #include "core/ui/referencepickers.h"
 #include "core/ui/forms/keyboard/typedfields.h"
+#include "core/ui/forms/keyboard/undotext.h"
+#include "core/ui/forms/menus/statushelp.h"
 #include "core/users/notaireclercref.h"
 #include "fees/noteheader/feedecreechoice.h"
 #include "fees/noteheader/feenotedate.h"
@@ -22,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -166,12 +169,11 @@ void FTaxe::Combo4_Click()
         fillTemplateList();
 }
 
-QWidget* FTaxe::nextHeaderField(int index, bool back) const
+QWidget* FTaxe::nextHeaderField(const QWidget* current, bool back) const
 {
     // The header's order with Enter; a disabled field is passed over.
     const QList<QWidget*> order = {&Text2[0], &Text2[1], &Text2[2], Combo4,    TextCan,  &Combo2[1],
                                    &Combo2[2], &Combo2[3], &Text2[3], &Combo2[4], &Text2[4]};
-    const QWidget* current = Text2.Find(index);
     int position = static_cast<int>(order.indexOf(const_cast<QWidget*>(current)));
     if (position < 0)
         return nullptr;
@@ -205,7 +207,7 @@ bool FTaxe::headerKey(int index, QKeyEvent* key)
                       (key->key() == Qt::Key_Tab && shift);
     const bool forward = !back && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab);
     if (back) {
-        if (QWidget* previous = nextHeaderField(index, true))
+        if (QWidget* previous = nextHeaderField(Text2.Find(index), true))
             previous->setFocus(Qt::BacktabFocusReason);
         return true;
     }
@@ -218,7 +220,7 @@ bool FTaxe::headerKey(int index, QKeyEvent* key)
             ftaxeheaderError(message);
             return true;
         }
-        if (QWidget* next = nextHeaderField(index, false))
+        if (QWidget* next = nextHeaderField(Text2.Find(index), false))
             next->setFocus(Qt::OtherFocusReason);
         else
             Command6_Click();
@@ -230,6 +232,103 @@ bool FTaxe::headerKey(int index, QKeyEvent* key)
         return true;
     }
     return false;
+}
+
+bool FTaxe::headerComboKey(QComboBox* combo, QKeyEvent* key)
+{
+    const bool shift = key->modifiers().testFlag(Qt::ShiftModifier);
+    const bool back = key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Escape || (key->key() == Qt::Key_Tab && shift);
+    const bool forward = !back && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab);
+    if (!back && !forward)
+        return false;
+    if (QWidget* field = nextHeaderField(combo, back))
+        field->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    else if (forward)
+        Command6_Click();
+    return true;
+}
+
+bool FTaxe::templateFieldEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        SetUndoText(TextCan->text());
+        const int rows = std::min(6, std::max(1, List1->count()));
+        List1->setGeometry(TextCan->x(), TextCan->geometry().bottom() + 1, TextCan->width(),
+                           List1->sizeHintForRow(0) * rows + 2 * List1->frameWidth());
+        List1->raise();
+        List1->show();
+        SSCommandPerval->hide();
+        return false;
+    }
+    case QEvent::FocusOut:
+        List1->hide();
+        SSCommandPerval->setVisible(Check3->isChecked());
+        return false;
+    case QEvent::KeyPress:
+        return templateFieldKey(static_cast<QKeyEvent*>(event));
+    default:
+        return false;
+    }
+}
+
+bool FTaxe::templateFieldKey(QKeyEvent* key)
+{
+    const bool shift = key->modifiers().testFlag(Qt::ShiftModifier);
+    if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
+        const int step = key->key() == Qt::Key_Down ? 1 : -1;
+        if (List1->count() > 0)
+            List1->setCurrentRow(std::clamp(List1->currentRow() + step, 0, List1->count() - 1));
+        return true;
+    }
+    if (key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Escape || (key->key() == Qt::Key_Tab && shift)) {
+        if (Combo4->isEnabled()) {
+            Combo4->setFocus(Qt::BacktabFocusReason);
+        } else {
+            Text2[2].setFocus(Qt::BacktabFocusReason);
+            Text2[2].selectAll();
+        }
+        return true;
+    }
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab) {
+        if (List1->currentItem() != nullptr)
+            TextCan->setText(List1->currentItem()->text());
+        QStringList offered;
+        for (int item = 0; item < Combo2[0].count(); ++item)
+            offered << Combo2[0].itemText(item);
+        const int chosen = ValidCan(TextCan->text(), offered);
+        if (chosen < 0)
+            return true;
+        TextCan->setText(offered.at(chosen));
+        Combo2[0].setCurrentIndex(chosen);
+        List1->setCurrentRow(chosen);
+        Combo2[1].setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    const QString typed = key->text();
+    if (typed.size() == 1 && typed[0].isLetter() && UpperCaseEntry() && typed != typed.toUpper()) {
+        TextCan->insert(typed.toUpper());
+        templateFieldEdited(TextCan->text());
+        return true;
+    }
+    return false;
+}
+
+void FTaxe::templateFieldEdited(const QString& text)
+{
+    note_.header.modif = true;
+    // Another template: the computation tab reads its lines again.
+    if (TextCan->isEnabled())
+        note_.header.lignesChargees = false;
+    int found = 0;
+    for (int row = 0; row < List1->count(); ++row) {
+        if (List1->item(row)->text().startsWith(text.trimmed(), Qt::CaseInsensitive)) {
+            found = row;
+            break;
+        }
+    }
+    if (List1->count() > 0)
+        List1->setCurrentRow(found);
 }
 
 void FTaxe::Command6_Click()
@@ -258,8 +357,19 @@ bool FTaxe::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == TProv)
         return provisionEvent(event);
-    if (watched == Text1 && event->type() == QEvent::FocusOut)
+    if (watched == TextCan)
+        return templateFieldEvent(event);
+    if (event->type() == QEvent::KeyPress) {
+        for (QComboBox* combo : {Combo4, &Combo2[1], &Combo2[2], &Combo2[3], &Combo2[4]})
+            if (watched == combo)
+                return headerComboKey(combo, static_cast<QKeyEvent*>(event));
+    }
+    if (watched == ColNoLF && event->type() == QEvent::KeyPress)
+        return lotKey(static_cast<QKeyEvent*>(event));
+    if (watched == Text1 && event->type() == QEvent::FocusOut) {
         T5_Picture->hide();
+        SetStatusHelp(QString());
+    }
     if (watched == Text1 && event->type() == QEvent::KeyPress)
         return editorKey(static_cast<QKeyEvent*>(event));
     if (watched == MSFlexGrid1 && event->type() == QEvent::KeyPress) {
@@ -282,7 +392,12 @@ bool FTaxe::eventFilter(QObject* watched, QEvent* event)
             continue;
         if (event->type() == QEvent::KeyPress)
             return headerKey(index, static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::FocusIn)
+            SetStatusHelp(index == 0   ? QStringLiteral("<*> numérotation automatique")
+                          : index == 1 ? NotaireClercRefHelp()
+                                       : QString());
         if (event->type() == QEvent::FocusOut) {
+            SetStatusHelp(QString());
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason == Qt::TabFocusReason || reason == Qt::MouseFocusReason)
                 headerLeft(index);

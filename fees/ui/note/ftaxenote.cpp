@@ -187,23 +187,24 @@ void FTaxe::fillTemplateList()
 
 void FTaxe::loadClient()
 {
-    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"),
-                                                        platform::db::dbOpenSnapshot, {numKVB});
-    if (rs.Eof()) {
-        rs.Close();
+    const FeeClientAccount account = InitCompta(note_, numKVB, false);
+    if (!account.found)
         return;
-    }
-    clientClass_ = ftaxeText(rs, "CLASSE");
-    Text1C[0].setText(clientClass_ + u'-' + ftaxeText(rs, "NCPT").rightJustified(6, u'0') + u' ' + ftaxeText(rs, "LIB"));
-    for (std::size_t index = 0; index < ClientAddressFields.size(); ++index)
-        Text1C[index + 2].setText(ftaxeText(rs, ClientAddressFields[index]));
-    note_.header.numKVB = numKVB;
-    note_.header.soldeActuel = platform::Val(platform::CStr(GetField(rs, QStringLiteral("CREDIT")))) -
-                               platform::Val(platform::CStr(GetField(rs, QStringLiteral("DEBIT"))));
-    note_.header.cptNotaire = !clientClass_.isEmpty() && clientClass_ == ReadPref(Pref(143)).trimmed();
-    rs.Close();
+    clientClass_ = account.classe;
+    Text1C[0].setText(account.accountText);
+    Text1C[1].setText(account.ref);
+    for (std::size_t index = 0; index < account.address.size(); ++index)
+        Text1C[index + 2].setText(account.address[index]);
+    lSoldeCaption->setText(account.balanceCaption);
+    lNSoldeCaption->setText(account.newBalanceCaption);
+    lSoldeKVB->setToolTip(account.balanceTooltip);
+    lblDTI->setText(account.heldAdvanceText);
+    lblDTI->setVisible(!account.heldAdvanceText.isEmpty());
+    lJ1Caption->setVisible(account.nextDayShown);
+    Label4->setVisible(account.nextDayShown);
     SSTab1->setTabText(4, QStringLiteral("Compte ") + Text1C[0].text().left(4));
     bAdresseModif_ = false;
+    ShowLotChoice(account.lotCaption);
     PontrelColNoLF();
 }
 
@@ -395,6 +396,7 @@ void FTaxe::applyReadOnly()
             Check3->setEnabled(false);
         ChkEmolRem->setEnabled(ChkEmolRem->isChecked());
         CheckPart->setEnabled(CheckPart->isChecked());
+        SSCommandLibAuto->setEnabled(false);
     }
     if (!(bCollaborateur_ || !EntryAllowed() || IsConsultationPost()))
         return;
@@ -412,6 +414,7 @@ void FTaxe::applyReadOnly()
     TProv->setEnabled(false);
     ChkEmolRem->setEnabled(false);
     CheckPart->setEnabled(false);
+    SSCommandLibAuto->setEnabled(false);
 }
 
 void FTaxe::showTotals()
@@ -483,7 +486,7 @@ bool FTaxe::saveNote()
     for (int index = 1; index < Combo1->count(); ++index)
         request.invoices << Combo1->itemText(index);
     request.settle = bTermine_;
-    request.numLf = ColNoLF->currentData().toInt();
+    request.numLf = ownerClient() ? ColNoLF->currentData().toInt() : 0;
     request.actType = std::max(0, Combo2[4].currentIndex());
     request.repertoireEnabled = Check1->isEnabled();
     request.repertoire = Check1->isChecked() ? 1 : 0;

@@ -6,6 +6,7 @@
 #include "fees/template/feetemplatefile.h"
 #include "fees/template/feetemplateload.h"
 #include "fees/templateedit/document/canevasdocument.h"
+#include "fees/templateedit/document/projectheader.h"
 #include "fees/ui/templates/dopensav.h"
 #include "fees/ui/note/feegridmodel.h"
 #include "fees/ui/note/ftaxe.h"
@@ -111,9 +112,11 @@ void FTaxe::Command8_Click(const QString& projectName)
     if (read.vatRateIndex >= 0 && read.vatRateIndex < Combo2[3].count())
         Combo2[3].setCurrentIndex(read.vatRateIndex);
     if (read.any && ReadPref(Pref(325)).trimmed() == u"1") {
-        const QString projectAddress = AddressText(read.lines, read.postcode, read.town);
-        const QString shown = AddressText({Text1C[2].text(), Text1C[3].text(), Text1C[4].text(), Text1C[5].text()},
-                                          Text1C[6].text(), Text1C[7].text());
+        const QString projectAddress = ProjectAddressText(read.lines + QStringList{read.postcode, read.town});
+        QStringList window;
+        for (int index = 2; index <= 7; ++index)
+            window << Text1C[index].text();
+        const QString shown = ProjectAddressText(window);
         if (projectAddress != shown &&
             platform::ui::MsgBox(ProjectAddressQuestion(projectAddress),
                                  platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2,

@@ -34,8 +34,7 @@ const std::pair<const char*, int> dremmodtauxColumns[] = {{"NUMTAXENOT", 0}, {"A
 DRemModTaux::DRemModTaux()
     : Window(QStringLiteral("DRemModTaux")), SSDBGrid1(new QTableWidget(this)), PictLine(new QLabel(QStringLiteral("►"), this)),
       PictAjoutArt(new QWidget(this)),
-      PictHelpColTarif(new QLabel(QStringLiteral("Saisir un libellé, ou A<xx> pour un numéro d'article A. 444, ou T<yy> pour un "
-                                                 "numéro de tableau 5 ou <*> pour liste complète."),
+      PictHelpColTarif(new QLabel(ArticleSearchHelp(),
                                   this))
 {
     resize(900, 640);

@@ -15,6 +15,7 @@
 #include "fees/ui/templates/dopensav.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
+#include "fees/tariff/articlesearch.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -74,8 +75,7 @@ DCan::DCan()
     , Combo4(new QComboBox(this))
     , MSFlexGrid1(new QTableWidget(0, kCanColCount, this))
     , Text1(new QLineEdit(MSFlexGrid1->viewport()))
-    , PictHelpColTarif(new QLabel(QStringLiteral("Saisir un libellé, ou A<xx> pour un numéro d'article A. 444, ou T<yy> pour un numéro "
-                                                 "de tableau 5 ou <*> pour liste complète."),
+    , PictHelpColTarif(new QLabel(ArticleSearchHelp(),
                                   MSFlexGrid1->viewport()))
 {
     auto* layout = new QVBoxLayout(this);

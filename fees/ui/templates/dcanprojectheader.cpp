@@ -4,12 +4,12 @@
 // printed lines, and the tariff/date warning of an existing project.
 #include "accounts/ui/controls/postcodepair.h"
 #include "core/amounts/amounts.h"
-#include "core/records/prefs/prefs.h"
 #include "core/records/tariff/tariffvintage.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/uppercaseentry.h"
 #include "core/ui/forms/keyboard/formfocus.h"
 #include "core/ui/forms/menus/statushelp.h"
+#include "core/users/notaireclercref.h"
 #include "fees/template/feetemplateload.h"
 #include "fees/templateedit/document/canevasfiles.h"
 #include "fees/templateedit/document/projectheader.h"
@@ -324,9 +324,7 @@ bool DCan::projectHeaderEvent(QObject* watched, QEvent* event)
             }
         }
         if (text2 == 0)
-            SetStatusHelp(ReadPref(Pref::RefNotaire).trimmed().isEmpty() && ReadPref(Pref::RefClerc).trimmed().isEmpty()
-                              ? QString()
-                              : QStringLiteral("<*> liste des références"));
+            SetStatusHelp(NotaireClercRefHelp());
         return false;
     }
     if (event->type() == QEvent::FocusOut) {

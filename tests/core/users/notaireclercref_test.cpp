@@ -59,4 +59,21 @@ INSTANTIATE_TEST_SUITE_P(
                 "'XXX' où 'XXX' est une référence 'Clerc' définie.\r\rSaisir '*' pour obtenir la liste des "
                 "références définies."}));
 
+
+class NotaireClercRefHelp : public kvbtest::MainDbTest {};
+
+TEST_F(NotaireClercRefHelp, OffersTheListOnlyWhileTheOfficeKeepsOne)
+{
+    const struct {
+        const char* notaries;
+        const char* clerks;
+        const char* help;
+    } cases[] = {{"", "", ""}, {"JD", "", "<*> liste des références"}, {"", "AB/CD", "<*> liste des références"}};
+    for (const auto& c : cases) {
+        kvb::WritePref(Pref::RefNotaire, QString::fromUtf8(c.notaries));
+        kvb::WritePref(Pref::RefClerc, QString::fromUtf8(c.clerks));
+        EXPECT_EQ(kvb::NotaireClercRefHelp(), QString::fromUtf8(c.help)) << c.notaries << "|" << c.clerks;
+    }
+}
+
 } // namespace

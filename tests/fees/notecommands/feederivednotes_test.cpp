@@ -1,4 +1,5 @@
 #include "fees/notecommands/feederivednotes.h"
+#include "fees/notecommands/accountquestions.h"
 #include "fees/note/lines/feelinecompute.h"
 #include "platform/uiservices/msgbox.h"
 #include "tests/fees/saving/feesavefixture.h"
@@ -114,16 +115,16 @@ TEST_F(FeeDerivedNoteTest, AfterAParticipationTheFellowOfficesOppositionsThenIts
     const QString tasksQuestion =
         u"Le compte 4113-1000001 ETUDE a 2 tâche(s) à faire, dont 1 en alerte !\r\n\r\nVoulez-vous consulter les tâches ?"_qs;
     dialogs.AnswerMsgBox(platform::ui::vbYes, tasksQuestion);
-    kvb::AskAfterParticipation(1, u"4113-1000001 ETUDE"_qs, oppositions, tasks);
+    kvb::AskOppositionsAndTasks(1, u"4113-1000001 ETUDE"_qs, true, QDate::currentDate(), oppositions, tasks);
     EXPECT_EQ(shown, QStringList{u"tasks"_qs});
 
     db.Execute("INSERT INTO OPPO (NUMCPT, [DATE], MOTIF, MT) VALUES (1, #01/01/2022#, 'SAISIE', 100)");
     const QString oppositionsQuestion = u"Le compte 4113-1000001 ETUDE a des oppositions.\r\nVoulez-vous les consulter ?"_qs;
     dialogs.AnswerMsgBox(platform::ui::vbYes, oppositionsQuestion);
-    kvb::AskAfterParticipation(1, u"4113-1000001 ETUDE"_qs, oppositions, tasks);
+    kvb::AskOppositionsAndTasks(1, u"4113-1000001 ETUDE"_qs, true, QDate::currentDate(), oppositions, tasks);
     EXPECT_EQ(shown.last(), u"oppositions"_qs) << "the tasks are not asked then";
     dialogs.AnswerMsgBox(platform::ui::vbNo, oppositionsQuestion).AnswerMsgBox(platform::ui::vbNo, tasksQuestion);
-    kvb::AskAfterParticipation(1, u"4113-1000001 ETUDE"_qs, oppositions, tasks);
+    kvb::AskOppositionsAndTasks(1, u"4113-1000001 ETUDE"_qs, true, QDate::currentDate(), oppositions, tasks);
     EXPECT_EQ(shown.size(), 2);
 }
 

@@ -1,5 +1,6 @@
 // The templates offered for a note's tariff, and the address a project offers.
 #include "fees/template/feeprojectaddress.h"
+#include "fees/templateedit/document/projectheader.h"
 #include "fees/template/feetemplatelist.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ TEST(FeeProjectAddress, ReadAndShown)
     const kvb::FeeProjectAddress address = kvb::ReadProjectAddress(file);
     EXPECT_TRUE(address.any);
     EXPECT_EQ(address.vatRateIndex, 1);
-    const QString text = kvb::AddressText(address.lines, address.postcode, address.town);
+    const QString text = kvb::ProjectAddressText(address.lines + QStringList{address.postcode, address.town});
     EXPECT_EQ(text, "M. DUPONT\r\nrue X\r\n75001 PARIS");
     EXPECT_EQ(kvb::ProjectAddressQuestion(text),
               "Ce projet présente l'adresse ci-dessous :\r\n\r\nM. DUPONT\r\nrue X\r\n75001 PARIS\r\n\r\n"

@@ -249,8 +249,9 @@ protected:
 TEST_F(FeeNoteMenu, F5MakesANoteThatF6OpensAgain)
 {
     const QString number = newNoteSavedAndInvoiced();
-    EXPECT_EQ(kvbtest::QueryRows(year, "SELECT NTAXE, OBJET FROM TAXE"),
-              QStringList({number + QStringLiteral("|VENTE DUPONT")}));
+    // A client that is no owner: the note concerns no lot or lease.
+    EXPECT_EQ(kvbtest::QueryRows(year, "SELECT NTAXE, OBJET, NUMLF FROM TAXE"),
+              QStringList({number + QStringLiteral("|VENTE DUPONT|0")}));
     const QStringList increments = kvbtest::QueryRows(year, "SELECT NUMFAC, CPT, MT FROM LIGNES_TAXE WHERE NUMFAC<>''");
     ASSERT_EQ(increments.size(), 1);
     EXPECT_TRUE(increments[0].startsWith(u'F')) << increments[0].toStdString();
@@ -288,6 +289,7 @@ TEST_F(FeeNoteMenu, ASettledNoteOpensSettledAndACollaboratorOnlyReadsIt)
         EXPECT_FALSE(window.Text2[0].isEnabled());
         EXPECT_FALSE(window.Text2[2].isEnabled());
         EXPECT_TRUE(window.Text2[1].isEnabled()) << "only the reference stays editable";
+        EXPECT_FALSE(window.SSCommandLibAuto->isEnabled());
         closeNote(window);
     }
     year.Execute("UPDATE TAXE SET TERMINE=0");
@@ -370,6 +372,83 @@ TEST_F(FeeNoteMenu, TheAccountWindowsFeeTabOpensANoteAndStartsOne)
     window->parentWidget()->close();
 }
 
+TEST_F(FeeNoteMenu, ANoteOfARentOwnerAsksWhichLotFirst)
+{
+    year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES ('4112', '43', 'MARTIN PAUL', 0, 0, 0)");
+    const QStringList owner = kvbtest::QueryRows(year, "SELECT NUM FROM CPT WHERE CLASSE='4112'");
+    ASSERT_EQ(owner.size(), 1);
+    year.Execute("INSERT INTO IMMEUBLE (NOIMM, ADR, NO, LOC) VALUES ('09901', 'RUE DES TESTS', '3', 'LYON')");
+    year.Execute("INSERT INTO LOT (NOLOT, NUMPROP, NUMIMM, DEDFISC, TYPEDB) VALUES ('00007', ?, (SELECT MAX(NUM) FROM IMMEUBLE), 30, 0)",
+                 {owner[0].toInt()});
+    kvbtest::WhenShownModal<kvb::DFindCpt>([](kvb::DFindCpt& search) {
+        search.Text1->setText(QStringLiteral("MARTIN"));
+        search.Command1->click();
+        search.ChooseRow(0);
+    });
+    frame->MenuClick(QStringLiteral("MenuTaxe"), 1);
+    kvb::FTaxe* window = feeWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->ColNoLF->isVisibleTo(window));
+    EXPECT_EQ(window->LabelNoLF->text(), QStringLiteral("N° Lot"));
+    ASSERT_EQ(window->ColNoLF->count(), 2);
+    EXPECT_EQ(window->ColNoLF->itemText(1), QStringLiteral("00007"));
+    EXPECT_EQ(window->focusWidget(), window->ColNoLF);
+    // Enter goes on to the note number.
+    QTest::keyClick(window->ColNoLF, Qt::Key_Return);
+    EXPECT_EQ(window->focusWidget(), &window->Text2[0]);
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}
+
+TEST_F(FeeNoteMenu, TheBalancesTellTheClientsHeldAndAdvanceEntries)
+{
+    year.Execute("INSERT INTO ECR (NOECR, [DATE], LIBELLE, MT, NUMCPT, NUMJRL, AVANCE) SELECT 800005, #03/20/2024#, 'SAS', 30, NUM, 1, 2 "
+                 "FROM CPT WHERE NCPT='42'");
+    year.Execute("INSERT INTO ECR (NOECR, [DATE], LIBELLE, MT, NUMCPT, NUMJRL, AVANCE) SELECT 12, #03/20/2024#, 'AVANCE', 20, NUM, 1, 9 "
+                 "FROM CPT WHERE NCPT='42'");
+    kvb::FTaxe* window = newNoteWithF5();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->lSoldeCaption->text(), QStringLiteral("Solde prévu du compte :"));
+    EXPECT_EQ(window->lNSoldeCaption->text(), QStringLiteral("Nouveau solde prévu du compte :"));
+    EXPECT_EQ(window->lblDTI->text(), QStringLiteral("Ecrit. SAS = 30,00      Ecrit. d'avance = 20,00"));
+    EXPECT_FALSE(window->lblDTI->isHidden());
+    EXPECT_FALSE(window->lJ1Caption->isHidden());
+    // The held entries count in the balance the note starts from.
+    EXPECT_EQ(window->lSoldeKVB->text().trimmed(), QStringLiteral("30,00"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}
+
+TEST_F(FeeNoteMenu, TheTemplateFieldOffersTheTariffsTemplates)
+{
+    for (int millesime : {0, 1, 2})
+        writeTemplate(kvb::FeeTemplateFolder(millesime) + QStringLiteral("VENTE.CAN"));
+    kvb::FTaxe* window = newNoteWithF5();
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(window->List1->findItems(QStringLiteral("VENTE"), Qt::MatchExactly).isEmpty());
+    EXPECT_EQ(window->TextCan->text(), QStringLiteral("TAXE"));
+    // Typing selects the first template it begins; Enter takes it and goes on to "Hypoth.".
+    window->TextCan->clear();
+    QTest::keyClicks(window->TextCan, QStringLiteral("VE"));
+    ASSERT_NE(window->List1->currentItem(), nullptr);
+    EXPECT_EQ(window->List1->currentItem()->text(), QStringLiteral("VENTE"));
+    QTest::keyClick(window->TextCan, Qt::Key_Return);
+    EXPECT_EQ(window->TextCan->text(), QStringLiteral("VENTE"));
+    EXPECT_EQ(window->focusWidget(), &window->Combo2[1]);
+    // Enter goes on from a combo of the header, Escape comes back.
+    QTest::keyClick(&window->Combo2[1], Qt::Key_Return);
+    EXPECT_EQ(window->focusWidget(), &window->Combo2[2]);
+    QTest::keyClick(&window->Combo2[2], Qt::Key_Escape);
+    EXPECT_EQ(window->focusWidget(), &window->Combo2[1]);
+    // The arrows move in the list; a name no template has is not taken.
+    const int vente = window->List1->currentRow();
+    QTest::keyClick(window->TextCan, vente == 0 ? Qt::Key_Down : Qt::Key_Up);
+    EXPECT_EQ(window->List1->currentRow(), vente == 0 ? 1 : vente - 1);
+    window->List1->setCurrentRow(-1);
+    window->TextCan->setText(QStringLiteral("INCONNU"));
+    QTest::keyClick(window->TextCan, Qt::Key_Return);
+    EXPECT_EQ(window->TextCan->text(), QStringLiteral("INCONNU"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}
+
 TEST_F(FeeNoteMenu, ACollaboratorMayNotStartANote)
 {
     kvb::CurrentUser().PROFIL = 5;
@@ -383,7 +462,13 @@ TEST_F(FeeNoteMenu, TheLineButtonsTheLineMenuAndTheProvision)
     QString number;
     kvb::FTaxe* window = newNoteTyped(number);
     ASSERT_NE(window, nullptr);
-    // A client that is no owner: the note concerns no lot.
+    // A client without held or advance entries: the plain balances, no balance at J+1.
+    EXPECT_EQ(window->lSoldeCaption->text(), QStringLiteral("Solde actuel du compte :"));
+    EXPECT_TRUE(window->lblDTI->isHidden());
+    EXPECT_TRUE(window->Label4->isHidden());
+    // A client that is no owner: the note concerns no lot, and the choice does not show.
+    EXPECT_FALSE(window->ColNoLF->isVisibleTo(window));
+    EXPECT_FALSE(window->LabelNoLF->isVisibleTo(window));
     ASSERT_EQ(window->ColNoLF->count(), 1);
     EXPECT_EQ(window->ColNoLF->currentText(), QStringLiteral("00000"));
     EXPECT_EQ(window->ColNoLF->currentData().toInt(), -1);
@@ -1178,10 +1263,11 @@ TEST_F(FeeNoteMenu, TheArticleTypedInTarifIsSearchedAndShownBehindItsMarker)
     ASSERT_EQ(window->Note().RowCount(), 1);
     ASSERT_GE(window->Note().header.millesime, 1);
 
-    // No article yet: no marker.
+    // No article yet: no marker, but the help on how to name one.
     clickCell(*window, 1, kvb::FeeCol::Tarif);
     ASSERT_TRUE(window->Text1->isVisible());
     EXPECT_TRUE(window->PictInfoTarif->isHidden());
+    EXPECT_TRUE(window->PictHelpColTarif->isVisible());
     // A text found nowhere among the fixed emoluments is refused.
     dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Cet article n'existe pas dans la catégorie 'Emol. fixes' !"));
     QTest::keyClicks(window->Text1, QStringLiteral("ZZZZ"));
@@ -1211,6 +1297,7 @@ TEST_F(FeeNoteMenu, TheArticleTypedInTarifIsSearchedAndShownBehindItsMarker)
     ASSERT_FALSE(offered.isEmpty());
     // The line takes the article; the editor stays on it, with the marker in its cell.
     EXPECT_GT(window->Note().Cell(1, kvb::FeeCol::Serie).toInt(), 0);
+    EXPECT_TRUE(window->PictHelpColTarif->isHidden());
     EXPECT_EQ(window->Note().Cell(1, kvb::FeeCol::Tarif), offered);
     EXPECT_TRUE(window->Text1->isVisible());
     EXPECT_EQ(window->iColEdit, static_cast<int>(kvb::FeeCol::Tarif));
