@@ -170,6 +170,10 @@ void dcanprojecteditorBuild(DCan& window)
             window.TextCpt[1]->setFocus();
         }
     });
+    // On "Calculs" the header page gives its height back to the line grid below the tabs.
+    QObject::connect(window.SSTab1, &QTabWidget::currentChanged, general, [general](int tab) {
+        general->setSizePolicy(QSizePolicy::Preferred, tab == 1 ? QSizePolicy::Ignored : QSizePolicy::Preferred);
+    });
     QObject::connect(window.SSTab1, &QTabWidget::currentChanged, &window, [&window](int tab) { window.SSTab1_Click(1 - tab); });
     static_cast<QVBoxLayout*>(window.layout())->insertWidget(1, window.SSTab1);
     window.SSTab1->hide();
