@@ -297,6 +297,11 @@ bool DCan::Canevas_Save()
 {
     if (!open_)
         return false;
+    // The article alert stops the save before a name is asked.
+    if (const QString warning = CanevasArticle4Warning(doc); !warning.isEmpty()) {
+        MsgBox(warning, platform::ui::vbExclamation, QStringLiteral("Attention"));
+        return false;
+    }
     if (doc.fileName.isEmpty()) {
         QString name;
         QString mask = doc.folder + QStringLiteral("*.can");
