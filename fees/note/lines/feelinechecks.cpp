@@ -29,16 +29,31 @@ QString AutoCaution(FeeNote& note)
     return QString();
 }
 
-QString Article4Lines(const FeeNote& note)
+QString Article4Rows(int rowCount, const std::function<std::pair<QString, QString>(int row)>& line)
 {
     QStringList rows;
     bool armed = false;
-    for (int r = 1; r <= note.RowCount(); ++r) {
-        armed = armed || note.Cell(r, FeeCol::Compte).contains(u"7064");
-        if (armed && note.Cell(r, FeeCol::Nature).toUpper().contains(u"ART"))
+    for (int r = 1; r <= rowCount; ++r) {
+        const auto [account, nature] = line(r);
+        armed = armed || account.contains(u"7064");
+        if (armed && nature.contains(QStringLiteral("ART"), Qt::CaseInsensitive))
             rows << QString::number(r);
     }
     return rows.join(QStringLiteral(", "));
+}
+
+QString Article4Lines(const FeeNote& note)
+{
+    return Article4Rows(note.RowCount(), [&note](int r) { return std::pair(note.Cell(r, FeeCol::Compte), note.Cell(r, FeeCol::Nature)); });
+}
+
+bool AskCorrectArticle4(const QString& document, const QString& decree, const QString& rows)
+{
+    const QString prompt = document + QStringLiteral(" fait référence au ") + decree +
+                           QStringLiteral(" et ne devrait donc plus faire référence à l'article 4 ou à l'article 13. Cela "
+                                          "semble pourtant être le cas à la ligne (aux lignes) n°") +
+                           rows + QStringLiteral(" du volet 'Calculs'.\r\n\r\nVoulez-vous modifier cette (ces) ligne(s) ?");
+    return platform::ui::MsgBox(prompt, platform::ui::vbYesNo, QStringLiteral("Attention")) == platform::ui::vbYes;
 }
 
 bool AlerteArticle4(const FeeNote& note)
@@ -46,14 +61,8 @@ bool AlerteArticle4(const FeeNote& note)
     if (!IsNouveauTarif(note.header.decreeOption, note.header.deedDate))
         return false;
     const QString rows = Article4Lines(note);
-    if (rows.isEmpty())
-        return false;
-    const QString decree = GetLibDecretSuivantMillesime(note.header.millesime == 2 ? 2 : 1, false);
-    const QString prompt = QStringLiteral("Cette taxe fait référence au ") + decree +
-                           QStringLiteral(" et ne devrait donc plus faire référence à l'article 4 ou à l'article 13. Cela "
-                                          "semble pourtant être le cas à la ligne (aux lignes) n°") +
-                           rows + QStringLiteral(" du volet 'Calculs'.\r\n\r\nVoulez-vous modifier cette (ces) ligne(s) ?");
-    return platform::ui::MsgBox(prompt, platform::ui::vbYesNo, QStringLiteral("Attention")) == platform::ui::vbYes;
+    return !rows.isEmpty() &&
+           AskCorrectArticle4(QStringLiteral("Cette taxe"), GetLibDecretSuivantMillesime(note.header.millesime == 2 ? 2 : 1, false), rows);
 }
 
 } // namespace kvb

@@ -5,6 +5,9 @@
 
 #include "fees/note/feenote.h"
 
+#include <functional>
+#include <utility>
+
 namespace kvb {
 
 // Under the 1978 decree, the current line takes the series of the loan line (the first whose
@@ -13,8 +16,15 @@ namespace kvb {
 // later tariffs.
 QString AutoCaution(FeeNote& note);
 
-// The lines from the first fee line (7064) on whose label cites an article ("ART"), as "3, 5".
+// The rows from the first fee line (an account holding "7064") on whose label cites an article
+// ("ART", any case), as "3, 5"; line(row) gives the row's account and label. Fee notes, templates
+// and projects share it.
+QString Article4Rows(int rowCount, const std::function<std::pair<QString, QString>(int row)>& line);
+// The lines of the note that Article4Rows reports.
 QString Article4Lines(const FeeNote& note);
+// Asks whether to correct those rows of a document ("Cette taxe", "Ce projet") of the decree that
+// still cites articles 4 or 13: true when the user chose to.
+bool AskCorrectArticle4(const QString& document, const QString& decree, const QString& rows);
 
 // Under the post-2016 tariff, asks whether to correct the lines that cite articles 4 or 13: true
 // when the user chose to (the command that asked stops).

@@ -100,20 +100,6 @@ QString canevassaveReferenceRefusal(const CanevasDocument& doc)
     return {};
 }
 
-// A template of the 2016 folder that still cites articles 4 or 13 on its fee lines: the warning.
-QString canevassaveArticle4(const CanevasDocument& doc)
-{
-    if (!doc.folder.toUpper().endsWith(QStringLiteral("TARIF2016\\")))
-        return {};
-    const QString rows = CanevasArticle4Lines(doc);
-    if (rows.isEmpty())
-        return {};
-    return QStringLiteral("Ce canevas fait référence au ") + GetLibDecretSuivantMillesime(1, false) +
-           QStringLiteral(" et ne devrait donc plus faire référence à l'article 4 ou à l'article 13. Cela semble pourtant être le "
-                          "cas à la ligne (aux lignes) n°") +
-           rows + QStringLiteral(".\r\n\r\nVeuillez modifier cette (ces) ligne(s).");
-}
-
 QString canevassaveIncompatibility(const CanevasDocument& doc)
 {
     if (doc.Millesime() == 0)
@@ -200,6 +186,19 @@ QByteArray CanevasFileBytes(const CanevasDocument& doc)
     return platform::EncodeWindows1252(text);
 }
 
+QString CanevasArticle4Warning(const CanevasDocument& doc)
+{
+    if (!doc.folder.toUpper().endsWith(QStringLiteral("TARIF2016\\")))
+        return {};
+    const QString rows = CanevasArticle4Lines(doc);
+    if (rows.isEmpty())
+        return {};
+    return QStringLiteral("Ce canevas fait référence au ") + GetLibDecretSuivantMillesime(1, false) +
+           QStringLiteral(" et ne devrait donc plus faire référence à l'article 4 ou à l'article 13. Cela semble pourtant être le "
+                          "cas à la ligne (aux lignes) n°") +
+           rows + QStringLiteral(".\r\n\r\nVeuillez modifier cette (ces) ligne(s).");
+}
+
 CanevasSaveResult SaveCanevas(CanevasDocument& doc)
 {
     CanevasSaveResult result;
@@ -219,7 +218,7 @@ CanevasSaveResult SaveCanevas(CanevasDocument& doc)
         return result;
     }
     if (!project) {
-        if (const QString warning = canevassaveArticle4(doc); !warning.isEmpty()) {
+        if (const QString warning = CanevasArticle4Warning(doc); !warning.isEmpty()) {
             result.message = warning;
             result.title = QStringLiteral("Attention");
             return result;

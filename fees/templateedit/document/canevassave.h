@@ -36,6 +36,10 @@ QByteArray CanevasFileBytes(const CanevasDocument& doc);
 // "Kvb-RenumDAPEnCours" lies in the data folder) nothing is saved: the refusal, or "" when allowed.
 QString DapRenumberingRefusal();
 
+// A template of the 2016 folder whose lines still cite articles 4 or 13: the warning that stops its
+// save (checked before a name is asked), else "".
+QString CanevasArticle4Warning(const CanevasDocument& doc);
+
 // Writes doc under doc.fileName (a template in doc.folder, a project in "Projets\"). A template
 // named in parameters 326 to 328 must keep a line of its root; no field may hold ";" or a line
 // break; a project read without its header end is not written back under its name. On success

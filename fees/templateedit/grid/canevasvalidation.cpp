@@ -12,6 +12,7 @@
 #include "core/settings/globalsettings.h"
 #include "fees/tariff/articlerows.h"
 #include "fees/tariff/articlesearch.h"
+#include "fees/templateedit/compute/canevascompute.h"
 #include "fees/templateedit/document/canevassave.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/recordset.h"
@@ -101,19 +102,14 @@ CanevasCellCheck canevasvalidationAccount(CanevasDocument& doc, int row, const Q
     return {true, account.left(8 - int(marker.size())) + marker, {}, false};
 }
 
-// The base of the first proportional line, for a "*" typed on an SPB line.
-QString canevasvalidationBaseSPB(const CanevasDocument& doc)
-{
-    for (int r = 1; r <= doc.grid.RowCount(); ++r)
-        if (doc.grid.Cell(r, CanCol::Compte).startsWith(u"7062"))
-            return doc.grid.Cell(r, CanCol::Qte);
-    return {};
-}
-
-CanevasCellCheck canevasvalidationQuantity(const CanevasDocument& doc, int row, const QString& typed)
+// A guarantee line given a quantity takes its series and coefficient from the loan it guarantees.
+CanevasCellCheck canevasvalidationQuantity(CanevasDocument& doc, int row, const QString& typed)
 {
     if (typed.trimmed() == u"*")
-        return {true, doc.grid.Cell(row, CanCol::Serie) == u"SPB" ? canevasvalidationBaseSPB(doc) : QStringLiteral("1"), {}, false};
+        return {true, doc.grid.Cell(row, CanCol::Serie) == u"SPB" ? GetBaseSPB(doc) : QStringLiteral("1"), {}, false};
+    const bool incomplete = doc.grid.Cell(row, CanCol::Serie).trimmed().isEmpty() || doc.grid.Cell(row, CanCol::Prix).trimmed().isEmpty();
+    if (ParseMt(typed) != 0 && incomplete && doc.grid.Cell(row, CanCol::Nature).toUpper().contains(u"CAUTION"))
+        AutoCaution(doc, row);
     return {true, typed.trimmed(), {}, false};
 }
 
@@ -206,24 +202,13 @@ CanevasCellCheck canevasvalidationTariff(CanevasDocument& doc, int row, const QS
     return {true, name, {}, false};
 }
 
-// The series of the loan line a guarantee follows: the first line speaking of a credit or loan.
-QString canevasvalidationLoanSeries(const CanevasDocument& doc, int row)
-{
-    for (int r = 1; r <= doc.grid.RowCount(); ++r) {
-        const QString nature = doc.grid.Cell(r, CanCol::Nature).toUpper();
-        if (r != row && (nature.contains(u"CREDIT") || nature.contains(u"PRET")))
-            return doc.grid.Cell(r, CanCol::Serie);
-    }
-    return {};
-}
-
-CanevasCellCheck canevasvalidationSeries(const CanevasDocument& doc, int row, const QString& typed)
+CanevasCellCheck canevasvalidationSeries(CanevasDocument& doc, int row, const QString& typed)
 {
     QString text = typed.trimmed();
     if (text.isEmpty() || doc.Millesime() != 0)
         return {true, text, {}, false};
     if (text == u"*")
-        text = canevasvalidationLoanSeries(doc, row);
+        text = AutoCaution(doc, row);
     else if (const double n = ParseMt(text); n != 0)
         text = QStringLiteral("S") + platform::CStr(n);
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT VALVAR FROM VARTAXE WHERE NOMVAR=?"),

@@ -4,7 +4,9 @@
 #include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/windows/formlook.h"
-#include "core/ui/forms/keyboard/typedfields.h"
+#include "core/settings/uppercaseentry.h"
+#include "core/ui/forms/keyboard/undotext.h"
+#include "core/ui/forms/menus/statushelp.h"
 #include "fees/note/feenoteinvoices.h"
 #include "fees/notesearch/feenotesearch.h"
 #include "platform/db/recordset/field.h"
@@ -184,12 +186,32 @@ bool DFindTax::eventFilter(QObject* watched, QEvent* event)
         }
         if (watched == Text1 && key->key() == Qt::Key_Tab)
             return true;
+        if (watched == Text1 && key->text().size() == 1 && key->text()[0].unicode() >= 32) {
+            int code = key->text()[0].unicode();
+            UCaseKeyIfPref(code);
+            if (code != key->text()[0].unicode()) {
+                Text1->insert(QString(QChar(code)));
+                return true;
+            }
+        }
         if (watched == SSDBGrid1 && enter) {
             ChooseRow(SSDBGrid1->currentRow());
             return true;
         }
     }
+    if (watched == Text1 && event->type() == QEvent::FocusIn) {
+        SetStatusHelp(QStringLiteral("<*nom> recherche contenant le nom"));
+        SetUndoText(Text1->text());
+        Text1->selectAll();
+    }
+    if (watched == Text1 && event->type() == QEvent::FocusOut)
+        SetStatusHelp(QString());
     return Window::eventFilter(watched, event);
+}
+
+void DFindTax::Unloaded()
+{
+    SetStatusHelp(QString());
 }
 
 qint32 AskFeeNoteToOpen(QString& searched, bool newNoteEnabled)

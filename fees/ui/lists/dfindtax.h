@@ -37,6 +37,7 @@ protected:
     void OnCommand(const QString& name, const QString& argument) override;
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void Unloaded() override;
 
 private:
     void find();

@@ -99,6 +99,8 @@ FTaxeL::FTaxeL()
     for (int box = 0; box < 5; ++box) {
         auto* field = new QLineEdit(box < 2 ? static_cast<QWidget*>(Frame1) : Frame3);
         field->installEventFilter(this);
+        if (box < 2) // a whole date shows in the limit boxes
+            field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")));
         Text1.Add(box, field);
     }
     dates->addWidget(&Text1[0]);

@@ -6,6 +6,7 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/menus/mainmenus.h"
 #include "fees/template/feetemplateload.h"
+#include "fees/templateedit/compute/canevascompute.h"
 #include "fees/templateedit/document/canevasfiles.h"
 #include "fees/templateedit/grid/canevaslines.h"
 #include "fees/templateedit/document/canevasread.h"
@@ -127,6 +128,7 @@ DCan::DCan()
     connect(Label1, &QPushButton::clicked, this, [this] { MenuClick(); });
     connect(MSFlexGrid1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int top) { MSFlexGrid1_Scroll(top); });
     connect(MSFlexGrid1, &QTableWidget::cellClicked, this, [this](int r, int c) { MSFlexGrid1_Click(r + 1, c); });
+    connect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) { MSFlexGrid1_DblClick(r + 1, c); });
     showEditor(false);
     services.findCpt = [](const QString& text) { return FindCpt(text, false, false); };
     services.findArticle = [](const QString& text, int category, int millesime) {
@@ -295,6 +297,11 @@ bool DCan::Canevas_Save()
 {
     if (!open_)
         return false;
+    // The article alert stops the save before a name is asked.
+    if (const QString warning = CanevasArticle4Warning(doc); !warning.isEmpty()) {
+        MsgBox(warning, platform::ui::vbExclamation, QStringLiteral("Attention"));
+        return false;
+    }
     if (doc.fileName.isEmpty()) {
         QString name;
         QString mask = doc.folder + QStringLiteral("*.can");
@@ -366,7 +373,7 @@ void DCan::RefreshGrid()
 
 void DCan::EditOpen()
 {
-    if (!Text1->isEnabled() || edit.row < 1 || edit.row > doc.grid.RowCount() || IsCappingLine(doc, edit.row))
+    if (!Text1->isEnabled() || edit.row < 1 || edit.row > doc.grid.RowCount() || OpensNoEdit(doc, edit.row))
         return;
     while (!IsColumnShown(doc, CanCol(edit.col)) && edit.col < EditRange(doc, edit.row).second)
         ++edit.col;
@@ -428,7 +435,7 @@ bool DCan::EditClose()
         return true;
     const CanevasCellCheck check = ValidText1(doc, edit.row, CanCol(edit.col), Text1->text(), services);
     if (!check.accepted) {
-        if (ShowsRefusal(doc, true, check.message))
+        if (ShowsRefusal(doc, SSTab1 != nullptr && SSTab1->currentIndex() == 1, check.message))
             MsgBox(check.message, platform::ui::vbExclamation, QStringLiteral("Erreur de saisie"));
         Text1->setText(check.text);
         Text1->selectAll();
@@ -438,11 +445,14 @@ bool DCan::EditClose()
     }
     articleChanged_ = check.articleChanged;
     const QString stored = NormaliseCell(doc, edit.row, CanCol(edit.col), check.text.trimmed());
-    if (stored != doc.grid.Cell(edit.row, CanCol(edit.col)) || edit.col == int(CanCol::Tarif)) {
+    const QString before = doc.grid.Cell(edit.row, CanCol(edit.col));
+    if (stored != before || edit.col == int(CanCol::Tarif)) {
         doc.grid.SetCell(edit.row, CanCol(edit.col), stored);
         if (doc.grid.Cell(edit.row, CanCol::Modif).isEmpty())
             doc.grid.SetCell(edit.row, CanCol::Modif, QStringLiteral("MODIF"));
         doc.modified = true;
+        if (StoredCellRecomputes(doc, CanCol(edit.col), before, stored))
+            computeLine(edit.row);
     }
     Text1->hide();
     showArticlePanel();
@@ -466,11 +476,33 @@ void DCan::MSFlexGrid1_Click(int row, int col)
     if (!EditClose() || row < 1)
         return;
     edit = {row, col};
-    const auto [first, last] = EditRange(doc, row);
+    const auto [first, last] = EditRange(doc, row, col, true);
     if (col >= first && col <= last)
         EditOpen();
     else
         MaintainHighlight();
+}
+
+void DCan::MSFlexGrid1_DblClick(int row, int col)
+{
+    const bool outsideCells = col == 0 || col == int(CanCol::Compte) || col == int(CanCol::Col7);
+    if (doc.kind != CanevasKind::Project || !outsideCells || row < 1 || row > doc.grid.RowCount() || IsCappingLine(doc, row))
+        return;
+    const bool fixedPrice = doc.grid.Cell(row, CanCol::Serie).isEmpty() && !doc.grid.Cell(row, CanCol::Prix).isEmpty();
+    if (!fixedPrice) {
+        if (!EditClose())
+            return;
+        edit = {row, int(CanCol::Qte)};
+        EditOpen();
+        return;
+    }
+    // A fixed price with no quantity counts once.
+    if (doc.grid.Cell(row, CanCol::Qte).isEmpty()) {
+        doc.grid.SetCell(row, CanCol::Qte, QStringLiteral("1"));
+        doc.modified = true;
+    }
+    computeLine(row);
+    MaintainHighlight();
 }
 
 void DCan::showNotices(const std::vector<CanevasNotice>& notices)
@@ -508,6 +540,10 @@ void DCan::Command1_Click(int index)
                    QStringLiteral("Suppression d'une ligne")) != platform::ui::vbYes)
             return;
         edit.row = SupprimeLigne(doc, edit.row);
+        if (IsProjectOpen()) {
+            CalculExit(doc);
+            MaintainProjectTotals();
+        }
         RefreshGrid();
         MaintainHighlight();
         return;
@@ -518,6 +554,7 @@ void DCan::Command1_Click(int index)
             return;
         }
         edit = {DupliqueLigne(doc, edit.row), int(CanCol::Qte)};
+        computeLine(edit.row);
         RefreshGrid();
         EditOpen();
         return;

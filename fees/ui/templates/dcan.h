@@ -71,6 +71,9 @@ public:
     bool EditClose();
     void Command1_Click(int index);
     void MSFlexGrid1_Click(int row, int col);
+    // A project line double-clicked on its number, account or total: its quantity is edited, or a
+    // fixed-price line without quantity counts once.
+    void MSFlexGrid1_DblClick(int row, int col);
     // The edit box's keys: Enter (and Tab), Shift+Tab (and Escape), Down, Up.
     void Text1_Key(CanEditKey key);
 
@@ -197,6 +200,8 @@ private:
     // Cells that open a dialog, and the typing rules of the cell editor (dcancells, dcantyping).
     bool openCellDialog();
     void stampsCell();
+    // A project line computed with its dependent lines, its capping and the project's total.
+    void computeLine(int row);
     void sharedFeeCell();
     QString askLineStatCode(int row, const QString& text);
     bool Text1_KeyPress(const QKeyEvent& key); // true when the key is consumed

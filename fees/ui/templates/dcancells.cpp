@@ -12,6 +12,14 @@
 
 namespace kvb {
 
+void DCan::computeLine(int row)
+{
+    if (doc.kind != CanevasKind::Project)
+        return;
+    CalculLine(doc, row, true);
+    MaintainProjectTotals();
+}
+
 bool DCan::openCellDialog()
 {
     if (IsSharedFeeLine(doc, edit.row)) {
@@ -38,8 +46,7 @@ void DCan::stampsCell()
         doc.grid.SetCell(edit.row, CanCol::Qte, cell);
         doc.modified = true;
     }
-    if (doc.kind == CanevasKind::Project)
-        CalculLine(doc, edit.row, true);
+    computeLine(edit.row);
     RefreshGrid();
     const CanCell next = NextEditCell(doc, {edit.row, int(CanCol::Qte)}, CanEditKey::Down);
     if (next.row == edit.row)
@@ -56,8 +63,7 @@ void DCan::sharedFeeCell()
     });
     if (AskEmolPartage(millesime, GetDateProjet(doc), texts)) {
         ApplySharedFeeTexts(doc, edit.row, texts);
-        CalculLine(doc, edit.row, true);
-        RefreshGrid();
+        computeLine(edit.row);
     }
     activateWindow();
 }

@@ -40,6 +40,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -169,6 +170,13 @@ void dcanprojecteditorBuild(DCan& window)
             window.TextCpt[1]->selectAll();
             window.TextCpt[1]->setFocus();
         }
+    });
+    // On "Calculs" the tabs keep the room of its totals line (a second line for a wrapped capping
+    // caption): the line grid below them takes the rest of the window.
+    QObject::connect(window.SSTab1, &QTabWidget::currentChanged, calculs, [calculs, &window](int tab) {
+        const int room = window.SSTab1->tabBar()->sizeHint().height() + calculs->sizeHint().height() +
+                         calculs->fontMetrics().lineSpacing() + 8;
+        window.SSTab1->setMaximumHeight(tab == 1 ? room : QWIDGETSIZE_MAX);
     });
     QObject::connect(window.SSTab1, &QTabWidget::currentChanged, &window, [&window](int tab) { window.SSTab1_Click(1 - tab); });
     static_cast<QVBoxLayout*>(window.layout())->insertWidget(1, window.SSTab1);

@@ -89,4 +89,68 @@ TEST_F(CanevasEditingTest, TheStampsCellIsDatedByTheProjectOrTheAccountingDate)
     EXPECT_EQ(kvb::GetDateProjet(doc), "15/03/2024");
 }
 
+TEST_F(CanevasEditingTest, AProjectOpensNoEditOnItsVatAndSumLines)
+{
+    kvb::CanevasDocument doc = Template(0);
+    kvb::AjoutLignes(doc, {{"44571000", "TVA"}}, 0);
+    const int vat = doc.grid.RowCount();
+    doc.grid.SetCell(1, kvb::CanCol::Qte, "TOT706");
+    EXPECT_FALSE(kvb::OpensNoEdit(doc, 1)) << "a template edits every line but the capping";
+    EXPECT_TRUE(kvb::OpensNoEdit(doc, 3));
+    doc.kind = kvb::CanevasKind::Project;
+    EXPECT_TRUE(kvb::OpensNoEdit(doc, 1));
+    EXPECT_TRUE(kvb::OpensNoEdit(doc, vat));
+    EXPECT_FALSE(kvb::OpensNoEdit(doc, 2));
+}
+
+TEST_F(CanevasEditingTest, AStoredCellComputesAProjectLineAgain)
+{
+    const struct {
+        kvb::CanCol col;
+        const char* before;
+        const char* after;
+        bool recomputes;
+    } cases[] = {
+        {kvb::CanCol::Qte, "1", "2", true},
+        {kvb::CanCol::Prix, "", "10", true},
+        {kvb::CanCol::Nature, "Vente", "Vente du lot", false},
+        {kvb::CanCol::Nature, "Prêt", "Prêt et caution", true},
+        {kvb::CanCol::Nature, "Acte en brevet", "Acte", true},
+        {kvb::CanCol::Compte, "70620000", "70621000", false},
+    };
+    kvb::CanevasDocument doc = Template(0);
+    for (const auto& c : cases)
+        EXPECT_FALSE(kvb::StoredCellRecomputes(doc, c.col, c.before, c.after)) << "a template has no totals";
+    doc.kind = kvb::CanevasKind::Project;
+    for (const auto& c : cases)
+        EXPECT_EQ(kvb::StoredCellRecomputes(doc, c.col, c.before, c.after), c.recomputes) << c.before << " -> " << c.after;
+}
+
+TEST_F(CanevasEditingTest, EnterInAProjectFollowsTheLineKind)
+{
+    const struct {
+        int row;
+        const char* quantity;
+        const char* price;
+        int from;
+        CanCell to;
+    } cases[] = {
+        {2, "", "", 3, {4, 3}},        // a 1978 sale without base goes down, over the capping line
+        {2, "100000", "", 3, {2, 4}},  // with its base, on to its tariff
+        {2, "100000", "", 6, {4, 3}},
+        {1, "1", "", 2, {1, 6}},       // a quantity without price asks the price
+        {1, "1", "15", 2, {2, 2}},     // a priced line goes down
+        {1, "", "", 2, {2, 2}},
+    };
+    for (const auto& c : cases) {
+        kvb::CanevasDocument doc = Template(0);
+        doc.kind = kvb::CanevasKind::Project;
+        doc.SetHeaderValue("DECRET", "2");
+        doc.grid.SetCell(c.row, kvb::CanCol::Qte, c.quantity);
+        doc.grid.SetCell(c.row, kvb::CanCol::Prix, c.price);
+        const CanCell to = kvb::NextEditCell(doc, {c.row, c.from}, CanEditKey::Enter);
+        EXPECT_EQ(to, c.to) << c.row << "," << c.from << " '" << c.quantity << "' gave " << to.row << "," << to.col;
+    }
+}
+
 } // namespace

@@ -144,4 +144,27 @@ TEST_F(CanevasValidationTest, StoredValues)
         EXPECT_EQ(kvb::NormaliseCell(doc, c.row, c.col, c.text), QString::fromUtf8(c.stored)) << c.text;
 }
 
+TEST_F(CanevasValidationTest, AGuaranteeOfA1978ProjectFollowsItsLoan)
+{
+    Variable("UV", "S;0,1;", "");
+    doc.kind = kvb::CanevasKind::Project;
+    doc.SetHeaderValue("DECRET", "2");
+    doc.grid.SetCell(2, CanCol::Nature, "Pret immobilier");
+    doc.grid.SetCell(2, CanCol::Serie, "UV");
+    doc.grid.SetCell(2, CanCol::Prix, "2");
+    doc.grid.SetCell(3, CanCol::Nature, "Caution");
+    doc.grid.SetCell(3, CanCol::AddedAt, ""); // a line read from its file
+
+    EXPECT_TRUE(Check(3, CanCol::Qte, "0").accepted);
+    EXPECT_EQ(doc.grid.Cell(3, CanCol::Serie), "") << "no quantity, no guarantee rule";
+    EXPECT_TRUE(Check(3, CanCol::Qte, "1000").accepted);
+    EXPECT_EQ(doc.grid.Cell(3, CanCol::Serie), "UV");
+    EXPECT_EQ(doc.grid.Cell(3, CanCol::Prix), "2 * 1/4");
+
+    doc.grid.SetCell(3, CanCol::Serie, "");
+    const kvb::CanevasCellCheck star = Check(3, CanCol::Serie, "*");
+    EXPECT_TRUE(star.accepted);
+    EXPECT_EQ(star.text, "UV");
+}
+
 } // namespace

@@ -1,10 +1,14 @@
 // The fee note search dialog through its controls: the empty grid of "INIT", a search and its
 // summary, the answers of a row chosen, of nothing found and of "Nouvelle taxe...".
+#include "core/settings/uppercaseentry.h"
+#include "core/ui/forms/menus/statushelp.h"
 #include "fees/ui/lists/dfindtax.h"
 #include "tests/fees/saving/feesavefixture.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,6 +94,28 @@ TEST_F(DFindTaxTest, TheMenuReadsTheAnswerAndTheTextSearched)
     EXPECT_EQ(kvb::AskFeeNoteToOpen(searched, true), 8);
     EXPECT_EQ(searched, QStringLiteral("prêt"));
     dialog.Load();
+}
+
+TEST_F(DFindTaxTest, TheSearchBoxShowsItsHelpAndTypesInCapitalsWhenTheOfficeDoes)
+{
+    QString help = QStringLiteral("none");
+    kvb::SetStatusHelpTarget([&help](const QString& text) { help = text; });
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(dialog.Text1, &in);
+    EXPECT_EQ(help, QStringLiteral("<*nom> recherche contenant le nom"));
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(dialog.Text1, &out);
+    EXPECT_EQ(help, QString());
+
+    dialog.Text1->clear();
+    QTest::keyClicks(dialog.Text1, QStringLiteral("du"));
+    EXPECT_EQ(dialog.Text1->text(), QStringLiteral("du"));
+    kvb::SetUpperCaseEntry(true);
+    dialog.Text1->clear();
+    QTest::keyClicks(dialog.Text1, QStringLiteral("du"));
+    kvb::SetUpperCaseEntry(false);
+    kvb::SetStatusHelpTarget({});
+    EXPECT_EQ(dialog.Text1->text(), QStringLiteral("DU"));
 }
 
 } // namespace
