@@ -20,6 +20,8 @@
 #include "tests/support/queryrows.h"
 
 #include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,6 +92,27 @@ TEST_F(ShippedFeeTemplatesTest, EveryTemplateReadsAndKeepsItsLines)
             EXPECT_GT(fromTemplate(QString::fromLatin1(name), QString::fromLatin1(deed)).RowCount(), 0) << name << " " << deed;
 }
 
+// A fresh office's chart holds every account a shipped template names: the template editor
+// refuses a line whose account the chart lacks.
+TEST_F(ShippedFeeTemplatesTest, EveryAccountOfATemplateIsInTheNewChart)
+{
+    const QString root = platform::MapPath(kvb::FeeTemplateFolder(0));
+    const QRegularExpression accountLine(QStringLiteral("^(\\d{8})\\."));
+    QStringList missing;
+    for (QDirIterator it(root, {QStringLiteral("*.CAN")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            const QRegularExpressionMatch match = accountLine.match(QString::fromLatin1(line));
+            if (match.hasMatch()
+                && kvbtest::QueryRows(db, QStringLiteral("SELECT COUNT(*) FROM CPT WHERE CLASSE='' AND NCPT='%1'")
+                                              .arg(match.captured(1))) == QStringList{"0"})
+                missing << match.captured(1);
+        }
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
+}
+
 TEST_F(ShippedFeeTemplatesTest, ASaleFromVenteIsPricedSavedAndPosted)
 {
     // 6 500 × 3,870 % + 10 500 × 1,596 % + 43 000 × 1,064 % + 140 000 × 0,799 % = 1 995,25
@@ -102,15 +125,13 @@ TEST_F(ShippedFeeTemplatesTest, ASaleFromVenteIsPricedSavedAndPosted)
     kvb::CalculLine(note, false);
     ASSERT_EQ(note.Cell(sale, FeeCol::Total), "1 995,25");
 
-    // What the posting needs of the office beyond the shipped rate: the sale's account (the posting
-    // asks for it when the chart lacks it) and, for the CRPCEN contribution, its accounts and the
-    // roots it is levied on (the fee parameters).
+    // What the posting needs of the office beyond the shipped rate and chart: for the CRPCEN
+    // contribution, its accounts and the roots it is levied on (the fee parameters).
     const auto account = [this](const char* ncpt, const char* lib) {
         if (kvbtest::QueryRows(db, QStringLiteral("SELECT COUNT(*) FROM CPT WHERE NCPT='%1'").arg(QLatin1String(ncpt))) == QStringList{"0"})
             db.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES ('', ?, ?, 0, 0, 0)",
                        {QString::fromLatin1(ncpt), QString::fromLatin1(lib)});
     };
-    account("70620100", "EMOLUMENTS DE VENTE");
     account("43700000", "CRPCEN");
     account("64530000", "COTISATIONS CRPCEN");
     kvb::WritePref(Pref(29), QStringLiteral("43700000"));
