@@ -209,17 +209,20 @@ void DValidVirt::buildCriteria()
     Combo2->setCurrentIndex(order_);
     Combo3->clear();
     Combo3->addItem(QStringLiteral("Tous"));
-    for (const QString& notary : ReadPref(Pref::RefNotaire).split(u'/', Qt::SkipEmptyParts))
-        Combo3->addItem(notary.trimmed());
-    const int notary = Combo3->findText(ReadProgramParam(dvalidvirtlistNotaryKey, QString()));
-    Combo3->setCurrentIndex(notary > 0 ? notary : 0);
+    for (const QString& part : ReadPref(Pref::RefNotaire).split(u'/')) {
+        if (const QString notary = part.trimmed(); !notary.isEmpty())
+            Combo3->addItem(notary);
+    }
+    // The workstation keeps the index of its choice; one the list no longer holds leaves "Tous".
+    const int notary = ReadProgramParam(dvalidvirtlistNotaryKey, QStringLiteral("0")).toInt();
+    Combo3->setCurrentIndex(notary > 0 && notary < Combo3->count() ? notary : 0);
 }
 
 void DValidVirt::Combo1_Click()
 {
     order_ = std::max(0, Combo2->currentIndex());
     WriteProgramParam(dvalidvirtlistOrderKey, QString::number(order_));
-    WriteProgramParam(dvalidvirtlistNotaryKey, Combo3->currentIndex() > 0 ? Combo3->currentText() : QString());
+    WriteProgramParam(dvalidvirtlistNotaryKey, QString::number(std::max(0, Combo3->currentIndex())));
     ValidationFilters filters;
     filters.order = order_;
     filters.journal = Combo1->currentIndex() > 0 ? Combo1->currentData().toInt() : 0;
