@@ -34,6 +34,8 @@ QString xmltextUpper(const QString& text)
     return upper;
 }
 
+// The five standard entities give their characters back: a beneficiary "Dupont &amp; Fils" keeps its
+// ampersand. Any other named entity is dropped.
 struct XmlEntity {
     QLatin1String name; // after "&", up to and with ";", upper case
     QChar character;

@@ -1,6 +1,7 @@
 #include "transfers/ui/history/fedihisto.h"
 #include "transfers/rowfields.h"
 
+#include "accounts/ui/search/findcpt.h"
 #include "core/amounts/amounts.h"
 #include "core/amounts/exercicedate.h"
 #include "core/bank/transfers/cdcjournal.h"
@@ -233,13 +234,16 @@ bool FEdiHisto::ValidControl(QLineEdit& box, QString& /*message*/)
 {
     const QString tag = box.property("tag").toString().toUpper();
     QString text = box.text();
+    if (tag == QLatin1String("CPTE"))
+        account_ = 0;
     if (text.isEmpty())
         return true;
     if (tag == QLatin1String("CPTE")) {
-        platform::db::Recordset rs =
-            MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NCPT=? OR (CLASSE & '-' & NCPT)=?"), 0, {text.trimmed(), text.trimmed()});
-        account_ = rs.Eof() ? 0 : qint32(VariantNumber(rs.Value(QStringLiteral("NUM"))));
-        box.setText(rs.Eof() ? QString() : GetCptCode(rs));
+        // The account search, silent when the text names one account only.
+        const qint32 found = FindCpt(text.trimmed(), false, false);
+        platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), 0, {found});
+        account_ = found > 0 && !rs.Eof() ? found : 0;
+        box.setText(account_ > 0 ? GetCptCode(rs) : QString());
     } else if (tag == QLatin1String("MT") || tag == QLatin1String("TOL1"))
         box.setText(FormatNum(ParseMt(text), AmountFormat()));
     else if (tag == QLatin1String("TOL2"))

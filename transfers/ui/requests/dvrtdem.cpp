@@ -279,7 +279,7 @@ void DVrtDem::record()
         ShowLandOfficeRefusal(UnknownLandOfficeMessage());
         return;
     }
-    if (RequestBalanceRed(Text2[14]) && !ConfirmInsufficientBalance(Text2[13].text()))
+    if (RequestBoxRed(Text2[14]) && !ConfirmInsufficientBalance(Text2[13].text()))
         return;
     RequestToRecord recorded;
     recorded.requestFolder = requestFolder_;

@@ -419,9 +419,10 @@ void DVrtDem2007::doLoad(bool bSet)
         Text2[1].setText(shown.rib);
         ibanBicBox_ = office.ibanBic + QStringLiteral(" (FR)");
     } else {
-        Text2[4].setText(rows.size() == 1 ? rows.front().name : QString());
+        // The list is back on its first row: its beneficiary is the one shown.
+        Text2[4].setText(rows.empty() ? QString() : rows.front().name);
         Text2[0].setText(request.label.toUpper());
-        Text2[1].setText(rows.size() == 1 ? rows.front().shown : QString());
+        Text2[1].setText(rows.empty() ? QString() : rows.front().shown);
         ibanBicBox_.clear();
     }
     Text2[8].setText(QString(ibanBicBox_).replace(QStringLiteral("\r\n"), QStringLiteral(" - ")));
@@ -504,8 +505,16 @@ int DVrtDem2007::VerifRibACreer()
                 SSDBGrid1->item(row, column)->setForeground(colour);
         }
     }
+    // The name the accounts hold for the beneficiary is the one the transfer will carry.
+    if (!check.lastFoundHolder.isEmpty())
+        Text2[4].setText(check.lastFoundHolder);
+    const bool toCreate = debited_ > 0 && check.count > 0;
+    if (rows.size() < 2) {
+        SetRequestBoxRed(Text2[1], toCreate);
+        SetRequestBoxRed(Text2[4], toCreate);
+    }
     Command2[1].setEnabled(debited_ > 0 && check.count == 0 && Command2[1].isVisible());
-    Command2[3].setVisible(debited_ > 0 && check.count > 0);
+    Command2[3].setVisible(toCreate);
     // One notice for a single beneficiary, another that speaks of the red rows for several.
     if (rows.size() < 2)
         LabelHint->setText(QStringLiteral("Utilisez le bouton \"Bénéficiaire...\" afin d'enregistrer le RIB en comptabilité."));
@@ -514,7 +523,7 @@ int DVrtDem2007::VerifRibACreer()
                                           "\"Bénéficiaire...\" afin d'enregistrer ")
                            + (PayeeIbanMode(ReadPref(Pref::VersionCdcnetEdi)) ? QStringLiteral("l'IBAN") : QStringLiteral("le RIB"))
                            + QStringLiteral(" en comptabilité."));
-    LabelHint->setVisible(debited_ > 0 && check.count > 0);
+    LabelHint->setVisible(toCreate);
     return check.count;
 }
 
@@ -542,8 +551,13 @@ bool DVrtDem2007::ValidControl(QLineEdit& control, QString& message)
         SetCPTDEB(0);
         return false;
     }
-    const QString text = control.text().trimmed();
-    const qint32 found = text.isEmpty() ? 0 : FindCpt(text, false, false, false, true, true);
+    QString text = control.text().trimmed();
+    // "4110-002468 DUPONT" is searched by its number alone; a name is searched whole.
+    if (platform::Val(text) > 0)
+        text = text.section(QLatin1Char(' '), 0, 0);
+    // Only a land-registry request keeps the search to the clients' accounts.
+    const bool teleactes = Cell(RequestName).toUpper().contains(QLatin1String("TELEACTES_"));
+    const qint32 found = text.isEmpty() ? 0 : FindCpt(text, false, false, false, teleactes, true);
     DebitedAccountContext context;
     context.requestName = Cell(RequestName);
     context.amount = requestAmount();

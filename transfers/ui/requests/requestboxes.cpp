@@ -33,10 +33,15 @@ void ShowRequestBalance(QLineEdit& box, double value, bool red)
 {
     const bool debitCredit = platform::Val(ReadPref(Pref::SaisieDc)) == 1;
     box.setText(debitCredit ? FormatMtDC(value, AmountFormat()) : FormatNum(value, AmountFormat()));
+    SetRequestBoxRed(box, red);
+}
+
+void SetRequestBoxRed(QLineEdit& box, bool red)
+{
     box.setStyleSheet(red ? QString::fromLatin1(requestBoxRed) : QString());
 }
 
-bool RequestBalanceRed(const QLineEdit& box)
+bool RequestBoxRed(const QLineEdit& box)
 {
     return box.styleSheet() == QLatin1String(requestBoxRed);
 }

@@ -22,7 +22,9 @@ namespace kvb {
 
 // The amount (FormatMtDC with parameter 222 "Saisie DC" at 1), red when red.
 void ShowRequestBalance(QLineEdit& box, double value, bool red);
-bool RequestBalanceRed(const QLineEdit& box);
+// A box's text in red (a balance below zero, a beneficiary still to create) or black.
+void SetRequestBoxRed(QLineEdit& box, bool red);
+bool RequestBoxRed(const QLineEdit& box);
 
 // A message of the account check, in a warning box titled "Attention"; nothing when empty.
 void ShowRequestBoxMessage(const QString& message);

@@ -44,8 +44,8 @@ DValidVirt::DValidVirt() : platform::ui::Window(QStringLiteral("DValidVirt"))
     top->addWidget(Frame2);
     for (QComboBox* combo : {Combo1, Combo2, Combo3})
         connect(combo, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
-    for (int i = 0; i < 2; ++i)
-        connect(&Text1[i], &QLineEdit::editingFinished, this, [this] { Combo1_Click(); });
+    connect(&Text1[0], &QLineEdit::editingFinished, this, [this] { ValidControlAccount(); });
+    connect(&Text1[1], &QLineEdit::editingFinished, this, [this] { Combo1_Click(); });
 
     auto* frame = new QGroupBox(QStringLiteral("Valideur(s) authentifié(s)"), this);
     auto* frameGrid = new QGridLayout(frame);

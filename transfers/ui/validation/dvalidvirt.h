@@ -53,6 +53,9 @@ public:
     QString doLoad(int order);
     // The reload by the criteria of "Critères de sélection".
     void Combo1_Click();
+    // "Compte débité" of the criteria: the account searched from its text, shown by its code and
+    // title, becomes the filter; an unknown one is refused and the box emptied. Then the reload.
+    void ValidControlAccount();
 
     // "Ajouter" (0) and "Supprimer" (1) of the validators' frame.
     void Command1_Click(int index);
@@ -193,6 +196,8 @@ private:
     bool simplified_ = false;
     qint32 waitingAccount_ = 0;
     qint32 batchLimit_ = 0;
+    qint32 accountFilter_ = 0;
+    QString accountFilterText_;
     int ticked_ = 0;
     bool blocked_ = false;
     bool degraded_ = false;

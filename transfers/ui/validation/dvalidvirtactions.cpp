@@ -391,9 +391,6 @@ void DValidVirt::Form_Activate()
     if (linkedToValidate_.isEmpty())
         return;
     const QList<qint32> linked = std::exchange(linkedToValidate_, {});
-    MsgBox(QStringLiteral("Le(s) virement(s) lié(s) à un virement AT devenu désormais OK ou KO va (vont) maintenant être validé(s) en série.\n\n"
-                          "Cliquez sur OK pour continuer..."),
-           platform::ui::vbInformation, Caption());
     // The rows ticked before are set aside while the linked requests go one by one.
     QList<qint32> setAside;
     for (int row = 0; row < SSDBGrid2->rowCount(); ++row) {
@@ -402,17 +399,22 @@ void DValidVirt::Form_Activate()
             setTick(row, false);
         }
     }
+    bool interrupted = false;
     for (const qint32 num : linked) {
         const int row = rowOfNum(num);
         if (row < 0)
             continue;
         SSDBGrid2->setCurrentCell(row, ColNoEdi);
+        MsgBox(QStringLiteral("Le(s) virement(s) lié(s) à un virement AT devenu désormais OK ou KO va (vont) maintenant être validé(s) en série.\r\n\r\n"
+                              "Cliquez sur OK pour continuer..."),
+               platform::ui::vbInformation, QStringLiteral("Validation en série des virements liés en attente"));
         Command2_Click(0);
         const int now = rowOfNum(num);
         if (now < 0 || cell(now, ColState) != QLatin1String("OK")) {
             MsgBox(QStringLiteral("Le virement sélectionné n'ayant pas été validé avec succès, le programme a, par prudence, interrompu la "
                                   "validation en série des virements en attente."),
-                   platform::ui::vbInformation, QStringLiteral("Validation interrompue"));
+                   platform::ui::vbInformation, QStringLiteral("Validation en série des virements en attente"));
+            interrupted = true;
             break;
         }
     }
@@ -421,6 +423,11 @@ void DValidVirt::Form_Activate()
         if (row >= 0 && cell(row, ColTick).isEmpty() && tickable(row))
             setTick(row, true);
     }
+    if (SSDBGrid2->rowCount() > 0)
+        SSDBGrid2->setCurrentCell(0, ColNoEdi);
+    if (!interrupted)
+        MsgBox(QStringLiteral("La validation des virements liés en attente est terminée. Poursuivez comme habituellement..."),
+               platform::ui::vbInformation, QStringLiteral("Validation des virements liés en attente"));
     MaintainCommandListe();
     MaintainDetail();
 }

@@ -3,6 +3,7 @@
 #include "transfers/ui/validation/dvalidvirt.h"
 #include "transfers/rowfields.h"
 
+#include "accounts/ui/search/findcpt.h"
 #include "core/records/books/depositaccountmode.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
@@ -208,25 +209,24 @@ void DValidVirt::buildCriteria()
     Combo2->setCurrentIndex(order_);
     Combo3->clear();
     Combo3->addItem(QStringLiteral("Tous"));
-    for (const QString& notary : ReadPref(Pref::RefNotaire).split(u'/', Qt::SkipEmptyParts))
-        Combo3->addItem(notary.trimmed());
-    const int notary = Combo3->findText(ReadProgramParam(dvalidvirtlistNotaryKey, QString()));
-    Combo3->setCurrentIndex(notary > 0 ? notary : 0);
+    for (const QString& part : ReadPref(Pref::RefNotaire).split(u'/')) {
+        if (const QString notary = part.trimmed(); !notary.isEmpty())
+            Combo3->addItem(notary);
+    }
+    // The workstation keeps the index of its choice; one the list no longer holds leaves "Tous".
+    const int notary = ReadProgramParam(dvalidvirtlistNotaryKey, QStringLiteral("0")).toInt();
+    Combo3->setCurrentIndex(notary > 0 && notary < Combo3->count() ? notary : 0);
 }
 
 void DValidVirt::Combo1_Click()
 {
     order_ = std::max(0, Combo2->currentIndex());
     WriteProgramParam(dvalidvirtlistOrderKey, QString::number(order_));
-    WriteProgramParam(dvalidvirtlistNotaryKey, Combo3->currentIndex() > 0 ? Combo3->currentText() : QString());
+    WriteProgramParam(dvalidvirtlistNotaryKey, QString::number(std::max(0, Combo3->currentIndex())));
     ValidationFilters filters;
     filters.order = order_;
     filters.journal = Combo1->currentIndex() > 0 ? Combo1->currentData().toInt() : 0;
-    const QString debited = Text1[0].text().trimmed();
-    if (!debited.isEmpty()) {
-        Recordset account = MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM CPT WHERE NCPT=? OR (CLASSE & '-' & NCPT)=?"), 0, {debited, debited});
-        filters.account = account.Eof() ? -1 : FieldLong(account, "NUM");
-    }
+    filters.account = accountFilter_;
     filters.beneficiary = Text1[1].text().trimmed();
     filters.notary = Combo3->currentIndex() > 0 ? Combo3->currentText() : QString();
     filters.simplified = simplified_;
@@ -250,6 +250,32 @@ void DValidVirt::Combo1_Click()
     else
         MaintainDetail();
     MaintainCommandListe();
+}
+
+void DValidVirt::ValidControlAccount()
+{
+    QString text = Text1[0].text().trimmed();
+    // The box shows the account chosen as "code title": that text is the filter already.
+    if (accountFilter_ > 0 && !text.isEmpty() && text == accountFilterText_) {
+        Combo1_Click();
+        return;
+    }
+    accountFilter_ = 0;
+    accountFilterText_.clear();
+    if (!text.isEmpty()) {
+        const qint32 found = FindCpt(text, false, false);
+        if (found > 0) {
+            Recordset account = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), 0, {found});
+            if (!account.Eof()) {
+                accountFilter_ = found;
+                accountFilterText_ = GetCptCode(account) + u' ' + FieldText(account, "LIB");
+            }
+        }
+        Text1[0].setText(accountFilterText_);
+        if (found < 0)
+            platform::ui::MsgBox(QStringLiteral("Ce compte n'existe pas !"), platform::ui::vbExclamation, Caption());
+    }
+    Combo1_Click();
 }
 
 } // namespace kvb

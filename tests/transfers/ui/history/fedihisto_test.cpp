@@ -111,6 +111,20 @@ TEST_F(FEdiHistoTest, FilterBoxesAndTheRegenerateSwitch)
     window->Check1[3].setChecked(false);
     EXPECT_TRUE(window->Text1[6].text().isEmpty());
 
+    // The account filter goes through the account search: a title names the account too.
+    window->Check1[1].setChecked(true);
+    QString message;
+    for (const char* typed : {"DUPONT", "4110-000123"}) {
+        window->Text1[1].setText(typed);
+        EXPECT_TRUE(window->ValidControl(window->Text1[1], message));
+        EXPECT_EQ(window->Text1[1].text(), "4110-000123") << typed;
+        EXPECT_EQ(window->Account(), client) << typed;
+    }
+    window->Text1[1].setText("4110-999999");
+    EXPECT_TRUE(window->ValidControl(window->Text1[1], message));
+    EXPECT_TRUE(window->Text1[1].text().isEmpty());
+    EXPECT_EQ(window->Account(), 0);
+
     QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window->Frame1, &right);
     EXPECT_TRUE(window->Regenerate());

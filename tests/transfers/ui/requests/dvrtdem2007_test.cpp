@@ -211,7 +211,7 @@ TEST_F(DVrtDem2007Test, NouveauPublishesTheRequestWhileTheAccountIsMadeAndTheNew
         EXPECT_EQ(window.Combo1->count(), 1) << "a client account is paid from the CDC Libre journal alone";
         EXPECT_EQ(digits(window.Text2[17]), QStringLiteral("1000000")) << "the bank account's debit balance";
         EXPECT_EQ(digits(window.Text2[16]), QStringLiteral("880000")) << "less the transfer";
-        EXPECT_FALSE(kvb::RequestBalanceRed(window.Text2[17]));
+        EXPECT_FALSE(kvb::RequestBoxRed(window.Text2[17]));
         kvb::entry::MenuTarget().numCpt = 0;
         QTest::mouseDClick(window.lTaches, Qt::LeftButton);
         EXPECT_EQ(kvb::entry::MenuTarget().numCpt, client) << "a double click on the tasks shows the account's";
@@ -232,6 +232,27 @@ TEST_F(DVrtDem2007Test, NouveauPublishesTheRequestWhileTheAccountIsMadeAndTheNew
     });
     ASSERT_TRUE(commands.Run(QStringLiteral("MenuMakro"), 27));
     EXPECT_EQ(published, kvb::ConvertedRequestPath(exchange + QStringLiteral("DDV_TXT\\"), QStringLiteral("ACTE_3_DDV.xml")));
+}
+
+TEST_F(DVrtDem2007Test, AnAccountTypedWithItsTitleIsSearchedByItsNumber)
+{
+    addRequest(QStringLiteral("ACTE_3_DDV.xml"));
+    convertsTo(QStringLiteral("ACTE_3_DDV.xml"), request("4110-123"), 1);
+    bool checked = false;
+    kvbtest::WhenShownModeless<kvb::DVrtDem2007>([&](kvb::DVrtDem2007& window) {
+        EXPECT_EQ(window.DebitedAccount(), client);
+        dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le compte client devient débiteur !"));
+        window.Text2[13].setText(QStringLiteral("4110-000124 NOM QUELCONQUE"));
+        QString message;
+        EXPECT_TRUE(window.ValidControl(window.Text2[13], message));
+        EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+        EXPECT_EQ(window.DebitedAccount(), client2);
+        EXPECT_EQ(window.Text2[13].text(), QStringLiteral("4110-000124 DURAND"));
+        checked = true;
+        window.Hide();
+    });
+    ASSERT_TRUE(commands.Run(QStringLiteral("MenuMakro"), 27));
+    EXPECT_TRUE(checked);
 }
 
 TEST_F(DVrtDem2007Test, WithTheEntryWindowInAdvanceTheRequestIsAnAdvanceEntry)
@@ -267,6 +288,7 @@ TEST_F(DVrtDem2007Test, ABeneficiaryOfTheDirectoryHeldAsARibTakesTheRequestsIban
     kvbtest::WhenShownModeless<kvb::DVrtDem2007>([&](kvb::DVrtDem2007& window) {
         ASSERT_EQ(window.SSDBGrid1->rowCount(), 1);
         EXPECT_EQ(window.SSDBGrid1->item(0, 0)->text(), QStringLiteral("TIERS"));
+        EXPECT_EQ(window.Text2[4].text(), QStringLiteral("MARTIN PIERRE")) << "the name the directory holds";
         EXPECT_FALSE(window.Command2[1].isEnabled()) << "the beneficiary's BIC is missing";
         ASSERT_TRUE(window.Command2[3].isVisible());
         kvbtest::WhenShownModal<kvb::FLTiers>([&](kvb::FLTiers& directory) {
@@ -312,6 +334,8 @@ TEST_F(DVrtDem2007Test, ABeneficiaryCreatedInTheAccountFillsItsCardForTheUserToS
     bool checked = false;
     kvbtest::WhenShownModeless<kvb::DVrtDem2007>([&](kvb::DVrtDem2007& window) {
         ASSERT_EQ(window.SSDBGrid1->rowCount(), 1);
+        EXPECT_TRUE(kvb::RequestBoxRed(window.Text2[1])) << "a payee to create is shown in red";
+        EXPECT_TRUE(kvb::RequestBoxRed(window.Text2[4]));
         window.SSDBGrid1->selectRow(0);
         const auto card = [] {
             for (kvb::FCpt* shown : kvb::aFCpt())

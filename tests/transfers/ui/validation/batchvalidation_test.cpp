@@ -203,6 +203,7 @@ TEST_F(BatchValidationTest, ARequestLinkedToANoticeNowOkIsValidatedAtActivation)
     dialogs.AnswerMsgBox(platform::ui::vbOK, "Le(s) virement(s) lié(s) à un virement AT devenu désormais OK ou KO va (vont) maintenant être "
                                              "validé(s) en série.");
     dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous valider ce virement en date comptable du 16/03/2026 ?");
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "La validation des virements liés en attente est terminée. Poursuivez comme habituellement...");
     window->Form_Activate();
     EXPECT_EQ(rows("VRTVALID", "NOEDI=3 AND ETAT=1"), 1);
     EXPECT_TRUE(window->LinkedToValidate().isEmpty());

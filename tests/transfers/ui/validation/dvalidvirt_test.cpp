@@ -109,6 +109,28 @@ TEST_F(DValidVirtTest, TheSixtiethTickIsWarnedAndKept)
     EXPECT_EQ(window->TickedCount(), 60);
 }
 
+TEST_F(DValidVirtTest, TheDebitedAccountFilterShowsTheAccountFoundAndRefusesAnUnknownOne)
+{
+    const qint32 other = addAccount("4110", "000555", "MARTIN");
+    addTransfer(TransferRow{.noEcr = 800005, .noEdi = 5, .numCpt = other});
+    window->Combo1_Click();
+    const int all = window->SSDBGrid2->rowCount();
+    ASSERT_GT(all, 1);
+
+    window->Text1[0].setText("4110-000555");
+    window->ValidControlAccount();
+    EXPECT_EQ(window->Text1[0].text(), "4110-000555 MARTIN");
+    EXPECT_EQ(window->SSDBGrid2->rowCount(), 1);
+    window->ValidControlAccount();
+    EXPECT_EQ(window->SSDBGrid2->rowCount(), 1) << "the account shown stays the filter";
+
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Ce compte n'existe pas !");
+    window->Text1[0].setText("4110-999999");
+    window->ValidControlAccount();
+    EXPECT_TRUE(window->Text1[0].text().isEmpty());
+    EXPECT_EQ(window->SSDBGrid2->rowCount(), all);
+}
+
 TEST_F(DValidVirtTest, ADeletedTransferIsArchivedAndItsRequestAnswered)
 {
     window->SSDBGrid2->setCurrentCell(0, kvb::DValidVirt::ColNoEdi);

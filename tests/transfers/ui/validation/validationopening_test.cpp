@@ -2,6 +2,7 @@
 // e-mail offer, the opening's checks, the list and its batches, and the detail pane following
 // the selected row.
 #include "core/commands/menucommands.h"
+#include "core/settings/programini.h"
 #include "core/users/currentuser.h"
 #include "core/users/techintervention.h"
 #include "core/ui/demailatalvo.h"
@@ -199,6 +200,28 @@ TEST_F(ValidationOpeningTest, TheSimplifiedValidationMakesItsWaitingAccountOnce)
         EXPECT_TRUE(window.Caption().contains(" - (réquisitions en attente uniquement) - "));
     }
     EXPECT_EQ(rows("CPT", "NCPT='41430000'"), 1);
+}
+
+TEST_F(ValidationOpeningTest, TheNotaryChosenIsKeptByItsPlaceInTheList)
+{
+    kvb::WritePref(Pref::RefNotaire, "AB/ /CD ");
+    held(TransferRow{.noEcr = 800001, .noEdi = 1});
+    {
+        kvb::DValidVirt window;
+        EXPECT_TRUE(opens(window));
+        ASSERT_EQ(window.Combo3->count(), 3) << "blank references are left out";
+        EXPECT_EQ(window.Combo3->itemText(2), "CD");
+        EXPECT_EQ(window.Combo3->currentIndex(), 0);
+        window.Combo3->setCurrentIndex(2);
+        EXPECT_EQ(kvb::ReadProgramParam("VALID_NOT", QString()), "2");
+    }
+    kvb::DValidVirt again;
+    EXPECT_TRUE(opens(again));
+    EXPECT_EQ(again.Combo3->currentIndex(), 2);
+    kvb::WritePref(Pref::RefNotaire, "AB");
+    kvb::DValidVirt fewer;
+    EXPECT_TRUE(opens(fewer));
+    EXPECT_EQ(fewer.Combo3->currentIndex(), 0) << "an index the list no longer holds leaves \"Tous\"";
 }
 
 TEST_F(ValidationOpeningTest, ABigListOpensOnItsFirstBatch)
