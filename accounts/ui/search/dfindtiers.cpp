@@ -49,10 +49,8 @@ DFindTiers::DFindTiers(QWidget* parent)
     layout->insertLayout(1, criteria);
     layout->insertWidget(2, Label1);
     static_cast<QHBoxLayout*>(layout->itemAt(layout->count() - 1)->layout())->insertWidget(2, Command4);
-    connect(cboField, &QComboBox::activated, this, [this](int index) {
-        WriteProgramParam(QStringLiteral("RECHTIERS"), QString::number(index));
-        Search();
-    });
+    connect(cboField, &QComboBox::activated, this, [this] { Search(); });
+    // A blank box lists the whole category.
     connect(cboCategory, &QComboBox::activated, this, [this] { Search(); });
     connect(Command4, &QPushButton::clicked, this, [this] {
         const int row = SSDBGrid1->currentRow();
@@ -75,8 +73,21 @@ void DFindTiers::OnLoad()
     rs.Close();
 }
 
+QString DFindTiers::SearchBoxHelp() const
+{
+    return QStringLiteral("<*D2> ou <*DC> ou <*DH> recherche limitée au tiers DAS2");
+}
+
+void DFindTiers::SearchBoxEntered()
+{
+    Search();
+    cboCategory->setFocus();
+}
+
 void DFindTiers::Search()
 {
+    // The field searched in is found again at the next opening.
+    WriteProgramParam(QStringLiteral("RECHTIERS"), QString::number(cboField->currentIndex()));
     const QString text = Text1->text().trimmed();
     SearchListDialog::Search();
     if (ResultCount() == 0) {

@@ -32,6 +32,9 @@ public:
 
 protected:
     void OnLoad() override;
+    QString SearchBoxHelp() const override;
+    // The search, then the category filter.
+    void SearchBoxEntered() override;
     platform::db::Recordset Query(const QString& text) override;
 };
 
