@@ -7,6 +7,7 @@
 #include "platform/vb/variant/conversions.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace kvb {
@@ -52,6 +53,7 @@ DFindTiers::DFindTiers(QWidget* parent)
     connect(cboField, &QComboBox::activated, this, [this] { Search(); });
     // A blank box lists the whole category.
     connect(cboCategory, &QComboBox::activated, this, [this] { Search(); });
+    cboCategory->installEventFilter(this);
     connect(Command4, &QPushButton::clicked, this, [this] {
         const int row = SSDBGrid1->currentRow();
         if (row >= 0)
@@ -82,6 +84,18 @@ void DFindTiers::SearchBoxEntered()
 {
     Search();
     cboCategory->setFocus();
+}
+
+bool DFindTiers::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cboCategory && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && ResultCount() > 0) {
+            SSDBGrid1->setFocus();
+            return true;
+        }
+    }
+    return SearchListDialog::eventFilter(watched, event);
 }
 
 void DFindTiers::Search()

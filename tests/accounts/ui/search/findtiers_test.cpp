@@ -68,7 +68,7 @@ TEST_F(ThirdPartyLookups, APlainAnswerShowsNoDialog)
     EXPECT_EQ(text, "*");
 }
 
-TEST_F(ThirdPartyLookups, EnterInTheBoxSearchesThenGoesToTheCategoryAndTheBoxTellsTheStatusBar)
+TEST_F(ThirdPartyLookups, EnterLeadsFromTheBoxToTheCategoryThenToTheRowsAndTheBoxTellsTheStatusBar)
 {
     tiers("DUP", "DUPONT");
     QStringList status;
@@ -84,6 +84,8 @@ TEST_F(ThirdPartyLookups, EnterInTheBoxSearchesThenGoesToTheCategoryAndTheBoxTel
     QTest::keyClick(dialog.Text1, Qt::Key_Return);
     EXPECT_EQ(dialog.ResultCount(), 1);
     EXPECT_TRUE(dialog.cboCategory->hasFocus());
+    QTest::keyClick(dialog.cboCategory, Qt::Key_Return);
+    EXPECT_TRUE(dialog.SSDBGrid1->hasFocus()) << "Enter in the category goes on to the rows found";
     dialog.Unload();
     kvb::SetStatusHelpTarget(nullptr);
     EXPECT_TRUE(status.contains("<*D2> ou <*DC> ou <*DH> recherche limitée au tiers DAS2"));
