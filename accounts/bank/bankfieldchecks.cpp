@@ -69,4 +69,13 @@ bool IsIbanCharacter(QChar c)
     return c == u' ' || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
 }
 
+QString RibPartLengthRefusal(const QString& field, const QString& text)
+{
+    if (text.length() == (field == QLatin1String("BQ_CPT") ? 11 : 5))
+        return QString();
+    return field == QLatin1String("BQ_CDBQ")    ? QStringLiteral("Le code banque doit contenir 5 caractères !")
+           : field == QLatin1String("BQ_CDGUI") ? QStringLiteral("Le code guichet doit contenir 5 caractères !")
+                                                : QStringLiteral("Le compte doit contenir 11 caractères !");
+}
+
 } // namespace kvb

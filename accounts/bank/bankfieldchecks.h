@@ -12,6 +12,10 @@ bool IsIbanCharacter(QChar c);
 // Rewrites iban by FormatIban; a blank one is valid. Otherwise its first two characters must be
 // letters, it must hold at least 5 characters, and its check digits must be right. In technician
 // mode the check-digit message also gives the expected IBAN on a second line, after lineBreak.
+// The refusal of a bank code (BQ_CDBQ), branch code (BQ_CDGUI) or account number (BQ_CPT) that
+// does not fill its 5, 5 or 11 characters; empty when it does.
+QString RibPartLengthRefusal(const QString& field, const QString& text);
+
 bool CheckIbanText(QString& iban, QString& message, const QString& lineBreak = QStringLiteral("\r"));
 
 // Rewrites bic by FormatIban; 8 or 11 characters (blanks left out), required when iban is not blank.

@@ -135,12 +135,10 @@ bool fieldchecksBankLength(CptCard& card, const QString& tag, QString& message)
                              && card.value(QStringLiteral("BQ_IBAN")).startsWith(QLatin1String("FR"));
     if (text.isEmpty() && !emptyTested)
         return true;
-    const int length = tag == QLatin1String("BQ_CPT") ? 11 : 5;
-    if (text.length() == length)
+    const QString refusal = RibPartLengthRefusal(tag, text);
+    if (refusal.isEmpty())
         return true;
-    message = bank ? QStringLiteral("Le code banque doit contenir 5 caractères !")
-                   : tag == QLatin1String("BQ_CDGUI") ? QStringLiteral("Le code guichet doit contenir 5 caractères !")
-                                                      : QStringLiteral("Le compte doit contenir 11 caractères !");
+    message = refusal;
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
+#include "core/users/currentuser.h"
 
 #include <cmath>
 
@@ -35,6 +36,15 @@ std::optional<QString> ValidMtBoxAmount(const QString& typed)
     QString text = typed.trimmed();
     const double factor = TakeOtherCurrencyLetter(text) ? Settings().CounterValueRate : 1;
     return autoentryamountNormalise(text, 2, factor);
+}
+
+QString DebitThresholdRefusal(double debited)
+{
+    const double limit = CurrentUser().SEUILDEBIT;
+    if (CurrentUser().PROFIL != 5 || debited >= -limit)
+        return QString();
+    return QStringLiteral("Vos droits d'accès n'autorisent pas une saisie rendant un client débiteur de plus de ")
+        + FormatNum(limit, AmountFormat()) + QLatin1Char(' ') + Settings().BookCurrency + QStringLiteral(" !");
 }
 
 } // namespace kvb

@@ -16,4 +16,8 @@ std::optional<QString> NormaliseAutoEntryAmount(const QString& typed, int kind);
 // being converted into the books' currency first ("100F" is 15,24 in euro books).
 std::optional<QString> ValidMtBoxAmount(const QString& typed);
 
+// The refusal of a profile-5 user's entry that leaves the debited client with balance debited
+// beyond the user's debit threshold; empty when allowed.
+QString DebitThresholdRefusal(double debited);
+
 } // namespace kvb

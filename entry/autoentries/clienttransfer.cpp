@@ -3,8 +3,7 @@
 #include "core/amounts/amounts.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "core/settings/globalsettings.h"
-#include "core/users/currentuser.h"
+#include "entry/autoentries/autoentryamount.h"
 
 #include <utility>
 
@@ -53,12 +52,7 @@ QString ClientTransfer::AccountRefusal(const QString& code)
 
 QString ClientTransfer::DebitLimitRefusal(double amount) const
 {
-    const double debited = amount < 0 ? to.balance + amount : from.balance - amount;
-    const double limit = CurrentUser().SEUILDEBIT;
-    if (CurrentUser().PROFIL != 5 || debited >= -limit)
-        return QString();
-    return QStringLiteral("Vos droits d'accès n'autorisent pas une saisie rendant un client débiteur de plus de ")
-        + FormatNum(limit, AmountFormat()) + QLatin1Char(' ') + Settings().BookCurrency + QStringLiteral(" !");
+    return DebitThresholdRefusal(amount < 0 ? to.balance + amount : from.balance - amount);
 }
 
 QString ClientTransfer::DebtorWarning(double amount) const

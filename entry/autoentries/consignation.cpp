@@ -17,6 +17,7 @@
 #include "core/text/accounts/cptcode.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/posts/lockfile.h"
+#include "entry/autoentries/autoentryamount.h"
 #include "entry/centralisation/centraliser.h"
 #include "entry/deposit/transfers/deposittransfer.h"
 #include "entry/deposit/transfers/journalpayment.h"
@@ -148,14 +149,12 @@ ConsignationMessage ConsignationEntry::Init()
     if (transit_ == 0)
         return failed(QStringLiteral("Le compte ") + transitCode_ + QStringLiteral(" n'existe pas !"));
     if (EdiSubscription()) {
-        QString incomplete;
-        if (NewDoRegime() && !IsJlBankComplete(ReadPref(Pref::JlCdcNouveauDo)))
-            incomplete = ReadPref(Pref::JlCdcNouveauDo);
-        if (!IsJlBankComplete(dcn))
-            incomplete = dcn;
-        if (!incomplete.isEmpty())
-            return failed(QStringLiteral("Le RIB/IBAN du journal ") + incomplete + QStringLiteral(" n'est pas valide !"),
-                          QStringLiteral("Virements CDCNet-EDI"), vbInformation);
+        // The DCN is named before the new DO when both are incomplete.
+        QString refusal = JlBankRefusal(dcn);
+        if (refusal.isEmpty() && NewDoRegime())
+            refusal = JlBankRefusal(ReadPref(Pref::JlCdcNouveauDo));
+        if (!refusal.isEmpty())
+            return failed(refusal, QStringLiteral("Virements CDCNet-EDI"), vbInformation);
     }
     platform::db::Recordset cheques = MainDb().OpenRecordset(QStringLiteral("SELECT IMPRLC FROM CPT WHERE JL=?"),
                                                              platform::db::dbOpenSnapshot, {ReadPref(Pref::JlChequesEnPortefeuille)});
@@ -281,12 +280,7 @@ QString ConsignationEntry::DoJournalCode() const
 
 QString ConsignationEntry::DebitLimitRefusal(double amount) const
 {
-    const double debited = amount >= 0 ? client.balance - amount : deposit.balance + amount;
-    const double limit = CurrentUser().SEUILDEBIT;
-    if (CurrentUser().PROFIL != 5 || consignationRounded(debited) >= -limit)
-        return QString();
-    return QStringLiteral("Vos droits d'accès n'autorisent pas une saisie rendant un client débiteur de plus de ") +
-           FormatNum(limit, AmountFormat()) + u' ' + Settings().BookCurrency + QStringLiteral(" !");
+    return DebitThresholdRefusal(consignationRounded(amount >= 0 ? client.balance - amount : deposit.balance + amount));
 }
 
 ConsignationMessage ConsignationEntry::CompletenessRefusal(double amount, bool closeCase) const

@@ -7,7 +7,6 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/text/accounts/cptcode.h"
-#include "core/users/currentuser.h"
 #include "entry/autoentries/autoentryamount.h"
 #include "entry/autoentries/clienttransfer.h"
 #include "entry/deposit/transfers/allow4119saisie.h"
@@ -101,12 +100,7 @@ AutoEntryRefusal LandRegistryTransfer::AccountRecheck(int index) const
 
 QString LandRegistryTransfer::DebitLimitRefusal(double signedAmount) const
 {
-    const double debited = signedAmount < 0 ? registry.balance + signedAmount : client.balance - signedAmount;
-    const double limit = CurrentUser().SEUILDEBIT;
-    if (CurrentUser().PROFIL != 5 || debited >= -limit)
-        return QString();
-    return QStringLiteral("Vos droits d'accès n'autorisent pas une saisie rendant un client débiteur de plus de ")
-        + FormatNum(limit, AmountFormat()) + QLatin1Char(' ') + Settings().BookCurrency + QStringLiteral(" !");
+    return DebitThresholdRefusal(signedAmount < 0 ? registry.balance + signedAmount : client.balance - signedAmount);
 }
 
 QString LandRegistryTransfer::DebtorWarning(double amount) const

@@ -67,11 +67,10 @@ TiersCheck tiersformSiret(const TiersForm& form)
 TiersCheck tiersformRibPart(const TiersForm& form, int box)
 {
     const QString& text = form.value(box);
-    if (!Settings().EdiSubscriber || text.isEmpty() || text.length() == TiersBoxLength(box))
+    const QString refusal = !Settings().EdiSubscriber || text.isEmpty() ? QString() : RibPartLengthRefusal(TiersBoxField(box), text);
+    if (refusal.isEmpty())
         return {};
-    return {false, box == TiersBankCode     ? QStringLiteral("Le code banque doit contenir 5 caractères !")
-                   : box == TiersBranchCode ? QStringLiteral("Le code guichet doit contenir 5 caractères !")
-                                            : QStringLiteral("Le compte doit contenir 11 caractères !")};
+    return {false, refusal};
 }
 
 TiersCheck tiersformKey(TiersForm& form)

@@ -63,12 +63,10 @@ PartyCheck partyformBank(PartyForm& form, const QString& field)
     QString& text = form[field];
     QString message;
     if (field == QLatin1String("BQ_CDBQ") || field == QLatin1String("BQ_CDGUI") || field == QLatin1String("BQ_CPT")) {
-        const int length = field == QLatin1String("BQ_CPT") ? 11 : 5;
-        if (text.isEmpty() || text.length() == length)
+        const QString refusal = text.isEmpty() ? QString() : RibPartLengthRefusal(field, text);
+        if (refusal.isEmpty())
             return {};
-        return {false, field == QLatin1String("BQ_CDBQ")    ? QStringLiteral("Le code banque doit contenir 5 caractères !")
-                       : field == QLatin1String("BQ_CDGUI") ? QStringLiteral("Le code guichet doit contenir 5 caractères !")
-                                                            : QStringLiteral("Le compte doit contenir 11 caractères !")};
+        return {false, refusal};
     }
     if (field == QLatin1String("BQ_CLE")) {
         const QString joined = form.value(QStringLiteral("BQ_CDBQ")) + form.value(QStringLiteral("BQ_CDGUI"))

@@ -100,6 +100,8 @@ FInterv::FInterv(QWidget* parent)
       FrameBenef(new QGroupBox(QStringLiteral("Bénéficiaires"), this)),
       TextErr(new QPlainTextEdit(this)),
       TextErr2(new QPlainTextEdit(this)),
+      TitleErr(new QLabel(this)),
+      TitleErr2(new QLabel(QStringLiteral("Anomalie(s) - La clôture d'affaire ne sera pas possible car :"), this)),
       SSDBGrid5(new QTableWidget(this)),
       Command1(new QPushButton(QStringLiteral("Enregistrer"), this)),
       Command2(new QPushButton(QStringLiteral("Annuler"), this)),
@@ -238,8 +240,11 @@ void FInterv::buildBeneficiary()
     }
     TextErr->setObjectName(QStringLiteral("TextErr"));
     TextErr2->setObjectName(QStringLiteral("TextErr2"));
-    form->addRow(QStringLiteral("Anomalie(s) - La déclaration annuelle ne sera pas possible car :"), TextErr);
-    form->addRow(QStringLiteral("Anomalie(s) - La clôture d'affaire ne sera pas possible car :"), TextErr2);
+    TitleErr2->setStyleSheet(QStringLiteral("color: red"));
+    form->addRow(TitleErr);
+    form->addRow(TextErr);
+    form->addRow(TitleErr2);
+    form->addRow(TextErr2);
 }
 
 QWidget* FInterv::buildBank()
@@ -364,6 +369,9 @@ void FInterv::applyLayout()
     CommandAdrAuto->setVisible(!beneficiary);
     const bool share = form_.shown(QStringLiteral("IFU_PART"));
     Box(QStringLiteral("IFU_PART"))->setVisible(share);
+    // The share's caption goes with its box.
+    if (QWidget* caption = static_cast<QFormLayout*>(Picture2->layout())->labelForField(Box(QStringLiteral("IFU_PART"))))
+        caption->setVisible(share);
 }
 
 PartyForm FInterv::formFromControls() const
@@ -554,12 +562,24 @@ void FInterv::ValidAll()
     loading_ = wasLoading;
     if (form.inseeCommune != form_.inseeCommune)
         SetCodeInseeCommuNaiss(form.inseeCommune);
+    showAnomalies(anomalies, form.beneficiary);
+    verifDoublon(form);
+}
+
+void FInterv::showAnomalies(const PartyAnomalies& anomalies, bool beneficiary)
+{
     TextErr->setPlainText(PartyAnomalies::Text(anomalies.declaration));
     TextErr2->setPlainText(PartyAnomalies::Text(anomalies.closing));
-    declarationShown_ = form.beneficiary && !anomalies.declaration.isEmpty();
-    TextErr->setVisible(form.beneficiary);
-    TextErr2->setVisible(form.beneficiary && !anomalies.closing.isEmpty());
-    verifDoublon(form);
+    declarationShown_ = beneficiary && !anomalies.declaration.isEmpty();
+    // The declaration list shows only its anomalies; without any, its title says so in grey.
+    TitleErr->setText(anomalies.declaration.isEmpty()
+                          ? QStringLiteral("Aucune anomalie empêchant la déclaration annuelle n'a été détectée.")
+                          : QStringLiteral("Anomalie(s) - La déclaration annuelle ne sera pas possible car :"));
+    TitleErr->setStyleSheet(anomalies.declaration.isEmpty() ? QStringLiteral("color: grey") : QStringLiteral("color: red"));
+    TitleErr->setVisible(beneficiary);
+    TextErr->setVisible(declarationShown_);
+    TitleErr2->setVisible(beneficiary && !anomalies.closing.isEmpty());
+    TextErr2->setVisible(beneficiary && !anomalies.closing.isEmpty());
 }
 
 void FInterv::verifDoublon(const PartyForm& form)
@@ -581,11 +601,9 @@ bool FInterv::ValidAndSave()
 {
     PartyForm form = formFromControls();
     const PartyLinks links{numCPTINTERV, numCPTforCPTINTERV, numINTERVforINTERVBENEF};
-    const PartyValidSave outcome = ValidAndSaveParty(form, links, declarationShown_, false);
+    const PartyValidSave outcome = ValidAndSaveParty(form, links, declarationShown_, IntervQuietMode);
     controlsFromForm(form);
-    TextErr->setPlainText(PartyAnomalies::Text(outcome.anomalies.declaration));
-    TextErr2->setPlainText(PartyAnomalies::Text(outcome.anomalies.closing));
-    declarationShown_ = form.beneficiary && !outcome.anomalies.declaration.isEmpty();
+    showAnomalies(outcome.anomalies, form.beneficiary);
     if (!outcome.saved) {
         if (QLineEdit* box = Box(outcome.field)) {
             MsgSaisieIncorrecte(outcome.message);

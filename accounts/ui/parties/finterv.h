@@ -46,6 +46,8 @@ public:
     QGroupBox* FrameBenef;                           // "Bénéficiaires"
     QPlainTextEdit* TextErr;                         // declaration anomalies
     QPlainTextEdit* TextErr2;                        // closing anomalies
+    QLabel* TitleErr;                                // the declaration list's title, or that it found nothing
+    QLabel* TitleErr2;                               // the closing list's title
     QTableWidget* SSDBGrid5;                         // the beneficiaries: "Nom", "Localité", "Part"
     platform::ui::ControlArray<QPushButton> Command5; // "Créer", "Lier", "Modifier", "Supprimer"
     QPushButton* Command1; // "Enregistrer"
@@ -62,6 +64,8 @@ public:
     qint32 numINTERVforINTERVBENEF = 0;
     bool bSilentNewRIB = false;
     bool bGoToBIC = false; // at activation the focus goes to an empty BIC box
+    // Set by the IFU history around its modal display: no question about a resident abroad.
+    bool IntervQuietMode = false;
 
     // The party num (below 1: a new one) for an account of class classe; linkNum its CPTINTERV
     // row. False when num names no record (the window then creates one).
@@ -125,6 +129,7 @@ private:
     void listClicked(int index);
     void showRates();
     void verifDoublon(const PartyForm& form);
+    void showAnomalies(const PartyAnomalies& anomalies, bool beneficiary);
     QWidget* buildBeneficiaries();
     const BeneficiaryRow* selectedBeneficiary() const;
     void openBeneficiary(qint32 num, qint32 link);

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace kvb {
@@ -75,6 +76,7 @@ FRmnIban::FRmnIban(QWidget* parent)
     grid->addWidget(new QLabel(QStringLiteral("Type de compte"), criteria), 5, 0);
     grid->addWidget(Combo1, 5, 1);
     Combo1->addItems(RmnAccountTypes());
+    Combo1->installEventFilter(this);
     Text1[4].setEnabled(false);
     connect(&Text1[2], &QLineEdit::textChanged, this, [this](const QString& city) {
         if (city.trimmed().isEmpty())
@@ -111,6 +113,18 @@ FRmnIban::FRmnIban(QWidget* parent)
     connect(cmdAnnuler, &QPushButton::clicked, this, [this] { Annuler_Click(); });
     connect(cmdNouvelle, &QPushButton::clicked, this, [this] { NouvelleRecherche_Click(); });
     resize(900, 560);
+}
+
+bool FRmnIban::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Combo1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Chercher_Click();
+            return true;
+        }
+    }
+    return Window::eventFilter(watched, event);
 }
 
 void FRmnIban::clearLists()

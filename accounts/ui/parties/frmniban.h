@@ -38,6 +38,10 @@ public:
     // The accounts of the office on row k of the offices list.
     void ListAccounts(int office);
 
+protected:
+    // Enter in the "Type de compte" list searches, as in the criteria boxes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void clearLists();
     QString file_;

@@ -3,14 +3,11 @@
 #include "accounts/records/rowvalues.h"
 #include "accounts/ui/parties/finterv.h"
 #include "core/records/year/maindb.h"
-#include "core/settings/uppercaseentry.h"
-#include "core/ui/forms/menus/statushelp.h"
 #include "platform/uiservices/twips.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/strings/strings.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -36,7 +33,6 @@ DFindInterv::DFindInterv(QWidget* parent)
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     layout->insertWidget(0, Label1);
     layout->insertWidget(2, Label2);
-    Text1->installEventFilter(this);
 }
 
 void DFindInterv::OnCommand(const QString& name, const QString& argument)
@@ -104,47 +100,9 @@ void DFindInterv::QueryUnload(bool& /*cancel*/, platform::ui::UnloadMode mode)
         res = QStringLiteral("0");
 }
 
-void DFindInterv::Unloaded()
+QString DFindInterv::SearchBoxHelp() const
 {
-    SetStatusHelp(QString());
-}
-
-void DFindInterv::showEvent(QShowEvent* event)
-{
-    SearchListDialog::showEvent(event);
-    if (ResultCount() > 0 && !Text1->text().trimmed().isEmpty())
-        SSDBGrid1->setFocus();
-    else
-        Text1->setFocus();
-}
-
-bool DFindInterv::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Text1) {
-        if (event->type() == QEvent::FocusIn) {
-            SetStatusHelp(QStringLiteral("<*nom> recherche contenant le nom"));
-            Text1->selectAll();
-        } else if (event->type() == QEvent::FocusOut) {
-            SetStatusHelp(QString());
-        } else if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                Search();
-                return true;
-            }
-            if (key->key() == Qt::Key_Tab)
-                return true;
-            if (key->text().size() == 1) {
-                int typed = key->text().at(0).unicode();
-                UCaseKeyIfPref(typed);
-                if (typed != key->text().at(0).unicode()) {
-                    Text1->insert(QString(QChar(typed)));
-                    return true;
-                }
-            }
-        }
-    }
-    return SearchListDialog::eventFilter(watched, event);
+    return QStringLiteral("<*nom> recherche contenant le nom");
 }
 
 qint32 FindIntervenant(const QString& text, bool showNew, const QString& classe, qint32 numCpt, bool benefOnly)

@@ -26,9 +26,7 @@ public:
 protected:
     void OnCommand(const QString& name, const QString& argument) override;
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
-    void Unloaded() override;
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    QString SearchBoxHelp() const override;
     platform::db::Recordset Query(const QString& text) override;
     QString CellText(const platform::db::Recordset& rs, int col) const override;
 };

@@ -7,6 +7,7 @@
 #include "platform/vb/variant/conversions.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace kvb {
@@ -49,11 +50,10 @@ DFindTiers::DFindTiers(QWidget* parent)
     layout->insertLayout(1, criteria);
     layout->insertWidget(2, Label1);
     static_cast<QHBoxLayout*>(layout->itemAt(layout->count() - 1)->layout())->insertWidget(2, Command4);
-    connect(cboField, &QComboBox::activated, this, [this](int index) {
-        WriteProgramParam(QStringLiteral("RECHTIERS"), QString::number(index));
-        Search();
-    });
+    connect(cboField, &QComboBox::activated, this, [this] { Search(); });
+    // A blank box lists the whole category.
     connect(cboCategory, &QComboBox::activated, this, [this] { Search(); });
+    cboCategory->installEventFilter(this);
     connect(Command4, &QPushButton::clicked, this, [this] {
         const int row = SSDBGrid1->currentRow();
         if (row >= 0)
@@ -75,8 +75,33 @@ void DFindTiers::OnLoad()
     rs.Close();
 }
 
+QString DFindTiers::SearchBoxHelp() const
+{
+    return QStringLiteral("<*D2> ou <*DC> ou <*DH> recherche limitée au tiers DAS2");
+}
+
+void DFindTiers::SearchBoxEntered()
+{
+    Search();
+    cboCategory->setFocus();
+}
+
+bool DFindTiers::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cboCategory && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && ResultCount() > 0) {
+            SSDBGrid1->setFocus();
+            return true;
+        }
+    }
+    return SearchListDialog::eventFilter(watched, event);
+}
+
 void DFindTiers::Search()
 {
+    // The field searched in is found again at the next opening.
+    WriteProgramParam(QStringLiteral("RECHTIERS"), QString::number(cboField->currentIndex()));
     const QString text = Text1->text().trimmed();
     SearchListDialog::Search();
     if (ResultCount() == 0) {

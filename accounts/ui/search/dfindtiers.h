@@ -32,6 +32,11 @@ public:
 
 protected:
     void OnLoad() override;
+    QString SearchBoxHelp() const override;
+    // The search, then the category filter.
+    void SearchBoxEntered() override;
+    // Enter in the category filter goes on to the rows found.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     platform::db::Recordset Query(const QString& text) override;
 };
 

@@ -1,6 +1,8 @@
 #include "accounts/ui/search/searchlistdialog.h"
 
 #include "accounts/records/rowvalues.h"
+#include "core/settings/uppercaseentry.h"
+#include "core/ui/forms/menus/statushelp.h"
 #include "core/ui/forms/windows/formlook.h"
 
 #include <QHBoxLayout>
@@ -33,6 +35,7 @@ SearchListDialog::SearchListDialog(const QString& name, const QString& caption, 
     SSDBGrid1->verticalHeader()->hide();
     SSDBGrid1->horizontalHeader()->setStretchLastSection(true);
     Command1->setDefault(true);
+    Text1->installEventFilter(this);
 
     auto* top = new QHBoxLayout;
     top->addWidget(Text1, 1);
@@ -119,6 +122,49 @@ void SearchListDialog::Answer(const QString& value)
 {
     res = value;
     Hide();
+}
+
+void SearchListDialog::Unloaded()
+{
+    SetStatusHelp(QString());
+}
+
+void SearchListDialog::showEvent(QShowEvent* event)
+{
+    Window::showEvent(event);
+    if (ResultCount() > 0 && !Text1->text().trimmed().isEmpty())
+        SSDBGrid1->setFocus();
+    else
+        Text1->setFocus();
+}
+
+bool SearchListDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Text1) {
+        if (event->type() == QEvent::FocusIn) {
+            SetStatusHelp(SearchBoxHelp());
+            Text1->selectAll();
+        } else if (event->type() == QEvent::FocusOut) {
+            SetStatusHelp(QString());
+        } else if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                SearchBoxEntered();
+                return true;
+            }
+            if (key->key() == Qt::Key_Tab)
+                return true;
+            if (key->text().size() == 1) {
+                int typed = key->text().at(0).unicode();
+                UCaseKeyIfPref(typed);
+                if (typed != key->text().at(0).unicode()) {
+                    Text1->insert(QString(QChar(typed)));
+                    return true;
+                }
+            }
+        }
+    }
+    return Window::eventFilter(watched, event);
 }
 
 } // namespace kvb

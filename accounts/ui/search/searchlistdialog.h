@@ -45,6 +45,16 @@ protected:
     void OnLoad() override;
     void OnCommand(const QString& name, const QString& argument) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void Unloaded() override;
+    // Activation: the grid when it has rows for a typed text, else the search box.
+    void showEvent(QShowEvent* event) override;
+    // The search box: its help in the status bar while it has the focus, its text selected, Enter
+    // searching, Tab swallowed, letters upper-cased by the office's setting.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The status bar's help while the search box has the focus.
+    virtual QString SearchBoxHelp() const = 0;
+    // Enter in the search box.
+    virtual void SearchBoxEntered() { Search(); }
     // The rows the text finds, with a NUM field and the columns' fields.
     virtual platform::db::Recordset Query(const QString& text) = 0;
     // What column col shows of the row; by default its field's text.

@@ -34,4 +34,11 @@ bool IsJlBankComplete(const QString& journalCode)
     return !details.bank.isEmpty() && !details.branch.isEmpty() && !details.account.isEmpty() && !details.key.isEmpty();
 }
 
+QString JlBankRefusal(const QString& journalCode)
+{
+    if (IsJlBankComplete(journalCode))
+        return QString();
+    return QStringLiteral("Le RIB/IBAN du journal ") + journalCode + QStringLiteral(" n'est pas valide !");
+}
+
 } // namespace kvb

@@ -25,4 +25,8 @@ JlBankDetails GetJlBankDetails(const QString& journalCode);
 // The journal's bank code, branch code, account number and key are all filled.
 bool IsJlBankComplete(const QString& journalCode);
 
+// The refusal of a deposit-bank journal whose bank details are not complete, naming it; empty
+// when they are.
+QString JlBankRefusal(const QString& journalCode);
+
 } // namespace kvb

@@ -474,6 +474,7 @@ void FHistoIFU::SSDBGrid4_DblClick()
         bool cancelled = false;
         party.Load();
         party.init(beneficiary, QStringLiteral("4119"), 0);
+        party.IntervQuietMode = true;
         connect(party.Command2, &QPushButton::clicked, &party, [&cancelled] { cancelled = true; });
         party.Show(platform::ui::ShowMode::Modal);
         party.Unload();

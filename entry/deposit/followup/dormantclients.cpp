@@ -169,10 +169,9 @@ DormantSearch SearchDormantClients(const std::function<void(int, int)>& progress
     if (!dormantFollowUpUsed())
         return search;
     for (const Pref journal : {Pref::JlCdcDcn, Pref::JlCdcNouveauDo}) {
-        const QString code = ReadPref(journal);
-        if (!IsJlBankComplete(code)) {
+        search.message = JlBankRefusal(ReadPref(journal));
+        if (!search.message.isEmpty()) {
             search.outcome = DormantSearchOutcome::BankDetails;
-            search.message = QStringLiteral("Le RIB/IBAN du journal ") + code + QStringLiteral(" n'est pas valide !");
             return search;
         }
     }

@@ -22,9 +22,8 @@ QString CdcInterestOpeningRefusal()
     for (const Pref journal : {Pref::JlCdcDcn, Pref::JlCdcNouveauDo}) {
         if (journal == Pref::JlCdcNouveauDo && !newDoMode)
             continue;
-        const QString code = ReadPref(journal);
-        if (!IsJlBankComplete(code))
-            return QStringLiteral("Le RIB/IBAN du journal ") + code + QStringLiteral(" n'est pas valide !");
+        if (const QString refusal = JlBankRefusal(ReadPref(journal)); !refusal.isEmpty())
+            return refusal;
     }
     if (newDoMode && MainDbHasRows(QStringLiteral("SELECT NUM FROM VIREMENTS WHERE NUM4119>0")))
         return QStringLiteral("Veuillez d'abord valider les virements de type 3 (DCN/DO).");

@@ -111,10 +111,9 @@ MigrationSearch SearchMigrationAccounts()
 {
     MigrationSearch search;
     for (const Pref journal : {Pref::JlCdcDcn, Pref::JlCdcAncienDo, Pref::JlCdcNouveauDo}) {
-        const QString code = ReadPref(journal);
-        if (!IsJlBankComplete(code)) {
+        search.message = JlBankRefusal(ReadPref(journal));
+        if (!search.message.isEmpty()) {
             search.outcome = MigrationOutcome::BankDetails;
-            search.message = QStringLiteral("Le RIB/IBAN du journal ") + code + QStringLiteral(" n'est pas valide !");
             return search;
         }
     }

@@ -5,6 +5,7 @@
 #include "accounts/tasks/taskcaption.h"
 #include "accounts/ui/search/findcpt.h"
 #include "core/amounts/amounts.h"
+#include "core/settings/amountsettings.h"
 #include "core/records/year/maindb.h"
 #include "core/text/accounts/cptcode.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
@@ -76,6 +77,12 @@ void ShowAutoEntryTasks(QLabel& alert, const QString& caption, qint32 account)
     if (!alert.property(accountProperty).isValid())
         entry::OpenTasksOnDoubleClick(alert, [&alert] { return alert.property(accountProperty).toInt(); });
     alert.setProperty(accountProperty, account);
+}
+
+QString AdvanceBalanceTip(const QString& balanceCaption, const QString& shown, double advance)
+{
+    return QString(balanceCaption).replace(u':', QStringLiteral("= ")) + shown + QStringLiteral(" + Ecrit. d'avance = ")
+           + FormatMt(advance, AmountFormat());
 }
 
 } // namespace kvb

@@ -41,4 +41,8 @@ std::optional<AutoEntryAccountShown> ValidAutoEntryAccount(QWidget& dialog, QLin
 // it opens the tasks of account (its NUM).
 void ShowAutoEntryTasks(QLabel& alert, const QString& caption, qint32 account);
 
+// The tool tip of a "Solde J+1 :" value: the balance caption as an equation, the balance shown and
+// the amount of the account's entries in advance.
+QString AdvanceBalanceTip(const QString& balanceCaption, const QString& shown, double advance);
+
 } // namespace kvb

@@ -150,10 +150,7 @@ void DContreCli::FormatSoldes()
     const QString format = AmountFormat();
     Label4[0].setText(num_ == 0 ? QString() : FormatMt(balance_, format));
     Label4[2].setText(num_ == 0 ? QString() : FormatMt(balance_ + advance_, format) + u' ');
-    Label4[2].setToolTip(num_ == 0 ? QString()
-                                   : QString(balanceCaption_).replace(u':', QStringLiteral("= "))
-                                         + FormatMt(balance_, format) + QStringLiteral(" + Ecrit. d'avance = ")
-                                         + FormatMt(advance_, format));
+    Label4[2].setToolTip(num_ == 0 ? QString() : AdvanceBalanceTip(balanceCaption_, FormatMt(balance_, format), advance_));
 }
 
 void DContreCli::Consulte(int index)

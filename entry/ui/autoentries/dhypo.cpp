@@ -275,8 +275,7 @@ void DHypo::FormatSoldes()
     Label4[0].setText(transfer_.client.num == 0 ? QString() : shown(b0 - d));
     Label4[1].setText(transfer_.registry.num == 0 ? QString() : shown(b1 + d));
     Label4[2].setText(FormatMt(b0 - d + advance_, format) + u' ');
-    Label4[2].setToolTip(QString(Label3[0].text()).replace(u':', QStringLiteral("= ")) + Label4[0].text()
-                         + QStringLiteral(" + Ecrit. d'avance = ") + FormatMt(advance_, format));
+    Label4[2].setToolTip(AdvanceBalanceTip(Label3[0].text(), Label4[0].text(), advance_));
     const QString warning = transfer_.client.num == 0 ? QString() : transfer_.DebtorWarning(m);
     if (!warning.isEmpty())
         platform::ui::MsgBox(warning, platform::ui::vbInformation, QStringLiteral("Attention !"));

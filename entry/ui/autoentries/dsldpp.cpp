@@ -178,8 +178,7 @@ void DSldPP::FormatSoldes()
     Text1[2].setVisible(debit);
     Label1[2].setVisible(debit);
     Label4[2].setText(FormatMt(account.balance + advance_, format) + u' ');
-    Label4[2].setToolTip(QString(balanceCaption_).replace(u':', QStringLiteral("= ")) + shown
-                         + QStringLiteral(" + Ecrit. d'avance = ") + FormatMt(advance_, format));
+    Label4[2].setToolTip(AdvanceBalanceTip(balanceCaption_, shown, advance_));
 }
 
 void DSldPP::Consulte(int index)

@@ -206,10 +206,7 @@ void DVrtCli::FormatSoldes()
         const QString shown = account.num == 0 ? QString() : FormatMt(after, format);
         Label4[i].setText(shown);
         Label4[i + 2].setText(account.num == 0 ? QString() : FormatMt(after + advance_[size_t(i)], format) + u' ');
-        Label4[i + 2].setToolTip(account.num == 0 ? QString()
-                                                  : QString(balanceCaption_[size_t(i)]).replace(u':', QStringLiteral("= "))
-                                                        + shown + QStringLiteral(" + Ecrit. d'avance = ")
-                                                        + FormatMt(advance_[size_t(i)], format));
+        Label4[i + 2].setToolTip(account.num == 0 ? QString() : AdvanceBalanceTip(balanceCaption_[size_t(i)], shown, advance_[size_t(i)]));
     }
     const QString warning = transfer_.DebtorWarning(amount);
     if (!warning.isEmpty())

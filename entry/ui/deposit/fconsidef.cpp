@@ -8,6 +8,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/text/accounts/cptcode.h"
 #include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/windows/formplace.h"
 #include "entry/deposit/consignations/definitiveconsignations.h"
 #include "entry/deposit/consignations/definitiveconsignationsprint.h"
 #include "platform/db/values/daoconstants.h"
@@ -113,7 +114,8 @@ FConsiDef::FConsiDef(QWidget* parent) : Window(QStringLiteral("FConsiDef"), pare
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    layout->addWidget(Grid);
+    // The grid takes the height the window has beyond its design.
+    layout->addWidget(Grid, 1);
 
     Frame1 = new QGroupBox(this);
     auto* details = new QGridLayout(Frame1);
@@ -167,6 +169,7 @@ void FConsiDef::OnLoad()
 void FConsiDef::init()
 {
     SetCaption(fconsidefCaption);
+    PlaceFormAtTop(*this);
     Check1->setEnabled(false);
     Check1->setChecked(true);
     Check1->setEnabled(true);

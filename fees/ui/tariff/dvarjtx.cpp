@@ -47,7 +47,7 @@ constexpr Pref dvarjtxPrefTariffFile = Pref(420);
 
 // KVB.INI [PARAM]: 1 shows the export of the 2020 tables; "PROTECT" asks a technician before
 // the variables and formalities change.
-const QString dvarjtxIniExport = QStringLiteral("EXPORT_TARIF2020");
+const QString dvarjtxIniExport = QStringLiteral("QOR");
 const QString dvarjtxIniProtect = QStringLiteral("VARTAXE");
 
 enum DVarJTXButton { dvarjtxDupliquer = 0, dvarjtxAjouter = 1, dvarjtxModifier = 2, dvarjtxSupprimer = 3, dvarjtxImprimer = 4,
@@ -57,6 +57,9 @@ const QString dvarjtxName = QStringLiteral("Text1(53)");
 const QString dvarjtxValue = QStringLiteral("Text1(54)");
 const QString dvarjtxDate = QStringLiteral("Text1(55)");
 const QString dvarjtxRefusedTitle = QStringLiteral("Suppression interdite");
+// The grid's style sets.
+const QColor dvarjtxNegatif(255, 0, 0);
+const QColor dvarjtxPositif(0, 0, 160);
 
 struct DVarJTXColumn {
     const char* caption;
@@ -125,6 +128,7 @@ DVarJTX::DVarJTX()
     SSDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     SSDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     SSDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SSDBGrid1->Adapter().SetRowColour([this](int row) { return rowStyle(row); });
     connect(&Data1, &platform::ui::GridModel::currentChanged, this, [this](int row, int) { SSDBGrid1_RowColChange(row); });
 
     auto* layout = new QGridLayout(this);
@@ -260,6 +264,15 @@ void DVarJTX::selectRow(int row)
     Data1.SetCurrent(row, 0);
     SSDBGrid1->selectRow(row);
     SSDBGrid1_RowColChange(row);
+}
+
+QColor DVarJTX::rowStyle(int row) const
+{
+    if (view_ == TariffView::FormalityLines && std::size_t(row) < formalities_.size() && formalities_[std::size_t(row)].numTalvo > 0)
+        return dvarjtxNegatif;
+    if (view_ == TariffView::Articles && std::size_t(row) < articles_.size() && articles_[std::size_t(row)].saisissable == 1)
+        return dvarjtxPositif;
+    return {};
 }
 
 int DVarJTX::currentRow() const

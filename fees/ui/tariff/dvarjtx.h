@@ -10,6 +10,8 @@
 #include "platform/ui/windows/window.h"
 #include "platform/uiservices/gridmodel.h"
 
+#include <QColor>
+
 #include <array>
 #include <vector>
 
@@ -63,6 +65,8 @@ protected:
 private:
     bool askProtection();
     void layoutButtons();
+    // The row's style set: "Negatif" for a standard formality, "Positif" for an article typed by hand.
+    QColor rowStyle(int row) const;
     void selectRow(int row);
     void deleteRow();
     // The rule editor on rule num (-1 for a new one), then the list read again.

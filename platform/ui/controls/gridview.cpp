@@ -44,8 +44,17 @@ int GridTableModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : grid_.Cols();
 }
 
+void GridTableModel::SetRowColour(RowColour rowColour)
+{
+    rowColour_ = std::move(rowColour);
+}
+
 QVariant GridTableModel::data(const QModelIndex& index, int role) const
 {
+    if (index.isValid() && role == Qt::ForegroundRole && rowColour_) {
+        const QColor colour = rowColour_(index.row());
+        return colour.isValid() ? QVariant(colour) : QVariant();
+    }
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return QVariant();
     return cellText_(grid_.Cell(index.row(), index.column()));

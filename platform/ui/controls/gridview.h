@@ -6,6 +6,7 @@
 #include "platform/uiservices/gridmodel.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QTableView>
 #include <functional>
 
@@ -21,6 +22,10 @@ public:
     // How a cell reads on screen; by default as CStr writes it, Null blank.
     // Tests alone: the tests give cells their own text.
     void SetCellText(CellText cellText) { cellText_ = std::move(cellText); }
+    // The text colour of a whole row (a grid's style set), set before the rows are shown; an
+    // invalid colour keeps the view's own.
+    using RowColour = std::function<QColor(int row)>;
+    void SetRowColour(RowColour rowColour);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -32,6 +37,7 @@ public:
 private:
     GridModel& grid_;
     CellText cellText_;
+    RowColour rowColour_;
 };
 
 class GridView : public QTableView {
@@ -39,7 +45,7 @@ class GridView : public QTableView {
 public:
     explicit GridView(GridModel& grid, QWidget* parent = nullptr);
 
-    GridTableModel& Adapter() { return adapter_; } // tests alone: the tests reach the view's model
+    GridTableModel& Adapter() { return adapter_; } // the view's model: its row colours, and the tests' cell texts
 
 private:
     void applyColumnWidth(int col);

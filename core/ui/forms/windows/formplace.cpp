@@ -167,10 +167,15 @@ void PlaceFormTopLeft(QWidget& form)
     static const QStringList ownWidth = {
         QStringLiteral("FBail"), QStringLiteral("FBailFerm"), QStringLiteral("FLot"), QStringLiteral("FImm"),
     };
-    const QRect current = formplaceGeometryTwips(form);
-    const int width = ownWidth.contains(form.objectName()) ? current.width() : 8800;
-    const int height = formplaceMainTwips().height() - 750 - 255 - PictMenuBarMargin() - 150;
-    formplaceSetGeometryTwips(form, 0, 0, width, height);
+    PlaceFormAtTop(form, 150);
+    if (!ownWidth.contains(form.objectName()))
+        formplaceSetGeometryTwips(form, 0, 0, 8800, formplaceGeometryTwips(form).height());
+}
+
+void PlaceFormAtTop(QWidget& form, int heightMargin)
+{
+    const int height = formplaceMainTwips().height() - 750 - 255 - PictMenuBarMargin() - heightMargin;
+    formplaceSetGeometryTwips(form, 0, 0, formplaceGeometryTwips(form).width(), height);
 }
 
 void PlaceFormFillingMain(QWidget& form, bool fullWidth)

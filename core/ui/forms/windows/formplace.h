@@ -33,6 +33,10 @@ void CentreForm(QWidget& main, QWidget& form);
 // keep their width), as high as the main window leaves room for.
 void PlaceFormTopLeft(QWidget& form);
 
+// Top-left of the main window, keeping its width, as high as the main window leaves room for
+// below its menu bar less heightMargin (twips).
+void PlaceFormAtTop(QWidget& form, int heightMargin = 0);
+
 // From the load of a paged return laid out like its paper form: top-left, as high as the main
 // window's client area leaves room for and, with fullWidth, as wide; else it keeps its width.
 void PlaceFormFillingMain(QWidget& form, bool fullWidth);

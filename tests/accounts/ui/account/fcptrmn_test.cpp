@@ -15,6 +15,7 @@
 #include "tests/support/whenshownmodal.h"
 
 #include <QFile>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -176,6 +177,15 @@ TEST_F(IbanRequest, AFailedRequestSaysWhyAndListsNothing)
     dialogs.AnswerMsgBox(platform::ui::vbOK, "Veuillez effectuer une recherche pour sélectionner un compte.");
     dialog.Enregistrer_Click();
     EXPECT_EQ(dialog.command->text(), "ok");
+    dialog.Unload();
+}
+
+TEST_F(IbanRequest, EnterInTheAccountTypeListSearchesAsTheBoxesDo)
+{
+    kvb::FRmnIban dialog;
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Le nom de l'étude ou le code CRPCEN doit obligatoirement être renseigné.");
+    QTest::keyClick(dialog.Combo1, Qt::Key_Return);
     dialog.Unload();
 }
 

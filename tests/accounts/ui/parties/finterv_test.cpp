@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QThread>
 #include <QLabel>
 #include <QTest>
@@ -184,6 +185,10 @@ TEST_F(PartyWindow, ABeneficiaryCreatedFromThePartyIsListedWithItsShare)
         EXPECT_EQ(beneficiary.Combo2[4].currentText(), "rue");
         EXPECT_EQ(beneficiary.Box("IFU_ADR_NOMVOIE")->text(), "DES LILAS");
         EXPECT_FALSE(beneficiary.FrameBenef->isVisibleTo(&beneficiary));
+        EXPECT_TRUE(beneficiary.TextErr->isVisibleTo(&beneficiary)) << "the declaration list shows its anomalies";
+        const auto* shareForm = static_cast<QFormLayout*>(beneficiary.Picture2->layout());
+        EXPECT_FALSE(shareForm->labelForField(beneficiary.Box("IFU_PART"))->isVisibleTo(&beneficiary))
+            << "without a link the share hides with its caption";
         beneficiary.Box("IFU_PREN")->setText("ANNE");
         beneficiary.Combo2[2].setCurrentIndex(2);
         beneficiary.Combo2[1].setCurrentIndex(1);
@@ -194,6 +199,8 @@ TEST_F(PartyWindow, ABeneficiaryCreatedFromThePartyIsListedWithItsShare)
         beneficiary.Box("IFU_NAISS_COMMUNE")->setText("NANTES");
         beneficiary.ValidAll();
         EXPECT_EQ(beneficiary.TextErr->toPlainText(), "");
+        EXPECT_FALSE(beneficiary.TextErr->isVisibleTo(&beneficiary));
+        EXPECT_EQ(beneficiary.TitleErr->text(), "Aucune anomalie empêchant la déclaration annuelle n'a été détectée.");
         beneficiary.Command1->click();
         EXPECT_FALSE(beneficiary.isVisible());
     });

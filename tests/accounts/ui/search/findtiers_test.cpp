@@ -1,10 +1,13 @@
 #include "accounts/ui/search/dfindtiers.h"
 #include "accounts/ui/search/findtiers.h"
 #include "core/records/prefs/prefs.h"
+#include "core/ui/forms/menus/statushelp.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,6 +66,30 @@ TEST_F(ThirdPartyLookups, APlainAnswerShowsNoDialog)
     text.clear();
     EXPECT_EQ(kvb::FindTiersDas2(text), -1);
     EXPECT_EQ(text, "*");
+}
+
+TEST_F(ThirdPartyLookups, EnterLeadsFromTheBoxToTheCategoryThenToTheRowsAndTheBoxTellsTheStatusBar)
+{
+    tiers("DUP", "DUPONT");
+    QStringList status;
+    kvb::SetStatusHelpTarget([&status](const QString& text) { status << text; });
+    kvb::DFindTiers dialog;
+    dialog.Load();
+    dialog.command("INIT");
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.Text1->setFocus();
+    QApplication::processEvents();
+    dialog.Text1->setText("DUP");
+    QTest::keyClick(dialog.Text1, Qt::Key_Return);
+    EXPECT_EQ(dialog.ResultCount(), 1);
+    EXPECT_TRUE(dialog.cboCategory->hasFocus());
+    QTest::keyClick(dialog.cboCategory, Qt::Key_Return);
+    EXPECT_TRUE(dialog.SSDBGrid1->hasFocus()) << "Enter in the category goes on to the rows found";
+    dialog.Unload();
+    kvb::SetStatusHelpTarget(nullptr);
+    EXPECT_TRUE(status.contains("<*D2> ou <*DC> ou <*DH> recherche limitée au tiers DAS2"));
+    EXPECT_EQ(status.last(), QString());
 }
 
 TEST_F(ThirdPartyLookups, TheCreationIsOfferedWhereTheDirectoryCanMakeIt)

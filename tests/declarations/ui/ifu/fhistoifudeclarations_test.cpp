@@ -144,6 +144,7 @@ TEST_F(FHistoIfuDeclarationsTest, RcmBuiltCorrectedAndHandedOver)
     window.SSDBGrid4->setCurrentCell(1, 1);
     kvbtest::WhenShownModal<kvb::FInterv>([this](kvb::FInterv& party) {
         EXPECT_EQ(party.numINTERV, dupont);
+        EXPECT_TRUE(party.IntervQuietMode) << "no question about a resident abroad from the history";
         db.Execute("UPDATE INTERV SET IFU_NAISS_INSEE='75056' WHERE NUM=?", {dupont});
         party.Hide();
     });

@@ -205,6 +205,29 @@ TEST_F(DVarJTXTest, AFormalityLineIsDuplicatedUnderItsCode)
     EXPECT_EQ(column(window, 0), QStringList({"TII", "TII"}));
 }
 
+TEST_F(DVarJTXTest, StandardFormalitiesAndHandTypedArticlesShowInTheirStyleSets)
+{
+    db.Execute("INSERT INTO VARFORM (TARIF, LIB, NUMTALVO) VALUES ('TII', 'REQUISITION', 3)");
+    db.Execute("INSERT INTO VARFORM (TARIF, LIB, NUMTALVO) VALUES ('TII', 'OFFICE', 0)");
+    Article({.number = 5, .reference = "A. 444-5", .value = "10", .kind = 2});
+    Article({.number = 6, .reference = "A. 444-6", .value = "10", .kind = 2});
+    db.Execute("UPDATE D2016_ARTICLES SET SAISISSABLE=1 WHERE NUMTAXENOT=6");
+    const auto colour = [](kvb::DVarJTX& window, int row) {
+        return window.SSDBGrid1->Adapter().data(window.SSDBGrid1->Adapter().index(row, 0), Qt::ForegroundRole);
+    };
+    kvb::DVarJTX& formalities = openFromMenu(2);
+    formalities.Option1[1]->click();
+    ASSERT_EQ(column(formalities, 1), QStringList({"OFFICE", "REQUISITION"}));
+    EXPECT_FALSE(colour(formalities, 0).isValid());
+    EXPECT_EQ(colour(formalities, 1).value<QColor>(), QColor(255, 0, 0)) << "a standard formality";
+    formalities.Unload();
+    kvb::DVarJTX& articles = openFromMenu(1);
+    articles.Option1[3]->click();
+    ASSERT_EQ(column(articles, 0), QStringList({"A. 444-5", "A. 444-6"}));
+    EXPECT_FALSE(colour(articles, 0).isValid());
+    EXPECT_TRUE(colour(articles, 1).isValid()) << "an article typed by hand";
+}
+
 TEST_F(DVarJTXTest, RulesAreListedAndAUsedRuleIsKept)
 {
     db.Execute("INSERT INTO D2020_REMMOD (TRI, LIB, DTDEB) VALUES (1, 'REMISE CLIENT', ?)", {QDate(2021, 1, 1)});
@@ -266,7 +289,7 @@ TEST_F(DVarJTXTest, ClosingStoresTheDecreeAndDropsTheArticleLists)
 TEST_F(DVarJTXTest, TheExportFollowsItsKeyAndWritesTheTablesUnderAnx)
 {
     Article({.prefix = "D2020_", .number = 5, .reference = "A. 444-5", .value = "10", .kind = 2});
-    setProgramParam("EXPORT_TARIF2020", "1");
+    setProgramParam("QOR", "1");
     kvb::DVarJTX& window = openFromMenu(1);
     ASSERT_FALSE(window.Command2->isHidden());
     window.Command2->click();

@@ -211,6 +211,13 @@ TEST_F(FormPlaceTest, RentWindowsFillTheHeightLeftByTheMenuBar)
         const int height = mainHeightTwips() - 750 - 255 - c.margin - 150;
         EXPECT_EQ(frameOf(window), pixels(0, 0, c.width != 0 ? c.width : keptWidth, height));
     }
+    // A register placed at the top keeps its width and reaches down to the main window's margin.
+    picture.setVisible(true);
+    platform::ui::Window considef(QStringLiteral("FConsiDef"));
+    adopt(considef).setGeometry(50, 60, 320, 240);
+    considef.Show();
+    kvb::PlaceFormAtTop(considef);
+    EXPECT_EQ(frameOf(considef), pixels(0, 0, platform::ui::PixelsToTwipsX(320), mainHeightTwips() - 750 - 255 - 90));
     kvb::SetPictMenuBar(nullptr);
 }
 
