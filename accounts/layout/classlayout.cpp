@@ -115,4 +115,10 @@ QStringList SepaSequenceTypes()
     return {QStringLiteral("FRST"), QStringLiteral("RCUR")};
 }
 
+QStringList ReminderLevels()
+{
+    return {QStringLiteral("Pas de relance"), QStringLiteral("Relance niveau 1"), QStringLiteral("Relance niveau 2"),
+            QStringLiteral("Relance niveau 3")};
+}
+
 } // namespace kvb

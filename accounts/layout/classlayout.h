@@ -54,5 +54,6 @@ QStringList RemittanceModes();          // FCptG Combo3(0) (PROP_MODE of owners)
 QStringList RemittancePeriods();        // FCptG Combo3(1) (PROP_PER)
 QStringList TenantPaymentModes();       // FCptG Combo3(5) (PROP_MODE of tenants)
 QStringList SepaSequenceTypes();        // FCptG Combo3(6) (LOC_SEPA_SEQTP)
+QStringList ReminderLevels();           // ComboRel (RELANCE 0 to 3), also in the entry window and the account list
 
 } // namespace kvb

@@ -30,6 +30,7 @@
 
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -127,6 +128,14 @@ void FCpt::applyGridWidths()
     const std::array<int, 10> widths = ListGridWidths(platform::ui::PixelsToTwipsX(width()));
     for (int column = 0; column < 7; ++column)
         SSDBGrid1->setColumnWidth(column, platform::ui::TwipsToPixelsX(std::max(widths[std::size_t(column)], 0)));
+    // On screen the numbers keep their digits and the title takes what the grid's rows leave.
+    const int numberWidth = SSDBGrid1->columnWidth(0);
+    SSDBGrid1->resizeColumnToContents(0);
+    SSDBGrid1->setColumnWidth(0, std::max(numberWidth, SSDBGrid1->columnWidth(0)));
+    int others = 0;
+    for (int column : {0, 2, 3, 4, 5, 6})
+        others += SSDBGrid1->columnWidth(column);
+    SSDBGrid1->setColumnWidth(1, std::max(SSDBGrid1->viewport()->width() - others, platform::ui::TwipsToPixelsX(1460)));
     for (QLabel* label : {CumDeb, CumCre, DifCum, SldDeb, SldCre, DifSld})
         label->setFixedWidth(SSDBGrid1->columnWidth(4));
     const std::array<int, 10> linked = LinkedGridWidths(platform::ui::PixelsToTwipsX(width()));
@@ -295,7 +304,8 @@ void FCpt::SizeShowCpt(platform::ui::ShowMode mode)
     SSDBGrid1->setFixedHeight(platform::ui::TwipsToPixelsY(heights.listGrid));
     SetViewCpt(view);
     Show(mode);
-    applyGridWidths();
+    // The widths follow the window once the main window has laid it out.
+    QTimer::singleShot(0, this, [this] { applyGridWidths(); });
 }
 
 void FCpt::QueryUnload(bool& cancel, platform::ui::UnloadMode mode)

@@ -1,5 +1,6 @@
 // The controls of the account windows, made once when a window is created; LayoutCptClasse then
 // shows what its class uses.
+#include "accounts/layout/classlayout.h"
 #include "accounts/layout/windowsizes.h"
 #include "accounts/ui/tabs/cptentriestab.h"
 #include "accounts/ui/tabs/cpthangingtabs.h"
@@ -396,6 +397,7 @@ void FCpt::buildCombos(const std::vector<QGridLayout*>& tabs)
     placeControl(Combo2, QString(), placeOf(0, "PictType", tabs));
     connect(Combo2, &QComboBox::activated, this, [this] { Modif = QStringLiteral("*"); });
     ComboRel->setObjectName(QStringLiteral("ComboRel"));
+    ComboRel->addItems(ReminderLevels());
     placeControl(ComboRel, QString(), tabs[2]);
     FrameEnSaisie->setObjectName(QStringLiteral("FrameEnSaisie"));
     FrameEnSaisie->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold;"));

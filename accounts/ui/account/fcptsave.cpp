@@ -374,6 +374,7 @@ bool FCpt::SaveCpt()
         platform::ui::MsgBox(notice, platform::ui::vbInformation, QStringLiteral("Attention !"));
     cptRs.Requery();
     fillList();
+    ShowTotauxClasse();
     cptRs.FindFirst(QStringLiteral("NUM=?"), {result.num});
     New.clear();
     Modif.clear();

@@ -55,6 +55,7 @@ void FCpt::DeleteCptShown()
     DeleteCpt(num, rentWindow_);
     cptRs.Requery();
     fillList();
+    ShowTotauxClasse();
     // The account after the deleted one ("Suivant"), or before it in the rent window ("Précédent").
     if (cptRs.Bof() && cptRs.Eof()) {
         ShowFirstCpt();

@@ -1,5 +1,6 @@
 #include "accounts/ui/selection/flistecpt.h"
 
+#include "accounts/layout/classlayout.h"
 #include "accounts/accountlist/accountlistflags.h"
 #include "accounts/accountlist/accountlistprint.h"
 #include "accounts/records/classtable.h"
@@ -229,8 +230,8 @@ void FListeCPT::OnLoad()
             continue;
         Combo1[0].addItem(caption.chopped(3));
     }
-    ComboRel->addItems({QStringLiteral("Tous niv. relance"), QStringLiteral("Pas de relance"), QStringLiteral("Relance niveau 1"),
-                        QStringLiteral("Relance niveau 2"), QStringLiteral("Relance niveau 3")});
+    ComboRel->addItem(QStringLiteral("Tous niv. relance"));
+    ComboRel->addItems(ReminderLevels());
     Combo1[1].addItem(QStringLiteral("Toutes les catégories"), -1);
     Combo1[1].addItem(QStringLiteral("Ordinaire"), 0);
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CATCPT ORDER BY LIB"));

@@ -2,6 +2,7 @@
 // current line's payee block once its account record was saved.
 #include "entry/ui/grid/fsaisie.h"
 
+#include "accounts/layout/classlayout.h"
 #include "entry/ui/grid/entrypopupmenus.h"
 
 #include <QGridLayout>
@@ -14,8 +15,7 @@ void FSaisie::buildPanelExtras(QGridLayout* panel)
 {
     ComboRel = new QComboBox(this);
     ComboRel->setObjectName(QStringLiteral("ComboRel"));
-    ComboRel->addItems({QStringLiteral("Pas de relance"), QStringLiteral("Relance niveau 1"),
-                        QStringLiteral("Relance niveau 2"), QStringLiteral("Relance niveau 3")});
+    ComboRel->addItems(ReminderLevels());
     // The grid keeps the focus: choosing a level does not leave the cell being typed.
     ComboRel->setFocusPolicy(Qt::NoFocus);
     ComboRel->setVisible(false);

@@ -31,6 +31,8 @@ TEST_F(AccountWindows, OneWindowPerClassOpensFromTheMenus)
     EXPECT_EQ(window(1).SSDBGrid1->rowCount(), 3);
     EXPECT_EQ(window(1).Caption(), "Comptes 4110 - CLIENTS - 3 fiche(s)") << "shown, the window counts its accounts";
     EXPECT_EQ(window(1).DifSld->text(), " 0,00");
+    EXPECT_EQ(window(1).ComboRel->count(), 4);
+    EXPECT_EQ(window(1).ComboRel->currentText(), "Pas de relance");
 
     ASSERT_TRUE(commands.Run("MenuCptPart", 1));
     EXPECT_EQ(window(2).Text1[1].text(), "DURAND");
