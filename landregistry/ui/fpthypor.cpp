@@ -105,6 +105,9 @@ PointingEntry FPtHypoR::PointeRegul(const LandRegistryPointing& pointing, double
     dialog.Text1[0].setText(FormatNum(amount, AmountFormat()));
     dialog.Text1[1].setText(label);
     dialog.ChercheHypo(pointing, true);
+    // Nothing to choose from: counted as not pointed, without the dialog.
+    if (dialog.candidates_.empty())
+        return PointingEntry();
     if (dialog.candidates_.size() == 1)
         return dialog.candidates_.front();
     dialog.Show(platform::ui::ShowMode::Modal);

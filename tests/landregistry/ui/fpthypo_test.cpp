@@ -4,6 +4,7 @@
 // from another window of the program.
 #include "core/users/currentuser.h"
 #include "landregistry/ui/fpthypo.h"
+#include "landregistry/ui/fpthypor.h"
 #include "landregistry/ui/landregistrymenucommands.h"
 #include "platform/ui/windows/forms.h"
 #include "print/layout/reportheaderentryno.h"
@@ -138,6 +139,19 @@ TEST_F(FPtHypoTest, SearchWidensUntilSomethingMatchesAndUnpointAsks)
     window.Command1[1].click();
     EXPECT_EQ(kvbtest::QueryRows(db, "SELECT NOMIMP FROM CPT WHERE NUM=?", {registry}), QStringList{"31/01/2026"});
     EXPECT_EQ(kvbtest::QueryRows(db, "SELECT COUNT(*) FROM HYPOTMP"), QStringList{"2"});
+}
+
+TEST_F(FPtHypoTest, RegularisationWithoutCandidateIsReportedWithoutTheDialog)
+{
+    kvb::FPtHypo& window = open();
+    search(window, "-148,50", "HYPO A");
+    window.Command2[3].click();
+    // The regularisation booked for another amount: nothing matches 1,50.
+    db.Execute("UPDATE ECR SET MT=2 WHERE NUM=?", {regul});
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "1 écriture de régularisation n'a pu être pointée.");
+    window.Command1[2].click();
+    EXPECT_EQ(platform::ui::FindForm<kvb::FPtHypoR>(), nullptr);
+    EXPECT_EQ(kvbtest::QueryRows(db, "SELECT MT, REGUL FROM HYPOTMP WHERE NUMECR=?", {first}), QStringList{"-148,5|1,5"});
 }
 
 TEST_F(FPtHypoTest, PrintsBothSectionsToPdf)
