@@ -9,8 +9,25 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <cmath>
+#include <iterator>
 
 namespace kvb {
+
+namespace {
+
+// The list's columns: caption, width in twips (0: stretched) and alignment.
+struct FPtHypoRColumn {
+    const char* caption;
+    int twips;
+    Qt::Alignment alignment;
+};
+
+constexpr FPtHypoRColumn fpthyporColumns[] = {
+    {"Date", 975, Qt::AlignHCenter},      {"Jl", 300, Qt::AlignHCenter},         {"Pièce", 850, Qt::AlignLeft},
+    {"Libellé", 0, Qt::AlignLeft},        {"Montant", 1000, Qt::AlignRight},     {"Bordereau", 1000, Qt::AlignRight},
+    {"Régul.", 1000, Qt::AlignRight}};
+
+} // namespace
 
 FPtHypoR::FPtHypoR() : Window(QStringLiteral("FPtHypoR"))
 {
@@ -24,14 +41,17 @@ FPtHypoR::FPtHypoR() : Window(QStringLiteral("FPtHypoR"))
         Text1.Add(i, box);
         layout->addWidget(box, 0, 1 + i);
     }
-    SSDBGrid1 = new QTableWidget(0, 7, this);
+    SSDBGrid1 = new QTableWidget(0, int(std::size(fpthyporColumns)), this);
     SSDBGrid1->setObjectName(QStringLiteral("SSDBGrid1"));
-    SSDBGrid1->setHorizontalHeaderLabels(
-        {QStringLiteral("Date"), QStringLiteral("Jl"), QStringLiteral("Pièce"), QStringLiteral("Libellé"),
-         QStringLiteral("Montant"), QStringLiteral("Bordereau"), QStringLiteral("Régul.")});
     SSDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     SSDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SSDBGrid1->verticalHeader()->hide();
+    for (int column = 0; column < int(std::size(fpthyporColumns)); ++column) {
+        SSDBGrid1->setHorizontalHeaderItem(column, new QTableWidgetItem(QString::fromUtf8(fpthyporColumns[column].caption)));
+        if (fpthyporColumns[column].twips > 0)
+            SSDBGrid1->setColumnWidth(column, fpthyporColumns[column].twips / 15);
+    }
+    // The label takes what the other columns leave.
     SSDBGrid1->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     SSDBGrid1->installEventFilter(this);
     layout->addWidget(SSDBGrid1, 1, 0, 1, 3);
@@ -54,7 +74,7 @@ FPtHypoR::FPtHypoR() : Window(QStringLiteral("FPtHypoR"))
             answer(SSDBGrid1->currentRow());
     });
     ApplyFormLook(*this);
-    resize(700, 420);
+    resize(10390 / 15, 6375 / 15);
 }
 
 void FPtHypoR::ChercheHypo(const LandRegistryPointing& pointing, bool excludeFinished)
@@ -69,8 +89,11 @@ void FPtHypoR::ChercheHypo(const LandRegistryPointing& pointing, bool excludeFin
                                  QStringLiteral("%1").arg(entry.journal, 2, 10, QLatin1Char('0')), entry.piece, entry.label,
                                  FormatNum(entry.amount, format, true), FormatNum(entry.statement, format, true),
                                  std::fabs(entry.statement) >= 0.01 ? FormatNum(regul, format, true) : QString()};
-        for (int column = 0; column < 7; ++column)
-            SSDBGrid1->setItem(row, column, new QTableWidgetItem(cells[column]));
+        for (int column = 0; column < int(std::size(fpthyporColumns)); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setTextAlignment(fpthyporColumns[column].alignment | Qt::AlignVCenter);
+            SSDBGrid1->setItem(row, column, item);
+        }
     }
     if (!candidates_.empty())
         SSDBGrid1->selectRow(0);
