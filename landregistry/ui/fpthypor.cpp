@@ -15,17 +15,16 @@ namespace kvb {
 
 namespace {
 
-// The list's columns: caption, width in twips (0: stretched) and alignment.
+// The list's columns: caption and alignment.
 struct FPtHypoRColumn {
     const char* caption;
-    int twips;
     Qt::Alignment alignment;
 };
 
 constexpr FPtHypoRColumn fpthyporColumns[] = {
-    {"Date", 975, Qt::AlignHCenter},      {"Jl", 300, Qt::AlignHCenter},         {"Pièce", 850, Qt::AlignLeft},
-    {"Libellé", 0, Qt::AlignLeft},        {"Montant", 1000, Qt::AlignRight},     {"Bordereau", 1000, Qt::AlignRight},
-    {"Régul.", 1000, Qt::AlignRight}};
+    {"Date", Qt::AlignHCenter},  {"Jl", Qt::AlignHCenter},          {"Pièce", Qt::AlignLeft},     {"Libellé", Qt::AlignLeft},
+    {"Montant", Qt::AlignRight}, {"Bordereau", Qt::AlignRight}, {"Régul.", Qt::AlignRight}};
+constexpr int fpthyporLabelColumn = 3;
 
 } // namespace
 
@@ -38,6 +37,8 @@ FPtHypoR::FPtHypoR() : Window(QStringLiteral("FPtHypoR"))
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("Text1_%1").arg(i));
         box->setReadOnly(true);
+        // Shown for information: the list takes the focus, so that Enter points its row.
+        box->setFocusPolicy(Qt::NoFocus);
         Text1.Add(i, box);
         layout->addWidget(box, 0, 1 + i);
     }
@@ -46,13 +47,12 @@ FPtHypoR::FPtHypoR() : Window(QStringLiteral("FPtHypoR"))
     SSDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     SSDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SSDBGrid1->verticalHeader()->hide();
+    // The columns fit their texts; the label takes what is left.
     for (int column = 0; column < int(std::size(fpthyporColumns)); ++column) {
         SSDBGrid1->setHorizontalHeaderItem(column, new QTableWidgetItem(QString::fromUtf8(fpthyporColumns[column].caption)));
-        if (fpthyporColumns[column].twips > 0)
-            SSDBGrid1->setColumnWidth(column, fpthyporColumns[column].twips / 15);
+        SSDBGrid1->horizontalHeader()->setSectionResizeMode(
+            column, column == fpthyporLabelColumn ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
     }
-    // The label takes what the other columns leave.
-    SSDBGrid1->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     SSDBGrid1->installEventFilter(this);
     layout->addWidget(SSDBGrid1, 1, 0, 1, 3);
     connect(SSDBGrid1, &QTableWidget::cellDoubleClicked, this, [this] {
