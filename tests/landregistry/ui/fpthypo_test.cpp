@@ -1,6 +1,6 @@
 // "Pointages des hypothèques..." of the accounting menu, offscreen: the account asked, two entries
-// pointed (one for another amount than its own), its regularisation pointed by the pass, then the
-// statement finished; the pointing printed to PDF; the account reloaded when the window comes back
+// pointed (one for another amount than its own), its regularisation pointed by the pass (alone,
+// chosen among several, or with nothing to match), then the statement finished; the pointing printed to PDF; the account reloaded when the window comes back
 // from another window of the program.
 #include "core/users/currentuser.h"
 #include "landregistry/ui/fpthypo.h"
@@ -152,6 +152,24 @@ TEST_F(FPtHypoTest, RegularisationWithoutCandidateIsReportedWithoutTheDialog)
     window.Command1[2].click();
     EXPECT_EQ(platform::ui::FindForm<kvb::FPtHypoR>(), nullptr);
     EXPECT_EQ(kvbtest::QueryRows(db, "SELECT MT, REGUL FROM HYPOTMP WHERE NUMECR=?", {first}), QStringList{"-148,5|1,5"});
+}
+
+TEST_F(FPtHypoTest, SeveralCandidatesAreOfferedMostRecentFirstAndEnterPointsTheSelectedOne)
+{
+    const qint32 later = entry(4, QDate(2026, 2, 3), 1.5, "REGUL DOSSIER A BIS");
+    kvb::FPtHypo& window = open();
+    search(window, "-148,50", "HYPO A");
+    window.Command2[3].click();
+    QStringList offered;
+    kvbtest::WhenShownModal<kvb::FPtHypoR>([&offered](kvb::FPtHypoR& dialog) {
+        for (int row = 0; row < dialog.SSDBGrid1->rowCount(); ++row)
+            offered << dialog.SSDBGrid1->item(row, 1)->text() + ' ' + dialog.SSDBGrid1->item(row, 3)->text();
+        QTest::keyClick(dialog.SSDBGrid1, Qt::Key_Return);
+    });
+    window.Command1[2].click();
+    EXPECT_EQ(offered, (QStringList{"00 REGUL DOSSIER A BIS", "00 REGUL DOSSIER A"}));
+    EXPECT_EQ(kvbtest::QueryRows(db, "SELECT MT, REGUL FROM HYPOTMP WHERE NUMECR=?", {later}), QStringList{"1,5|0"});
+    EXPECT_EQ(kvbtest::QueryRows(db, "SELECT COUNT(*) FROM HYPOTMP WHERE NUMECR=?", {regul}), QStringList{"0"});
 }
 
 TEST_F(FPtHypoTest, PrintsBothSectionsToPdf)
