@@ -1,7 +1,8 @@
 // "Pointages des hypothèques..." of the accounting menu, offscreen: the account asked, two entries
 // pointed (one for another amount than its own), its regularisation pointed by the pass (alone,
-// chosen among several, or with nothing to match), then the statement finished; the pointing printed to PDF; the account reloaded when the window comes back
-// from another window of the program.
+// chosen among several, or with nothing to match), then the statement finished; the pointing
+// printed to PDF; the account reloaded when the window comes back from another window of the
+// program.
 #include "core/users/currentuser.h"
 #include "landregistry/ui/fpthypo.h"
 #include "landregistry/ui/fpthypor.h"
