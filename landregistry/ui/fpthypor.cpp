@@ -9,8 +9,24 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <cmath>
+#include <iterator>
 
 namespace kvb {
+
+namespace {
+
+// The list's columns: caption and alignment.
+struct FPtHypoRColumn {
+    const char* caption;
+    Qt::Alignment alignment;
+};
+
+constexpr FPtHypoRColumn fpthyporColumns[] = {
+    {"Date", Qt::AlignHCenter},  {"Jl", Qt::AlignHCenter},          {"Pièce", Qt::AlignLeft},     {"Libellé", Qt::AlignLeft},
+    {"Montant", Qt::AlignRight}, {"Bordereau", Qt::AlignRight}, {"Régul.", Qt::AlignRight}};
+constexpr int fpthyporLabelColumn = 3;
+
+} // namespace
 
 FPtHypoR::FPtHypoR() : Window(QStringLiteral("FPtHypoR"))
 {
@@ -21,18 +37,22 @@ FPtHypoR::FPtHypoR() : Window(QStringLiteral("FPtHypoR"))
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("Text1_%1").arg(i));
         box->setReadOnly(true);
+        // Shown for information: the list takes the focus, so that Enter points its row.
+        box->setFocusPolicy(Qt::NoFocus);
         Text1.Add(i, box);
         layout->addWidget(box, 0, 1 + i);
     }
-    SSDBGrid1 = new QTableWidget(0, 7, this);
+    SSDBGrid1 = new QTableWidget(0, int(std::size(fpthyporColumns)), this);
     SSDBGrid1->setObjectName(QStringLiteral("SSDBGrid1"));
-    SSDBGrid1->setHorizontalHeaderLabels(
-        {QStringLiteral("Date"), QStringLiteral("Jl"), QStringLiteral("Pièce"), QStringLiteral("Libellé"),
-         QStringLiteral("Montant"), QStringLiteral("Bordereau"), QStringLiteral("Régul.")});
     SSDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     SSDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SSDBGrid1->verticalHeader()->hide();
-    SSDBGrid1->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    // The columns fit their texts; the label takes what is left.
+    for (int column = 0; column < int(std::size(fpthyporColumns)); ++column) {
+        SSDBGrid1->setHorizontalHeaderItem(column, new QTableWidgetItem(QString::fromUtf8(fpthyporColumns[column].caption)));
+        SSDBGrid1->horizontalHeader()->setSectionResizeMode(
+            column, column == fpthyporLabelColumn ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    }
     SSDBGrid1->installEventFilter(this);
     layout->addWidget(SSDBGrid1, 1, 0, 1, 3);
     connect(SSDBGrid1, &QTableWidget::cellDoubleClicked, this, [this] {
@@ -54,7 +74,7 @@ FPtHypoR::FPtHypoR() : Window(QStringLiteral("FPtHypoR"))
             answer(SSDBGrid1->currentRow());
     });
     ApplyFormLook(*this);
-    resize(700, 420);
+    resize(10390 / 15, 6375 / 15);
 }
 
 void FPtHypoR::ChercheHypo(const LandRegistryPointing& pointing, bool excludeFinished)
@@ -69,8 +89,11 @@ void FPtHypoR::ChercheHypo(const LandRegistryPointing& pointing, bool excludeFin
                                  QStringLiteral("%1").arg(entry.journal, 2, 10, QLatin1Char('0')), entry.piece, entry.label,
                                  FormatNum(entry.amount, format, true), FormatNum(entry.statement, format, true),
                                  std::fabs(entry.statement) >= 0.01 ? FormatNum(regul, format, true) : QString()};
-        for (int column = 0; column < 7; ++column)
-            SSDBGrid1->setItem(row, column, new QTableWidgetItem(cells[column]));
+        for (int column = 0; column < int(std::size(fpthyporColumns)); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setTextAlignment(fpthyporColumns[column].alignment | Qt::AlignVCenter);
+            SSDBGrid1->setItem(row, column, item);
+        }
     }
     if (!candidates_.empty())
         SSDBGrid1->selectRow(0);
@@ -105,6 +128,9 @@ PointingEntry FPtHypoR::PointeRegul(const LandRegistryPointing& pointing, double
     dialog.Text1[0].setText(FormatNum(amount, AmountFormat()));
     dialog.Text1[1].setText(label);
     dialog.ChercheHypo(pointing, true);
+    // Nothing to choose from: counted as not pointed, without the dialog.
+    if (dialog.candidates_.empty())
+        return PointingEntry();
     if (dialog.candidates_.size() == 1)
         return dialog.candidates_.front();
     dialog.Show(platform::ui::ShowMode::Modal);

@@ -21,8 +21,8 @@ public:
     // Fills the list with the candidates of the regularisation amount (Text1(0)).
     void ChercheHypo(const LandRegistryPointing& pointing, bool excludeFinished);
     // The entry to point for a regularisation carried by the entry labelled label: a single
-    // candidate is taken without the dialog, otherwise the dialog is shown (also with none, for
-    // the user to see that nothing matches); num 0 when skipped.
+    // candidate is taken without the dialog, several are shown in the dialog; num 0 when skipped
+    // or when nothing matches.
     static PointingEntry PointeRegul(const LandRegistryPointing& pointing, double amount, const QString& label);
 
     platform::ui::ControlArray<QLineEdit> Text1; // 0 the regularisation, 1 the carrier's label

@@ -1,9 +1,11 @@
 // "Pointages des hypothèques..." of the accounting menu, offscreen: the account asked, two entries
-// pointed (one for another amount than its own), its regularisation pointed by the pass, then the
-// statement finished; the pointing printed to PDF; the account reloaded when the window comes back
-// from another window of the program.
+// pointed (one for another amount than its own), its regularisation pointed by the pass (alone,
+// chosen among several, or with nothing to match), then the statement finished; the pointing
+// printed to PDF; the account reloaded when the window comes back from another window of the
+// program.
 #include "core/users/currentuser.h"
 #include "landregistry/ui/fpthypo.h"
+#include "landregistry/ui/fpthypor.h"
 #include "landregistry/ui/landregistrymenucommands.h"
 #include "platform/ui/windows/forms.h"
 #include "print/layout/reportheaderentryno.h"
@@ -138,6 +140,37 @@ TEST_F(FPtHypoTest, SearchWidensUntilSomethingMatchesAndUnpointAsks)
     window.Command1[1].click();
     EXPECT_EQ(kvbtest::QueryRows(db, "SELECT NOMIMP FROM CPT WHERE NUM=?", {registry}), QStringList{"31/01/2026"});
     EXPECT_EQ(kvbtest::QueryRows(db, "SELECT COUNT(*) FROM HYPOTMP"), QStringList{"2"});
+}
+
+TEST_F(FPtHypoTest, RegularisationWithoutCandidateIsReportedWithoutTheDialog)
+{
+    kvb::FPtHypo& window = open();
+    search(window, "-148,50", "HYPO A");
+    window.Command2[3].click();
+    // The regularisation booked for another amount: nothing matches 1,50.
+    db.Execute("UPDATE ECR SET MT=2 WHERE NUM=?", {regul});
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "1 écriture de régularisation n'a pu être pointée.");
+    window.Command1[2].click();
+    EXPECT_EQ(platform::ui::FindForm<kvb::FPtHypoR>(), nullptr);
+    EXPECT_EQ(kvbtest::QueryRows(db, "SELECT MT, REGUL FROM HYPOTMP WHERE NUMECR=?", {first}), QStringList{"-148,5|1,5"});
+}
+
+TEST_F(FPtHypoTest, SeveralCandidatesAreOfferedMostRecentFirstAndEnterPointsTheSelectedOne)
+{
+    const qint32 later = entry(4, QDate(2026, 2, 3), 1.5, "REGUL DOSSIER A BIS");
+    kvb::FPtHypo& window = open();
+    search(window, "-148,50", "HYPO A");
+    window.Command2[3].click();
+    QStringList offered;
+    kvbtest::WhenShownModal<kvb::FPtHypoR>([&offered](kvb::FPtHypoR& dialog) {
+        for (int row = 0; row < dialog.SSDBGrid1->rowCount(); ++row)
+            offered << dialog.SSDBGrid1->item(row, 1)->text() + ' ' + dialog.SSDBGrid1->item(row, 3)->text();
+        QTest::keyClick(dialog.SSDBGrid1, Qt::Key_Return);
+    });
+    window.Command1[2].click();
+    EXPECT_EQ(offered, (QStringList{"00 REGUL DOSSIER A BIS", "00 REGUL DOSSIER A"}));
+    EXPECT_EQ(kvbtest::QueryRows(db, "SELECT MT, REGUL FROM HYPOTMP WHERE NUMECR=?", {later}), QStringList{"1,5|0"});
+    EXPECT_EQ(kvbtest::QueryRows(db, "SELECT COUNT(*) FROM HYPOTMP WHERE NUMECR=?", {regul}), QStringList{"0"});
 }
 
 TEST_F(FPtHypoTest, PrintsBothSectionsToPdf)
