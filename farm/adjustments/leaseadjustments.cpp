@@ -42,12 +42,14 @@ const AdjustmentColumn adjustmentsColumns[] = {
     {"N°bail", 600, false},  {"Locataire", 2000, false},   {"Propriétaire", 2000, false},
     {"Ajust. 'Fermage'", 1800, false}, {"Montant", 800, true}, {"Ajust. 'Taxes'", 1800, false},
     {"Montant", 800, true},  {"Ajust. 'Hors déclaration'", 1800, false}, {"Montant", 800, true},
+    {"Select.", 600, false},
 };
 
-QStringList adjustmentsCells(const LeaseAdjustments& row)
+QStringList adjustmentsCells(const LeaseAdjustments& row, bool marked)
 {
     const auto amount = [](double mt) { return mt == 0 ? QString() : FormatNum(mt, AmountFormat()); };
-    return {row.noBail, row.tenant, row.owner, row.libF, amount(row.mtF), row.libT, amount(row.mtT), row.libHD, amount(row.mtHD)};
+    return {row.noBail, row.tenant, row.owner, row.libF, amount(row.mtF), row.libT, amount(row.mtT), row.libHD, amount(row.mtHD),
+            marked ? QStringLiteral("Oui") : QString()};
 }
 
 void adjustmentsLine(int counter, const QStringList& cells)
@@ -68,10 +70,14 @@ void adjustmentsHeadings(const QString& title, qint16 page)
     PrintReportHeader(title, QString(), page, true, -1);
     PrintJobFont(QStringLiteral("Arial"), 8, true, false, false);
     QStringList headings;
-    for (const AdjustmentColumn& column : adjustmentsColumns)
+    qint32 right = 10;
+    for (const AdjustmentColumn& column : adjustmentsColumns) {
         headings.append(QString::fromUtf8(column.heading));
+        right += column.width / 13 + 3;
+    }
     adjustmentsLine(0, headings);
-    PrintJobLine(10, 96 + 14, 10 + 10000 / 13 + 27, 96 + 14);
+    // The underline runs under every printed column.
+    PrintJobLine(10, 96 + 14, right - 3, 96 + 14);
     PrintJobFont(QStringLiteral("Arial"), 8, false, false, false);
 }
 
@@ -129,12 +135,12 @@ void ClearAdjustment(const QList<qint32>& leases, AdjustmentKind kind)
     });
 }
 
-void PrintAdjustments(const QString& title, const QList<LeaseAdjustments>& rows)
+void PrintAdjustments(const QString& title, const QList<LeaseAdjustments>& rows, const QList<bool>& marks)
 {
     OpenPrintJob(title);
     qint16 page = 0;
     int counter = 0;
-    for (const LeaseAdjustments& row : rows) {
+    for (qsizetype i = 0; i < rows.size(); ++i) {
         if (counter > adjustmentsLinesPerPage) {
             EndPrintPage();
             counter = 0;
@@ -143,7 +149,7 @@ void PrintAdjustments(const QString& title, const QList<LeaseAdjustments>& rows)
             adjustmentsHeadings(title, ++page);
             counter = 2;
         }
-        adjustmentsLine(counter, adjustmentsCells(row));
+        adjustmentsLine(counter, adjustmentsCells(rows[i], marks.value(i)));
         ++counter;
     }
     if (page > 0)

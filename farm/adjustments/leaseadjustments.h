@@ -32,8 +32,9 @@ QList<LeaseAdjustments> LeasesWithAdjustments(const QString& invoicingDate);
 // Empties the label and amount of that kind on the leases, all or nothing.
 void ClearAdjustment(const QList<qint32>& leases, AdjustmentKind kind);
 
-// The list as a print job of that title, headings repeated at the top of each page (the job is
-// opened and closed here; the caller asks the print dialog and dispatches).
-void PrintAdjustments(const QString& title, const QList<LeaseAdjustments>& rows);
+// The list as a print job of that title, headings repeated at the top of each page, "Oui" in the
+// last column of the rows marked (the job is opened and closed here; the caller asks the print
+// dialog and dispatches).
+void PrintAdjustments(const QString& title, const QList<LeaseAdjustments>& rows, const QList<bool>& marks);
 
 } // namespace kvb::farm

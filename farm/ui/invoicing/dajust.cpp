@@ -190,7 +190,10 @@ void DAjust::Imprimer()
     PrintDialogAnswer answer;
     if (!ShowPrintDialog(title, answer))
         return;
-    PrintAdjustments(title, rows_);
+    QList<bool> marks;
+    for (int row = 0; row < MSFlexGrid2->rowCount(); ++row)
+        marks.append(MSFlexGrid2->item(row, dajustMark)->text() == QLatin1String("Oui"));
+    PrintAdjustments(title, rows_, marks);
     DispatchPrintJob(answer);
 }
 

@@ -111,6 +111,8 @@ TEST_F(DAjustTest, MarkedRowsAreClearedOfOneKindThenTheListIsPrinted)
     EXPECT_TRUE(texts.contains("page 3"));
     EXPECT_FALSE(texts.contains("page 4"));
     EXPECT_EQ(texts.count("Ajust. 'Hors déclaration'"), 3) << "the headings on each page";
+    EXPECT_EQ(texts.count("Select."), 3);
+    EXPECT_EQ(texts.count("Oui"), 3) << "the marked rows are printed marked";
 }
 
 TEST_F(DAjustTest, NoLeaseWithAnAdjustmentShowsNothing)
