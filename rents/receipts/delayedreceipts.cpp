@@ -213,19 +213,14 @@ private:
         const std::array<FeeRate, FamilyCount> rates = rent_ ? RentFeeRates(lease, overall) : FarmFeeRates(recipient.account);
         const std::vector<FeeGroup> groups = GroupFeeBases(bases, rates, rent_ ? overall : FeeRate{});
         const qint32 feeEntry = running_ + 1;
-        const OwnerFeeTotals totals = PostOwnerFeeInvoice(ecr_, {recipient.account, recipient.label, recipient.ref, tenantName_, numLf, setup_.date,
-                                                           feeAccount_, feeAccountNumber_, setup_.vatAccount, setup_.vatAccountNumber,
-                                                           setup_.vatRate},
-                                                          groups, feeEntry);
+        OwnerFeeInvoice invoice{recipient.account, recipient.label, recipient.ref, tenantName_, numLf, setup_.date,
+                                feeAccount_, feeAccountNumber_, setup_.vatAccount, setup_.vatAccountNumber, setup_.vatRate};
+        invoice.crpcen6 = setup_.crpcen6;
+        invoice.crpcen4 = setup_.crpcen4;
+        invoice.crpRate = setup_.crpRate;
+        const OwnerFeeTotals totals = PostOwnerFeeInvoice(ecr_, invoice, groups, feeEntry);
         if (std::abs(totals.vat) >= 0.01)
             running_ = feeEntry;
-        const double crpcen = RoundMtFormat(totals.netFees * setup_.crpRate, 0);
-        if (setup_.crpcen6 == 0 || setup_.crpcen4 == 0 || std::abs(crpcen) < 0.01)
-            return;
-        const QString label = QStringLiteral("CRPCEN ") + FormatNum(setup_.crpRate * 100, AmountFormat()) + QStringLiteral(" % sur honoraires ")
-                              + recipient.label;
-        ecr_.Write(RentEcrLine(running_ + 1, setup_.crpcen6, 70, setup_.date, QString(), label, -crpcen, QString(), 0));
-        ecr_.Write(RentEcrLine(running_ + 1, setup_.crpcen4, 70, setup_.date, QString(), label, crpcen, QString(), 0));
     }
 
     void insurance(qint32 lease, const LeaseOwner& recipient, const FeeBases& bases, qint32 numLf)

@@ -100,6 +100,14 @@ OwnerFeeTotals PostOwnerFeeInvoice(EcrLineWriter& lines, const OwnerFeeInvoice& 
                               QStringLiteral("De ") + invoice.ownerLabel + QStringLiteral(" - TVA S/Honoraires Gestion"), totals.vat));
         }
     }
+    const double crpcen = RoundMtFormat(totals.netFees * invoice.crpRate, 0);
+    if (invoice.crpcen6 != 0 && invoice.crpcen4 != 0 && std::abs(crpcen) >= 0.01) {
+        const qint32 entry = std::abs(totals.vat) >= 0.01 ? entryNo + 1 : entryNo;
+        const QString label = QStringLiteral("CRPCEN ") + FormatNum(invoice.crpRate * 100, AmountFormat())
+                              + QStringLiteral(" % sur honoraires ") + invoice.ownerLabel;
+        write(RentEcrLine(entry, invoice.crpcen6, 70, invoice.date, QString(), label, -crpcen));
+        write(RentEcrLine(entry, invoice.crpcen4, 70, invoice.date, QString(), label, crpcen));
+    }
     return totals;
 }
 

@@ -1,7 +1,8 @@
 // The management fees of one remittance to an owner, as an invoice with VAT: the settled fee note
 // (TAXE, its LIGNES_TAXE and the invoice number waiting for its print in FACTMP) and the fee entry
-// of journal 70 (the fee and VAT lines on the owner, the fee income and VAT-collected lines). Runs
-// inside the caller's transaction; the receipts with a delay and the collection posting share it.
+// of journal 70 (the fee and VAT lines on the owner, the fee income and VAT-collected lines), then
+// the CRPCEN contribution on the fees. Runs inside the caller's transaction; the receipts with a
+// delay and the collection posting share it.
 #pragma once
 
 #include "entry/posting/ecrlinewriter.h"
@@ -29,6 +30,10 @@ struct OwnerFeeInvoice {
     bool advance = false;
     // The collection's label of the VAT-collected line, which spells the VAT out.
     bool detailedVatLabel = false;
+    // The CRPCEN contribution on the net fees: its class-6 and class-4 accounts (0 = none) and rate.
+    qint32 crpcen6 = 0;
+    qint32 crpcen4 = 0;
+    double crpRate = 0; // a fraction
 };
 
 struct OwnerFeeTotals {
@@ -47,7 +52,8 @@ QString TakeRentInvoiceNumber(double total, bool advance, qint32 note);
 
 // Net fees = the groups' rounded fees; VAT and invoice total rounded. The invoice is made at the
 // first group whose fee is at least 0.01; every line of the entry takes entryNo and goes through
-// the caller's writer.
+// the caller's writer. The CRPCEN contribution follows, numbered after the fee entry when it has
+// VAT lines and with it otherwise, when both its accounts exist and it reaches a cent.
 OwnerFeeTotals PostOwnerFeeInvoice(EcrLineWriter& lines, const OwnerFeeInvoice& invoice, const std::vector<FeeGroup>& groups,
                                    qint32 entryNo);
 

@@ -140,12 +140,16 @@ AllocationLine AccountLine(const QString& lib)
     return line;
 }
 
+AllocationLine ExcessAccountLine(const AllocationGrid& grid)
+{
+    return AccountLine(allocationCaps(QStringLiteral("Excédent") + allocationNbsp + QStringLiteral("s/") + grid.LeaseWord()));
+}
+
 void SetSoldeAnt(AllocationGrid& grid)
 {
     if (grid.excess < 0.01)
         return;
-    AllocationLine line =
-        AccountLine(allocationCaps(QStringLiteral("Excédent") + allocationNbsp + QStringLiteral("s/") + grid.LeaseWord()));
+    AllocationLine line = ExcessAccountLine(grid);
     line.dejaRecu = AmountCell(grid.excess);
     grid.lines.push_back(line);
 }

@@ -62,6 +62,9 @@ void LF_MaintientPrefixe(AllocationGrid& grid);
 
 // The account line of an excess (SetSoldeAnt) or of a leftover (AutoVentile).
 AllocationLine AccountLine(const QString& lib);
+// The account line labelled "Excédent", no-break space, "s/" and the kind's word, in capitals when
+// entries are: the tenant's excess, a difference put on the account, a reversed excess.
+AllocationLine ExcessAccountLine(const AllocationGrid& grid);
 // Appends the account line of the tenant's excess when there is one.
 void SetSoldeAnt(AllocationGrid& grid);
 

@@ -44,15 +44,10 @@ void collectionremittanceFees(CollectionContext& context, qint32 leaseKey, const
                             context.feeAccountNumber, accounts.vatAccount, accounts.vatAccountNumber, accounts.vatRate};
     invoice.advance = context.advance;
     invoice.detailedVatLabel = true;
-    const OwnerFeeTotals totals = PostOwnerFeeInvoice(context.lines, invoice, groups, feeEntry);
-    const double crpcen = RoundMtFormat(totals.netFees * accounts.crpRate, 0);
-    if (accounts.crpcen6 == 0 || accounts.crpcen4 == 0 || !collectionremittanceMoney(crpcen))
-        return;
-    const qint32 entry = collectionremittanceMoney(totals.vat) ? feeEntry + 1 : feeEntry;
-    const QString label = QStringLiteral("CRPCEN ") + FormatNum(accounts.crpRate * 100, AmountFormat()) + QStringLiteral(" % sur honoraires ")
-                          + owner.label;
-    context.Write(RentEcrLine(entry, accounts.crpcen6, 70, accounts.date, QString(), label, -crpcen));
-    context.Write(RentEcrLine(entry, accounts.crpcen4, 70, accounts.date, QString(), label, crpcen));
+    invoice.crpcen6 = accounts.crpcen6;
+    invoice.crpcen4 = accounts.crpcen4;
+    invoice.crpRate = accounts.crpRate;
+    PostOwnerFeeInvoice(context.lines, invoice, groups, feeEntry);
 }
 
 void collectionremittanceInsurance(CollectionContext& context, qint32 leaseKey, const LeaseOwner& owner, const FeeBases& bases)

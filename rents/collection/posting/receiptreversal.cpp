@@ -54,8 +54,7 @@ void receiptreversalPaidItem(AllocationGrid& grid, const ReversedLine& line, dou
     if (rs.Eof()) {
         rs.Close();
         if (line.numLf == 0 && !receiptreversalHasCall(grid, 0) && line.label != QLatin1String("ECART DE CONVERSION") && line.mt != 0) {
-            AllocationLine account =
-                AccountLine(receiptreversalCaps(QStringLiteral("Excédent") + QChar(0x00A0) + QStringLiteral("s/") + grid.LeaseWord()));
+            AllocationLine account = ExcessAccountLine(grid);
             account.ceRecu = receiptreversalAmount(0);
             grid.lines.push_back(account);
         }

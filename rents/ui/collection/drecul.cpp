@@ -173,8 +173,7 @@ DRecuL::DRecuL()
                 grid_.lines.erase(account);
         } else if (const double difference = rents::CellAmount(lSoldeImput->text()); std::abs(difference) >= 0.01) {
             if (account == grid_.lines.end()) {
-                const QString word = platform::Val(ReadPref(Pref(52))) == 1 ? grid_.LeaseWord().toUpper() : grid_.LeaseWord();
-                grid_.lines.push_back(rents::AccountLine(QStringLiteral("Excédent") + QChar(0x00A0) + QStringLiteral("s/") + word));
+                grid_.lines.push_back(rents::ExcessAccountLine(grid_));
                 account = grid_.lines.end() - 1;
             }
             account->ceRecu = rents::AmountCell(rents::RoundAmount(rents::CellAmount(account->ceRecu) + difference));

@@ -14,6 +14,7 @@
 #include "rents/records/buildings.h"
 #include "rents/settings/rentsettings.h"
 #include "rents/ui/common/rentlaunchers.h"
+#include "rents/ui/lease/fbail.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -53,6 +54,7 @@ FAppel::FAppel() : Window(QStringLiteral("FAppel")), SSDBGrid1(new QTableWidget(
     SSDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     SSDBGrid1->verticalHeader()->hide();
     connect(SSDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) { SortBy(col); });
+    connect(SSDBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row) { OpenFicheBail(RowLease(row)); });
     auto* buttons = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
         auto* button = new QPushButton(QString::fromUtf8(fappelButtons[i]), this);

@@ -124,6 +124,13 @@ void FJustif::showEvent(QShowEvent* event)
     requery();
 }
 
+void FJustif::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && IsLoaded())
+        requery();
+    Window::changeEvent(event);
+}
+
 void FJustif::LetterOfSelected()
 {
     const ReminderLetterServices& services = InstalledReminderLetterServices();

@@ -32,6 +32,8 @@ protected:
     void OnLoad() override;
     void Unloaded() override;
     void showEvent(QShowEvent* event) override;
+    // Coming back to the window (from a lease opened on it, say) reads the list again.
+    void changeEvent(QEvent* event) override;
 
 private:
     void requery();

@@ -3,6 +3,7 @@
 // cancellation of a receipt, all or nothing.
 #include "core/settings/globalsettings.h"
 #include "core/workstation/posts/lockfile.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/collection/allocation/collectioncalls.h"
 #include "rents/collection/posting/collectionremittance.h"
 #include "rents/collection/posting/receiptreversal.h"
@@ -219,6 +220,23 @@ TEST_F(CollectionPostingTest, CalledItemsWrittenBackFromTheGrid)
     // What is left due on the lease: the reminder fees.
     EXPECT_EQ(leaseField(lease, "TOTECH"), "10");
     EXPECT_EQ(leaseField(lease, "NIVEAURELANCE"), "2");
+}
+
+TEST_F(CollectionPostingTest, EachLeaseKeepsWhatRemainsDueOnItsOwnCall)
+{
+    const qint32 second = addLease(LeaseFixtureRow{}, {addLot(buildingA, "00002", 0, QDate(1990, 5, 1))});
+    db.Execute("UPDATE BAIL SET NOBAIL='00002' WHERE NUM=?", {second});
+    db.Execute("INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT, ORIGINE) VALUES (?, 'L06', 'LOYER JUIN', 400, 1)", {second});
+    load();
+    ASSERT_EQ(receipt.leaseKeys.size(), 2u);
+    for (kvb::rents::AllocationLine& line : grid.lines)
+        if (qint32(platform::Val(line.leaseKey)) == lease && (line.code == "L06" || line.code == "C06"))
+            line.ceRecu = kvb::rents::AmountCell(line.code == "L06" ? 750 : 50);
+    receipt.amountText = "800";
+    post();
+    // Not the tenant's whole remainder (410) on both: each lease is listed and searched by its own.
+    EXPECT_EQ(leaseField(lease, "TOTECH"), "10");
+    EXPECT_EQ(leaseField(second, "TOTECH"), "400");
 }
 
 TEST_F(CollectionPostingTest, AllowanceShareAndKeptReminderLevel)

@@ -1,6 +1,7 @@
 // The rent-call letters window offscreen: which leases "Avis d'échéance..." lists, its caption,
-// a lease added through "Ajouter" and taken out through "Enlever", the sort by number, the letters
-// of the list with the closing question, and the receipt mode on the period asked.
+// the lease opened by a double click, a lease added through "Ajouter" and taken out through "Enlever",
+// the sort by number, the letters of the list with the closing question, and the receipt mode on the
+// period asked.
 #include "accounts/records/classtable.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/year/yearflags.h"
@@ -11,6 +12,7 @@
 #include "print/letters/rtf/rtfmerge.h"
 #include "rents/records/leasetemplates.h"
 #include "rents/ui/lease/dfindbail.h"
+#include "rents/ui/lease/fbail.h"
 #include "rents/ui/letters/fappel.h"
 #include "rents/ui/common/rentmenucommands.h"
 #include "tests/core/questionscript.h"
@@ -95,6 +97,16 @@ TEST_F(FAppelTest, TheDueNoticesListTheLeasesThatNeedALetter)
     window.SortBy(0);
     EXPECT_EQ(listed(window), (QList<qint32>{always, halfPaid})) << "by number";
     EXPECT_EQ(kvb::ReadPref(kvb::Pref(217)), "0");
+}
+
+TEST_F(FAppelTest, ADoubleClickOpensTheLeaseOfTheRow)
+{
+    kvb::FAppel& window = open();
+    emit window.SSDBGrid1->cellDoubleClicked(1, 0);
+    kvb::FBail* record = platform::ui::FindForm<kvb::FBail>();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->CurrentNum(), window.RowLease(1));
+    record->Unload();
 }
 
 TEST_F(FAppelTest, AddedAndTakenOutThroughTheLeaseSearch)
