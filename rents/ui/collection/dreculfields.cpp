@@ -94,6 +94,9 @@ void DRecuL::buildReceiptFields()
         receipt->addWidget(&Text1[index], place.first, place.second + 1);
     }
     receipt->addWidget(SSCommandLibAuto, 3, 4);
+    // The boxes take the width, not the automatic-label button beside them.
+    receipt->setColumnStretch(1, 1);
+    receipt->setColumnStretch(3, 1);
     receipt->addWidget(Check2, 5, 0, 1, 2);
     connect(SSCommandLibAuto, &QPushButton::clicked, this, [this] {
         LineEditLabelBox box(Text1[7]);
