@@ -89,11 +89,16 @@ void DRecuL::buildReceiptFields()
     receipt->addWidget(Combo1, 0, 1);
     const std::pair<int, std::pair<int, int>> places[] = {{1, {0, 2}}, {2, {1, 0}}, {3, {1, 2}}, {4, {2, 0}}, {5, {2, 2}},
                                                           {6, {3, 0}}, {7, {3, 2}}, {14, {4, 0}}, {15, {4, 2}}};
+    // Every box keeps room for an amount with its currency letter, however narrow the frame.
+    const int boxWidth = Text1[1].fontMetrics().horizontalAdvance(QStringLiteral("000 000 000,00 F"));
     for (const auto& [index, place] : places) {
         receipt->addWidget(captions_.value(index), place.first, place.second);
         receipt->addWidget(&Text1[index], place.first, place.second + 1);
+        Text1[index].setMinimumWidth(boxWidth);
     }
     receipt->addWidget(SSCommandLibAuto, 3, 4);
+    receipt->setColumnStretch(1, 1);
+    receipt->setColumnStretch(3, 1);
     receipt->addWidget(Check2, 5, 0, 1, 2);
     connect(SSCommandLibAuto, &QPushButton::clicked, this, [this] {
         LineEditLabelBox box(Text1[7]);
