@@ -395,9 +395,9 @@ QWidget* FBail::buildGeneral()
     auto* lotButtons = new QVBoxLayout;
     lotButtons->addWidget(addButton(Command2, QStringLiteral("Command2"), 0, QStringLiteral("Ajouter")));
     lotButtons->addWidget(addButton(Command2, QStringLiteral("Command2"), 2, QStringLiteral("Supprimer")));
-    // The long caption goes on three lines to fit the narrow column beside the lots.
+    // The long caption goes on four lines to fit the narrow column beside the lots.
     lotButtons->addWidget(addButton(Command1, QStringLiteral("Command1"), 4,
-                                    QStringLiteral("Comptabiliser les écritures\nd'assurance de cette\néchéance...")));
+                                    QStringLiteral("Comptabiliser\nles écritures\nd'assurance de\ncette échéance...")));
     lotButtons->addStretch(1);
     grid->addLayout(lotButtons, 11, 5);
     for (int index : {0, 1, 2, 4})
