@@ -10,6 +10,7 @@
 #include "core/settings/officearea.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/vb/variant/conversions.h"
+#include "rents/data/lotutilities.h"
 
 #include <QDate>
 #include <QHash>
@@ -297,6 +298,12 @@ void ComputeChargesStatement(QList<LeaseChargeLine>& lines, const QString& from,
     lines.append(provisions);
     add(QString());
     add(QStringLiteral("* TAXE D'ENLÈVEMENT D'ORDURES MÉNAGÈRES"), FormatNum(collected.householdWaste, AmountFormat()));
+    // The offices of the rent option carry over the provision kept back on the previous statement.
+    if (IsEtudeOptionLoyer()) {
+        add(QString());
+        add(QString());
+        add(QStringLiteral("PROVISION RETENUE SUR DÉCOMPTE PRÉCÉDENT"));
+    }
     add(QString());
     add(QStringLiteral("* CHARGES LOCATIVES DE CO-PROPRIÉTÉ"));
     if (ReadPref(Pref(193)).trimmed() == QLatin1String("1")) {

@@ -130,8 +130,7 @@ LeaseCollections LoadCollections(qint32 lease, qint32 tenant, int year)
     for (int col : collectionsAmountColumns) {
         const double sum = totals[std::size_t(col)];
         if (sum != 0)
-            view.cells[16][std::size_t(col)] = sum < -9999 ? QString::number(sum, 'f', 2).replace(u'.', u',')
-                                                           : FormatNum(sum, AmountFormat());
+            view.cells[16][std::size_t(col)] = FormatNum(sum, sum < -9999 ? QStringLiteral("#######.##") : AmountFormat());
     }
     view.grandBalance = totals[14];
     return view;

@@ -341,6 +341,7 @@ LeaseDeletion DeleteLease(qint32 num)
     platform::db::Database db = MainDb();
     if (LeaseHasCall(num))
         return LeaseDeletion::CurrentCall;
+    // The lease's per-code charges and its lots' link to it go as well: kept, they would name a lease that no longer exists.
     const bool done = RunUnderLockRec(lockrec::LeaseSave, [&] {
         platform::db::RunInTransaction([&] {
             for (const char* table : {"BAIL_LOT", "APPELS", "QUITTANCES", "CH_BAIL", "CH_BAIL2"})

@@ -306,7 +306,7 @@ QComboBox* FBail::addChoice(const QString& field, const QStringList& items)
                 Check(QStringLiteral("ALIGNECIVIL")).setChecked(false);
         }
         showBoxes();
-        Box(QStringLiteral("DUREE")).setVisible(Choice(QStringLiteral("TYPEBAIL")).currentIndex() == 3);
+        showDuration();
         Box(QStringLiteral("DB")).setEnabled(Choice(QStringLiteral("TYPEDB")).currentIndex() != 0);
         SetModified(true);
         // "Autre" asks for its duration, "Sans taxe" for its rate.
@@ -356,7 +356,9 @@ QWidget* FBail::buildGeneral()
     ownerBox->setLayout(owner);
     row(0, 0, QStringLiteral("Prop."), ownerBox, 3);
     row(1, 0, QStringLiteral("Durée"), addChoice(QStringLiteral("TYPEBAIL"), fbailCaptions(TypeBailCodes())));
-    row(1, 2, QStringLiteral("an(s)"), addBox(QStringLiteral("DUREE"), false, 2));
+    grid->addWidget(addBox(QStringLiteral("DUREE"), false, 2), 1, 2);
+    durationCaption_ = new QLabel(QStringLiteral("an(s)"));
+    grid->addWidget(durationCaption_, 1, 3);
     row(2, 0, QStringLiteral("Date du bail"), addBox(QStringLiteral("DTBAIL"), false, 10));
     row(2, 2, QStringLiteral("Date d'entrée"), addBox(QStringLiteral("DTENTREE"), false, 10));
     row(2, 4, QStringLiteral("Date de sortie"), addBox(QStringLiteral("DTFIN"), false, 10));
@@ -393,8 +395,9 @@ QWidget* FBail::buildGeneral()
     auto* lotButtons = new QVBoxLayout;
     lotButtons->addWidget(addButton(Command2, QStringLiteral("Command2"), 0, QStringLiteral("Ajouter")));
     lotButtons->addWidget(addButton(Command2, QStringLiteral("Command2"), 2, QStringLiteral("Supprimer")));
+    // The long caption goes on four lines to fit the narrow column beside the lots.
     lotButtons->addWidget(addButton(Command1, QStringLiteral("Command1"), 4,
-                                    QStringLiteral("Comptabiliser les écritures d'assurance de cette échéance...")));
+                                    QStringLiteral("Comptabiliser\nles écritures\nd'assurance de\ncette échéance...")));
     lotButtons->addStretch(1);
     grid->addLayout(lotButtons, 11, 5);
     for (int index : {0, 1, 2, 4})
@@ -710,6 +713,13 @@ void FBail::showCharges()
     refreshTotals();
 }
 
+void FBail::showDuration()
+{
+    const bool other = Choice(QStringLiteral("TYPEBAIL")).currentIndex() == 3;
+    Box(QStringLiteral("DUREE")).setVisible(other);
+    durationCaption_->setVisible(other);
+}
+
 void FBail::showForm()
 {
     loading_ = true;
@@ -717,7 +727,7 @@ void FBail::showForm()
     showLots();
     showCalls();
     showCharges();
-    Box(QStringLiteral("DUREE")).setVisible(form_.code(QStringLiteral("TYPEBAIL")) == 3);
+    showDuration();
     const QString civil = AligneCivilCaption(form_.code(QStringLiteral("PERIODICITE")));
     Check(QStringLiteral("ALIGNECIVIL")).setText(civil);
     Check(QStringLiteral("ALIGNECIVIL")).setVisible(!civil.isEmpty());

@@ -119,6 +119,8 @@ private:
     void showLots();
     void showCalls();
     void showCharges();
+    // The duration box and its caption, shown only for the lease type "Autre".
+    void showDuration();
     void readControls();
     void pageChanged(int page);
     void loadCollections();
@@ -154,6 +156,7 @@ private:
     // The charges page's frame and what only one mode of it shows.
     QGroupBox* chargesFrame_ = nullptr;
     QLabel* regulCaption_ = nullptr;
+    QLabel* durationCaption_ = nullptr;
     QList<QWidget*> freeLineOnly_;
     QList<QWidget*> perCodeOnly_;
 };

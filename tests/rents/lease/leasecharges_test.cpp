@@ -3,6 +3,7 @@
 #include "rents/lease/leasecharges.h"
 
 #include "core/records/prefs/prefs.h"
+#include "core/settings/programini.h"
 #include "core/workstation/posts/lockfile.h"
 #include "platform/db/statements/transaction.h"
 #include "tests/rents/rentleasefixture.h"
@@ -141,6 +142,22 @@ TEST_F(LeaseChargesTest, FreeLinesStatementTotalsAndRefundButton)
     EXPECT_TRUE(kvb::ChargesTotalsOf(kvb::ChargesMode::FreeLines, lines, 0, 390).refundEnabled);
     kvb::StoreChargeCell(kvb::ChargesMode::FreeLines, water, 2, QStringLiteral("0"), 1);
     EXPECT_EQ(water.cells[2], QString());
+}
+
+TEST_F(LeaseChargesTest, TheOfficeRentOptionAddsTheRetainedProvisionToTheSkeleton)
+{
+    kvb::WritePref(kvb::Pref(1), QStringLiteral("AGENCE DU PORT"));
+    kvb::WriteProgramParam(QStringLiteral("MOTETUDE"), QStringLiteral("AGENCE"));
+    QList<kvb::LeaseChargeLine> lines;
+    kvb::ComputeChargesStatement(lines, QStringLiteral("01/01/2026"), QStringLiteral("31/12/2026"), {300, 40});
+    kvb::WriteProgramParam(QStringLiteral("MOTETUDE"), QString());
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_EQ(lines[2].cells[1], QStringLiteral("* TAXE D'ENLÈVEMENT D'ORDURES MÉNAGÈRES"));
+    EXPECT_EQ(lines[3].cells[1], QString());
+    EXPECT_EQ(lines[4].cells[1], QString());
+    EXPECT_EQ(lines[5].cells[1], QStringLiteral("PROVISION RETENUE SUR DÉCOMPTE PRÉCÉDENT"));
+    EXPECT_EQ(lines[6].cells[1], QString());
+    EXPECT_EQ(lines[7].cells[1], QStringLiteral("* CHARGES LOCATIVES DE CO-PROPRIÉTÉ"));
 }
 
 TEST_F(LeaseChargesTest, SuggestedProvisionAndRegularisationLine)

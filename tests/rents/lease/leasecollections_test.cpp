@@ -63,5 +63,14 @@ TEST_F(LeaseCollectionsTest, RecordsLandInTheirMonthAndGroup)
     EXPECT_EQ(view.cells[16][14], QStringLiteral("-1 230,00"));
 }
 
+TEST_F(LeaseCollectionsTest, AGreatDebtTotalDropsTheGroupingAndTheTrailingZero)
+{
+    lease = addLease({}, {lotA1});
+    addCall("L07", "LOYER JUILLET 2026", 12345.6);
+    const kvb::LeaseCollections view = kvb::LoadCollections(lease, tenant, 2026);
+    EXPECT_EQ(view.cells[16][3], QStringLiteral("12 345,60"));
+    EXPECT_EQ(view.cells[16][14], QStringLiteral("-12345,6"));
+}
+
 } // namespace
 } // namespace kvbtest

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -86,6 +87,30 @@ TEST_F(FBailTest, TheRentMenuOpensTheEmptyListOfLeases)
         EXPECT_FALSE(window.SSCommand1[index].isEnabled()) << index;
     EXPECT_TRUE(window.SSCommand1[0].isEnabled());
     EXPECT_TRUE(window.SSCommand1[9].isEnabled());
+}
+
+TEST_F(FBailTest, TheDurationAndItsCaptionShowOnlyForAnotherLeaseType)
+{
+    kvb::FBail& window = openLeases();
+    window.SSCommand1_Click(0);
+    const auto caption = [&window]() -> const QLabel* {
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            if (label->text() == QStringLiteral("an(s)"))
+                return label;
+        return nullptr;
+    };
+    ASSERT_NE(caption(), nullptr);
+    EXPECT_FALSE(caption()->isVisibleTo(&window));
+    EXPECT_FALSE(window.Box("DUREE").isVisibleTo(&window));
+    const auto choose = [&window](int index) {
+        window.Choice("TYPEBAIL").setCurrentIndex(index);
+        emit window.Choice("TYPEBAIL").activated(index);
+    };
+    choose(3);
+    EXPECT_TRUE(caption()->isVisibleTo(&window));
+    EXPECT_TRUE(window.Box("DUREE").isVisibleTo(&window));
+    choose(1);
+    EXPECT_FALSE(caption()->isVisibleTo(&window));
 }
 
 TEST_F(FBailTest, TheInsuranceButtonWaitsForTheMonthlyRunOrTheCollections)
