@@ -4,6 +4,7 @@
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/dialogs/questiondialog.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
@@ -51,11 +52,15 @@ struct PrintRow {
 class StatementWriter {
 public:
     // euroRate: the switch-over's euro pass, every amount divided by it; 0 otherwise.
-    StatementWriter(const ReconciliationPrintInput& input, const QString& title, bool snapshot, double euroRate = 0)
+    // progress: the window whose "Annuler" ends the rows of this section and of the next ones.
+    StatementWriter(const ReconciliationPrintInput& input, const QString& title, bool snapshot, double euroRate = 0,
+                    ProgressWindow* progress = nullptr)
         : input_(input), title_(title), snapshot_(snapshot), fullLabels_(platform::Val(ReadPref(printFullLabels)) != 0),
-          euroRate_(euroRate)
+          euroRate_(euroRate), progress_(progress)
     {
     }
+
+    bool Stopped() const { return stopped_; }
 
     // One section: its subtitle, the rows kept, the piece totals; section is 0, 1 or 2.
     void Section(int section, const QString& subtitle, const QList<PrintRow>& rows, const QHash<QString, QDate>& pointedPieces)
@@ -69,7 +74,14 @@ public:
         bool printedOne = false;
         QString previous;
         startPage();
-        for (qsizetype i = 0; i < rows.size(); ++i) {
+        for (qsizetype i = 0; i < rows.size() && !stopped_; ++i) {
+            if (progress_ != nullptr) {
+                progress_->SetText(QStringLiteral("Préparation des données ")
+                                   + FormatNum(double(i) / double(rows.size()), QStringLiteral("###.## %")));
+                stopped_ = progress_->StopRequested();
+                if (stopped_)
+                    break;
+            }
             const PrintRow& line = rows.at(i);
             if (row_ > printRowsPerPage) {
                 ++row_;
@@ -205,6 +217,8 @@ private:
     bool snapshot_;
     bool fullLabels_;
     double euroRate_;
+    ProgressWindow* progress_;
+    bool stopped_ = false;
     QString subtitle_;
     int page_ = 0;
     qint32 row_ = 0;
@@ -308,16 +322,17 @@ QString printOnSnapshot(QString sql)
 
 // Types 1 and 2: the pieces pointed, then those left, or those left alone when nothing is pointed.
 // A switch-over pass gives its own subtitle to both sections.
-void printUsualSections(const ReconciliationPrintInput& input, const QString& title, const QHash<QString, QDate>& pointed,
-                        const QString& switchOverSubtitle, double euroRate)
+// False when the progress window's "Annuler" stopped the rows.
+bool printUsualSections(const ReconciliationPrintInput& input, const QString& title, const QHash<QString, QDate>& pointed,
+                        const QString& switchOverSubtitle, double euroRate, ProgressWindow* progress = nullptr)
 {
     const QString sortWord = input.sortSuffix.mid(3);
     const QList<PrintRow> rows = printReadRows(input.lines, false);
-    StatementWriter writer(input, title, false, euroRate);
+    StatementWriter writer(input, title, false, euroRate, progress);
     const auto subtitle = [&switchOverSubtitle](const QString& usual) { return switchOverSubtitle.isEmpty() ? usual : switchOverSubtitle; };
     if (pointed.isEmpty()) {
         writer.Section(2, subtitle(QStringLiteral("ECRITURES A POINTER - ") + sortWord), rows, pointed);
-        return;
+        return !writer.Stopped();
     }
     QDate statement;
     for (const QDate& date : pointed)
@@ -328,23 +343,25 @@ void printUsualSections(const ReconciliationPrintInput& input, const QString& ti
         (pointed.contains(row.piece) ? pointedRows : outstanding).append(row);
     writer.Section(1, subtitle(QStringLiteral("ECRITURES POINTEES - ") + sortWord + onStatement), pointedRows, pointed);
     writer.Section(2, subtitle(QStringLiteral("ECRITURES A POINTER - ") + sortWord + onStatement), outstanding, pointed);
+    return !writer.Stopped();
 }
 
 } // namespace
 
-void WriteReconciliationPages(const ReconciliationPrintInput& input, ReconciliationEdition edition, const QString& title)
+bool WriteReconciliationPages(const ReconciliationPrintInput& input, ReconciliationEdition edition, const QString& title,
+                              ProgressWindow* progress)
 {
     const QString sortWord = input.sortSuffix.mid(3);
     const QHash<QString, QDate> pointed = printPointedPieces();
     if (edition == ReconciliationEdition::Snapshot) {
-        StatementWriter writer(input, title, true);
+        StatementWriter writer(input, title, true, 0, progress);
         const PointingQuery source{printOnSnapshot(input.lines.sql), input.lines.parameters};
         writer.Section(0, QStringLiteral("ECRITURES NON-POINTEES AU ") + GetDtInspectRbq(input.journalCode)
                               + QStringLiteral(" (INSPECTION) - ") + sortWord,
                        printReadRows(source, true), pointed);
-        return;
+        return !writer.Stopped();
     }
-    printUsualSections(input, title, pointed, {}, 0);
+    return printUsualSections(input, title, pointed, {}, 0, progress);
 }
 
 void WriteSwitchOverReconciliationPages(const ReconciliationPrintInput& input, const QString& title, double euroRate)
@@ -378,13 +395,23 @@ bool PrintReconciliationStatement(const ReconciliationPrintInput& input)
             return false;
         SaveInspectionRbq(input.journalCode, printLimit(input));
     }
-    if (!input.validating)
-        OpenPrintJob(title);
-    WriteReconciliationPages(input, edition, title);
-    if (!input.validating) {
-        ClosePrintJob();
-        DispatchPrintJob(answer);
+    if (input.validating) {
+        WriteReconciliationPages(input, edition, title);
+        return true;
     }
+    ProgressWindow* progress = InstalledProgressWindow();
+    if (progress != nullptr) {
+        progress->ShowCancellable(title);
+        progress->SetText(QStringLiteral("Préparation des données..."));
+    }
+    OpenPrintJob(title);
+    const bool whole = WriteReconciliationPages(input, edition, title, progress);
+    ClosePrintJob();
+    if (progress != nullptr)
+        progress->Unload();
+    // A print stopped half-way is not sent out.
+    if (whole)
+        DispatchPrintJob(answer);
     return true;
 }
 

@@ -9,6 +9,8 @@
 
 namespace kvb {
 
+class ProgressWindow;
+
 struct ReconciliationPrintInput {
     QString caption;     // the window's caption
     QString journalCode; // sJl
@@ -30,8 +32,10 @@ enum class ReconciliationEdition { Usual = 1, UsualWithSnapshot = 2, Snapshot = 
 // False when something was cancelled (nothing printed, nothing saved).
 bool PrintReconciliationStatement(const ReconciliationPrintInput& input);
 
-// The pages of one edition written into the current job (one open already or a new one).
-void WriteReconciliationPages(const ReconciliationPrintInput& input, ReconciliationEdition edition, const QString& title);
+// The pages of one edition written into the current job (one open already or a new one). With a
+// progress window, its "Annuler" ends the rows; false then (the pages are not whole).
+bool WriteReconciliationPages(const ReconciliationPrintInput& input, ReconciliationEdition edition, const QString& title,
+                              ProgressWindow* progress = nullptr);
 
 // The franc-to-euro switch-over: the usual statement twice into the open job, subtitled "Dernier
 // ajustement bancaire avant basculement en FRF", then "... EUR" with every amount divided by the

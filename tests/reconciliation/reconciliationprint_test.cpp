@@ -1,7 +1,8 @@
 // The reconciliation statement read back from its job: sections and subtitles, the column edges
 // of the archived format, a piece's number and total once, the carried totals past 60 rows, the
-// label width of parameter 352 and the snapshot's edition.
+// label width of parameter 352, the snapshot's edition and the stop of the progress window.
 #include "accounts/bank/rbqsnapshot.h"
+#include "core/files/progress/progresswindow.h"
 #include "reconciliation/print/reconciliationprint.h"
 #include "reconciliation/print/switchoverreconciliations.h"
 #include "tests/reconciliation/reconciliationfixture.h"
@@ -168,6 +169,34 @@ TEST_F(ReconciliationPrintTest, TheSwitchOverPrintsEachJournalInFrancsThenInEuro
     EXPECT_EQ(matching(calls, QStringLiteral("[0,45]")).size(), 1);
     EXPECT_EQ(matching(calls, QStringLiteral("[ECART DE CONVERSION A COMPTABILISER APRES BASCULEMENT : ]")).size(), 1);
     EXPECT_EQ(matching(calls, QStringLiteral("[-0,01 EUR]")).size(), 1);
+}
+
+
+// A progress window whose "Annuler" is pressed once it has shown its first share.
+class StoppedAfterFirstRow : public kvb::ProgressWindow {
+public:
+    void Show(const QString&) override {}
+    void SetText(const QString& text) override { texts << text; }
+    void Unload() override {}
+    bool StopRequested() const override { return texts.size() > 1; }
+    QStringList texts;
+};
+
+TEST_F(ReconciliationPrintTest, AnnulerEndsTheRowsAndTellsThePagesAreNotWhole)
+{
+    for (int i = 0; i < 3; ++i)
+        post({.noecr = 10 + i, .date = QDate(2026, 3, 2), .jl = 5, .piece = QStringLiteral("B000000%1").arg(i), .mt = 10});
+    ASSERT_TRUE(kvb::RebuildRbq(0));
+    StoppedAfterFirstRow progress;
+    kvb::OpenPrintJob(QStringLiteral("Etat"));
+    EXPECT_FALSE(kvb::WriteReconciliationPages(input(), kvb::ReconciliationEdition::Usual, QStringLiteral("Etat"), &progress));
+    kvb::ClosePrintJob();
+    const QStringList calls = jobTexts();
+
+    EXPECT_TRUE(progress.texts.first().startsWith(QStringLiteral("Préparation des données ")));
+    EXPECT_EQ(matching(calls, QStringLiteral("[B0000000]")).size(), 1);
+    EXPECT_TRUE(matching(calls, QStringLiteral("[B0000001]")).isEmpty());
+    EXPECT_TRUE(matching(calls, QStringLiteral("[B0000002]")).isEmpty());
 }
 
 } // namespace

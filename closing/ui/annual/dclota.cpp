@@ -182,8 +182,6 @@ void DClotA::OnLoad()
         Label5[3].setText(QStringLiteral("Etape n°2"));
         Label5[2].setText(QStringLiteral("Etape n°3"));
     }
-    // Not in the program yet: the declaration.
-    Command3[3].setEnabled(false);
     if (IsArchivedExercisePath(databasePath_)) {
         Command3[2].setEnabled(false);
         Command4[0].setEnabled(false);
@@ -266,6 +264,13 @@ void DClotA::Command3_Click(int index)
                                                 "démarrer le traitement, sinon dans 'Annuler'."),
                                  vbOKCancel | vbInformation, QStringLiteral("Diagnostic")) == vbOK)
             archivedDiagnostic();
+    } else if (index == 3) {
+        // The wizard goes first: its host is copied out of it.
+        const std::function<void()> declaration = host_.declaration;
+        Unload();
+        if (declaration)
+            declaration();
+        return;
     } else if (index == 1) {
         RunClosingPrints(databasePath_);
     } else if (index == 4) {
@@ -312,6 +317,9 @@ void DClotA::Command4_Click(int index)
 {
     page1->setVisible(index == 1);
     page2->setVisible(index == 0);
+    // The two pages differ in height: the window takes the size of the one shown, so that no
+    // explanation is cut.
+    adjustSize();
 }
 
 void DClotA::keyPressEvent(QKeyEvent* event)

@@ -22,6 +22,9 @@ struct AnnualWizardHost {
     // The monthly backup kept as an archive (LaunchSauvegarde "KVBM" with the network check of
     // parameter 178); the wizard is closed first.
     std::function<void()> monthlyBackup;
+    // The main window's print-menu entry "Déclaration d'activité professionnelle..."; the wizard is
+    // closed first.
+    std::function<void()> declaration;
     // The rent and farm-lease modules in use: their classes stay out of the client lists.
     bool rentModule = false;
     bool farmModule = false;

@@ -7,6 +7,8 @@
 #include "core/settings/amountsettings.h"
 #include "entry/ui/history/dmatch.h"
 #include "platform/db/values/daoconstants.h"
+#include "platform/ui/controls/columnfit.h"
+#include "platform/uiservices/twips.h"
 #include "platform/vb/variant/conversions.h"
 
 #include <QGridLayout>
@@ -14,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace kvb {
@@ -30,6 +33,20 @@ double dclotacptNumber(const platform::Variant& value)
 QString dclotacptText(const platform::Variant& value)
 {
     return value.isNull() ? QString() : platform::CStr(value);
+}
+
+// The list's widths, grown to show whole captions and values; the grid asks for room enough to
+// show its columns side by side, the empty last one taking what is left.
+void dclotacptFitColumns(QTableWidget& grid)
+{
+    constexpr int widths[] = {1200, 2600, 1000, 1300, 1300, 1300, 1200, 1200, 1200};
+    int wanted = 2 * grid.frameWidth() + grid.verticalScrollBar()->sizeHint().width();
+    for (int column = Numero; column <= Check; ++column) {
+        platform::ui::SetColumnWidthToFit(grid, column, platform::ui::TwipsToPixelsX(widths[column]));
+        if (!grid.isColumnHidden(column))
+            wanted += grid.columnWidth(column);
+    }
+    grid.setMinimumWidth(wanted);
 }
 
 } // namespace
@@ -59,6 +76,7 @@ DClotACpt::DClotACpt()
     SSDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     SSDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SSDBGrid1->verticalHeader()->hide();
+    SSDBGrid1->horizontalHeader()->setStretchLastSection(true);
     SSDBGrid1->installEventFilter(this);
     layout->addWidget(SSDBGrid1, 4, 0);
     layout->addWidget(Command1, 5, 0, Qt::AlignRight);
@@ -122,6 +140,7 @@ void DClotACpt::init(const QString& query, const QString& title, const QString& 
         SSDBGrid1->item(row, Check)->setCheckState(flagged ? Qt::Checked : Qt::Unchecked);
     }
     rs.Close();
+    dclotacptFitColumns(*SSDBGrid1);
     if (!nums_.isEmpty())
         SSDBGrid1->selectRow(0);
     SSDBGrid1->setEnabled(true);

@@ -19,8 +19,9 @@ namespace kvb::shell {
 namespace {
 
 constexpr int annualEntryItem = 10;
+constexpr int annualEntryDeclarationItem = 41; // "Déclaration d'activité professionnelle..."
 
-AnnualWizardHost annualEntryHost(MDIMain& main)
+AnnualWizardHost annualEntryHost(MDIMain& main, MenuCommands& commands)
 {
     return {.closing = {.otherPostsRunning =
                             [] {
@@ -39,6 +40,7 @@ AnnualWizardHost annualEntryHost(MDIMain& main)
                     LaunchSauvegarde(QStringLiteral("KVBM"), ReadPref(Pref::ControleReseauAvantSauvegarde).trimmed() == "1",
                                      [&main](bool on) { main.setTimer1Enabled(on); });
                 },
+            .declaration = [&commands] { commands.Run(QStringLiteral("MenuEtat"), annualEntryDeclarationItem); },
             .rentModule = Modules().rent,
             .farmModule = Modules().farm};
 }
@@ -59,7 +61,7 @@ bool annualEntryReopening(MDIMain& main)
     return answer == ReopeningAnswer::Wizard;
 }
 
-void annualEntryRun(MDIMain& main)
+void annualEntryRun(MDIMain& main, MenuCommands& commands)
 {
     const QString caption = main.Menu(QStringLiteral("MenuUtil"))->Caption(annualEntryItem);
     const AnnualClosingGateResult result = CheckAnnualClosingEntry(caption, DraftPath(false));
@@ -82,7 +84,7 @@ void annualEntryRun(MDIMain& main)
     }
     DClotA* wizard = platform::ui::FindForm<DClotA>();
     if (wizard == nullptr) {
-        wizard = new DClotA(annualEntryHost(main));
+        wizard = new DClotA(annualEntryHost(main, commands));
         wizard->setAttribute(Qt::WA_DeleteOnClose);
         wizard->Load();
     }
@@ -94,7 +96,7 @@ void annualEntryRun(MDIMain& main)
 
 void RegisterAnnualClosingEntry(MenuCommands& commands, MDIMain& main)
 {
-    commands.Add(QStringLiteral("MenuUtil"), annualEntryItem, [&main](int) { annualEntryRun(main); });
+    commands.Add(QStringLiteral("MenuUtil"), annualEntryItem, [&main, &commands](int) { annualEntryRun(main, commands); });
 }
 
 } // namespace kvb::shell

@@ -217,8 +217,7 @@ TEST_F(AnnualWizardTest, LoadingShowsTheDatesAndFivePastSteps)
     EXPECT_EQ(shownSteps(), (QStringList{"Diagnostic des fichiers...", "Déclaration d'activité professionnelle...",
                                          "Sauvegarde mensuelle...", "Archives ASCII...", "Editions de clôture..."}));
     EXPECT_EQ(wizard.Label5[2].text(), "Etape n°5");
-    // The declaration is not in the program: its step waits.
-    EXPECT_FALSE(wizard.Command3[3].isEnabled());
+    EXPECT_TRUE(wizard.Command3[3].isEnabled());
     EXPECT_TRUE(wizard.Command3[4].isEnabled());
     EXPECT_TRUE(wizard.Command3[0].isEnabled());
     EXPECT_TRUE(wizard.Command3[1].isEnabled());
