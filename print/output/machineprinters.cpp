@@ -38,10 +38,18 @@ QStringList SystemPrinterNames()
 
 int SetDefaultPrinter(const QString& deviceName)
 {
-    if (deviceName.isEmpty() || !SystemPrinterNames().contains(deviceName))
-        return 0;
-    PrintJobEngine().PrinterDeviceName = deviceName;
-    return 1;
+    const QString trace = QStringLiteral("SetPrinter ") + deviceName;
+    TraceMsg(trace);
+    int result = 0;
+    if (!deviceName.isEmpty() && SystemPrinterNames().contains(deviceName)) {
+        PrintJobEngine().PrinterDeviceName = deviceName;
+        TraceMsg(trace + QStringLiteral(" : assignée"));
+        // The machine's default stays the office's: only the program's printer changes.
+        TraceMsg(trace + QStringLiteral(" : WM_SETTINGCHANGE"));
+        result = 1;
+    }
+    TraceMsg(trace + QStringLiteral(" : ok"));
+    return result;
 }
 
 void RedirectPrinter(const QString& deviceName)
@@ -53,14 +61,7 @@ void RedirectPrinter(const QString& deviceName)
     }
     {
         const platform::ui::Hourglass hourglass;
-        const QString trace = QStringLiteral("SetPrinter ") + deviceName;
-        TraceMsg(trace);
-        if (SetDefaultPrinter(deviceName) != 0) {
-            TraceMsg(trace + QStringLiteral(" : assignée"));
-            // The machine's default stays the office's: only the program's printer changes.
-            TraceMsg(trace + QStringLiteral(" : WM_SETTINGCHANGE"));
-        }
-        TraceMsg(trace + QStringLiteral(" : ok"));
+        SetDefaultPrinter(deviceName);
     }
     if (progress != nullptr)
         progress->Unload();

@@ -31,13 +31,14 @@ QStringList SystemPrinterNames();
 
 // SetDefaultPrinter: makes the printer of that name the program's printer
 // (CurrentPrinterDeviceName). 0, and nothing changed, when the machine has no printer of that
-// name; else 1. The machine's own default is left as the office set it.
+// name; else 1. The machine's own default is left as the office set it. The change is traced
+// ("SetPrinter " + name, then ": assignée" and ": WM_SETTINGCHANGE" when a printer matched, then
+// ": ok") when the program ini's TRACE is 1.
 int SetDefaultPrinter(const QString& deviceName);
 
 // RedirectPrinter: the same behind the progress window "Redirection de l'impression" with the line
 // "Redirection vers : " + name, for a change the user should see. A name no printer bears changes
-// nothing and says nothing. The change is traced ("SetPrinter " + name, then ": assignée" and
-// ": WM_SETTINGCHANGE" when a printer matched, then ": ok") when the program ini's TRACE is 1.
+// nothing and says nothing; the change is traced as SetDefaultPrinter traces it.
 void RedirectPrinter(const QString& deviceName);
 
 } // namespace kvb

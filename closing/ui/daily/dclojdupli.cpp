@@ -4,12 +4,14 @@
 #include "core/users/currentuser.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/twips.h"
 #include "platform/vb/variant/conversions.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 
 namespace kvb {
@@ -37,6 +39,9 @@ DCloJDupli::DCloJDupli()
     SSDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     SSDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SSDBGrid1->verticalHeader()->hide();
+    // Wide enough for both columns and the simplified-day mark.
+    SSDBGrid1->setMinimumWidth(platform::ui::TwipsToPixelsX(2500 + 4500) + 2 * SSDBGrid1->frameWidth()
+                               + SSDBGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     layout->addWidget(SSDBGrid1, 0, 0, 1, 3);
     Label1->setWordWrap(true);
     layout->addWidget(Label1, 1, 0, 1, 3);
@@ -58,6 +63,8 @@ void DCloJDupli::init()
     SSDBGrid1->clear();
     SSDBGrid1->setColumnCount(2);
     SSDBGrid1->setHorizontalHeaderLabels({QStringLiteral("Date de clôture"), QStringLiteral("Dernier n° d'écriture")});
+    SSDBGrid1->setColumnWidth(0, platform::ui::TwipsToPixelsX(2500));
+    SSDBGrid1->setColumnWidth(1, platform::ui::TwipsToPixelsX(4500));
     rows_.clear();
     platform::db::Recordset rs = MainDb().OpenRecordset(
         QStringLiteral("SELECT NUM, DATE, NOECR, TYPEJOURNEE FROM CLOJ ORDER BY DATE DESC, NOECR DESC"),

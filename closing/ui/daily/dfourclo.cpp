@@ -1,6 +1,7 @@
 #include "closing/ui/daily/dfourclo.h"
 
 #include "core/amounts/exercicedate.h"
+#include "core/ui/forms/keyboard/navkeywiring.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/variant/conversions.h"
 
@@ -22,7 +23,7 @@ QDate dfourcloDate(const QString& text)
 
 } // namespace
 
-DFourClo::DFourClo() : Window(QStringLiteral("DFourClo"))
+DFourClo::DFourClo() : Window(QStringLiteral("DFourClo")), wiring_(new NavKeyWiring(*this, this))
 {
     setWindowTitle(QStringLiteral("Duplicata de clôture"));
     auto* layout = new QGridLayout(this);
@@ -41,6 +42,7 @@ DFourClo::DFourClo() : Window(QStringLiteral("DFourClo"))
         inner->addWidget(new QLabel(QString::fromUtf8(labels[index]), frame), 1, index);
         auto* box = new QLineEdit(frame);
         box->setObjectName(QStringLiteral("Text1_%1").arg(index));
+        box->installEventFilter(wiring_);
         Text1.Add(index, box);
         inner->addWidget(box, 2, index);
     }
@@ -75,16 +77,17 @@ bool DFourClo::dateMode() const
     return Text1[0].property("tag").toString().startsWith(QLatin1String("DT"));
 }
 
-bool DFourClo::ValidControl(QLineEdit& box, QString& message)
+bool DFourClo::ValidControl(QString& prompt, QWidget& control)
 {
-    if (!box.property("tag").toString().startsWith(QLatin1String("DT")))
+    auto* box = qobject_cast<QLineEdit*>(&control);
+    if (box == nullptr || !box->property("tag").toString().startsWith(QLatin1String("DT")))
         return true;
-    QString text = box.text().trimmed();
+    QString text = box->text().trimmed();
     if (!text.isEmpty() && IsDateInExercice(text)) {
-        box.setText(text);
+        box->setText(text);
         return true;
     }
-    message = QStringLiteral("Date invalide !");
+    prompt = QStringLiteral("Date invalide !");
     return false;
 }
 
@@ -100,10 +103,10 @@ bool DFourClo::validRange()
         return true;
     }
     QString message;
-    bool valid = ValidControl(Text1[0], message);
+    bool valid = ValidControl(message, Text1[0]);
     if (valid && Text1[1].text().trimmed().isEmpty())
         Text1[1].setText(Text1[0].text());
-    valid = valid && ValidControl(Text1[1], message) && dfourcloDate(Text1[0].text()) <= dfourcloDate(Text1[1].text());
+    valid = valid && ValidControl(message, Text1[1]) && dfourcloDate(Text1[0].text()) <= dfourcloDate(Text1[1].text());
     if (!valid)
         platform::ui::MsgBox(QStringLiteral("La fourchette de dates n'est pas valide !"), platform::ui::vbExclamation,
                              QStringLiteral("Attention"));

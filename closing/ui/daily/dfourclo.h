@@ -3,6 +3,7 @@
 // the recorded closings. The caller reads res ("0" Ok, "1" Annuler) and the two boxes.
 #pragma once
 
+#include "core/ui/forms/keyboard/navkeys.h"
 #include "platform/ui/controls/controlarray.h"
 #include "platform/ui/windows/window.h"
 
@@ -14,7 +15,9 @@ class QRadioButton;
 
 namespace kvb {
 
-class DFourClo : public platform::ui::Window {
+class NavKeyWiring;
+
+class DFourClo : public platform::ui::Window, public NavForm {
     Q_OBJECT
 public:
     DFourClo();
@@ -28,8 +31,8 @@ public:
 
     void Option1_Click(int index);
     // A date box is valid when it holds a date of the exercise, rewritten completed; a number box
-    // always. message: what to say otherwise.
-    bool ValidControl(QLineEdit& box, QString& message);
+    // always. prompt: what to say otherwise. Enter and Tab check the box they leave with it.
+    bool ValidControl(QString& prompt, QWidget& control) override;
     void Command1_Click(int index);
 
 protected:
@@ -38,6 +41,8 @@ protected:
 private:
     bool dateMode() const;
     bool validRange();
+
+    NavKeyWiring* wiring_;
 };
 
 } // namespace kvb

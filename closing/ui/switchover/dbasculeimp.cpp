@@ -64,6 +64,7 @@ DBasculeImp::DBasculeImp()
 
 void DBasculeImp::SetEurosMode(bool euros)
 {
+    euros_ = euros;
     if (!euros) {
         Picture1[2].hide();
         Check1[0].setChecked(false);

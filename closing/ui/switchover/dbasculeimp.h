@@ -28,10 +28,14 @@ public:
     // Francs mode leaves out the journal of balances; euros mode the ledgers and the
     // reconciliations.
     void SetEurosMode(bool euros);
+    bool EurosMode() const { return euros_; }
     void Command1_Click(int index);
 
 protected:
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
+
+private:
+    bool euros_ = false;
 };
 
 } // namespace kvb

@@ -11,6 +11,7 @@
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
 #include "reconciliation/print/switchoverreconciliations.h"
+#include "reports/annex/annexcalc.h"
 #include "reports/annex/annexprint.h"
 #include "reports/ui/reportentries.h"
 
@@ -58,7 +59,12 @@ bool switchprintBox(const DBasculeImp& dialog, int box)
         });
     case 5: {
         const QString date = ReportHeaderValues().ReportDate;
-        return CalcAnnexe(GetTdbVersion(date) > 1 ? QStringLiteral("TDB_2011") : QStringLiteral("TDB"), date, QString(), 0);
+        // The reopening in euros adds the detail listing, to check the dashboard line by line.
+        AnnexRun().DetailMode = dialog.EurosMode();
+        const bool done =
+            CalcAnnexe(GetTdbVersion(date) > 1 ? QStringLiteral("TDB_2011") : QStringLiteral("TDB"), date, QString(), 0);
+        AnnexRun().DetailMode = false;
+        return done;
     }
     case 6:
         // Francs to the euro: the books are still in francs while this box is offered.

@@ -46,6 +46,8 @@ DdateAnnexe::DdateAnnexe()
 void DdateAnnexe::OnLoad()
 {
     ApplyFormLook(*this);
+    // Centred at the size of its controls, not at the default size of a window never shown.
+    adjustSize();
     if (QWidget* main = platform::ui::MainWindow())
         CentreForm(*main, *this);
     Text1->setText(LayoutValues().AnnexDate);

@@ -11,6 +11,7 @@
 #include "core/users/currentuser.h"
 #include "core/workstation/posts/entryusers.h"
 #include "core/workstation/posts/lockfile.h"
+#include "core/workstation/posts/workstation.h"
 #include "declarations/dap/dapchecks.h"
 #include "entry/draft/draftfile.h"
 #include "entry/ui/grid/entrymenucommands.h"
@@ -261,7 +262,7 @@ private:
             RecordLineC(QDate::fromString(ReadPref(Pref::DateComptable), QStringLiteral("dd/MM/yyyy")), lineC);
             // Funds not covered: the day closes only once the alert has gone out.
             const bool alerted = lineC >= 0 || !CoverageAlertActive() || RunCoverageAlert();
-            if (alerted && ask(ClosingConfirmQuestion(false, CurrentUser().PROFIL), vbYesNo | platform::ui::vbDefaultButton2,
+            if (alerted && ask(ClosingConfirmQuestion(!Workstation().RentProgFolder.isEmpty(), CurrentUser().PROFIL), vbYesNo | platform::ui::vbDefaultButton2,
                     QStringLiteral("Clôture journalière"))) {
                 recordClosing(title);
                 return;
@@ -282,7 +283,7 @@ private:
             if (QFile::exists(file))
                 QFile::rename(file, file.left(file.size() - 4) + QStringLiteral(".TXT"));
         }
-        if (engine_.DayExportFiles().isEmpty())
+        if (Workstation().RentProgFolder.isEmpty())
             engine_.LoadTdbValues();
     }
 

@@ -2,7 +2,10 @@
 #include "closing/ui/switchover/dbascule.h"
 #include "closing/ui/switchover/dbasculec.h"
 #include "closing/ui/switchover/dbasculeimp.h"
+#include "closing/ui/switchover/switchoverprints.h"
 #include "core/records/year/maindb.h"
+#include "platform/uiservices/scripteddialogs.h"
+#include "reports/annex/annexcalc.h"
 #include "tests/closing/daily/closingfixture.h"
 #include "tests/support/whenshownmodal.h"
 
@@ -239,6 +242,35 @@ TEST_F(SwitchOverWizardTest, ThePrintChoiceOfEachMode)
     EXPECT_EQ(euros.res->text(), "1");
     francs.Unload();
     euros.Unload();
+}
+
+// Only the dashboard of the reopening in euros comes with its detail listing.
+TEST_F(SwitchOverWizardTest, TheEuroDashboardIsComputedInDetail)
+{
+    class Watching : public ScriptedDialogs {
+    public:
+        int MsgBox(const QString& prompt, int style, const QString& title) override
+        {
+            if (prompt.startsWith("Le fichier de formules"))
+                detail << kvb::AnnexRun().DetailMode;
+            return ScriptedDialogs::MsgBox(prompt, style, title);
+        }
+        QList<bool> detail;
+    } watching;
+    const ScopedDialogService scope(watching);
+    for (const bool euros : {false, true}) {
+        kvb::DBasculeImp choice;
+        choice.Load();
+        choice.SetEurosMode(euros);
+        for (int box = 0; box <= 6; ++box)
+            choice.Check1[box].setChecked(box == 5);
+        watching.AnswerMsgBox(vbOK, "Le fichier de formules");
+        EXPECT_FALSE(kvb::RunSwitchOverPrints(choice, QStringLiteral("Editions")));
+        EXPECT_FALSE(kvb::AnnexRun().DetailMode) << "cleared afterwards";
+        choice.Unload();
+    }
+    EXPECT_EQ(watching.detail, (QList<bool>{false, true}));
+    EXPECT_EQ(watching.Unused(), 0);
 }
 
 } // namespace

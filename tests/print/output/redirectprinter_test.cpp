@@ -77,4 +77,15 @@ TEST_F(RedirectPrinter, TracesTwiceWhenNoPrinterMatchesAndFourTimesWhenOneDoes)
     kvb::RedirectPrinter(QStringLiteral("Laser"));
 }
 
+TEST_F(RedirectPrinter, ThePrintDialogsDirectChoiceIsTracedTheSameWay)
+{
+    trace(true);
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "SetPrinter Laser")
+        .AnswerMsgBox(platform::ui::vbOK, "SetPrinter Laser : assignée")
+        .AnswerMsgBox(platform::ui::vbOK, "SetPrinter Laser : WM_SETTINGCHANGE")
+        .AnswerMsgBox(platform::ui::vbOK, "SetPrinter Laser : ok");
+    EXPECT_EQ(kvb::SetDefaultPrinter(QStringLiteral("Laser")), 1);
+    EXPECT_TRUE(progress.calls.isEmpty());
+}
+
 } // namespace

@@ -141,7 +141,7 @@ TEST_F(DailyClosingMenu, AConfirmedClosingRenamesTheDayExportFiles)
         dialog.Command1[0].click();
     });
     printWhenAsked();
-    dialogs.AnswerMsgBox(platform::ui::vbYes, "");
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "attendez la fin de l'impression ...");
     frame->MenuClick(QStringLiteral("MenuCompta"), int(kvb::MenuComptaItem::ClotureJournaliere));
     kvb::Settings().RentEdition = false;
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -98,6 +99,29 @@ TEST_F(ClosingDialogs, TheRangeDialogRefusesBadRangesAndCompletesDates)
     }
 }
 
+// Enter completes a date box against the accounting date, or keeps the focus on a date it cannot read.
+TEST_F(ClosingDialogs, LeavingADateBoxOfTheRangeChecksIt)
+{
+    kvb::DFourClo range;
+    range.Load();
+    range.Show();
+    range.Text1[0].setFocus();
+    range.Text1[0].setText("12");
+    QTest::keyClick(&range.Text1[0], Qt::Key_Return);
+    EXPECT_EQ(range.Text1[0].text(), "12/03/2026");
+    range.Text1[1].setFocus();
+    range.Text1[1].setText("32");
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Date invalide !");
+    QTest::keyClick(&range.Text1[1], Qt::Key_Tab);
+    EXPECT_EQ(range.Text1[1].text(), "32");
+    EXPECT_EQ(range.focusWidget(), &range.Text1[1]);
+    range.Option1[1].click();
+    range.Text1[0].setText("abc");
+    QTest::keyClick(&range.Text1[0], Qt::Key_Return);
+    EXPECT_EQ(range.Text1[0].text(), "abc") << "a number box is checked by Ok alone";
+    range.Unload();
+}
+
 TEST_F(ClosingDialogs, TheListOfClosingsShowsNewestFirstAndHoldsProfileFiveToSimplifiedDays)
 {
     db.Execute("INSERT INTO CLOJ (DATE, NOECR, TYPEJOURNEE) VALUES (?, 12, 0)", {QDate(2026, 3, 12)});
@@ -108,6 +132,12 @@ TEST_F(ClosingDialogs, TheListOfClosingsShowsNewestFirstAndHoldsProfileFiveToSim
     ASSERT_EQ(list.SSDBGrid1->rowCount(), 2);
     EXPECT_EQ(list.SSDBGrid1->item(0, 0)->text(), "13/03/2026");
     EXPECT_EQ(list.SSDBGrid1->item(0, 1)->text(), "000015 - Journée simplifiée");
+    for (int column = 0; column < 2; ++column) {
+        const QString heading = list.SSDBGrid1->horizontalHeaderItem(column)->text();
+        const QString widest = column == 0 ? heading : list.SSDBGrid1->item(0, 1)->text();
+        EXPECT_LT(list.SSDBGrid1->fontMetrics().horizontalAdvance(widest), list.SSDBGrid1->columnWidth(column))
+            << "the whole text shows in column " << column;
+    }
     EXPECT_TRUE(list.Label1->text().contains("antérieure au 12/03/2026,"));
     kvb::CurrentUser().PROFIL = 5;
     list.SSDBGrid1->selectRow(1);
