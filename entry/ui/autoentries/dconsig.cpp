@@ -4,6 +4,7 @@
 #include "accounts/labels/expandlibauto.h"
 #include "accounts/records/classtable.h"
 #include "accounts/records/rowvalues.h"
+#include "accounts/tasks/taskcaption.h"
 #include "accounts/ui/account/accountwindows.h"
 #include "accounts/ui/search/findcpt.h"
 #include "core/amounts/amounts.h"
@@ -15,6 +16,7 @@
 #include "core/text/accounts/cptcode.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "entry/autoentries/manualreceipt.h"
+#include "entry/ui/autoentries/autoentryaccountfield.h"
 #include "entry/ui/autoentries/autoentryamountfield.h"
 #include "entry/ui/autoentries/autoentrydialogs.h"
 #include "entry/ui/history/dmatch.h"
@@ -126,6 +128,13 @@ DConsig::DConsig(FSaisie& entry, QWidget* parent) : AutoEntryWindow(QStringLiter
     grid->addWidget(&Label3[0], 1, 2);
     grid->addWidget(&Label4[0], 1, 3);
     grid->addWidget(&Label4[4], 1, 4);
+    lTaches = new QLabel(Frame1);
+    lTaches->setObjectName(QStringLiteral("lTaches"));
+    lblDTI = new QLabel(Frame1);
+    lblDTI->setObjectName(QStringLiteral("lblDTI"));
+    lblDTI->setVisible(false);
+    grid->addWidget(lTaches, 0, 4);
+    grid->addWidget(lblDTI, 2, 3, 1, 2);
     grid->addWidget(lblNoLF, 2, 0);
     grid->addWidget(ColNoLF, 2, 1);
     grid->addWidget(&Label1[1], 3, 0);
@@ -218,6 +227,9 @@ void DConsig::clearAll()
     consignation_.clientAffaire.clear();
     clientAdvance_ = 0;
     missingCaseShown_ = false;
+    ShowAutoEntryTasks(*lTaches, QString(), 0);
+    lblDTI->clear();
+    lblDTI->setVisible(false);
     for (int i : {0, 1, 2, 4, 5, 6})
         Text1[i].clear();
     Label2[0].clear();
@@ -293,6 +305,7 @@ bool DConsig::validClient()
         return false;
     if (dconsigClassCodeAlone(Text1[0], text))
         return false;
+    ShowAutoEntryTasks(*lTaches, QString(), 0);
     qint32 found = 0;
     {
         platform::ui::Hourglass busy;
@@ -329,6 +342,9 @@ bool DConsig::validClient()
     Text1[0].setText(client.code);
     Label2[0].setText(client.name);
     Label3[0].setText(consignation_.clientAffaire);
+    ShowAutoEntryTasks(*lTaches, GetTaskTabCaption(found), found);
+    lblDTI->setText(texts.mentionDti);
+    lblDTI->setVisible(!texts.mentionDti.isEmpty());
     const QString classCode = client.code.left(4);
     const bool owner = classCode == QLatin1String("4112") || classCode == QLatin1String("4114");
     ColNoLF->clear();
@@ -731,9 +747,11 @@ bool DConsig::eventFilter(QObject* watched, QEvent* event)
             Text1[i].insert(QStringLiteral(","));
             return true;
         }
+        if (TypeCapitalIfPref(Text1[i], *key))
+            return true;
         return AutoEntryWindow::eventFilter(watched, event);
     }
-    if (MoveAmongCommands(Command1, watched, forward, back, Text1[5], Text1[0]))
+    if (MoveAmongCommands(Command1, watched, forward, back, Text1[5].isHidden() ? Text1[3] : Text1[5], Text1[0]))
         return true;
     return AutoEntryWindow::eventFilter(watched, event);
 }

@@ -57,6 +57,8 @@ public:
     QLabel* lblNoLF = nullptr;
     QLabel* lblSigne = nullptr;
     QLabel* lblDroits = nullptr;
+    QLabel* lTaches = nullptr; // the client's task alert
+    QLabel* lblDTI = nullptr;  // the client's held-lines mention
     QGroupBox* Frame1 = nullptr;
 
     const ConsignationEntry& Model() const { return consignation_; }

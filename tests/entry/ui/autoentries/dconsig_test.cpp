@@ -2,6 +2,7 @@
 // regime with CDCNet-EDI the order and the journal-41 move are written at once; without EDI its
 // four lines wait in the grid.
 #include "accounts/accountlist/accountlistflags.h"
+#include "core/settings/uppercaseentry.h"
 #include "entry/ui/autoentries/dconsig.h"
 #include "tests/entry/deposit/depositfixture.h"
 #include "tests/entry/ui/autoentries/autoentryfixture.h"
@@ -91,6 +92,22 @@ TEST_F(DConsigTest, AClientOfClass4119IsRefusedAndEscDoesNotCancel)
     });
     ASSERT_TRUE(commands.Run("MenuMakro", 5));
     EXPECT_EQ(count("SELECT NUM FROM ECR", {}), 0);
+}
+
+TEST_F(DConsigTest, TheClientShowsItsTaskAlertAndTheReasonFollowsTheCapitalsChoice)
+{
+    db.Execute("INSERT INTO TACHES (NUMLIEN, LIB, CLO) VALUES (?, 'RAPPELER', 0)", {client});
+    kvbtest::WhenShownModal<kvb::DConsig>([this](kvb::DConsig& dialog) {
+        type(dialog, 0, "4110-000123");
+        EXPECT_EQ(dialog.lTaches->text(), "Tâche (1)");
+        kvb::SetUpperCaseEntry(true);
+        dialog.Text1[5].clear();
+        QTest::keyClicks(&dialog.Text1[5], "decision");
+        kvb::SetUpperCaseEntry(false);
+        EXPECT_EQ(dialog.Text1[5].text(), "DECISION");
+        dialog.Command1[2].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 5));
 }
 
 TEST_F(DConsigTest, EmptyingTheCaseWithoutEdiClosesItWithTheInterestLine)
