@@ -26,9 +26,13 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QScopedValueRollback>
+#include <QTimer>
 
 namespace kvb {
 
@@ -104,6 +108,12 @@ DConsig::DConsig(FSaisie& entry, QWidget* parent) : AutoEntryWindow(QStringLiter
         const QString label = ColNoLF->itemData(row).toString().section(QChar(0x00A0), 0, 0).trimmed();
         if (!label.isEmpty())
             Text1[5].setText((QStringLiteral("DEPOT GARANTIE ") + label).trimmed());
+    });
+    // Whatever way the field is left, the operation goes by the reference as typed; the missing
+    // journal is said once, when the field is validated.
+    connect(&Text1[2], &QLineEdit::textEdited, this, [this] {
+        referenceChanged(false);
+        FormatSoldes();
     });
     chkNonEdi = new QCheckBox(QStringLiteral("Opération saisie précédemment via CDCNet"), Frame1);
     chkNonEdi->setObjectName(QStringLiteral("chkNonEdi"));
@@ -411,11 +421,11 @@ void DConsig::showCase()
     referenceChanged();
 }
 
-void DConsig::referenceChanged()
+void DConsig::referenceChanged(bool tell)
 {
     consignation_.reference = Text1[2].text().trimmed();
     Text1[6].setText(consignation_.DoJournalCode());
-    validJournal(6);
+    validJournal(6, tell);
     RefreshCloAff();
 }
 
@@ -479,7 +489,7 @@ void DConsig::newCase()
     Valid(3);
 }
 
-bool DConsig::validJournal(int index)
+bool DConsig::validJournal(int index, bool tell)
 {
     const ConsignationJournal journal = ConsignationEntry::ReadJournal(Text1[index].text());
     const int label = index == 3 ? 2 : 3;
@@ -491,7 +501,7 @@ bool DConsig::validJournal(int index)
     if (Text1[index].text().trimmed().isEmpty())
         return false;
     if (journal.num == 0) {
-        if (isVisible())
+        if (tell && isVisible())
             platform::ui::MsgBox(QStringLiteral("Ce journal n'existe pas !"), platform::ui::vbExclamation, dconsigAttention);
         return false;
     }
@@ -688,6 +698,37 @@ void DConsig::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape)
         return;
     AutoEntryWindow::keyPressEvent(event);
+}
+
+void DConsig::changeEvent(QEvent* event)
+{
+    AutoEntryWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    // A message box of the dialog's own checks is not another window the user went to.
+    if (!isActiveWindow()) {
+        awayInMessage_ = qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr;
+        return;
+    }
+    if (!reactivating_ && !awayInMessage_)
+        QTimer::singleShot(0, this, [this] { activated(); });
+}
+
+// Back from the account window ("Fiche..."), the case's reference or "Affaire" may have been
+// completed there: the client and its 4119 account are read again.
+void DConsig::activated()
+{
+    if (reactivating_ || !isVisible())
+        return;
+    const QScopedValueRollback guard(reactivating_, true);
+    if (consignation_.deposit.num != 0 && Text1[2].text().trimmed().isEmpty()) {
+        Valid(0);
+        Valid(1);
+        Text1[4].setFocus();
+        Text1[4].selectAll();
+    } else if (consignation_.client.num != 0 && consignation_.deposit.num == 0) {
+        Text1[1].setFocus();
+    }
 }
 
 bool DConsig::eventFilter(QObject* watched, QEvent* event)
