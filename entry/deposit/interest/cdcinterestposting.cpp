@@ -53,7 +53,6 @@ void cdcPost(const CdcInterestGrid& grid, const CdcInterestRequest& request, con
              qint32 interestAccount, CdcInterestPosted& posted)
 {
     const bool newDoMode = NewDepositAccountMode();
-    WritePref(cdcExcludeSettledPref, request.excludeSettled ? QStringLiteral("1") : QStringLiteral("0"));
     qint32 noEcr = GetLastNoEcr(false, QString(), true);
     const QString period = QStringLiteral(" - INTERETS DU ") + cdcDay(request.from) + QStringLiteral(" AU ");
     qsizetype i = 0;
@@ -106,6 +105,8 @@ CdcInterestPosted PostCdcInterest(const CdcInterestGrid& grid, const CdcInterest
 {
     CdcInterestPosted posted;
     posted.lockTaken = RunUnderLockRec(lockrec::Posting, [&] {
+        // The choice is kept for the next distribution, even when the interest account is missing.
+        WritePref(cdcExcludeSettledPref, request.excludeSettled ? QStringLiteral("1") : QStringLiteral("0"));
         const std::optional<CdcInterestAccount> interest = ReadCdcInterestAccount();
         if (!interest) {
             posted.interestAccountMissing = true;

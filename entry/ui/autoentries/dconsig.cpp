@@ -4,6 +4,7 @@
 #include "accounts/labels/expandlibauto.h"
 #include "accounts/records/classtable.h"
 #include "accounts/records/rowvalues.h"
+#include "accounts/tasks/taskcaption.h"
 #include "accounts/ui/account/accountwindows.h"
 #include "accounts/ui/search/findcpt.h"
 #include "core/amounts/amounts.h"
@@ -15,6 +16,7 @@
 #include "core/text/accounts/cptcode.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "entry/autoentries/manualreceipt.h"
+#include "entry/ui/autoentries/autoentryaccountfield.h"
 #include "entry/ui/autoentries/autoentryamountfield.h"
 #include "entry/ui/autoentries/autoentrydialogs.h"
 #include "entry/ui/history/dmatch.h"
@@ -24,9 +26,13 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QScopedValueRollback>
+#include <QTimer>
 
 namespace kvb {
 
@@ -103,6 +109,12 @@ DConsig::DConsig(FSaisie& entry, QWidget* parent) : AutoEntryWindow(QStringLiter
         if (!label.isEmpty())
             Text1[5].setText((QStringLiteral("DEPOT GARANTIE ") + label).trimmed());
     });
+    // Whatever way the field is left, the operation goes by the reference as typed; the missing
+    // journal is said once, when the field is validated.
+    connect(&Text1[2], &QLineEdit::textEdited, this, [this] {
+        referenceChanged(false);
+        FormatSoldes();
+    });
     chkNonEdi = new QCheckBox(QStringLiteral("Opération saisie précédemment via CDCNet"), Frame1);
     chkNonEdi->setObjectName(QStringLiteral("chkNonEdi"));
     connect(chkNonEdi, &QCheckBox::toggled, this, [this](bool ticked) {
@@ -126,6 +138,13 @@ DConsig::DConsig(FSaisie& entry, QWidget* parent) : AutoEntryWindow(QStringLiter
     grid->addWidget(&Label3[0], 1, 2);
     grid->addWidget(&Label4[0], 1, 3);
     grid->addWidget(&Label4[4], 1, 4);
+    lTaches = new QLabel(Frame1);
+    lTaches->setObjectName(QStringLiteral("lTaches"));
+    lblDTI = new QLabel(Frame1);
+    lblDTI->setObjectName(QStringLiteral("lblDTI"));
+    lblDTI->setVisible(false);
+    grid->addWidget(lTaches, 0, 4);
+    grid->addWidget(lblDTI, 2, 3, 1, 2);
     grid->addWidget(lblNoLF, 2, 0);
     grid->addWidget(ColNoLF, 2, 1);
     grid->addWidget(&Label1[1], 3, 0);
@@ -218,6 +237,9 @@ void DConsig::clearAll()
     consignation_.clientAffaire.clear();
     clientAdvance_ = 0;
     missingCaseShown_ = false;
+    ShowAutoEntryTasks(*lTaches, QString(), 0);
+    lblDTI->clear();
+    lblDTI->setVisible(false);
     for (int i : {0, 1, 2, 4, 5, 6})
         Text1[i].clear();
     Label2[0].clear();
@@ -293,6 +315,7 @@ bool DConsig::validClient()
         return false;
     if (dconsigClassCodeAlone(Text1[0], text))
         return false;
+    ShowAutoEntryTasks(*lTaches, QString(), 0);
     qint32 found = 0;
     {
         platform::ui::Hourglass busy;
@@ -329,6 +352,9 @@ bool DConsig::validClient()
     Text1[0].setText(client.code);
     Label2[0].setText(client.name);
     Label3[0].setText(consignation_.clientAffaire);
+    ShowAutoEntryTasks(*lTaches, GetTaskTabCaption(found), found);
+    lblDTI->setText(texts.mentionDti);
+    lblDTI->setVisible(!texts.mentionDti.isEmpty());
     const QString classCode = client.code.left(4);
     const bool owner = classCode == QLatin1String("4112") || classCode == QLatin1String("4114");
     ColNoLF->clear();
@@ -395,11 +421,11 @@ void DConsig::showCase()
     referenceChanged();
 }
 
-void DConsig::referenceChanged()
+void DConsig::referenceChanged(bool tell)
 {
     consignation_.reference = Text1[2].text().trimmed();
     Text1[6].setText(consignation_.DoJournalCode());
-    validJournal(6);
+    validJournal(6, tell);
     RefreshCloAff();
 }
 
@@ -463,7 +489,7 @@ void DConsig::newCase()
     Valid(3);
 }
 
-bool DConsig::validJournal(int index)
+bool DConsig::validJournal(int index, bool tell)
 {
     const ConsignationJournal journal = ConsignationEntry::ReadJournal(Text1[index].text());
     const int label = index == 3 ? 2 : 3;
@@ -475,7 +501,7 @@ bool DConsig::validJournal(int index)
     if (Text1[index].text().trimmed().isEmpty())
         return false;
     if (journal.num == 0) {
-        if (isVisible())
+        if (tell && isVisible())
             platform::ui::MsgBox(QStringLiteral("Ce journal n'existe pas !"), platform::ui::vbExclamation, dconsigAttention);
         return false;
     }
@@ -674,6 +700,37 @@ void DConsig::keyPressEvent(QKeyEvent* event)
     AutoEntryWindow::keyPressEvent(event);
 }
 
+void DConsig::changeEvent(QEvent* event)
+{
+    AutoEntryWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    // A message box of the dialog's own checks is not another window the user went to.
+    if (!isActiveWindow()) {
+        awayInMessage_ = qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr;
+        return;
+    }
+    if (!reactivating_ && !awayInMessage_)
+        QTimer::singleShot(0, this, [this] { activated(); });
+}
+
+// Back from the account window ("Fiche..."), the case's reference or "Affaire" may have been
+// completed there: the client and its 4119 account are read again.
+void DConsig::activated()
+{
+    if (reactivating_ || !isVisible())
+        return;
+    const QScopedValueRollback guard(reactivating_, true);
+    if (consignation_.deposit.num != 0 && Text1[2].text().trimmed().isEmpty()) {
+        Valid(0);
+        Valid(1);
+        Text1[4].setFocus();
+        Text1[4].selectAll();
+    } else if (consignation_.client.num != 0 && consignation_.deposit.num == 0) {
+        Text1[1].setFocus();
+    }
+}
+
 bool DConsig::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
@@ -731,9 +788,11 @@ bool DConsig::eventFilter(QObject* watched, QEvent* event)
             Text1[i].insert(QStringLiteral(","));
             return true;
         }
+        if (TypeCapitalIfPref(Text1[i], *key))
+            return true;
         return AutoEntryWindow::eventFilter(watched, event);
     }
-    if (MoveAmongCommands(Command1, watched, forward, back, Text1[5], Text1[0]))
+    if (MoveAmongCommands(Command1, watched, forward, back, Text1[5].isHidden() ? Text1[3] : Text1[5], Text1[0]))
         return true;
     return AutoEntryWindow::eventFilter(watched, event);
 }

@@ -57,6 +57,8 @@ public:
     QLabel* lblNoLF = nullptr;
     QLabel* lblSigne = nullptr;
     QLabel* lblDroits = nullptr;
+    QLabel* lTaches = nullptr; // the client's task alert
+    QLabel* lblDTI = nullptr;  // the client's held-lines mention
     QGroupBox* Frame1 = nullptr;
 
     const ConsignationEntry& Model() const { return consignation_; }
@@ -65,15 +67,18 @@ protected:
     void OnLoad() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     bool validClient();
     bool linkCase(bool byKey);
     bool validCase();
-    bool validJournal(int index);
+    // tell: a missing journal is said (while the dialog is shown).
+    bool validJournal(int index, bool tell = true);
     bool validAmount();
     void showCase();
-    void referenceChanged();
+    // The DO journal and the closing box follow the reference; tell as for validJournal.
+    void referenceChanged(bool tell = true);
     void clearCase();
     void clearAll();
     void newCase();
@@ -82,6 +87,7 @@ private:
     bool confirmClosing();
     std::vector<PostingLine> draftLines();
     void afterPosting(int index);
+    void activated();
     void postFromList();
     double amount() const;
 
@@ -91,6 +97,8 @@ private:
     bool missingCaseShown_ = false;
     bool byKey_ = false; // the field is left by Tab or Enter
     bool confirming_ = false; // the balances do not move the closing box meanwhile
+    bool reactivating_ = false; // the windows its checks open do not start them again
+    bool awayInMessage_ = false; // the dialog was left for a message box
     double interest_ = 0;     // typed for a closing on the draft road
 };
 

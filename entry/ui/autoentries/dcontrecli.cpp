@@ -224,9 +224,7 @@ bool DContreCli::titleRoomFor(const QString& typed) const
     const QLineEdit& box = Text1[1];
     if (box.hasSelectedText() && box.selectedText() == box.text())
         return true;
-    QString after = box.text();
-    after.insert(box.cursorPosition(), typed.toUpper());
-    return FitsBox(box, after);
+    return FitsBox(box, TextAfterTyping(box, typed.toUpper()));
 }
 
 bool DContreCli::eventFilter(QObject* watched, QEvent* event)

@@ -10,6 +10,7 @@
 #include "core/users/currentuser.h"
 #include "entry/deposit/interest/cdcinterestopening.h"
 #include "entry/deposit/interest/cdcinterestposting.h"
+#include "entry/days/daytype.h"
 #include "entry/deposit/interest/cdcinterestprint.h"
 #include "entry/ui/history/dmatch.h"
 #include "entry/ui/grid/entrymenucommands.h"
@@ -229,6 +230,7 @@ bool DIntCDC::post()
                                  Caption()) != platform::ui::vbYes)
             return false;
         WritePref(Pref::TypeJourneeEnCours, QStringLiteral("0"));
+        RefreshDayType();
     }
     if (platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment comptabiliser ces écritures ?"),
                              platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2,

@@ -6,8 +6,8 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "core/settings/uppercaseentry.h"
 #include "core/text/accounts/cptcode.h"
+#include "core/ui/forms/keyboard/undotext.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "core/users/currentuser.h"
@@ -248,6 +248,10 @@ QWidget& DSldPP::lastField()
 
 bool DSldPP::eventFilter(QObject* watched, QEvent* event)
 {
+    // The Edit menu's "Annuler" puts back what a field held when it was entered.
+    if (event->type() == QEvent::FocusIn)
+        if (auto* box = qobject_cast<QLineEdit*>(watched))
+            SetUndoText(box->text());
     if (event->type() != QEvent::KeyPress)
         return AutoEntryWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
@@ -277,14 +281,8 @@ bool DSldPP::eventFilter(QObject* watched, QEvent* event)
                 (i == 0 ? static_cast<QWidget&>(Command1[2]) : static_cast<QWidget&>(Text1[i - 1])).setFocus();
             return true;
         }
-        if (key->text().size() == 1) {
-            int typed = key->text().at(0).unicode();
-            UCaseKeyIfPref(typed);
-            if (typed != key->text().at(0).unicode()) {
-                Text1[i].insert(QString(QChar(typed)));
-                return true;
-            }
-        }
+        if (TypeCapitalIfPref(Text1[i], *key))
+            return true;
         return AutoEntryWindow::eventFilter(watched, event);
     }
     if (MoveAmongCommands(Command1, watched, forward, back, lastField(), Text1[0]))

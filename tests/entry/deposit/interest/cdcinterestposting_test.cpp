@@ -80,9 +80,12 @@ TEST_F(CdcInterestPostingTest, AFailureLeavesNothingWritten)
 TEST_F(CdcInterestPostingTest, MissingInterestAccountPostsNothing)
 {
     db.Execute("DELETE FROM CPT WHERE NUM=?", {interest});
-    const kvb::CdcInterestRequest asked = request(39);
+    kvb::CdcInterestRequest asked = request(39);
+    asked.excludeSettled = true;
     EXPECT_TRUE(kvb::PostCdcInterest(kvb::CalculCdcInterest(asked), asked).interestAccountMissing);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ECR WHERE NUMJRL=70"), 0);
+    // The "exclude settled accounts" choice is kept all the same.
+    EXPECT_EQ(kvb::ReadPref(static_cast<kvb::Pref>(322)), QStringLiteral("1"));
 }
 
 } // namespace

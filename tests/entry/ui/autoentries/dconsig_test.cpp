@@ -2,12 +2,14 @@
 // regime with CDCNet-EDI the order and the journal-41 move are written at once; without EDI its
 // four lines wait in the grid.
 #include "accounts/accountlist/accountlistflags.h"
+#include "core/settings/uppercaseentry.h"
 #include "entry/ui/autoentries/dconsig.h"
 #include "tests/entry/deposit/depositfixture.h"
 #include "tests/entry/ui/autoentries/autoentryfixture.h"
 #include "tests/core/questionscript.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -91,6 +93,49 @@ TEST_F(DConsigTest, AClientOfClass4119IsRefusedAndEscDoesNotCancel)
     });
     ASSERT_TRUE(commands.Run("MenuMakro", 5));
     EXPECT_EQ(count("SELECT NUM FROM ECR", {}), 0);
+}
+
+TEST_F(DConsigTest, TheClientShowsItsTaskAlertAndTheReasonFollowsTheCapitalsChoice)
+{
+    db.Execute("INSERT INTO TACHES (NUMLIEN, LIB, CLO) VALUES (?, 'RAPPELER', 0)", {client});
+    kvbtest::WhenShownModal<kvb::DConsig>([this](kvb::DConsig& dialog) {
+        type(dialog, 0, "4110-000123");
+        EXPECT_EQ(dialog.lTaches->text(), "Tâche (1)");
+        kvb::SetUpperCaseEntry(true);
+        dialog.Text1[5].clear();
+        QTest::keyClicks(&dialog.Text1[5], "decision");
+        kvb::SetUpperCaseEntry(false);
+        EXPECT_EQ(dialog.Text1[5].text(), "DECISION");
+        // The DO journal follows the reference as it is typed, before the field is left.
+        EXPECT_EQ(dialog.Text1[6].text(), "14");
+        dialog.Text1[2].selectAll();
+        QTest::keyClicks(&dialog.Text1[2], "A2000000000009");
+        EXPECT_EQ(dialog.Model().reference, "A2000000000009");
+        EXPECT_EQ(dialog.Text1[6].text(), "11");
+        dialog.Command1[2].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 5));
+}
+
+TEST_F(DConsigTest, BackFromTheAccountWindowTheCompletedReferenceIsReadAgain)
+{
+    db.Execute("UPDATE CPT SET JFC_PAYS='' WHERE NUM=?", {case4119});
+    kvbtest::WhenShownModal<kvb::DConsig>([this](kvb::DConsig& dialog) {
+        type(dialog, 0, "4110-000123");
+        ASSERT_EQ(dialog.Model().deposit.num, case4119);
+        EXPECT_EQ(dialog.Text1[2].text(), "");
+        // What the user types in the 4119 account's window, then the dialog active again.
+        db.Execute("UPDATE CPT SET JFC_PAYS='F0000000000002' WHERE NUM=?", {case4119});
+        dialog.activateWindow();
+        QApplication::setActiveWindow(&dialog);
+        QEvent activation(QEvent::ActivationChange);
+        QApplication::sendEvent(&dialog, &activation);
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.Text1[2].text(), "F0000000000002");
+        EXPECT_EQ(dialog.Model().reference, "F0000000000002");
+        dialog.Command1[2].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 5));
 }
 
 TEST_F(DConsigTest, EmptyingTheCaseWithoutEdiClosesItWithTheInterestLine)

@@ -118,6 +118,11 @@ TEST_F(DContreCliTest, CancelAndEscapeLeaveTheAccountAlone)
             // The same room as the account windows' boxes: full to one letter, their 90 twips kept free.
             EXPECT_TRUE(kvb::FitsBox(dialog.Text1[1], dialog.Text1[1].text()));
             EXPECT_FALSE(kvb::FitsBox(dialog.Text1[1], dialog.Text1[1].text() + u'W'));
+            // Typed over a part of the title, a letter replaces that part, so a full box still takes it.
+            const QString full = dialog.Text1[1].text();
+            dialog.Text1[1].setSelection(full.size() - 2, 2);
+            QTest::keyClicks(&dialog.Text1[1], "i");
+            EXPECT_EQ(dialog.Text1[1].text(), full.left(full.size() - 2) + u'I');
             if (escape)
                 QTest::keyClick(&dialog.Text1[1], Qt::Key_Escape);
             else

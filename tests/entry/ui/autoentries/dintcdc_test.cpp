@@ -1,6 +1,7 @@
 // "Répartition des intérêts CDC ancien DO..." from its menu: the amount and the period asked, the
 // grid shown, an account dropped, and the entries posted in journal 70.
 #include "core/users/currentuser.h"
+#include "entry/days/daytype.h"
 #include "entry/ui/autoentries/dintcdc.h"
 #include "tests/core/questionscript.h"
 #include "tests/entry/deposit/interest/cdcinterestfixture.h"
@@ -122,6 +123,37 @@ TEST_F(DIntCdcTest, AnAmountOtherThanTheInterestBalanceMayBeRefused)
     askPeriod(questions, "50,00");
     dialogs.AnswerMsgBox(platform::ui::vbNo, "Le montant saisi ne correspond pas au solde du 41420000, qui est de 39,00 !");
     ASSERT_TRUE(commands.Run("MenuMakro", 18));
+    EXPECT_EQ(journal70Lines(), 0);
+}
+
+TEST_F(DIntCdcTest, ASimplifiedDayTurnsNormalOnceTheAccountantAgrees)
+{
+    const int profile = kvb::CurrentUser().PROFIL;
+    kvb::CurrentUser().PROFIL = 1;
+    kvb::WritePref(kvb::Pref::TypeJourneeEnCours, QStringLiteral("1"));
+    int refreshed = 0;
+    kvb::InstallDayTypeRefresh([&refreshed] { ++refreshed; });
+    kvbtest::QuestionScript questions;
+    askPeriod(questions, "39,00");
+    kvbtest::WhenShownModal<kvb::DIntCDC>([&](kvb::DIntCDC& dialog) {
+        const QString question = "La journée 'simplifiée' en cours va devenir une journée comptable 'normale'.";
+        dialogs.AnswerMsgBox(platform::ui::vbNo, question);
+        dialog.Command1[0].click();
+        EXPECT_EQ(kvb::ReadPref(kvb::Pref::TypeJourneeEnCours), "1");
+        EXPECT_EQ(refreshed, 0);
+        // The day stays normal even when the posting itself is then declined.
+        dialogs.AnswerMsgBox(platform::ui::vbYes, question);
+        dialogs.AnswerMsgBox(platform::ui::vbNo, "Voulez-vous vraiment comptabiliser ces écritures ?");
+        dialog.Command1[0].click();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.Command1[1].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 18));
+    kvb::InstallDayTypeRefresh(nullptr);
+    kvb::CurrentUser().PROFIL = profile;
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::TypeJourneeEnCours), "0");
+    // The main window's captions and menus follow the new day type at once.
+    EXPECT_EQ(refreshed, 1);
     EXPECT_EQ(journal70Lines(), 0);
 }
 

@@ -3,12 +3,15 @@
 // account when the list asked for it.
 #include "accounts/accountlist/accountlistflags.h"
 #include "core/settings/uppercaseentry.h"
+#include "core/ui/forms/keyboard/undotext.h"
 #include "core/users/currentuser.h"
 #include "entry/ui/autoentries/dsldpp.h"
 #include "tests/entry/autoentries/profitlossoffice.h"
 #include "tests/entry/ui/autoentries/autoentryfixture.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -50,6 +53,10 @@ TEST_F(DSldPPTest, ACreditBalanceGoesToProfitsWithVatAndContribution)
         type(dialog, 1, "vire a profits exceptionnels");
         kvb::SetUpperCaseEntry(false);
         EXPECT_EQ(dialog.Text1[1].text(), "VIRE A PROFITS EXCEPTIONNELS");
+        // Entering a field keeps its text for the Edit menu's "Annuler".
+        QFocusEvent entered(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(&dialog.Text1[1], &entered);
+        EXPECT_EQ(kvb::UndoText(), "VIRE A PROFITS EXCEPTIONNELS");
         dialog.Command1[1].click();
     });
     ASSERT_TRUE(commands.Run("MenuMakro", 10));
