@@ -40,11 +40,13 @@ QDate closingmenuDate(const QString& text)
 namespace {
 
 // The extract asked in the dialog, once the caller has set it up.
-void closingmenuJournalExtract(const std::function<void(DImpJl&)>& preset)
+// preset, when given, sets the dialog's journal and period before it shows.
+void closingmenuJournalExtract(const std::function<void(DImpJl&)>& preset = {})
 {
     DImpJl dialog;
     dialog.Load();
-    preset(dialog);
+    if (preset)
+        preset(dialog);
     dialog.Show(platform::ui::ShowMode::Modal);
     if (dialog.res == QLatin1String("0")) {
         ClosingPrintRequest request;
@@ -67,7 +69,7 @@ void AskJournalExtract()
 {
     if (!VerifDroitAcces(accessfn::ModulesRestreints))
         return;
-    closingmenuJournalExtract([](DImpJl&) {});
+    closingmenuJournalExtract();
 }
 
 void AskJournalExtract(int journalIndex, const QString& from, const QString& to, bool simplifiedDayOfCollaborator)

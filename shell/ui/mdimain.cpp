@@ -63,10 +63,7 @@ MDIMain::MDIMain(QWidget* parent, const std::vector<MenuCommandRegistrar>& featu
     timer1_->setInterval(1000);
     connect(timer1_, &QTimer::timeout, this, &MDIMain::Timer1_Timer);
     timer2_->setObjectName(QStringLiteral("Timer2"));
-    // A one-millisecond timer ticks in practice at the system clock's grain (about 16 ms on the
-    // office's original system); asking 1 ms of Linux woke the program a thousand times a second
-    // while it waited at the login.
-    timer2_->setInterval(16);
+    timer2_->setInterval(1);
     connect(timer2_, &QTimer::timeout, this, &MDIMain::Timer2_Timer);
     timer2_->start();
     shell::RegisterMenuCommands(commands_, *this);

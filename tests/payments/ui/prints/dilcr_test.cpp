@@ -319,7 +319,10 @@ TEST_F(DILcRTest, WithTraceOnThePrintingMarksItsSteps)
 {
     kvb::WriteProgramParam(QStringLiteral("TRACE"), QStringLiteral("1"));
     dialogs.AnswerMsgBox(vbYes, QStringLiteral("0000001"));
-    for (const char* step : {"Historisation", "Historisation : ok", "Mode générique\r\nPrinter.Port = ", "Boucle impr", "Boucle impr : ok",
+    // The printer choices made inside the loop trace their own steps.
+    for (const char* step : {"Historisation", "Historisation : ok", "Mode générique\r\nPrinter.Port = ", "Boucle impr",
+                             "SetPrinter ", "SetPrinter  : ok", "SetPrinter Laser", "SetPrinter Laser : assignée",
+                             "SetPrinter Laser : WM_SETTINGCHANGE", "SetPrinter Laser : ok", "Boucle impr : ok",
                              "ImprLCR : fin ok"})
         dialogs.AnswerMsgBox(platform::ui::vbOK, QString::fromUtf8(step));
     dialogs.AnswerMsgBox(vbNo, QStringLiteral("L'impression est-elle correcte ?"));
