@@ -1,4 +1,4 @@
-// La fenêtre « 'Premier temps' de l'inspection » : les documents de l'arrêté de caisse à rassembler.
+// The window « 'Premier temps' de l'inspection »: the prints of the cash closing to gather.
 // The ticked prints of the last closed day and where they go: the printer, an e-mail, or a PDF
 // file on the desktop.
 #pragma once
@@ -29,7 +29,7 @@ public:
     // False when no daily closing was ever made.
     bool init();
     void Command1_Click(int index);
-    // Builds the documents and sends them where chosen.
+    // Builds the ticked prints and sends them where chosen.
     void doTrait();
 
 protected:

@@ -19,7 +19,7 @@ struct FirstTimeChoices {
 };
 
 // Builds the whole output into the job file (JobPath); the archived prints that are gone are said
-// one by one. False when a computation or a report failed or was stopped: the later documents are
+// one by one. False when a computation or a report failed or was stopped: the later prints are
 // then left out.
 bool BuildFirstTimeJob(const FirstTimeChoices& choices, const QString& lastClosedDay, const QString& caption);
 
