@@ -17,6 +17,7 @@
 #include "rents/records/buildings.h"
 #include "rents/records/recordnumber.h"
 #include "rents/ui/common/rentlaunchers.h"
+#include "rents/ui/lot/flot.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -118,6 +119,10 @@ FImm::FImm()
     SSDBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SSDBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
     SSDBGrid2->verticalHeader()->hide();
+    connect(SSDBGrid2, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        if (const QTableWidgetItem* item = SSDBGrid2->item(row, 6))
+            OpenFicheLot(qint32(platform::Val(item->text())));
+    });
     connect(SSTab1, &QTabWidget::tabBarClicked, this, [this](int tab) {
         if (tab != fimmTabCoordonnees && tab != fimmTabDirectory && !loading_ && FicheClose())
             FicheLoadNewSave(0);

@@ -27,7 +27,9 @@
 #include "rents/ui/lot/flot.h"
 #include "rents/ui/common/rentlaunchers.h"
 
+#include <QColor>
 #include <QEvent>
+#include <QFont>
 #include <QKeyEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -111,6 +113,7 @@ protected:
         window_.Box(QStringLiteral("DTBAIL")).selectAll();
     }
     void MarkModified() override { window_.SetModified(true); }
+    void Opened(int /*col*/) override { Editor()->setMaxLength(50); }
 
 private:
     FBail& window_;
@@ -669,6 +672,12 @@ void FBail::setLotLine(int row, qint32 lot)
     fbailSetCell(*MSFlexGrid1, row, 2, line.place);
     fbailSetCell(*MSFlexGrid1, row, 3, line.type);
     fbailSetCell(*MSFlexGrid1, row, 4, line.num > 0 ? QStringLiteral("...") : QString(), Qt::AlignCenter);
+    // The grey cell reads as the button that opens the lot.
+    QTableWidgetItem* button = MSFlexGrid1->item(row, 4);
+    button->setBackground(QColor(192, 192, 192));
+    QFont bold = button->font();
+    bold.setBold(true);
+    button->setFont(bold);
     fbailSetCell(*MSFlexGrid1, row, 5, QString::number(line.num));
 }
 

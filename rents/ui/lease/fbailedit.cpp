@@ -302,7 +302,9 @@ void FBail::Command1_Click(int index)
     case 0:
     case 1: {
         const qint32 num = index == 0 ? form_.numLoc : form_.numProp;
-        if (num == 0)
+        // A box emptied but not yet checked counts as no account.
+        const bool blank = Box(index == 0 ? QStringLiteral("LOC") : QStringLiteral("PROP")).text().trimmed().isEmpty();
+        if (num == 0 || blank)
             newAccount(index == 0);
         else
             OpenFicheCpt(num, 0, 2, false, false);

@@ -6,7 +6,6 @@
 #include "platform/uiservices/twips.h"
 #include "platform/vb/variant/conversions.h"
 #include "print/letters/rtf/rtfoutput.h"
-#include "rents/letters/lease/rentletter.h"
 #include "rents/records/buildingrecipients.h"
 #include "rents/ui/letters/leaseletterchoice.h"
 
@@ -41,15 +40,7 @@ DChImpBail::DChImpBail()
         Option1.Add(i, option);
         standardLayout->addWidget(option);
     }
-    // Letters this program cannot merge yet stay offered but disabled.
-    int first = -1;
-    for (int i = 0; i < 9; ++i) {
-        const bool available = RentLetterKindAvailable(LeaseLetterKind(i + 1, false));
-        Option1[i].setEnabled(available);
-        if (available && first < 0)
-            first = i;
-    }
-    Option1[first < 0 ? 0 : first].setChecked(true);
+    Option1[0].setChecked(true);
     SSTab1->addTab(standard, QStringLiteral("Standard"));
     const char* const listTabs[] = {"Propriétaires", "Locataire"};
     for (int i = 0; i < 4; ++i) {

@@ -387,12 +387,6 @@ QString FLot::ListText(const ListColumn& column, const platform::db::Recordset& 
     return QString::fromUtf8(column.caption) == QStringLiteral("Immeuble") ? FLotListBuilding(rs) : FLotListOwner(rs);
 }
 
-bool FLot::ButtonEnabled(int index) const
-{
-    // "Imprimer": the lot's letters in the record view, the lists and the export in the list view.
-    return RentRecordWindow::ButtonEnabled(index);
-}
-
 void FLot::ToolbarAction(int index)
 {
     if (index == 5) {

@@ -74,7 +74,6 @@ public:
 protected:
     void ToolbarAction(int index) override;
     void OpenSearch() override;
-    bool ButtonEnabled(int index) const override;
     QString ListText(const ListColumn& column, const platform::db::Recordset& rs) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;

@@ -1,10 +1,11 @@
 // The lot window's prints: in the record view the sheet chosen in the print question, merged for
-// the lot and the lease shown in its leases grid; in the list view the lists of lots and the export.
+// the lot and its current lease; in the list view the lists of lots and the export.
 #include "rents/ui/lot/flot.h"
 
 #include "core/dialogs/questiondialog.h"
 #include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
 #include "print/letters/rtf/rtfoutput.h"
 #include "rents/letters/lotletter.h"
@@ -12,7 +13,6 @@
 #include "rents/prints/lotlist.h"
 
 #include <QDir>
-#include <QTableWidget>
 
 namespace kvb {
 
@@ -33,13 +33,12 @@ void FLot::PrintLetter()
     UnloadDQuestDiv();
     if (kind == 0)
         return;
-    const QTableWidgetItem* leaseItem = SSDBGrid2->currentRow() >= 0 ? SSDBGrid2->item(SSDBGrid2->currentRow(), 0) : nullptr;
-    const qint32 lease = leaseItem ? leaseItem->data(Qt::UserRole).toInt() : 0;
+    const platform::ui::Hourglass hourglass;
     RtfOutputDoc doc;
     if (!OpenRtfOutput(doc))
         return;
     const QString work = QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("tmp.rtf"));
-    const RentLetterResult result = LettreFicheLot(lease, CurrentNum(), work, kind);
+    const RentLetterResult result = LettreFicheLot(gNumBail, CurrentNum(), work, kind);
     if (result.due)
         AppendRtfLetter(doc, work, ++doc.letters);
     else if (!result.fault.isEmpty())

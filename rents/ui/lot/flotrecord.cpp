@@ -9,6 +9,7 @@
 #include "core/amounts/workdate.h"
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
+#include "core/text/accounts/cptcode.h"
 #include "core/ui/forms/windows/formplace.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "platform/db/values/daoconstants.h"
@@ -19,6 +20,7 @@
 #include "rents/data/lotutilities.h"
 #include "rents/declaration/additionaltax.h"
 #include "rents/engine/callamounts.h"
+#include "rents/records/buildings.h"
 #include "rents/records/lotfields.h"
 #include "rents/records/lotstore.h"
 #include "rents/settings/rentsettings.h"
@@ -46,6 +48,12 @@ LotLeaseOpener& flotLeaseOpener()
 {
     static LotLeaseOpener opener;
     return opener;
+}
+
+// An owner or a tenant as the lot window shows it: class, number on six digits and name.
+QString flotAccount(const platform::db::Recordset& rs)
+{
+    return RentAccountText(RowText(rs, "CLASSE"), RowText(rs, "NCPT").rightJustified(6, u'0'), RowText(rs, "LIB"));
 }
 
 QDate flotDate(const platform::Variant& value)
@@ -153,8 +161,7 @@ void FLot::SetProp(qint32 num)
     gNumProp = num;
     platform::db::Recordset rs =
         MainDb().OpenRecordset(QStringLiteral("SELECT CLASSE, NCPT, LIB FROM CPT WHERE NUM=?"), platform::db::dbOpenSnapshot, {num});
-    Text1[1].setText(rs.Eof() ? QString()
-                              : RowText(rs, "CLASSE") + u'-' + RowText(rs, "NCPT").rightJustified(6, u'0') + u' ' + RowText(rs, "LIB"));
+    Text1[1].setText(rs.Eof() ? QString() : flotAccount(rs));
     rs.Close();
 }
 
@@ -173,9 +180,7 @@ void FLot::SetBail(qint32 num)
         lVacant->setText(QStringLiteral("Vacant"));
     } else {
         Text1[11].setText(RowText(rs, "NOBAIL"));
-        Text1[12].setText(RowNumber(rs, "TENANT") > 0 ? RowText(rs, "CLASSE") + u'-' + RowText(rs, "NCPT").rightJustified(6, u'0')
-                                                            + u' ' + RowText(rs, "LIB")
-                                                      : QString());
+        Text1[12].setText(RowNumber(rs, "TENANT") > 0 ? flotAccount(rs) : QString());
         const QDate end = flotDate(rs.Value(u"DTFIN"));
         if (!end.isValid()) {
             rs.Close();
@@ -256,9 +261,7 @@ void FLot::loadLeases()
         platform::db::dbOpenSnapshot, {CurrentNum()});
     for (int row = 0; !rs.Eof(); rs.MoveNext(), ++row) {
         SSDBGrid2->insertRow(row);
-        const QString tenant = RowNumber(rs, "TENANT") > 0
-                                   ? RowText(rs, "CLASSE") + u'-' + RowText(rs, "NCPT").rightJustified(6, u'0') + u' ' + RowText(rs, "LIB")
-                                   : QString();
+        const QString tenant = RowNumber(rs, "TENANT") > 0 ? GetCptCode(rs) + u' ' + RowText(rs, "LIB") : QString();
         const QDate entry = flotDate(rs.Value(u"DTENTREE"));
         const QDate end = flotDate(rs.Value(u"DTFIN"));
         const QString cells[] = {RowText(rs, "NOBAIL"), tenant, entry.isValid() ? entry.toString(QStringLiteral("dd/MM/yyyy")) : QString(),

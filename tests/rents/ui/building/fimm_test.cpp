@@ -3,6 +3,7 @@
 // the replacement of its lots, and the closing question on every way out of a modified record.
 #include "accounts/ui/search/dfindtiers.h"
 #include "rents/ui/building/dfindimm.h"
+#include "rents/ui/lot/flot.h"
 #include "tests/core/questionscript.h"
 #include "tests/rents/ui/building/fimmfixture.h"
 #include "tests/support/dialogscript.h"
@@ -201,6 +202,21 @@ TEST_F(FImmTest, ReplacementsThatCannotBeDoneChangeNothing)
         window.SSCommand1_Click(6);
     }
     EXPECT_EQ(lotsOf(lilas), 2);
+}
+
+TEST_F(FImmTest, ADoubleClickOnALotOfTheBuildingOpensThatLot)
+{
+    db.Execute("INSERT INTO CB_TYPEIMMEUBLE (LIB, ORDRE) VALUES ('APPARTEMENT', 1)");
+    kvb::FImm& window = open();
+    window.ViewChange();
+    window.SSTab1->setCurrentIndex(7);
+    ASSERT_EQ(window.SSDBGrid2->rowCount(), 2);
+    emit window.SSDBGrid2->cellDoubleClicked(1, 0);
+    kvb::FLot* lot = platform::ui::FindForm<kvb::FLot>();
+    ASSERT_NE(lot, nullptr);
+    EXPECT_TRUE(lot->isVisible());
+    EXPECT_EQ(lot->Text1[0].text(), "00002");
+    lot->Unload();
 }
 
 TEST_F(FImmTest, AModifiedRecordAsksBeforeItIsLeft)

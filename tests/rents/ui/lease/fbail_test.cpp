@@ -417,6 +417,43 @@ TEST_F(FBailTest, ALotTypedInItsCellIsLookedUpAmongTheOwnersLots)
     EXPECT_TRUE(window.Box("DTBAIL").hasFocus() || !window.LotsEditor().Editor()->isVisible());
 }
 
+TEST_F(FBailTest, AnOccupiedLotIsOfferedOnlyOnceConfirmedAndSupprimerTakesItsLineAway)
+{
+    const qint32 occupied = lot(lilas, "00002");
+    db.Execute("INSERT INTO BAIL (NOBAIL, NUMPROP, NUMLOC, DTENTREE) VALUES ('00099', ?, ?, '2025-01-01')",
+               {owner, accountOf.at("4111")});
+    db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) VALUES (?, ?)", {last("BAIL"), occupied});
+    kvb::FBail& window = openLeases();
+    window.SSCommand1_Click(0);
+    type(window, "PROP", "DURAND");
+    window.LotsEditor().GridClick(1, 1);
+    {
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbNo, "Ce lot est actuellement occupé :\n\n- 00099");
+        window.LotsEditor().Editor()->setText("00002");
+        EXPECT_FALSE(window.LotsEditor().EditClose());
+    }
+    EXPECT_EQ(window.MSFlexGrid1->item(0, 5)->text(), "0") << "no: the line stays empty";
+    EXPECT_TRUE(window.MSFlexGrid1->item(0, 1)->text().isEmpty());
+    {
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbYes, "Ce lot est actuellement occupé :");
+        window.LotsEditor().Editor()->setText("00002");
+        EXPECT_TRUE(window.LotsEditor().EditClose());
+    }
+    EXPECT_EQ(window.MSFlexGrid1->item(0, 1)->text(), "00002");
+    // A second, vacant lot on a line of its own.
+    window.Command2_Click(0);
+    ASSERT_EQ(window.MSFlexGrid1->rowCount(), 2);
+    window.LotsEditor().Editor()->setText("00001");
+    EXPECT_TRUE(window.LotsEditor().EditClose());
+    window.LotsEditor().GridClick(1, 1);
+    window.Command2_Click(2);
+    ASSERT_EQ(window.MSFlexGrid1->rowCount(), 1);
+    EXPECT_EQ(window.MSFlexGrid1->item(0, 1)->text(), "00001");
+    EXPECT_TRUE(window.IsModified());
+}
+
 TEST_F(FBailTest, NInTheLotCellMakesANewLotInTheLotWindowWhichComesBack)
 {
     db.Execute("INSERT INTO CB_TYPEIMMEUBLE (LIB, ORDRE) VALUES ('APPARTEMENT', 1)");

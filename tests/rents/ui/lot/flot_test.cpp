@@ -75,6 +75,23 @@ TEST_F(FLotTest, TheRentMenuOpensTheListOfLots)
     EXPECT_EQ(window.Combo1->count(), 2);
 }
 
+TEST_F(FLotTest, TheListShowsAFloorAloneAndTheMovesStopAtEitherEnd)
+{
+    db.Execute("UPDATE LOT SET NIVEAU='2' WHERE NOLOT='00002'");
+    kvb::FLot& window = openLots();
+    EXPECT_EQ(window.SSDBGrid1->item(1, 2)->text(), "RUE DES LILAS 1 - 2 - LYON");
+    window.SSCommand1_Click(7);
+    for (int click = 0; click < 2; ++click)
+        window.SSCommand1_Click(2);
+    EXPECT_EQ(window.Text1[0].text(), "00002") << "\"Suivant\" on the last lot stays on it";
+    for (int click = 0; click < 2; ++click)
+        window.SSCommand1_Click(3);
+    EXPECT_EQ(window.Text1[0].text(), "00001");
+    db.Execute("DELETE FROM LOT WHERE NOLOT='00002'");
+    window.SSCommand1_Click(7);
+    EXPECT_EQ(window.Caption(), "Liste des LOTS - 1 fiche");
+}
+
 TEST_F(FLotTest, ANewLotWithItsNewBuildingIsSavedAndListed)
 {
     kvb::FLot& window = openLots();
@@ -164,6 +181,64 @@ TEST_F(FLotTest, ALotWithOwnerEntriesIsReplacedByItsDuplicateThenDeleted)
     EXPECT_EQ(count("SELECT NUM FROM LOT WHERE NUM=?", {first}), 0);
     EXPECT_EQ(window.Caption(), "Liste des LOTS - 1 fiche");
     EXPECT_EQ(window.Text1[0].text(), "00002") << "the first lot left is shown";
+}
+
+TEST_F(FLotTest, TheReplacingNumberMustNameOneOtherLotOfTheSameOwner)
+{
+    const qint32 first = last("LOT") - 1;
+    db.Execute("INSERT INTO ECR (NOECR, DATE, NUMCPT, MT, NUMLF) VALUES (40, #02/01/2024#, ?, 100, ?)", {owner, first});
+    lot(lilas, "00007");
+    lot(lilas, "00007");
+    db.Execute("INSERT INTO LOT (NOLOT, NUMIMM, NUMPROP) VALUES ('00008', ?, ?)", {lilas, addAccount("4112", "8", "AUTRE")});
+    kvb::FLot& window = openLots();
+    ASSERT_EQ(window.CurrentNum(), first);
+    const struct {
+        const char* typed;
+        const char* refusal;
+    } cases[] = {
+        {"5", "Ce n° de lot n'existe pas !"},
+        {"7", "Plusieurs lots portent ce numéro. Veuillez d'abord renuméroter les lots portant ce numéro."},
+        {"8", "Ces deux lots n'appartiennent pas au même propriétaire !"},
+        {"1", "Un lot ne peut pas se remplacer lui-même !"},
+    };
+    for (const auto& c : cases) {
+        kvbtest::DialogScript dialogs;
+        kvbtest::QuestionScript questions;
+        dialogs.AnswerMsgBox(vbYes, "Des opérations dans le compte du propriétaire");
+        questions.Answer(16, 1, {{"Text1(26)", c.typed}});
+        dialogs.AnswerMsgBox(vbOK, c.refusal);
+        window.SSCommand1_Click(6);
+        dialogs.VerifyAllUsed();
+    }
+    EXPECT_EQ(count("SELECT NUM FROM ECR WHERE NUMLF=?", {first}), 1) << "nothing moved";
+}
+
+TEST_F(FLotTest, LeasesHoldTheLotButLinksToLeasesGoneDoNot)
+{
+    const qint32 first = last("LOT") - 1;
+    for (const char* no : {"00011", "00012"}) {
+        db.Execute("INSERT INTO BAIL (NOBAIL, NUMPROP) VALUES (?, ?)", {QString::fromLatin1(no), owner});
+        db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) VALUES (?, ?)", {last("BAIL"), first});
+    }
+    db.Execute("INSERT INTO LOT_CH (NUMLOT, NATURE, MONTANT) VALUES (?, 'ASCENSEUR', 300)", {first});
+    kvb::FLot& window = openLots();
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbNo, "Cette fiche est attachée aux baux n° 00011, 00012 et ne peut pas être supprimée");
+        window.SSCommand1_Click(6);
+        dialogs.VerifyAllUsed();
+    }
+    EXPECT_EQ(count("SELECT NUM FROM LOT WHERE NUM=?", {first}), 1);
+    db.Execute("DELETE FROM BAIL");
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbYes, "Voulez-vous vraiment supprimer cette fiche ?");
+        window.SSCommand1_Click(6);
+        dialogs.VerifyAllUsed();
+    }
+    EXPECT_EQ(count("SELECT NUM FROM LOT WHERE NUM=?", {first}), 0);
+    EXPECT_EQ(count("SELECT NUM FROM LOT_CH WHERE NUMLOT=?", {first}), 0) << "its charges go with it";
+    EXPECT_EQ(count("SELECT NUM FROM BAIL_LOT WHERE NUMLOT=?", {first}), 2) << "the links stay";
 }
 
 TEST_F(FLotTest, ADuplicateOfAnotherBuildingIsRefused)
