@@ -9,25 +9,54 @@ namespace kvb {
 
 namespace {
 
-double cashingdelaySum(platform::db::Database db, qint32 num, const QString& currency)
+// By tenant, the sums of its lines whose piece is held for it, in the books' currency and in the
+// other; one tenant, or every one for 0.
+QHash<qint32, double> cashingdelaySums(platform::db::Database db, qint32 num)
 {
-    platform::db::Recordset rs = db.OpenRecordset(
-        QStringLiteral("SELECT SUM(MT) AS [TOT] FROM ECR,RECUDELAI WHERE ECR.NUMCPT=? AND ECR.PIECE=RECUDELAI.PIECE "
-                       "AND NUMLOC=? AND ")
-            + currency,
-        0, {num, num});
-    const platform::Variant total = rs.Eof() ? platform::Variant::Null() : rs.Value(u"TOT");
+    // A line is held when a receipt under delay of its account carries its piece: tested once per
+    // line, since a join would count it again for every such receipt.
+    QString sql = QStringLiteral("SELECT NUMCPT, DEV, SUM(MT) AS [TOT] FROM ECR WHERE NUMCPT IN (SELECT NUMLOC FROM RECUDELAI) "
+                                 "AND EXISTS (SELECT 1 FROM RECUDELAI WHERE RECUDELAI.NUMLOC=ECR.NUMCPT AND RECUDELAI.PIECE=ECR.PIECE)");
+    QList<platform::Variant> parameters;
+    if (num != 0) {
+        sql += QStringLiteral(" AND NUMCPT=?");
+        parameters << num;
+    }
+    platform::db::Recordset rs = db.OpenRecordset(sql + QStringLiteral(" GROUP BY NUMCPT, DEV"), 0, parameters);
+    struct Sums {
+        double own = 0;
+        double other = 0;
+    };
+    QHash<qint32, Sums> sums;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const platform::Variant dev = rs.Value(u"DEV");
+        const platform::Variant total = rs.Value(u"TOT");
+        Sums& tenant = sums[platform::CLng(rs.Value(u"NUMCPT"))];
+        // Lines in the books' currency carry DEV 0 or none; "DEV=NULL" would never hold in Jet and leave out the latter.
+        if (!dev.isNull() && platform::CLng(dev) == 1)
+            tenant.other += total.isNull() ? 0.0 : platform::CDbl(total);
+        else if (dev.isNull() || platform::CLng(dev) == 0)
+            tenant.own += total.isNull() ? 0.0 : platform::CDbl(total);
+    }
     rs.Close();
-    return total.isNull() ? 0.0 : platform::CDbl(total);
+    QHash<qint32, double> held;
+    for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
+        const double converted = RoundMtFormat(it->other * Settings().CounterValueRate, 0);
+        held.insert(it.key(), RoundMtFormat(converted + it->own, 0));
+    }
+    return held;
 }
 
 } // namespace
 
 double TenantReceiptsOnDelay(platform::db::Database db, qint32 num)
 {
-    const double other = RoundMtFormat(cashingdelaySum(db, num, QStringLiteral("DEV=1")) * Settings().CounterValueRate, 0);
-    // Lines in the books' currency carry DEV 0 or none; "DEV=NULL" would never hold in Jet and leave out the latter.
-    return RoundMtFormat(other + cashingdelaySum(db, num, QStringLiteral("(DEV=0 OR DEV IS NULL)")), 0);
+    return num == 0 ? 0.0 : cashingdelaySums(db, num).value(num, 0.0);
+}
+
+QHash<qint32, double> AllTenantsReceiptsOnDelay(platform::db::Database db)
+{
+    return cashingdelaySums(db, 0);
 }
 
 } // namespace kvb

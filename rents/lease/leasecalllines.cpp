@@ -1,5 +1,6 @@
 #include "rents/lease/leasecalllines.h"
 
+#include "accounts/entries/cashingdelay.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/leases/duecodes.h"
@@ -8,8 +9,6 @@
 #include "core/records/recordset/hasrows.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
-#include "core/settings/globalsettings.h"
-#include "core/settings/officearea.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/vb/variant/conversions.h"
 #include "rents/notices/duenotices.h"
@@ -23,11 +22,6 @@ namespace {
 QString calllinesAmount(double amount)
 {
     return std::fabs(amount) < 0.01 ? QString() : FormatNum(amount, AmountFormat());
-}
-
-double calllinesOldCurrency(double amount)
-{
-    return IsSwitchedToEuro() ? RoundMtFormat(amount * Settings().CounterValueRate, 0) : RoundMtFormat(amount, 0);
 }
 
 QDate calllinesDate(const QString& text)
@@ -45,13 +39,9 @@ double TenantExcess(qint32 tenant)
         rs.Close();
         return 0;
     }
-    double excess = RoundMtFormat(RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT"), 0);
+    const double balance = RoundMtFormat(RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT"), 0);
     rs.Close();
-    const QString delayed = QStringLiteral("SELECT SUM(MT) AS TOT FROM ECR, RECUDELAI WHERE RECUDELAI.NUMLOC=? AND "
-                                           "ECR.NUMCPT=RECUDELAI.NUMLOC AND ECR.PIECE=RECUDELAI.PIECE");
-    excess = RoundMtFormat(excess - calllinesOldCurrency(MainDbNumber(delayed + QStringLiteral(" AND DEV=1"), {tenant})), 0);
-    excess = RoundMtFormat(excess - RoundMtFormat(MainDbNumber(delayed + QStringLiteral(" AND (DEV=0 OR DEV IS NULL)"), {tenant}), 0), 0);
-    return excess;
+    return RoundMtFormat(balance - TenantReceiptsOnDelay(MainDb(), tenant), 0);
 }
 
 QList<LeaseCallLine> LoadCallLines(qint32 lease, qint32 tenant, double* excessOut)

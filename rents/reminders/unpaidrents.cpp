@@ -1,5 +1,6 @@
 #include "rents/reminders/unpaidrents.h"
 
+#include "accounts/entries/cashingdelay.h"
 #include "accounts/records/cptkinds.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
@@ -107,27 +108,6 @@ QHash<qint32, UnpaidFirstLot> unpaidFirstLots(platform::db::Database db)
     return lots;
 }
 
-// The receipts awaiting cashing of every tenant, as TenantReceiptsOnDelay sums them one by one:
-// the other currency converted at the counter-value rate, each sum rounded.
-QHash<qint32, double> unpaidReceiptsOnDelay(platform::db::Database db)
-{
-    QHash<qint32, double> own;
-    QHash<qint32, double> other;
-    platform::db::Recordset rs = db.OpenRecordset(
-        QStringLiteral("SELECT ECR.NUMCPT AS TENANT, ECR.DEV AS DEV, SUM(ECR.MT) AS TOT FROM ECR, RECUDELAI "
-                       "WHERE ECR.PIECE=RECUDELAI.PIECE AND RECUDELAI.NUMLOC=ECR.NUMCPT GROUP BY ECR.NUMCPT, ECR.DEV"),
-        platform::db::dbOpenSnapshot);
-    for (; !rs.Eof(); rs.MoveNext())
-        (int(RowNumber(rs, "DEV")) == 1 ? other : own)[qint32(RowNumber(rs, "TENANT"))] += RowNumber(rs, "TOT");
-    rs.Close();
-    QHash<qint32, double> total;
-    for (auto it = own.cbegin(); it != own.cend(); ++it)
-        total[it.key()] = unpaidRound(it.value());
-    for (auto it = other.cbegin(); it != other.cend(); ++it)
-        total[it.key()] = unpaidRound(total.value(it.key()) + unpaidRound(it.value() * Settings().CounterValueRate));
-    return total;
-}
-
 std::vector<UnpaidRow> unpaidRents(platform::db::Database db, const UnpaidQuery& query, const UnpaidProgress& progress, bool& stopped)
 {
     static const int delays[] = {0, 15, 30, 60, 90};
@@ -136,7 +116,7 @@ std::vector<UnpaidRow> unpaidRents(platform::db::Database db, const UnpaidQuery&
     const bool deductCaf = ReadPref(Pref(95), db).trimmed() == QLatin1String("1");
     const QHash<qint32, std::vector<UnpaidCallLine>> calls = unpaidCallLines(db);
     const QHash<qint32, double> paid = AllCallLinesPaid(db);
-    const QHash<qint32, double> onDelay = unpaidReceiptsOnDelay(db);
+    const QHash<qint32, double> onDelay = AllTenantsReceiptsOnDelay(db);
     const QHash<qint32, UnpaidFirstLot> firstLots = unpaidFirstLots(db);
     std::vector<UnpaidRow> rows;
     platform::db::Recordset rs = db.OpenRecordset(

@@ -20,6 +20,7 @@
 #include "rents/engine/callamounts.h"
 #include "rents/letters/lease/calllines.h"
 #include "rents/letters/lease/chargestatement.h"
+#include "rents/indexation/leaseindexation.h"
 #include "rents/indices/rentindices.h"
 #include "rents/letters/lease/rentletterrows.h"
 #include "rents/letters/templates/rentlettertemplates.h"
@@ -229,12 +230,35 @@ void rentletterRegularisation(const Recordset& lease, int kind)
         SetRentLetterVar(QStringLiteral("REGULCH-PERFIN"), RentLetterDotted(end));
 }
 
-double rentletterIndexOf(QString quarter, int indexKind)
+// The rent-index store, when it is open and there is a quarter to read.
+platform::db::Database rentletterIndicesFor(const QString& quarter)
 {
     platform::db::Database indices = RentIndexStore();
     if (indices.isNothing() || !indices.IsOpen() || quarter.trimmed().isEmpty())
+        return {};
+    return indices;
+}
+
+double rentletterIndexOf(QString quarter, int indexKind)
+{
+    platform::db::Database indices = rentletterIndicesFor(quarter);
+    return indices.isNothing() ? 0 : GetIndiceTrimestre(indices, quarter, indexKind);
+}
+
+// The lease's index for the quarter (GetIndiceBail): a nine-year lease revised in its ninth year
+// takes that of an older quarter.
+double rentletterLeaseIndexOf(QString quarter, const Recordset& lease)
+{
+    platform::db::Database indices = rentletterIndicesFor(quarter);
+    if (indices.isNothing())
         return 0;
-    return GetIndiceTrimestre(indices, quarter, indexKind);
+    LeaseIndexing indexing;
+    indexing.num = qint32(RowNumber(lease, "NUM"));
+    indexing.typeBail = int(RowNumber(lease, "TYPEBAIL"));
+    indexing.typeIndice = int(RowNumber(lease, "TYPEINDICE"));
+    indexing.dtIndex = lease.Value("DTINDEX");
+    indexing.calendar = LeaseCalendarOf(lease);
+    return GetIndiceBail(indices, quarter, indexing, platform::DateOfSerial(platform::CDate(GetWorkDate()).dateSerial()));
 }
 
 // The revised deposit's sentence, made once for a run for each amount.
@@ -302,7 +326,7 @@ void rentletterIndexation(const Recordset& lease, double deposit)
         const int years = int(std::lround(GetMoisRevision(int(RowNumber(lease, "TYPEBAIL"))) / 12.0));
         if (earlier.size() >= 6)
             earlier = earlier.left(2) + QString::number(earlier.right(4).toInt() - years);
-        SetRentLetterVar(QStringLiteral("INDICEANT"), RentLetterAmount(rentletterIndexOf(earlier, indexKind)));
+        SetRentLetterVar(QStringLiteral("INDICEANT"), RentLetterAmount(rentletterLeaseIndexOf(earlier, lease)));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "rents/letters/lease/unpaidtable.h"
 
+#include "accounts/entries/cashingdelay.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/amounts/workdate.h"
@@ -61,10 +62,10 @@ bool unpaidtableMonthCode(const QString& code)
 
 double RentLetterTenantBalance(qint32 tenant)
 {
-    // CREDIT - DEBIT, then the held entries in the other currency and in the book's.
+    // CREDIT - DEBIT of each account and its receipts under delay: read for every tenant at once
+    // in a run of letters.
     struct Balance {
         double account = 0;
-        double heldOther = 0;
         double held = 0;
     };
     static RentLetterRunLoad load;
@@ -82,23 +83,16 @@ double RentLetterTenantBalance(qint32 tenant)
         for (; !rs.Eof(); rs.MoveNext())
             balances[qint32(RowNumber(rs, "NUM"))].account = unpaidtableRound(RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT"));
         rs.Close();
-        rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUMLOC, DEV, SUM(MT) AS [TOT] FROM ECR,RECUDELAI WHERE ECR.NUMCPT=NUMLOC "
-                                                   "AND ECR.PIECE=RECUDELAI.PIECE")
-                                        + (grouped ? QString() : QStringLiteral(" AND NUMLOC=?")) + QStringLiteral(" GROUP BY NUMLOC, DEV"),
-                                    platform::db::dbOpenSnapshot, parameters);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            Balance& balance = balances[qint32(RowNumber(rs, "NUMLOC"))];
-            const platform::Variant dev = rs.Value("DEV");
-            if (!dev.isNull() && RowNumber(rs, "DEV") == 1)
-                balance.heldOther += RowNumber(rs, "TOT");
-            else if (dev.isNull() || RowNumber(rs, "DEV") == 0)
-                balance.held += RowNumber(rs, "TOT");
+        if (grouped) {
+            const QHash<qint32, double> held = AllTenantsReceiptsOnDelay(MainDb());
+            for (auto it = held.cbegin(); it != held.cend(); ++it)
+                balances[it.key()].held = it.value();
+        } else {
+            balances[tenant].held = TenantReceiptsOnDelay(MainDb(), tenant);
         }
-        rs.Close();
     }
     const Balance balance = balances.value(tenant);
-    const double converted = unpaidtableRound(balance.account - unpaidtableRound(balance.heldOther * Settings().CounterValueRate));
-    return unpaidtableRound(converted - balance.held);
+    return unpaidtableRound(balance.account - balance.held);
 }
 
 bool FillUnpaidTable(const platform::db::Recordset& lease, qint32 tenant, int kind, bool withFee, double tenantBalance,

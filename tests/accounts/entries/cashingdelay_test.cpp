@@ -35,4 +35,18 @@ TEST_F(CashingDelayTest, TheTenantsReceiptsUnderDelayAreAddedInTheBooksCurrency)
     EXPECT_DOUBLE_EQ(kvb::TenantReceiptsOnDelay(db, 8), 0.0);
 }
 
+// Receipts still to print all carry the piece "R": two of them under delay count each of the
+// tenant's lines once, and every tenant's sum read at once is the one read alone.
+TEST_F(CashingDelayTest, ReceiptsSharingAPieceCountEachLineOnce)
+{
+    const qint32 tenant = 7;
+    receipt(tenant, "R", 100, 0, tenant);
+    receipt(tenant, "R", 40, 0, tenant);
+    receipt(8, "R8", 25, 0, 8);
+
+    EXPECT_DOUBLE_EQ(kvb::TenantReceiptsOnDelay(db, tenant), 140.0);
+    const QHash<qint32, double> all = kvb::AllTenantsReceiptsOnDelay(db);
+    EXPECT_EQ(all, (QHash<qint32, double>{{tenant, 140.0}, {8, 25.0}}));
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/vb/variant/conversions.h"
 #include "print/letters/merge/fusionvars.h"
 #include "print/letters/rtf/rtfmerge.h"
+#include "rents/indices/rentindices.h"
 #include "rents/letters/lease/rentletter.h"
 #include "rents/letters/templates/rentlettertemplates.h"
 #include "rents/letters/lease/rentlettertext.h"
@@ -204,6 +205,38 @@ TEST_F(RentLetterTest, NoNoticeMonthsWriteNoDigit)
         ASSERT_TRUE(letter(60).due);
         EXPECT_EQ(var("DUREEPREAVIS"), QString::fromLatin1(written)) << months;
     }
+}
+
+// The earlier index is the lease's own for the quarter the revision interval before its index,
+// but a three-yearly lease revised in its ninth year compares with the quarter nine years before.
+TEST_F(RentLetterTest, TheEarlierIndexOfANineYearLeaseInItsNinthYear)
+{
+    platform::db::Database indices = kvb::OpenRentIndexStore(path(QStringLiteral("data/Gestion/Indice.MDB")));
+    kvb::InstallRentIndexStore([&indices] { return indices; });
+    const QDate work = platform::DateOfSerial(platform::CDate(kvb::GetWorkDate()).dateSerial());
+    const int year = work.year();
+    for (const auto& [key, value] : {std::pair{year - 3, 120.0}, std::pair{year - 9, 100.0}})
+        indices.Execute("INSERT INTO INDICE (TRIMESTRE, INDICE, MOYEN, ILC, ILAT) VALUES (?, ?, 1, 1, 1)",
+                        {QStringLiteral("%1/1").arg(key), value});
+    // Monthly, paid in advance, indexed on the working date's month: its ninth year's period holds
+    // this year's anniversary when it entered 108 months before that month.
+    const QDate month(year, work.month(), 1);
+    const struct {
+        QDate entry;
+        const char* earlier;
+    } cases[] = {
+        {month.addMonths(-108), "100,00"}, // the quarter nine years before
+        {month.addMonths(-96), "120,00"},  // another year: three years before
+    };
+    for (const auto& c : cases) {
+        db.Execute("UPDATE BAIL SET TYPEBAIL=2, TYPEINDICE=0, PRCINDEX=0, PERIODICITE=0, TERME=1, INDICE=?, DTENTREE=?, DTFIN=?, "
+                   "DTINDEX=? WHERE NUM=?",
+                   {QStringLiteral("1/%1").arg(year), c.entry, month.addYears(3), month.addYears(-3), lease});
+        ASSERT_TRUE(letter(60).due);
+        EXPECT_EQ(var("INDICEANT"), QString::fromLatin1(c.earlier)) << c.entry.toString().toStdString();
+    }
+    kvb::InstallRentIndexStore({});
+    indices.Close();
 }
 
 TEST_F(RentLetterTest, FeeSharingAndRegularisationDates)
