@@ -166,7 +166,7 @@ private:
         int used = 1;
         switch (row.kind) {
         case DetailRow::Entry: {
-            const DetailEntry entry = readEntry(row.num);
+            const DetailEntry entry = readEntry(row.num, run_.farm);
             amount = entry.amount;
             detailText(30, 67, row_, entry.noEcr);
             detailText(70, 125, row_, entry.date, PrintJobAlign::Centre);
@@ -232,7 +232,7 @@ private:
         lastTitle_.clear();
     }
 
-    static DetailEntry readEntry(qint32 num)
+    static DetailEntry readEntry(qint32 num, bool farm)
     {
         DetailEntry entry;
         platform::db::Recordset rs = MainDb().OpenRecordset(
@@ -244,7 +244,9 @@ private:
             entry.noEcr = QString::number(1000000 + qint64(RowNumber(rs, "NOECR"))).right(6);
             entry.date = RowDate(rs, "EDATE").toString(QStringLiteral("dd.MM.yyyy"));
             entry.code = RowText(rs, "CODELF").trimmed();
-            entry.noLot = RowText(rs, "NOLOT");
+            // A farm entry names its lease, whose number would find some unrelated lot.
+            if (!farm)
+                entry.noLot = RowText(rs, "NOLOT");
             entry.voucher = RowText(rs, "PIECE");
             entry.label = RowText(rs, "LIBELLE");
             entry.amount = RowNumber(rs, "MT");
