@@ -62,7 +62,8 @@ public:
     DetailPrinter(const DeclRfOwnerRun& owner, DeclRfPrintRun& run)
         : owner_(owner), run_(run), texts_(ReadDeclRfOwner(owner.columns.front().owner))
     {
-        header_ = ReadReportHeaderTexts(-1);
+        // The usual header: the last entry number of the file in the date block, none in the frame.
+        header_ = ReadReportHeaderTexts(0);
     }
 
     void Print()
@@ -137,7 +138,7 @@ private:
         pageOpen_ = true;
         ++page_;
         DrawReportHeader(QStringLiteral("Aide à la déclaration de revenus fonciers"), QStringLiteral("Détail des opérations"),
-                         qint16(page_), header_.officeLine, header_.dateText, QString(), true, -1);
+                         qint16(page_), header_.officeLine, header_.dateText, header_.entryNoText, true, 0);
         detailFont(true);
         detailText(30, 130, 0, QStringLiteral("Propriétaire : "));
         detailText(30, 130, 1, (run_.farm ? QStringLiteral("Fermage n°") : QStringLiteral("Immeuble n°")) + QString::number(index_)
