@@ -60,8 +60,6 @@ std::vector<DeclRfTemplateRow> DeclRfRows(const QStringList& lines, int year, do
     bool inside = false;
     for (QString line : lines) {
         line = line.trimmed();
-        // The capital É prints badly on the form: the template's capitals go without accent.
-        line.replace(QChar(u'É'), QLatin1Char('E'));
         const QString mode = line.toUpper();
         if (mode == QLatin1String("MODE=L") || mode == QLatin1String("MODE=GRAS")) {
             upper = true;
@@ -99,7 +97,10 @@ QStringList ReadDeclRfTemplateLines(const QString& nativePath)
     QFile file(nativePath);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QStringList lines = platform::DecodeCodePage850(file.readAll()).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    QString text = platform::DecodeCodePage850(file.readAll());
+    // The capital É prints badly on the form: the template's capitals go without accent.
+    text.replace(QChar(u'É'), QLatin1Char('E'));
+    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     // The line end of the last line starts no line of its own.
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();

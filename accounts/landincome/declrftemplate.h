@@ -19,7 +19,7 @@ struct DeclRfTemplateRow {
 // 0, three blanks and "x" when the lots' shares differ (share < 0).
 QString DeclRfShareText(double share);
 
-// The lines of the text file, decoded; none when it cannot be read.
+// The lines of the text file, decoded (a capital É read as E); none when it cannot be read.
 QStringList ReadDeclRfTemplateLines(const QString& nativePath);
 
 // The rows of the text; year: of the accounting date. A missing file gives no row.

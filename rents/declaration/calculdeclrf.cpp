@@ -297,6 +297,9 @@ public:
     {
         readEntries();
         const std::vector<DeclRfUnit> units = farm_ ? declrfFarmUnits(owner_) : declrfRentUnits(owner_, entries_.keys());
+        // An owner left without lot or lease keeps its former rows as they stand.
+        if (units.empty())
+            return std::move(result_);
         const QSet<qint32> oldRubrics = buildingsWithOldRubrics();
         for (std::size_t i = 0; i < units.size(); ++i) {
             const DeclRfUnit& unit = units[i];

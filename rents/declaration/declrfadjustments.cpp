@@ -137,21 +137,6 @@ void MajAjustPartRF(double share, qint32 owner, qint32 building, bool totalFollo
     }
 }
 
-double GetAjustTALotRF(qint32 lot, qint32 owner)
-{
-    platform::db::Recordset lotRs =
-        MainDb().OpenRecordset(QStringLiteral("SELECT NUMIMM, NOLOT, DTACHEVE FROM LOT WHERE NUM=?"), 0, {lot});
-    if (lotRs.Eof()) {
-        lotRs.Close();
-        return 0;
-    }
-    const qint32 building = qint32(platform::CLng(lotRs.Value(u"NUMIMM")));
-    const QString noLot = declrfText(lotRs, QStringLiteral("NOLOT"));
-    const QString completion = declrfDateText(lotRs.Value(u"DTACHEVE"));
-    lotRs.Close();
-    return DeclRfTaItems(owner, building).LotAdjustments(noLot, completion);
-}
-
 const QStringList& DeclRfTaItems::Items()
 {
     if (items_)

@@ -34,10 +34,6 @@ void AjoutAjustReportRF(qint32 building, const QString& rubric, const QString& l
 // would be written is then left alone, whatever its total.
 void MajAjustPartRF(double share, qint32 owner, qint32 building, bool totalFollows = false);
 
-// GetAjustTALotRF: the adjustments of the year of rubrics 7, 9 and 14 naming the lot, when the lot
-// owes the additional tax. Tests alone: road missing: the additional-tax adjustments of a lot.
-double GetAjustTALotRF(qint32 lot, qint32 owner);
-
 // The owner's items of rubrics 7, 9 and 14 of one building, in that order: read at the first lot
 // that needs them and kept for the building's other lots.
 class DeclRfTaItems {
@@ -46,7 +42,8 @@ public:
 
     const QStringList& Items();
 
-    // GetAjustTALotRF of a lot of the building already read: its NOLOT and its DTACHEVE as
+    // GetAjustTALotRF: the adjustments of the year of rubrics 7, 9 and 14 naming the lot, when the
+    // lot owes the additional tax; the lot of the building given by its NOLOT and its DTACHEVE as
     // "DD/MM/YYYY".
     double LotAdjustments(const QString& noLot, const QString& completion);
 

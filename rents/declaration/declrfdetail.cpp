@@ -62,7 +62,8 @@ public:
     DetailPrinter(const DeclRfOwnerRun& owner, DeclRfPrintRun& run)
         : owner_(owner), run_(run), texts_(ReadDeclRfOwner(owner.columns.front().owner))
     {
-        header_ = ReadReportHeaderTexts(-1);
+        // The usual header: the last entry number of the file in the date block, none in the frame.
+        header_ = ReadReportHeaderTexts(0);
     }
 
     void Print()
@@ -137,7 +138,7 @@ private:
         pageOpen_ = true;
         ++page_;
         DrawReportHeader(QStringLiteral("Aide à la déclaration de revenus fonciers"), QStringLiteral("Détail des opérations"),
-                         qint16(page_), header_.officeLine, header_.dateText, QString(), true, -1);
+                         qint16(page_), header_.officeLine, header_.dateText, header_.entryNoText, true, 0);
         detailFont(true);
         detailText(30, 130, 0, QStringLiteral("Propriétaire : "));
         detailText(30, 130, 1, (run_.farm ? QStringLiteral("Fermage n°") : QStringLiteral("Immeuble n°")) + QString::number(index_)
@@ -166,7 +167,7 @@ private:
         int used = 1;
         switch (row.kind) {
         case DetailRow::Entry: {
-            const DetailEntry entry = readEntry(row.num);
+            const DetailEntry entry = readEntry(row.num, run_.farm);
             amount = entry.amount;
             detailText(30, 67, row_, entry.noEcr);
             detailText(70, 125, row_, entry.date, PrintJobAlign::Centre);
@@ -232,7 +233,7 @@ private:
         lastTitle_.clear();
     }
 
-    static DetailEntry readEntry(qint32 num)
+    static DetailEntry readEntry(qint32 num, bool farm)
     {
         DetailEntry entry;
         platform::db::Recordset rs = MainDb().OpenRecordset(
@@ -244,7 +245,9 @@ private:
             entry.noEcr = QString::number(1000000 + qint64(RowNumber(rs, "NOECR"))).right(6);
             entry.date = RowDate(rs, "EDATE").toString(QStringLiteral("dd.MM.yyyy"));
             entry.code = RowText(rs, "CODELF").trimmed();
-            entry.noLot = RowText(rs, "NOLOT");
+            // A farm entry names its lease, whose number would find some unrelated lot.
+            if (!farm)
+                entry.noLot = RowText(rs, "NOLOT");
             entry.voucher = RowText(rs, "PIECE");
             entry.label = RowText(rs, "LIBELLE");
             entry.amount = RowNumber(rs, "MT");

@@ -133,9 +133,6 @@ private:
             formText(x, x + 85, row, QStringLiteral("Immeuble ") + QString::number(sheet.first + k + 1), PrintJobAlign::Right);
             x += 85;
         }
-        const qint32 totalLeft = x + 50;
-        if (lastFolio)
-            formText(totalLeft, totalLeft + 115, row, QStringLiteral("Total des lignes"));
         row += 1.5;
         formFont("Arial", 7, false);
         for (int k = from; k < to; ++k) {
@@ -143,8 +140,12 @@ private:
             formText(lefts[std::size_t(k - from)], lefts[std::size_t(k - from)] + 85, row,
                      QStringLiteral("Nb de locaux : ") + (lots < 1 ? QString() : QString::number(lots)), PrintJobAlign::Right);
         }
-        if (lastFolio)
+        // The totals' column is headed in two lines level with the buildings' numbers of lots.
+        if (lastFolio) {
+            const qint32 totalLeft = x + 50;
+            formText(totalLeft, totalLeft + 115, row, QStringLiteral("Total des lignes"));
             formText(totalLeft, totalLeft + 115, row + 1, QStringLiteral("à reporter page 4"));
+        }
         row += 1;
         templateLines(sheet, from, to, lefts, firstFolio, lastFolio, x, row + 1.5);
         EndPrintPage();
@@ -222,7 +223,8 @@ private:
                                           + QString::number(index + 1) + QStringLiteral(" : ligne ") + QString::number(expense)
                                           + QStringLiteral(" négative.\r\n");
                 }
-                if (lastFolio && IsDeclRfTotalCode(line.code)) {
+                // A second folio shows no labels: only a line's own number makes it a total line there.
+                if (lastFolio && IsDeclRfTotalCode(firstFolio ? line.code : line.number)) {
                     formFont("Arial", 7, true);
                     formText(lastRight + 20, lastRight + 30, row, QString(letter));
                     letter = QChar(letter.unicode() + 1);

@@ -51,7 +51,8 @@ bool declrfprintHasManagedLease(qint32 owner)
 
 void PrintDeclRfAnomalies(const QString& anomalies)
 {
-    const ReportHeaderTexts header = ReadReportHeaderTexts(-1);
+    // The usual header: the last entry number of the file in the date block, none in the frame.
+    const ReportHeaderTexts header = ReadReportHeaderTexts(0);
     QStringList lines = anomalies.split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
@@ -59,7 +60,7 @@ void PrintDeclRfAnomalies(const QString& anomalies)
     for (qsizetype first = 0; first < lines.size(); first += 60) {
         NewPrintPage();
         DrawReportHeader(declrfprintTitle, QStringLiteral("Récapitulatif des anomalies"), qint16(++page), header.officeLine,
-                         header.dateText, QString(), true, -1);
+                         header.dateText, header.entryNoText, true, 0);
         PrintJobFont(QStringLiteral("Arial"), 8, false, false, false);
         for (qsizetype n = 1; n <= 60 && first + n - 1 < lines.size(); ++n) {
             const qint32 top = 96 + 14 * qint32(n);

@@ -109,7 +109,7 @@ void PrintFicheBail(qint32 num, qint16& page)
     NewPrintPage();
     if (!lease.Eof() && !link.Eof() && !lot.Eof() && !building.Eof()) {
         ++page;
-        PrintReportHeader(QStringLiteral("Fiche de bail"), QStringLiteral("N°") + RowText(lease, "NOBAIL"), page, true, -1);
+        PrintReportHeader(QStringLiteral("Fiche de bail"), QStringLiteral("N°") + RowText(lease, "NOBAIL"), page, true, 0);
         RentPrintFont(false);
         leasesheetBody(lease, lot, building, num);
     }

@@ -75,6 +75,8 @@ TEST_F(DeclRfTemplateTest, TheFileIsReadInCodePage850)
     file.close();
     EXPECT_EQ(rowsText(kvb::ReadDeclRfTemplate(path("declrf.txt"), 2026, 0)),
               QString::fromUtf8("210|Intérêts (E) à payer|RFL01\n211|Dèpenses prêt|RFL02"));
+    EXPECT_EQ(kvb::ReadDeclRfTemplateLines(path("declrf.txt")).value(1), QString::fromUtf8("210 Intérêts (E) à payer [RFL01]"))
+        << "the printed aid reads the same lines";
     EXPECT_TRUE(kvb::ReadDeclRfTemplate(path("absent.txt"), 2026, 0).empty());
 }
 

@@ -84,6 +84,17 @@ TEST_F(CalculDeclRfTest, AnOwnerWithoutLotGetsNoRow)
     EXPECT_EQ(count("SELECT * FROM DECLRF", {}), 0);
 }
 
+// An owner whose lots are gone keeps the rows of its former return as they stand.
+TEST_F(CalculDeclRfTest, AnOwnerLeftWithoutLotKeepsItsFormerRows)
+{
+    const qint32 seller = addAccount("4112", "000010", "LOTS VENDUS");
+    db.Execute("INSERT INTO DECLRF (NUMPROP, NUMIMM, RUB, TOTAJUST, LISTEAJUST) VALUES (?, 77, 'RFL07', '12,40', ?)",
+               {seller, QStringLiteral("10/03/2026\tX\t12,40\t\t")});
+    kvb::CalculDeclRF(seller, false);
+    EXPECT_EQ(count("SELECT * FROM DECLRF WHERE NUMPROP=?", {seller}), 1);
+    EXPECT_EQ(count("SELECT * FROM DECLRF WHERE NUMPROP=? AND TOTAJUST='12,40'", {seller}), 1);
+}
+
 // A co-owner's return takes the lots of the joint ownership it has a share in.
 TEST_F(CalculDeclRfTest, ACoOwnerTakesTheLotsOfItsJointOwnership)
 {
@@ -364,6 +375,23 @@ TEST_F(CalculDeclRfTest, OldRubricsWithoutAdjustmentsLeaveOneRowEach)
     EXPECT_EQ(field(buildingB, "RFL12", "TOTAJUST"), "0,00");
 }
 
+// An old rubric's adjustments typed where its successor already has some join them; those of the
+// old rents' rubrics are copied to the base of the additional tax as well.
+TEST_F(CalculDeclRfTest, AnOldRubricJoinsItsSuccessorAndTheTaxBase)
+{
+    buildTwoBuildings();
+    addDeclRf(buildingA, "RFL07", "10/03/2026\tPEINTURE\t100,00\t\t");
+    addDeclRf(buildingA, "RFL45", "11/03/2026\tBASE\t5,00\t\t\r");
+    addDeclRf(buildingA, "RFL17", "12/04/2026\tANCIEN\t30,00\t\t");
+    kvb::CalculDeclRF(owner, false);
+    EXPECT_EQ(field(buildingA, "RFL07", "LISTEAJUST"), "10/03/2026\tPEINTURE\t100,00\t\t\r12/04/2026\tANCIEN\t30,00\t\t");
+    EXPECT_EQ(field(buildingA, "RFL07", "TOTAJUST"), "130,00");
+    EXPECT_EQ(field(buildingA, "RFL45", "LISTEAJUST"), "11/03/2026\tBASE\t5,00\t\t\r12/04/2026\tANCIEN\t30,00\t\t");
+    EXPECT_EQ(field(buildingA, "RFL45", "TOTAJUST"), "35,00");
+    EXPECT_EQ(field(buildingA, "RFL17", "LISTEAJUST"), "");
+    EXPECT_EQ(count("SELECT * FROM DECLRF WHERE NUMIMM=? AND RUB IN ('RFL07', 'RFL17', 'RFL45')", {buildingA}), 3);
+}
+
 TEST_F(CalculDeclRfTest, ARubricIsStoredRoundedDown)
 {
     buildTwoBuildings();
@@ -379,8 +407,10 @@ TEST_F(CalculDeclRfTest, TheRentsOfTheTaxedLotsGiveTheirItems)
     addDeclRf(buildingA, "RFL07", "10/03/20261\tPEINTURE\t100,00\t\t\r10/03/20262\tAUTRE LOT\t40,00\t\t");
     addDeclRf(buildingA, "RFL14", "11/03/20261\tASSURANCE\t20\t\t");
     EXPECT_EQ(kvb::GetTotLoyersImmRF(buildingA, owner), "10/03/20261\tPEINTURE\t100,00\r11/03/20261\tASSURANCE\t20,00");
-    EXPECT_EQ(kvb::GetAjustTALotRF(lotA1, owner), 120);
-    EXPECT_EQ(kvb::GetAjustTALotRF(lotA2, owner), 0);
+    // Lot 1 owes the tax (completed in 1990): its two items count; lot 2 owes none.
+    kvb::DeclRfTaItems items(owner, buildingA);
+    EXPECT_EQ(items.LotAdjustments("1", "01/05/1990"), 120);
+    EXPECT_EQ(items.LotAdjustments("2", ""), 0);
     kvb::WritePref(kvb::Pref(101), "5000");
     EXPECT_EQ(kvb::GetTotLoyersImmRF(buildingA, owner), "");
 }

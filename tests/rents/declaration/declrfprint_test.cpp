@@ -273,6 +273,44 @@ std::vector<QStringList> pagesOf(const QStringList& texts)
     return pages;
 }
 
+// A farm entry names its lease: the detail shows no lot, though a lot has the lease's number.
+TEST_F(DeclRfPrintTest, AFarmLeasesDetailNamesNoLot)
+{
+    writeTemplate(sampleTemplate());
+    const qint32 farmer = addAccount("4114", "000007", "BAILLEUR RURAL");
+    db.Execute("INSERT INTO BAILFERM (NUM, NOBAIL, NUMPROP, NINI) VALUES (?, 'F001', ?, 1)", {lotA1, farmer});
+    db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMLF, CODELF, LIBELLE, DEV) VALUES (70, ?, 0, ?, 900, ?, 'F01', 'FERMAGE', 0)",
+               {QDate(2026, 3, 1), farmer, lotA1});
+    kvb::PrintAideDeclRF(farmer, true, true);
+    const QStringList texts = jobTexts();
+    ASSERT_TRUE(texts.contains("000070")) << "the entry's row of the detail";
+    kvbtest::RecordingSink sink;
+    kvb::PlayPrintJob(kvb::PrintJobEngine().JobPath, sink);
+    for (const QString& call : sink.calls) {
+        if (call.startsWith(QLatin1String("text 196,")))
+            EXPECT_TRUE(call.contains(QLatin1String("[]"))) << call.toStdString();
+    }
+}
+
+// A rubric line without number under total line 215 is a total line where the labels show (a
+// sheet's only folio), a plain line on a second folio, which shows the lines' numbers alone.
+TEST_F(DeclRfPrintTest, AnUnnumberedLineTotalsOnlyWhereItsLabelShows)
+{
+    writeTemplate("TXT\r\n215 Total des recettes\r\nRecettes [RFL07]\r\n");
+    kvb::PrintAideDeclRF(owner, false, false);
+    std::vector<QStringList> pages = pagesOf(jobTexts());
+    ASSERT_FALSE(pages.empty());
+    EXPECT_TRUE(pages[0].contains("FOLIO 1/1"));
+    EXPECT_TRUE(pages[0].contains("E"));
+    const qint32 buildingC = addBuilding("003", "RUE NEUVE");
+    addEntry(60, addLot(buildingC, "5", 0, platform::Variant::Null()), "L01", 300);
+    kvb::PrintAideDeclRF(owner, false, false);
+    pages = pagesOf(jobTexts());
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_TRUE(pages[1].contains("FOLIO 2/2"));
+    EXPECT_FALSE(pages[1].contains("E"));
+}
+
 TEST_F(DeclRfPrintTest, ElevenBuildingsMakeFourFoliosAndTotalsOnLastFoliosOnly)
 {
     const qint32 many = addAccount("4112", "000011", "ONZE IMMEUBLES");
