@@ -17,6 +17,7 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
+#include "platform/uiservices/twips.h"
 #include "platform/vb/variant/error.h"
 #include "rents/data/lotutilities.h"
 #include "rents/postings/rentfields.h"
@@ -26,6 +27,9 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace kvb {
@@ -60,6 +64,16 @@ void FFact::buildEdit()
         box->installEventFilter(this);
     }
     connect(&Text1[1], &QLineEdit::textChanged, this, [this] { pieceChanged(); });
+    // The lot box shows the lot's code; its list also shows the tenant and the lot's address.
+    ColNoLF0->setModel(new QStandardItemModel(0, 2, ColNoLF0));
+    auto* lotList = new QTableView(ColNoLF0);
+    lotList->horizontalHeader()->hide();
+    lotList->verticalHeader()->hide();
+    lotList->horizontalHeader()->setStretchLastSection(true);
+    lotList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lotList->setShowGrid(false);
+    lotList->setMinimumWidth(platform::ui::TwipsToPixelsX(6000));
+    ColNoLF0->setView(lotList);
     connect(ColNoLF0, &QComboBox::currentIndexChanged, this, [this] { lotClick(); });
     connect(Check1, &QCheckBox::clicked, this, [this] { shareClick(); });
 
@@ -162,11 +176,14 @@ void FFact::InitPROP(qint32 owner, const QString& lot)
 {
     invoice_.owner = owner;
     ColNoLF0->blockSignals(true);
-    ColNoLF0->clear();
-    for (const OwnerLotRow& row : LotBailRows(owner, false))
-        ColNoLF0->addItem(row.number, row.num);
-    if (ColNoLF0->count() == 0)
-        ColNoLF0->addItem(QStringLiteral("00000"), -1);
+    auto* lots = static_cast<QStandardItemModel*>(ColNoLF0->model());
+    lots->removeRows(0, lots->rowCount());
+    // Each let lot with its lease, so that the tenant share goes to the tenant shown.
+    for (const OwnerLotRow& row : LotBailRows(owner, true)) {
+        auto* code = new QStandardItem(row.number);
+        code->setData(row.num, Qt::UserRole);
+        lots->appendRow({code, new QStandardItem(row.description)});
+    }
     ColNoLF0->blockSignals(false);
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), platform::db::dbOpenSnapshot, {owner});
     Text1[0].setText(rs.Eof() ? QString() : GetCptCode(rs) + u' ' + RentFieldText(rs, QStringLiteral("LIB")));
@@ -186,7 +203,9 @@ void FFact::lotClick()
 {
     invoice_.lot = ColNoLF0->currentData().isValid() ? ColNoLF0->currentData().toInt() : -1;
     invoice_.noLot = ColNoLF0->currentText().left(5);
-    const QString tenant = invoice_.lot > 0 ? SupplierLotTenant(invoice_.lot) : QString();
+    // The tenant is what the lot's row names before its no-break space.
+    const QString description = ColNoLF0->model()->index(std::max(0, ColNoLF0->currentIndex()), 1).data().toString();
+    const QString tenant = description.contains(QChar(0xA0)) ? description.section(QChar(0xA0), 0, 0).trimmed() : QString();
     Label2_3->setText(tenant);
     if (tenant.isEmpty())
         Check1->setChecked(false);

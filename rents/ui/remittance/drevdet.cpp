@@ -1,5 +1,6 @@
 #include "rents/collection/receipt/collectiondate.h"
 #include "rents/ui/remittance/drevdet.h"
+#include "rents/ui/remittance/remittancelineeditor.h"
 
 #include "accounts/entrynumbers/lastentryno.h"
 #include "accounts/records/cptkinds.h"
@@ -136,8 +137,10 @@ void DRevDet::buildGrids()
     MSFlexGrid2->verticalHeader()->hide();
     connect(MSFlexGrid2, &QTableWidget::cellChanged, this, [this](int row, int col) {
         if (!drawing_)
-            SetRemittanceCell(row, col, MSFlexGrid2->item(row, col)->text());
+            cellRefused_ = !SetRemittanceCell(row, col, MSFlexGrid2->item(row, col)->text());
     });
+    MSFlexGrid2->setItemDelegate(new RemittanceLineEditor(MSFlexGrid2, [this](int step) { moveRemittanceCell(step); }));
+    connect(MSFlexGrid2, &QTableWidget::cellClicked, this, [this](int row, int col) { MSFlexGrid2->editItem(MSFlexGrid2->item(row, col)); });
 
     MenuLigne->addAction(QStringLiteral("Ajouter une ligne"), this, [this] { AddLine(); });
     MenuLigne->addAction(QStringLiteral("Insérer une ligne"), this, [this] { InsertLine(); });
@@ -343,6 +346,34 @@ bool DRevDet::SetRemittanceCell(int row, int col, const QString& text)
     return true;
 }
 
+void DRevDet::moveRemittanceCell(int step)
+{
+    int row = MSFlexGrid2->currentRow();
+    int col = MSFlexGrid2->currentColumn();
+    if (row < 0)
+        return;
+    // A refused amount keeps its cell open.
+    if (cellRefused_) {
+        cellRefused_ = false;
+    } else if (step > 0 && col == 0) {
+        col = 1;
+    } else if (step > 0) {
+        if (row + 1 >= int(lines_.size())) {
+            AddLine();
+            return;
+        }
+        ++row;
+        col = 0;
+    } else if (col == 1) {
+        col = 0;
+    } else if (row > 0) {
+        --row;
+        col = 1;
+    }
+    MSFlexGrid2->setCurrentCell(row, col);
+    MSFlexGrid2->editItem(MSFlexGrid2->item(row, col));
+}
+
 void DRevDet::AddLine()
 {
     lines_.push_back({});
@@ -416,11 +447,13 @@ void DRevDet::pieceChange()
     }
     for (int i = 15; i <= 24; ++i)
         Text1[i].setReadOnly(locked);
+    // The fields and their captions: IBAN, BIC and country from EDI version 8.5, the RIB before.
     const bool iban = EdiVersionInUseAtLeast(8.5);
+    auto* bank = static_cast<QFormLayout*>(PictADR[1]->layout());
     for (int i = 15; i <= 18; ++i)
-        Text1[i].setVisible(!iban);
+        bank->setRowVisible(&Text1[i], !iban);
     for (int i = 22; i <= 24; ++i)
-        Text1[i].setVisible(iban);
+        bank->setRowVisible(&Text1[i], iban);
 }
 
 bool DRevDet::eventFilter(QObject* watched, QEvent* event)

@@ -108,6 +108,9 @@ private:
     void pieceChange();
     void drawAccountLines();
     void drawRemittanceLines();
+    // The cell editor left by Enter or Tab (step 1: the next cell, past the last row a new line)
+    // or by Shift+Tab or Escape (step -1: the cell before, never above the first line).
+    void moveRemittanceCell(int step);
     // False when the box was refused; the focus is then back on it.
     bool validateBox(QLineEdit& box);
     void comptabiliserClick();
@@ -136,6 +139,7 @@ private:
     bool bFermages_ = false;
     bool bEnserie_ = false;
     bool drawing_ = false;
+    bool cellRefused_ = false; // the last cell typed was refused
     bool gFocus = true;
     QString ownerShown_; // the owner field as loaded
     QHash<const QLineEdit*, QString> validated_;

@@ -83,7 +83,7 @@ TEST_F(FFactTest, AddsWithATenantSharePrintsAndSettles)
     window->Command1_Click(3);
     type(*window, 0, "4112-000001");
     EXPECT_EQ(window->Text1[0].text(), "4112-000001 DUPONT JEAN");
-    window->ColNoLF0->setCurrentIndex(window->ColNoLF0->findText("00001"));
+    window->ColNoLF0->setCurrentIndex(window->ColNoLF0->findText("00001 /00001"));
     EXPECT_EQ(window->Label2_3->text(), "MARTIN PAUL");
     type(*window, 4, "PLOMBIER");
     EXPECT_EQ(window->Text1[9].text(), "SARL EAU");
@@ -151,7 +151,7 @@ TEST_F(FFactTest, ModifyLoadsTheInvoiceAndSavesItAgain)
     EXPECT_TRUE(window->PictView[1]->isVisibleTo(window));
     EXPECT_FALSE(window->Command1[0].isVisibleTo(window));
     EXPECT_EQ(window->Text1[0].text(), "4112-000001 DUPONT JEAN");
-    EXPECT_EQ(window->ColNoLF0->currentText(), "00001");
+    EXPECT_EQ(window->ColNoLF0->currentText(), "00001 /00001");
     EXPECT_EQ(window->Text1[4].text(), "PLOMBIER");
     EXPECT_EQ(window->Text1[2].text(), "-300,00");
     EXPECT_TRUE(window->Check1->isChecked());
@@ -162,6 +162,26 @@ TEST_F(FFactTest, ModifyLoadsTheInvoiceAndSavesItAgain)
     EXPECT_TRUE(window->PictView[0]->isVisibleTo(window));
     EXPECT_EQ(rows("SELECT LIB, MT FROM FACTDIF"), QStringList({"FUITE SALLE DE BAINS|-300"}));
     EXPECT_EQ(rows("SELECT * FROM APPELS"), before);
+}
+
+TEST_F(FFactTest, TheLotBoxOffersTheLetLotsWithTheirLeaseAndTenant)
+{
+    addLot(buildingA, "00002", 0, QDate(1990, 5, 1));
+    ASSERT_TRUE(commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::EcheancierDesFactures)));
+    kvb::FFact* window = platform::ui::FindForm<kvb::FFact>();
+    window->Command1_Click(3);
+    type(*window, 0, "4112-000001");
+    QStringList codes;
+    for (int i = 0; i < window->ColNoLF0->count(); ++i)
+        codes << window->ColNoLF0->itemText(i);
+    EXPECT_EQ(codes, QStringList({"00000", "00001 /00001"}));
+    EXPECT_TRUE(window->ColNoLF0->model()->index(1, 1).data().toString().startsWith(QStringLiteral("MARTIN PAUL") + QChar(0xA0) + "- "));
+    window->ColNoLF0->setCurrentIndex(1);
+    EXPECT_EQ(window->Label2_3->text(), "MARTIN PAUL");
+    EXPECT_TRUE(window->Check1->isEnabled());
+    window->ColNoLF0->setCurrentIndex(0);
+    EXPECT_EQ(window->Label2_3->text(), "");
+    EXPECT_FALSE(window->Check1->isEnabled());
 }
 
 TEST_F(FFactTest, SelectionByHandAndInstalmentOnAnEmptyList)

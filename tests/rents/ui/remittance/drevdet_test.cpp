@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -144,6 +145,65 @@ TEST_F(DRevDetTest, RemittanceLinesEditing)
         window.DeleteLine();
         EXPECT_EQ(window.MSFlexGrid2->rowCount(), 1);
         EXPECT_EQ(window.lTot->text(), " 600,00");
+        window.close();
+    });
+    commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Reversement));
+}
+
+// The cell editor open over the remittance lines, nullptr when none.
+QLineEdit* drevdetTestEditor(kvb::DRevDet& window)
+{
+    for (QLineEdit* editor : window.MSFlexGrid2->viewport()->findChildren<QLineEdit*>())
+        if (editor->isVisible())
+            return editor;
+    return nullptr;
+}
+
+TEST_F(DRevDetTest, TheLineEditorMovesOnAndBackByKeys)
+{
+    kvbtest::WhenShownModal<kvb::DRevDet>([&](kvb::DRevDet& window) {
+        typeOwner(window);
+        window.MSFlexGrid2->setCurrentCell(0, 0);
+        window.MSFlexGrid2->editItem(window.MSFlexGrid2->item(0, 0));
+        struct Step {
+            const char* typed; // "" leaves the cell as it is
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int row, col, rows; // where the editor is next, and how many lines there are
+        };
+        const Step steps[] = {
+            {"frais", Qt::Key_Tab, Qt::NoModifier, 0, 1, 1},
+            {"100", Qt::Key_Return, Qt::NoModifier, 1, 0, 2}, // past the last line: a new one
+            {"", Qt::Key_Escape, Qt::NoModifier, 0, 1, 2},
+            {"", Qt::Key_Tab, Qt::ShiftModifier, 0, 0, 2},
+            {"", Qt::Key_Backtab, Qt::ShiftModifier, 0, 0, 2}, // never above the first line
+            {"", Qt::Key_Enter, Qt::KeypadModifier, 0, 1, 2},
+        };
+        for (const Step& step : steps) {
+            QLineEdit* editor = drevdetTestEditor(window);
+            ASSERT_NE(editor, nullptr) << step.typed;
+            if (*step.typed)
+                editor->setText(QString::fromLatin1(step.typed));
+            QKeyEvent key(QEvent::KeyPress, step.key, step.modifiers);
+            QApplication::sendEvent(editor, &key);
+            QApplication::processEvents();
+            EXPECT_EQ(window.MSFlexGrid2->currentRow(), step.row) << step.typed << step.key;
+            EXPECT_EQ(window.MSFlexGrid2->currentColumn(), step.col) << step.typed << step.key;
+            EXPECT_EQ(window.MSFlexGrid2->rowCount(), step.rows) << step.typed << step.key;
+        }
+        EXPECT_EQ(window.MSFlexGrid2->item(0, 0)->text(), "frais");
+        EXPECT_EQ(window.MSFlexGrid2->item(0, 1)->text(), "100,00");
+        {
+            kvbtest::DialogScript dialogs;
+            dialogs.AnswerMsgBox(platform::ui::vbOK, "Montant invalide !");
+            drevdetTestEditor(window)->setText("0");
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(drevdetTestEditor(window), &tab);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(window.MSFlexGrid2->currentRow(), 0); // a refused amount keeps its cell
+        EXPECT_EQ(window.MSFlexGrid2->currentColumn(), 1);
+        EXPECT_NE(drevdetTestEditor(window), nullptr);
         window.close();
     });
     commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Reversement));
