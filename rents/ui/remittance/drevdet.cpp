@@ -10,13 +10,14 @@
 #include "core/settings/ediversionorder.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/uppercaseentry.h"
+#include "core/ui/forms/controls/controlprops.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
+#include "core/ui/forms/keyboard/navkeywiring.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -54,7 +55,7 @@ DRevDet::DRevDet()
       lReport(new QLabel(this)), lDebit(new QLabel(this)), lCredit(new QLabel(this)), lGarder(new QLabel(this)),
       lVerser(new QLabel(this)), lPiece(new QLabel(QStringLiteral("Pièce"), this)), lClient(new QLabel(QStringLiteral("Client"), this)),
       PictADR{new QGroupBox(QStringLiteral("Adresse chèque :"), this), new QGroupBox(QStringLiteral("Coordonnées bancaires :"), this)},
-      MenuLigne(new QMenu(this)), MenuAdresse(new QMenu(this))
+      MenuLigne(new QMenu(this)), MenuAdresse(new QMenu(this)), wiring_(new NavKeyWiring(*this, this))
 {
     SetCaption(QStringLiteral("Reversement au propriétaire"));
     buildFields();
@@ -74,8 +75,21 @@ void DRevDet::buildFields()
         auto* box = new QLineEdit(this);
         box->setProperty("Tag", QString::fromLatin1(tag));
         Text1.Add(index, box);
-        connect(box, &QLineEdit::returnPressed, this, [this, box] { validateBox(*box); });
+        SetControlIndex(*box, index);
+        box->installEventFilter(wiring_);
         box->installEventFilter(this);
+    }
+    Combo1->installEventFilter(wiring_);
+    // Enter and Tab go from the owner to the payment mode, the journal, the piece, the target
+    // account, then the address and bank details.
+    QWidget* previous = &Text1[0];
+    for (QWidget* next : std::initializer_list<QWidget*>{Combo1, &Text1[1], &Text1[2], &Text1[3]}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    for (int index = 8; index <= 24; ++index) {
+        setTabOrder(previous, &Text1[index]);
+        previous = &Text1[index];
     }
     Text1[0].setObjectName(QStringLiteral("Text1(0)"));
     connect(&Text1[0], &QLineEdit::textEdited, this, [this] { numCpt_ = 0; });
@@ -258,7 +272,6 @@ bool DRevDet::init(qint32 numProp, qint32 numEcrVerse, bool bEnserie, [[maybe_un
     lDebit->setText(drevdetAmount(load_.debit));
     lCredit->setText(drevdetAmount(load_.credit));
     lReport->setText(drevdetAmount(load_.report));
-    validated_.clear();
     Text1[2].clear();
     if (Combo1->currentIndex() == load_.proposal.mode)
         comboClick();
@@ -456,46 +469,23 @@ void DRevDet::pieceChange()
         bank->setRowVisible(&Text1[i], iban);
 }
 
-bool DRevDet::eventFilter(QObject* watched, QEvent* event)
+bool DRevDet::ValidControl(QString& prompt, QWidget& control)
 {
-    // F2 validates the box and moves on, as Enter does.
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
-        for (int index : Text1.Indices()) {
-            if (watched == &Text1[index]) {
-                if (validateBox(Text1[index]))
-                    focusNextChild();
-                return true;
-            }
-        }
-    }
-    if (event->type() == QEvent::FocusOut) {
-        for (int index : Text1.Indices()) {
-            QLineEdit& box = Text1[index];
-            if (watched == &box && gFocus && !box.text().trimmed().isEmpty() && box.text() != validated_.value(&box)) {
-                validateBox(box);
-                break;
-            }
-        }
-    }
-    return Window::eventFilter(watched, event);
+    for (int index : Text1.Indices())
+        if (&control == &Text1[index])
+            return ValidControl(prompt, Text1[index]);
+    return true;
 }
 
-bool DRevDet::validateBox(QLineEdit& box)
+bool DRevDet::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!gFocus)
-        return true;
-    gFocus = false;
-    if (&box == &Text1[0] && box.text().trimmed().isEmpty())
-        box.setText(QStringLiteral("__"));
-    QString mes;
-    const bool valid = ValidControl(mes, box);
-    validated_[&box] = box.text();
-    if (!mes.isEmpty())
-        platform::ui::MsgBox(mes, platform::ui::vbExclamation, QStringLiteral("Attention"));
-    if (!valid)
-        box.setFocus();
-    gFocus = true;
-    return valid;
+    if (event->type() == QEvent::FocusOut && isVisible())
+        for (int index : Text1.Indices())
+            if (watched == &Text1[index]) {
+                NavLostFocusText(*this, Text1[index]);
+                break;
+            }
+    return Window::eventFilter(watched, event);
 }
 
 } // namespace kvb

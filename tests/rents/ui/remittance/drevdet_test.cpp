@@ -54,7 +54,8 @@ protected:
     void typeOwner(kvb::DRevDet& window)
     {
         window.Text1[0].setText("4112-000001");
-        emit window.Text1[0].returnPressed();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(&window.Text1[0], &enter);
     }
 
     kvb::MenuCommands commands;
@@ -236,6 +237,7 @@ TEST_F(DRevDetTest, F2ValidatesABoxAsEnterDoes)
 {
     kvbtest::WhenShownModal<kvb::DRevDet>([&](kvb::DRevDet& window) {
         typeOwner(window);
+        window.Combo1->setCurrentIndex(kvb::remittancemode::BankTransfer); // a piece valid as loaded
         window.Text1[1].setText("99");
         {
             kvbtest::DialogScript dialogs;
@@ -246,6 +248,30 @@ TEST_F(DRevDetTest, F2ValidatesABoxAsEnterDoes)
         window.Text1[1].setText("53");
         QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
         QApplication::sendEvent(&window.Text1[1], &f2);
+        window.close();
+    });
+    commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Reversement));
+}
+
+TEST_F(DRevDetTest, EnterValidatesABoxAndMovesOn)
+{
+    kvbtest::WhenShownModal<kvb::DRevDet>([&](kvb::DRevDet& window) {
+        typeOwner(window);
+        EXPECT_EQ(QApplication::focusWidget(), window.Combo1);
+        window.Combo1->setCurrentIndex(kvb::remittancemode::BankTransfer);
+        window.Text1[1].setFocus();
+        window.Text1[1].setText("99");
+        {
+            kvbtest::DialogScript dialogs;
+            dialogs.AnswerMsgBox(platform::ui::vbOK, "Ce journal n'existe pas !");
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(&window.Text1[1], &enter);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), &window.Text1[1]);
+        window.Text1[1].setText("53");
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(&window.Text1[1], &tab);
+        EXPECT_EQ(QApplication::focusWidget(), &window.Text1[2]); // the piece of the transfer
         window.close();
     });
     commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Reversement));
