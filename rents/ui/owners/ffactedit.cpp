@@ -13,7 +13,9 @@
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/text/accounts/cptcode.h"
+#include "core/ui/forms/controls/controlprops.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
+#include "core/ui/forms/keyboard/navkeywiring.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
@@ -60,8 +62,25 @@ void FFact::buildEdit()
         auto* box = new QLineEdit(this);
         box->setProperty("Tag", QString::fromLatin1(tag));
         Text1.Add(index, box);
-        connect(box, &QLineEdit::returnPressed, this, [this, box] { validateBox(*box); });
+        SetControlIndex(*box, index);
+        box->installEventFilter(wiring_);
         box->installEventFilter(this);
+    }
+    ColNoLF0->installEventFilter(wiring_);
+    Check1->installEventFilter(wiring_);
+    // Enter and Tab go through the boxes in their order, the lot after the owner and the tenant
+    // share's box after the due date.
+    QWidget* previous = nullptr;
+    for (const auto& [index, kindTag] : ffacteditBoxes) {
+        Q_UNUSED(kindTag);
+        for (QWidget* next : {static_cast<QWidget*>(&Text1[index]), index == 0 ? static_cast<QWidget*>(ColNoLF0) : nullptr,
+                              index == 8 ? static_cast<QWidget*>(Check1) : nullptr}) {
+            if (next == nullptr)
+                continue;
+            if (previous != nullptr)
+                setTabOrder(previous, next);
+            previous = next;
+        }
     }
     connect(&Text1[1], &QLineEdit::textChanged, this, [this] { pieceChanged(); });
     // The lot box shows the lot's code; its list also shows the tenant and the lot's address.
@@ -288,35 +307,23 @@ void FFact::pieceChanged()
 
 bool FFact::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut)
+    if (event->type() == QEvent::FocusOut && isVisible())
         for (int index : Text1.Indices())
             if (watched == &Text1[index]) {
                 QLineEdit& box = Text1[index];
-                if (!gFocus && !box.text().trimmed().isEmpty() && box.isModified()) {
-                    box.setModified(false);
-                    QString mes;
-                    gFocus = true;
-                    ValidControl(box, mes);
-                    MsgSaisieIncorrecteEcr(mes);
-                    gFocus = false;
-                }
+                NavLostFocusText(*this, box);
                 box.setText(QString(box.text()).remove(QStringLiteral("\r\n")).remove(u'\r'));
                 break;
             }
     return Window::eventFilter(watched, event);
 }
 
-void FFact::validateBox(QLineEdit& box)
+bool FFact::ValidControl(QString& prompt, QWidget& control)
 {
-    QString mes;
-    box.setModified(false);
-    gFocus = true;
-    const bool valid = ValidControl(box, mes);
-    if (!mes.isEmpty())
-        platform::ui::MsgBox(mes, platform::ui::vbExclamation, QStringLiteral("Attention"));
-    if (!valid || !mes.isEmpty())
-        box.setFocus();
-    gFocus = false;
+    for (int index : Text1.Indices())
+        if (&control == &Text1[index])
+            return ValidControl(Text1[index], prompt);
+    return true;
 }
 
 bool FFact::validOwner(QLineEdit& box, QString& mes)

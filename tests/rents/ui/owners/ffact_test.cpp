@@ -18,6 +18,8 @@
 #include "tests/rents/remittance/supplierinvoicesfixture.h"
 #include "tests/support/dialogscript.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,7 +52,8 @@ protected:
     void type(kvb::FFact& window, int box, const QString& text)
     {
         window.Text1[box].setText(text);
-        emit window.Text1[box].returnPressed();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(&window.Text1[box], &enter);
     }
 
     QStringList jobTexts()
@@ -182,6 +185,28 @@ TEST_F(FFactTest, TheLotBoxOffersTheLetLotsWithTheirLeaseAndTenant)
     window->ColNoLF0->setCurrentIndex(0);
     EXPECT_EQ(window->Label2_3->text(), "");
     EXPECT_FALSE(window->Check1->isEnabled());
+}
+
+TEST_F(FFactTest, EnterValidatesABoxAndMovesOnThroughTheLot)
+{
+    ASSERT_TRUE(commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::EcheancierDesFactures)));
+    kvb::FFact* window = platform::ui::FindForm<kvb::FFact>();
+    window->Command1_Click(3);
+    type(*window, 0, "4112-000001");
+    EXPECT_EQ(QApplication::focusWidget(), window->ColNoLF0);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(window->ColNoLF0, &enter);
+    EXPECT_EQ(QApplication::focusWidget(), &window->Text1[4]);
+    type(*window, 4, "PLOMBIER");
+    EXPECT_EQ(QApplication::focusWidget(), &window->Text1[1]);
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "La pièce doit être 'V' ou 'L' !");
+        type(*window, 1, "X");
+    }
+    EXPECT_EQ(QApplication::focusWidget(), &window->Text1[1]);
+    type(*window, 1, "V");
+    EXPECT_EQ(QApplication::focusWidget(), &window->Text1[2]);
 }
 
 TEST_F(FFactTest, SelectionByHandAndInstalmentOnAnEmptyList)
