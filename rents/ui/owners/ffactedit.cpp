@@ -26,6 +26,7 @@
 #include "rents/ui/common/rentlaunchers.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -67,6 +68,7 @@ void FFact::buildEdit()
         box->installEventFilter(this);
     }
     ColNoLF0->installEventFilter(wiring_);
+    ColNoLF0->installEventFilter(this);
     Check1->installEventFilter(wiring_);
     // Enter and Tab go through the boxes in their order, the lot after the owner and the tenant
     // share's box after the due date.
@@ -307,6 +309,13 @@ void FFact::pieceChanged()
 
 bool FFact::eventFilter(QObject* watched, QEvent* event)
 {
+    // The lot box drops its list as soon as it is reached, to choose the lot at once; not when
+    // the focus comes back from that list.
+    if (watched == ColNoLF0 && event->type() == QEvent::FocusIn && ColNoLF0->count() > 0 && isVisible()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::OtherFocusReason)
+            ColNoLF0->showPopup();
+    }
     if (event->type() == QEvent::FocusOut && isVisible())
         for (int index : Text1.Indices())
             if (watched == &Text1[index]) {

@@ -18,6 +18,7 @@
 #include "tests/rents/remittance/supplierinvoicesfixture.h"
 #include "tests/support/dialogscript.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
@@ -199,6 +200,9 @@ TEST_F(FFactTest, EnterValidatesABoxAndMovesOnThroughTheLot)
     kvb::FFact* window = platform::ui::FindForm<kvb::FFact>();
     window->Command1_Click(3);
     type(*window, 0, "4112-000001");
+    // The lot box, reached, drops its list; a lot chosen closes it.
+    EXPECT_TRUE(window->ColNoLF0->view()->isVisible());
+    window->ColNoLF0->hidePopup();
     EXPECT_EQ(QApplication::focusWidget(), window->ColNoLF0);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(window->ColNoLF0, &enter);
