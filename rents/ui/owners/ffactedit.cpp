@@ -316,6 +316,12 @@ bool FFact::eventFilter(QObject* watched, QEvent* event)
         if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::OtherFocusReason)
             ColNoLF0->showPopup();
     }
+    // The label is completed rather than retyped: the caret goes to its end.
+    if (watched == &Text1[6] && event->type() == QEvent::FocusIn) {
+        const bool handled = Window::eventFilter(watched, event);
+        QMetaObject::invokeMethod(&Text1[6], [this] { Text1[6].end(false); }, Qt::QueuedConnection);
+        return handled;
+    }
     if (event->type() == QEvent::FocusOut && isVisible())
         for (int index : Text1.Indices())
             if (watched == &Text1[index]) {

@@ -217,6 +217,14 @@ TEST_F(FFactTest, EnterValidatesABoxAndMovesOnThroughTheLot)
     EXPECT_EQ(QApplication::focusWidget(), &window->Text1[1]);
     type(*window, 1, "V");
     EXPECT_EQ(QApplication::focusWidget(), &window->Text1[2]);
+    // The label box is reached with the caret at the end of its text.
+    window->Text1[6].setText("FUITE");
+    type(*window, 2, "-300");
+    type(*window, 3, kvb::ManagementCodeOf(kvb::LoadCodesCharges(1).value(0)));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &window->Text1[6]);
+    EXPECT_FALSE(window->Text1[6].hasSelectedText());
+    EXPECT_EQ(window->Text1[6].cursorPosition(), 5);
 }
 
 TEST_F(FFactTest, SelectionByHandAndInstalmentOnAnEmptyList)
