@@ -3,6 +3,7 @@
 #include "accounts/ui/account/accountwindows.h"
 #include "core/amounts/amounts.h"
 #include "core/ui/forms/keyboard/navkeywiring.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "core/settings/amountsettings.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
@@ -48,6 +49,7 @@ FFact::FFact()
     layout->addWidget(PictView[1]);
     resize(platform::ui::TwipsToPixelsX(11200), platform::ui::TwipsToPixelsY(7600));
     PictView[1]->hide();
+    ApplyFormLook(*this);
     init();
     InitListe();
 }

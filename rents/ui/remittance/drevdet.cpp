@@ -13,6 +13,7 @@
 #include "core/ui/forms/controls/controlprops.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "core/ui/forms/keyboard/navkeywiring.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"
@@ -62,6 +63,7 @@ DRevDet::DRevDet()
     buildGrids();
     buildButtons();
     resize(platform::ui::TwipsToPixelsX(11000), platform::ui::TwipsToPixelsY(8200));
+    ApplyFormLook(*this);
 }
 
 void DRevDet::buildFields()
