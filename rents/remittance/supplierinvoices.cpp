@@ -324,21 +324,6 @@ bool DeleteSupplierInvoice(qint32 num)
     return !lineKept;
 }
 
-QString SupplierLotTenant(qint32 lot, qint32* lease)
-{
-    const Variant workDate(supplierinvoicesDate(GetWorkDate()));
-    platform::db::Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT BAIL.NUM AS LEASE, CPT.LIB AS TENANT FROM (BAIL_LOT INNER JOIN BAIL ON BAIL.NUM=BAIL_LOT.NUMBAIL) "
-                       "INNER JOIN CPT ON CPT.NUM=BAIL.NUMLOC WHERE BAIL_LOT.NUMLOT=? AND BAIL.DTENTREE>#01/01/1900# "
-                       "AND (BAIL.DTFIN IS NULL OR BAIL.DTFIN>=?) ORDER BY BAIL.DTENTREE DESC, BAIL_LOT.NUM"),
-        platform::db::dbOpenSnapshot, {lot, workDate});
-    const QString tenant = rs.Eof() ? QString() : RentFieldText(rs, QStringLiteral("TENANT")).trimmed();
-    if (lease != nullptr)
-        *lease = rs.Eof() ? 0 : qint32(RentFieldNumber(rs, QStringLiteral("LEASE")));
-    rs.Close();
-    return tenant;
-}
-
 bool ReadSupplierInvoiceAmount(const QString& typed, double& amount)
 {
     QString text = typed.trimmed().toUpper();

@@ -76,10 +76,6 @@ qint32 SaveSupplierInvoice(const SupplierInvoice& invoice);
 // False when the share line had to be kept (already receipted).
 bool DeleteSupplierInvoice(qint32 num);
 
-// The tenant of the lot's current lease (the latest entered and not ended before the working
-// date) and that lease; "" and 0 when the lot is let to nobody.
-QString SupplierLotTenant(qint32 lot, qint32* lease = nullptr);
-
 // The invoice amount typed: the other currency's letter converts it; must be below 0.
 bool ReadSupplierInvoiceAmount(const QString& typed, double& amount);
 // The tenant share typed: "*" the whole invoice; "50%", "1/3", "*0,5" a formula on it; else an

@@ -2,6 +2,8 @@
 
 #include "accounts/ui/account/accountwindows.h"
 #include "core/amounts/amounts.h"
+#include "core/ui/forms/keyboard/navkeywiring.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "core/settings/amountsettings.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
@@ -26,8 +28,11 @@ FFact::FFact()
     : Window(QStringLiteral("FFact")), PictView{new QWidget(this), new QGroupBox(QStringLiteral("Facture à payer"), this)},
       PictADR{new QGroupBox(QStringLiteral("Adresse chèque :"), this), new QGroupBox(QStringLiteral("Coordonnées bancaires :"), this)},
       MSFlexGrid2(new QTableWidget(this)), ColNoLF0(new QComboBox(this)), Check1(new QCheckBox(QStringLiteral("Part locataire"), this)),
-      Label2_3(new QLabel(this))
+      Label2_3(new QLabel(this)), wiring_(new NavKeyWiring(*this, this))
 {
+    // A box left before the first Enter or Tab of the window is not checked: the keyboard layer
+    // raises the flag only once it has moved on.
+    gFocus = false;
     SetCaption(QStringLiteral("Echéancier des factures"));
     const char* captions[] = {"Ok et suivant", "Ok et fin", "Annuler", "Ajouter", "Modifier", "Supprimer",
                               "Générer les réglements sélectionnés...", "...", "Commentaires...", "Régler un acompte...",
@@ -44,6 +49,7 @@ FFact::FFact()
     layout->addWidget(PictView[1]);
     resize(platform::ui::TwipsToPixelsX(11200), platform::ui::TwipsToPixelsY(7600));
     PictView[1]->hide();
+    ApplyFormLook(*this);
     init();
     InitListe();
 }

@@ -5,6 +5,7 @@
 // selected invoices, pays an instalment and prints the schedule.
 #pragma once
 
+#include "core/ui/forms/keyboard/navkeys.h"
 #include "platform/ui/controls/controlarray.h"
 #include "platform/ui/windows/window.h"
 #include "rents/remittance/supplierinvoices.h"
@@ -21,7 +22,9 @@
 
 namespace kvb {
 
-class FFact : public platform::ui::Window {
+class NavKeyWiring;
+
+class FFact : public platform::ui::Window, public NavForm {
     Q_OBJECT
 public:
     FFact();
@@ -42,6 +45,8 @@ public:
     bool FactSave();
     void FactDel(qint32 num);
     bool ValidControl(QLineEdit& control, QString& mes);
+    // The keyboard layer's call: the text boxes by their tag, any other control valid.
+    bool ValidControl(QString& prompt, QWidget& control) override;
     void InitPROP(qint32 owner, const QString& lot);
     void InitTiers(qint32 supplier);
     void InitBail(qint32 lease);
@@ -56,7 +61,7 @@ public:
     int Order() const { return order_; } // tests alone: the tests read the window's state through it
 
 protected:
-    // A box left with a text not validated yet is validated as by Enter.
+    // A box left is validated by the keyboard layer, then loses its line breaks.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -67,7 +72,6 @@ private:
     void lotClick();
     void shareClick();
     void pieceChanged();
-    void validateBox(QLineEdit& box);
     bool validateAll();
     void okClick(bool next);
     void settleSelected();
@@ -85,7 +89,7 @@ private:
     SupplierInvoice invoice_;
     QStringList remarks_;
     int order_ = 0;
-    bool gFocus = false;
+    NavKeyWiring* wiring_; // Enter and Tab validate a box and move on
 };
 
 } // namespace kvb

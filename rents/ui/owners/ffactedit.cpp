@@ -13,19 +13,26 @@
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/text/accounts/cptcode.h"
+#include "core/ui/forms/controls/controlprops.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
+#include "core/ui/forms/keyboard/navkeywiring.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
+#include "platform/uiservices/twips.h"
 #include "platform/vb/variant/error.h"
 #include "rents/data/lotutilities.h"
 #include "rents/postings/rentfields.h"
 #include "rents/ui/common/rentlaunchers.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace kvb {
@@ -56,10 +63,38 @@ void FFact::buildEdit()
         auto* box = new QLineEdit(this);
         box->setProperty("Tag", QString::fromLatin1(tag));
         Text1.Add(index, box);
-        connect(box, &QLineEdit::returnPressed, this, [this, box] { validateBox(*box); });
+        SetControlIndex(*box, index);
+        box->installEventFilter(wiring_);
         box->installEventFilter(this);
     }
+    ColNoLF0->installEventFilter(wiring_);
+    ColNoLF0->installEventFilter(this);
+    Check1->installEventFilter(wiring_);
+    // Enter and Tab go through the boxes in their order, the lot after the owner and the tenant
+    // share's box after the due date.
+    QWidget* previous = nullptr;
+    for (const auto& [index, kindTag] : ffacteditBoxes) {
+        Q_UNUSED(kindTag);
+        for (QWidget* next : {static_cast<QWidget*>(&Text1[index]), index == 0 ? static_cast<QWidget*>(ColNoLF0) : nullptr,
+                              index == 8 ? static_cast<QWidget*>(Check1) : nullptr}) {
+            if (next == nullptr)
+                continue;
+            if (previous != nullptr)
+                setTabOrder(previous, next);
+            previous = next;
+        }
+    }
     connect(&Text1[1], &QLineEdit::textChanged, this, [this] { pieceChanged(); });
+    // The lot box shows the lot's code; its list also shows the tenant and the lot's address.
+    ColNoLF0->setModel(new QStandardItemModel(0, 2, ColNoLF0));
+    auto* lotList = new QTableView(ColNoLF0);
+    lotList->horizontalHeader()->hide();
+    lotList->verticalHeader()->hide();
+    lotList->horizontalHeader()->setStretchLastSection(true);
+    lotList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lotList->setShowGrid(false);
+    lotList->setMinimumWidth(platform::ui::TwipsToPixelsX(6000));
+    ColNoLF0->setView(lotList);
     connect(ColNoLF0, &QComboBox::currentIndexChanged, this, [this] { lotClick(); });
     connect(Check1, &QCheckBox::clicked, this, [this] { shareClick(); });
 
@@ -162,11 +197,14 @@ void FFact::InitPROP(qint32 owner, const QString& lot)
 {
     invoice_.owner = owner;
     ColNoLF0->blockSignals(true);
-    ColNoLF0->clear();
-    for (const OwnerLotRow& row : LotBailRows(owner, false))
-        ColNoLF0->addItem(row.number, row.num);
-    if (ColNoLF0->count() == 0)
-        ColNoLF0->addItem(QStringLiteral("00000"), -1);
+    auto* lots = static_cast<QStandardItemModel*>(ColNoLF0->model());
+    lots->removeRows(0, lots->rowCount());
+    // Each let lot with its lease, so that the tenant share goes to the tenant shown.
+    for (const OwnerLotRow& row : LotBailRows(owner, true)) {
+        auto* code = new QStandardItem(row.number);
+        code->setData(row.num, Qt::UserRole);
+        lots->appendRow({code, new QStandardItem(row.description)});
+    }
     ColNoLF0->blockSignals(false);
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), platform::db::dbOpenSnapshot, {owner});
     Text1[0].setText(rs.Eof() ? QString() : GetCptCode(rs) + u' ' + RentFieldText(rs, QStringLiteral("LIB")));
@@ -186,7 +224,9 @@ void FFact::lotClick()
 {
     invoice_.lot = ColNoLF0->currentData().isValid() ? ColNoLF0->currentData().toInt() : -1;
     invoice_.noLot = ColNoLF0->currentText().left(5);
-    const QString tenant = invoice_.lot > 0 ? SupplierLotTenant(invoice_.lot) : QString();
+    // The tenant is what the lot's row names before its no-break space.
+    const QString description = ColNoLF0->model()->index(std::max(0, ColNoLF0->currentIndex()), 1).data().toString();
+    const QString tenant = description.contains(QChar(0xA0)) ? description.section(QChar(0xA0), 0, 0).trimmed() : QString();
     Label2_3->setText(tenant);
     if (tenant.isEmpty())
         Check1->setChecked(false);
@@ -269,35 +309,36 @@ void FFact::pieceChanged()
 
 bool FFact::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut)
+    // The lot box drops its list as soon as it is reached, to choose the lot at once; not when
+    // the focus comes back from that list.
+    if (watched == ColNoLF0 && event->type() == QEvent::FocusIn && ColNoLF0->count() > 0 && isVisible()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::OtherFocusReason)
+            ColNoLF0->showPopup();
+    }
+    // The label is completed rather than retyped: the caret goes to its end.
+    if (watched == &Text1[6] && event->type() == QEvent::FocusIn) {
+        const bool handled = Window::eventFilter(watched, event);
+        QMetaObject::invokeMethod(&Text1[6], [this] { Text1[6].end(false); }, Qt::QueuedConnection);
+        return handled;
+    }
+    if (event->type() == QEvent::FocusOut && isVisible())
         for (int index : Text1.Indices())
             if (watched == &Text1[index]) {
                 QLineEdit& box = Text1[index];
-                if (!gFocus && !box.text().trimmed().isEmpty() && box.isModified()) {
-                    box.setModified(false);
-                    QString mes;
-                    gFocus = true;
-                    ValidControl(box, mes);
-                    MsgSaisieIncorrecteEcr(mes);
-                    gFocus = false;
-                }
+                NavLostFocusText(*this, box);
                 box.setText(QString(box.text()).remove(QStringLiteral("\r\n")).remove(u'\r'));
                 break;
             }
     return Window::eventFilter(watched, event);
 }
 
-void FFact::validateBox(QLineEdit& box)
+bool FFact::ValidControl(QString& prompt, QWidget& control)
 {
-    QString mes;
-    box.setModified(false);
-    gFocus = true;
-    const bool valid = ValidControl(box, mes);
-    if (!mes.isEmpty())
-        platform::ui::MsgBox(mes, platform::ui::vbExclamation, QStringLiteral("Attention"));
-    if (!valid || !mes.isEmpty())
-        box.setFocus();
-    gFocus = false;
+    for (int index : Text1.Indices())
+        if (&control == &Text1[index])
+            return ValidControl(Text1[index], prompt);
+    return true;
 }
 
 bool FFact::validOwner(QLineEdit& box, QString& mes)

@@ -1,5 +1,6 @@
 #include "rents/collection/receipt/collectiondate.h"
 #include "rents/ui/remittance/drevdet.h"
+#include "rents/ui/remittance/remittancelineeditor.h"
 
 #include "accounts/entrynumbers/lastentryno.h"
 #include "accounts/records/cptkinds.h"
@@ -9,13 +10,15 @@
 #include "core/settings/ediversionorder.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/uppercaseentry.h"
+#include "core/ui/forms/controls/controlprops.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
+#include "core/ui/forms/keyboard/navkeywiring.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -53,13 +56,14 @@ DRevDet::DRevDet()
       lReport(new QLabel(this)), lDebit(new QLabel(this)), lCredit(new QLabel(this)), lGarder(new QLabel(this)),
       lVerser(new QLabel(this)), lPiece(new QLabel(QStringLiteral("Pièce"), this)), lClient(new QLabel(QStringLiteral("Client"), this)),
       PictADR{new QGroupBox(QStringLiteral("Adresse chèque :"), this), new QGroupBox(QStringLiteral("Coordonnées bancaires :"), this)},
-      MenuLigne(new QMenu(this)), MenuAdresse(new QMenu(this))
+      MenuLigne(new QMenu(this)), MenuAdresse(new QMenu(this)), wiring_(new NavKeyWiring(*this, this))
 {
     SetCaption(QStringLiteral("Reversement au propriétaire"));
     buildFields();
     buildGrids();
     buildButtons();
     resize(platform::ui::TwipsToPixelsX(11000), platform::ui::TwipsToPixelsY(8200));
+    ApplyFormLook(*this);
 }
 
 void DRevDet::buildFields()
@@ -73,8 +77,21 @@ void DRevDet::buildFields()
         auto* box = new QLineEdit(this);
         box->setProperty("Tag", QString::fromLatin1(tag));
         Text1.Add(index, box);
-        connect(box, &QLineEdit::returnPressed, this, [this, box] { validateBox(*box); });
+        SetControlIndex(*box, index);
+        box->installEventFilter(wiring_);
         box->installEventFilter(this);
+    }
+    Combo1->installEventFilter(wiring_);
+    // Enter and Tab go from the owner to the payment mode, the journal, the piece, the target
+    // account, then the address and bank details.
+    QWidget* previous = &Text1[0];
+    for (QWidget* next : std::initializer_list<QWidget*>{Combo1, &Text1[1], &Text1[2], &Text1[3]}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    for (int index = 8; index <= 24; ++index) {
+        setTabOrder(previous, &Text1[index]);
+        previous = &Text1[index];
     }
     Text1[0].setObjectName(QStringLiteral("Text1(0)"));
     connect(&Text1[0], &QLineEdit::textEdited, this, [this] { numCpt_ = 0; });
@@ -136,8 +153,10 @@ void DRevDet::buildGrids()
     MSFlexGrid2->verticalHeader()->hide();
     connect(MSFlexGrid2, &QTableWidget::cellChanged, this, [this](int row, int col) {
         if (!drawing_)
-            SetRemittanceCell(row, col, MSFlexGrid2->item(row, col)->text());
+            cellRefused_ = !SetRemittanceCell(row, col, MSFlexGrid2->item(row, col)->text());
     });
+    MSFlexGrid2->setItemDelegate(new RemittanceLineEditor(MSFlexGrid2, [this](int step) { moveRemittanceCell(step); }));
+    connect(MSFlexGrid2, &QTableWidget::cellClicked, this, [this](int row, int col) { MSFlexGrid2->editItem(MSFlexGrid2->item(row, col)); });
 
     MenuLigne->addAction(QStringLiteral("Ajouter une ligne"), this, [this] { AddLine(); });
     MenuLigne->addAction(QStringLiteral("Insérer une ligne"), this, [this] { InsertLine(); });
@@ -255,7 +274,6 @@ bool DRevDet::init(qint32 numProp, qint32 numEcrVerse, bool bEnserie, [[maybe_un
     lDebit->setText(drevdetAmount(load_.debit));
     lCredit->setText(drevdetAmount(load_.credit));
     lReport->setText(drevdetAmount(load_.report));
-    validated_.clear();
     Text1[2].clear();
     if (Combo1->currentIndex() == load_.proposal.mode)
         comboClick();
@@ -343,6 +361,34 @@ bool DRevDet::SetRemittanceCell(int row, int col, const QString& text)
     return true;
 }
 
+void DRevDet::moveRemittanceCell(int step)
+{
+    int row = MSFlexGrid2->currentRow();
+    int col = MSFlexGrid2->currentColumn();
+    if (row < 0)
+        return;
+    // A refused amount keeps its cell open.
+    if (cellRefused_) {
+        cellRefused_ = false;
+    } else if (step > 0 && col == 0) {
+        col = 1;
+    } else if (step > 0) {
+        if (row + 1 >= int(lines_.size())) {
+            AddLine();
+            return;
+        }
+        ++row;
+        col = 0;
+    } else if (col == 1) {
+        col = 0;
+    } else if (row > 0) {
+        --row;
+        col = 1;
+    }
+    MSFlexGrid2->setCurrentCell(row, col);
+    MSFlexGrid2->editItem(MSFlexGrid2->item(row, col));
+}
+
 void DRevDet::AddLine()
 {
     lines_.push_back({});
@@ -416,53 +462,32 @@ void DRevDet::pieceChange()
     }
     for (int i = 15; i <= 24; ++i)
         Text1[i].setReadOnly(locked);
+    // The fields and their captions: IBAN, BIC and country from EDI version 8.5, the RIB before.
     const bool iban = EdiVersionInUseAtLeast(8.5);
+    auto* bank = static_cast<QFormLayout*>(PictADR[1]->layout());
     for (int i = 15; i <= 18; ++i)
-        Text1[i].setVisible(!iban);
+        bank->setRowVisible(&Text1[i], !iban);
     for (int i = 22; i <= 24; ++i)
-        Text1[i].setVisible(iban);
+        bank->setRowVisible(&Text1[i], iban);
+}
+
+bool DRevDet::ValidControl(QString& prompt, QWidget& control)
+{
+    for (int index : Text1.Indices())
+        if (&control == &Text1[index])
+            return ValidControl(prompt, Text1[index]);
+    return true;
 }
 
 bool DRevDet::eventFilter(QObject* watched, QEvent* event)
 {
-    // F2 validates the box and moves on, as Enter does.
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
-        for (int index : Text1.Indices()) {
+    if (event->type() == QEvent::FocusOut && isVisible())
+        for (int index : Text1.Indices())
             if (watched == &Text1[index]) {
-                if (validateBox(Text1[index]))
-                    focusNextChild();
-                return true;
-            }
-        }
-    }
-    if (event->type() == QEvent::FocusOut) {
-        for (int index : Text1.Indices()) {
-            QLineEdit& box = Text1[index];
-            if (watched == &box && gFocus && !box.text().trimmed().isEmpty() && box.text() != validated_.value(&box)) {
-                validateBox(box);
+                NavLostFocusText(*this, Text1[index]);
                 break;
             }
-        }
-    }
     return Window::eventFilter(watched, event);
-}
-
-bool DRevDet::validateBox(QLineEdit& box)
-{
-    if (!gFocus)
-        return true;
-    gFocus = false;
-    if (&box == &Text1[0] && box.text().trimmed().isEmpty())
-        box.setText(QStringLiteral("__"));
-    QString mes;
-    const bool valid = ValidControl(mes, box);
-    validated_[&box] = box.text();
-    if (!mes.isEmpty())
-        platform::ui::MsgBox(mes, platform::ui::vbExclamation, QStringLiteral("Attention"));
-    if (!valid)
-        box.setFocus();
-    gFocus = true;
-    return valid;
 }
 
 } // namespace kvb

@@ -6,13 +6,13 @@
 // one-owner mode "Annulation reversement..." cancels the owner's last remittance.
 #pragma once
 
+#include "core/ui/forms/keyboard/navkeys.h"
 #include "platform/ui/controls/controlarray.h"
 #include "platform/ui/windows/window.h"
 #include "rents/remittance/ownerremittanceload.h"
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +26,8 @@ class QMenu;
 
 namespace kvb {
 
+class NavKeyWiring;
+
 // The owners list that opened the window (list mode): its next and previous owner. next answers
 // False when there is none.
 struct DRevDetList {
@@ -33,7 +35,7 @@ struct DRevDetList {
     std::function<void()> previous;
 };
 
-class DRevDet : public platform::ui::Window {
+class DRevDet : public platform::ui::Window, public NavForm {
     Q_OBJECT
 public:
     DRevDet();
@@ -74,6 +76,8 @@ public:
     void MaintainlTot();
     // The field's check by its tag; False with the message to show.
     bool ValidControl(QString& mes, QLineEdit& control);
+    // The keyboard layer's call: the text boxes by their tag, any other control valid.
+    bool ValidControl(QString& prompt, QWidget& control) override;
     // Posts what the window holds; the lines written on the owner account (0: nothing posted).
     int Comptabiliser(bool bSerie);
     // "Décompte...": the owner's statement letter of the lines since his last remittance, with the
@@ -97,7 +101,7 @@ public:
     const OwnerRemittanceLoad& Loaded() const { return load_; }
 
 protected:
-    // A box left with a text not validated yet is validated as by Enter.
+    // A box left is validated by the keyboard layer.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -108,8 +112,9 @@ private:
     void pieceChange();
     void drawAccountLines();
     void drawRemittanceLines();
-    // False when the box was refused; the focus is then back on it.
-    bool validateBox(QLineEdit& box);
+    // The cell editor left by Enter or Tab (step 1: the next cell, past the last row a new line)
+    // or by Shift+Tab or Escape (step -1: the cell before, never above the first line).
+    void moveRemittanceCell(int step);
     void comptabiliserClick();
     void annulationClick();
     void AnnuleRev(const QString& sNOECR);
@@ -136,9 +141,9 @@ private:
     bool bFermages_ = false;
     bool bEnserie_ = false;
     bool drawing_ = false;
-    bool gFocus = true;
+    bool cellRefused_ = false; // the last cell typed was refused
     QString ownerShown_; // the owner field as loaded
-    QHash<const QLineEdit*, QString> validated_;
+    NavKeyWiring* wiring_; // Enter, Tab and F2 validate a box and move on
 };
 
 } // namespace kvb

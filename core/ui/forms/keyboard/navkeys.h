@@ -36,7 +36,7 @@ void NavKeyPressList(QWidget& window, QWidget& control, int& keyAscii); // tests
 void NavKeyDownText(QWidget& window, QWidget& box, int& keyCode, int shift);
 void NavKeyDownCombo(QWidget& window, QWidget& combo, int& keyCode, int shift);
 void NavKeyDownButton(QWidget& window, QWidget& control, int& keyCode, int shift);
-void NavKeyDownCheck(QWidget& window, QWidget& control, int& keyCode, int shift); // tests alone: road missing: the keyboard layer of tick boxes
+void NavKeyDownCheck(QWidget& window, QWidget& control, int& keyCode, int shift);
 void NavKeyDownOption(QWidget& window, QWidget& control, int& keyCode, int shift);
 void NavKeyDownList(QWidget& window, QWidget& control, int& keyCode, int shift);
 

@@ -4,6 +4,7 @@
 #include "core/ui/forms/keyboard/navkeys.h"
 #include "platform/vb/strings/strings.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -27,12 +28,15 @@ bool NavKeyWiring::eventFilter(QObject* watched, QEvent* event)
     const int shift = VbShiftState(key->modifiers());
     int keyAscii = key->text().isEmpty() ? 0 : platform::Asc(key->text());
     const bool combo = qobject_cast<QComboBox*>(control) != nullptr;
+    const bool check = qobject_cast<QCheckBox*>(control) != nullptr;
     const bool text = qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<QPlainTextEdit*>(control) != nullptr;
     if (hasKeyCode) {
         if (combo)
             NavKeyDownCombo(window_, *control, keyCode, shift);
         else if (text)
             NavKeyDownText(window_, *control, keyCode, shift);
+        else if (check)
+            NavKeyDownCheck(window_, *control, keyCode, shift);
         else
             NavKeyDownButton(window_, *control, keyCode, shift);
     }
@@ -42,6 +46,8 @@ bool NavKeyWiring::eventFilter(QObject* watched, QEvent* event)
             NavKeyPressCombo(window_, *control, keyAscii);
         else if (text)
             NavKeyPressText(window_, *control, keyAscii);
+        else if (check)
+            NavKeyPressCheck(window_, *control, keyAscii);
         else
             NavKeyPressButton(window_, *control, keyAscii);
     }

@@ -18,6 +18,9 @@
 #include "tests/rents/remittance/supplierinvoicesfixture.h"
 #include "tests/support/dialogscript.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,7 +53,8 @@ protected:
     void type(kvb::FFact& window, int box, const QString& text)
     {
         window.Text1[box].setText(text);
-        emit window.Text1[box].returnPressed();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(&window.Text1[box], &enter);
     }
 
     QStringList jobTexts()
@@ -83,7 +87,7 @@ TEST_F(FFactTest, AddsWithATenantSharePrintsAndSettles)
     window->Command1_Click(3);
     type(*window, 0, "4112-000001");
     EXPECT_EQ(window->Text1[0].text(), "4112-000001 DUPONT JEAN");
-    window->ColNoLF0->setCurrentIndex(window->ColNoLF0->findText("00001"));
+    window->ColNoLF0->setCurrentIndex(window->ColNoLF0->findText("00001 /00001"));
     EXPECT_EQ(window->Label2_3->text(), "MARTIN PAUL");
     type(*window, 4, "PLOMBIER");
     EXPECT_EQ(window->Text1[9].text(), "SARL EAU");
@@ -151,7 +155,7 @@ TEST_F(FFactTest, ModifyLoadsTheInvoiceAndSavesItAgain)
     EXPECT_TRUE(window->PictView[1]->isVisibleTo(window));
     EXPECT_FALSE(window->Command1[0].isVisibleTo(window));
     EXPECT_EQ(window->Text1[0].text(), "4112-000001 DUPONT JEAN");
-    EXPECT_EQ(window->ColNoLF0->currentText(), "00001");
+    EXPECT_EQ(window->ColNoLF0->currentText(), "00001 /00001");
     EXPECT_EQ(window->Text1[4].text(), "PLOMBIER");
     EXPECT_EQ(window->Text1[2].text(), "-300,00");
     EXPECT_TRUE(window->Check1->isChecked());
@@ -162,6 +166,65 @@ TEST_F(FFactTest, ModifyLoadsTheInvoiceAndSavesItAgain)
     EXPECT_TRUE(window->PictView[0]->isVisibleTo(window));
     EXPECT_EQ(rows("SELECT LIB, MT FROM FACTDIF"), QStringList({"FUITE SALLE DE BAINS|-300"}));
     EXPECT_EQ(rows("SELECT * FROM APPELS"), before);
+}
+
+TEST_F(FFactTest, TheLotBoxOffersTheLetLotsWithTheirLeaseAndTenant)
+{
+    addLot(buildingA, "00002", 0, QDate(1990, 5, 1));
+    ASSERT_TRUE(commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::EcheancierDesFactures)));
+    kvb::FFact* window = platform::ui::FindForm<kvb::FFact>();
+    window->Command1_Click(3);
+    type(*window, 0, "4112-000001");
+    QStringList codes;
+    for (int i = 0; i < window->ColNoLF0->count(); ++i)
+        codes << window->ColNoLF0->itemText(i);
+    EXPECT_EQ(codes, QStringList({"00000", "00001 /00001"}));
+    EXPECT_TRUE(window->ColNoLF0->model()->index(1, 1).data().toString().startsWith(QStringLiteral("MARTIN PAUL") + QChar(0xA0) + "- "));
+    window->ColNoLF0->setCurrentIndex(1);
+    EXPECT_EQ(window->Label2_3->text(), "MARTIN PAUL");
+    EXPECT_TRUE(window->Check1->isEnabled());
+    // Enter on the tick box moves on without ticking it.
+    window->Check1->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(window->Check1, &enter);
+    EXPECT_FALSE(window->Check1->isChecked());
+    EXPECT_NE(QApplication::focusWidget(), window->Check1);
+    window->ColNoLF0->setCurrentIndex(0);
+    EXPECT_EQ(window->Label2_3->text(), "");
+    EXPECT_FALSE(window->Check1->isEnabled());
+}
+
+TEST_F(FFactTest, EnterValidatesABoxAndMovesOnThroughTheLot)
+{
+    ASSERT_TRUE(commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::EcheancierDesFactures)));
+    kvb::FFact* window = platform::ui::FindForm<kvb::FFact>();
+    window->Command1_Click(3);
+    type(*window, 0, "4112-000001");
+    // The lot box, reached, drops its list; a lot chosen closes it.
+    EXPECT_TRUE(window->ColNoLF0->view()->isVisible());
+    window->ColNoLF0->hidePopup();
+    EXPECT_EQ(QApplication::focusWidget(), window->ColNoLF0);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(window->ColNoLF0, &enter);
+    EXPECT_EQ(QApplication::focusWidget(), &window->Text1[4]);
+    type(*window, 4, "PLOMBIER");
+    EXPECT_EQ(QApplication::focusWidget(), &window->Text1[1]);
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "La pièce doit être 'V' ou 'L' !");
+        type(*window, 1, "X");
+    }
+    EXPECT_EQ(QApplication::focusWidget(), &window->Text1[1]);
+    type(*window, 1, "V");
+    EXPECT_EQ(QApplication::focusWidget(), &window->Text1[2]);
+    // The label box is reached with the caret at the end of its text.
+    window->Text1[6].setText("FUITE");
+    type(*window, 2, "-300");
+    type(*window, 3, kvb::ManagementCodeOf(kvb::LoadCodesCharges(1).value(0)));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &window->Text1[6]);
+    EXPECT_FALSE(window->Text1[6].hasSelectedText());
+    EXPECT_EQ(window->Text1[6].cursorPosition(), 5);
 }
 
 TEST_F(FFactTest, SelectionByHandAndInstalmentOnAnEmptyList)

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,7 +54,8 @@ protected:
     void typeOwner(kvb::DRevDet& window)
     {
         window.Text1[0].setText("4112-000001");
-        emit window.Text1[0].returnPressed();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(&window.Text1[0], &enter);
     }
 
     kvb::MenuCommands commands;
@@ -149,6 +151,65 @@ TEST_F(DRevDetTest, RemittanceLinesEditing)
     commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Reversement));
 }
 
+// The cell editor open over the remittance lines, nullptr when none.
+QLineEdit* drevdetTestEditor(kvb::DRevDet& window)
+{
+    for (QLineEdit* editor : window.MSFlexGrid2->viewport()->findChildren<QLineEdit*>())
+        if (editor->isVisible())
+            return editor;
+    return nullptr;
+}
+
+TEST_F(DRevDetTest, TheLineEditorMovesOnAndBackByKeys)
+{
+    kvbtest::WhenShownModal<kvb::DRevDet>([&](kvb::DRevDet& window) {
+        typeOwner(window);
+        window.MSFlexGrid2->setCurrentCell(0, 0);
+        window.MSFlexGrid2->editItem(window.MSFlexGrid2->item(0, 0));
+        struct Step {
+            const char* typed; // "" leaves the cell as it is
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int row, col, rows; // where the editor is next, and how many lines there are
+        };
+        const Step steps[] = {
+            {"frais", Qt::Key_Tab, Qt::NoModifier, 0, 1, 1},
+            {"100", Qt::Key_Return, Qt::NoModifier, 1, 0, 2}, // past the last line: a new one
+            {"", Qt::Key_Escape, Qt::NoModifier, 0, 1, 2},
+            {"", Qt::Key_Tab, Qt::ShiftModifier, 0, 0, 2},
+            {"", Qt::Key_Backtab, Qt::ShiftModifier, 0, 0, 2}, // never above the first line
+            {"", Qt::Key_Enter, Qt::KeypadModifier, 0, 1, 2},
+        };
+        for (const Step& step : steps) {
+            QLineEdit* editor = drevdetTestEditor(window);
+            ASSERT_NE(editor, nullptr) << step.typed;
+            if (*step.typed)
+                editor->setText(QString::fromLatin1(step.typed));
+            QKeyEvent key(QEvent::KeyPress, step.key, step.modifiers);
+            QApplication::sendEvent(editor, &key);
+            QApplication::processEvents();
+            EXPECT_EQ(window.MSFlexGrid2->currentRow(), step.row) << step.typed << step.key;
+            EXPECT_EQ(window.MSFlexGrid2->currentColumn(), step.col) << step.typed << step.key;
+            EXPECT_EQ(window.MSFlexGrid2->rowCount(), step.rows) << step.typed << step.key;
+        }
+        EXPECT_EQ(window.MSFlexGrid2->item(0, 0)->text(), "frais");
+        EXPECT_EQ(window.MSFlexGrid2->item(0, 1)->text(), "100,00");
+        {
+            kvbtest::DialogScript dialogs;
+            dialogs.AnswerMsgBox(platform::ui::vbOK, "Montant invalide !");
+            drevdetTestEditor(window)->setText("0");
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(drevdetTestEditor(window), &tab);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(window.MSFlexGrid2->currentRow(), 0); // a refused amount keeps its cell
+        EXPECT_EQ(window.MSFlexGrid2->currentColumn(), 1);
+        EXPECT_NE(drevdetTestEditor(window), nullptr);
+        window.close();
+    });
+    commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Reversement));
+}
+
 TEST_F(DRevDetTest, AddressMenuRestoresTheLoadedDetails)
 {
     db.Execute("UPDATE CPT SET PROP_MODE=2, BQ_IBAN='FR7630002005500001234567812', BQ_BIC='CRLYFRPP', BQ_PAYSBENEF='France [FR]', "
@@ -176,6 +237,7 @@ TEST_F(DRevDetTest, F2ValidatesABoxAsEnterDoes)
 {
     kvbtest::WhenShownModal<kvb::DRevDet>([&](kvb::DRevDet& window) {
         typeOwner(window);
+        window.Combo1->setCurrentIndex(kvb::remittancemode::BankTransfer); // a piece valid as loaded
         window.Text1[1].setText("99");
         {
             kvbtest::DialogScript dialogs;
@@ -186,6 +248,30 @@ TEST_F(DRevDetTest, F2ValidatesABoxAsEnterDoes)
         window.Text1[1].setText("53");
         QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
         QApplication::sendEvent(&window.Text1[1], &f2);
+        window.close();
+    });
+    commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Reversement));
+}
+
+TEST_F(DRevDetTest, EnterValidatesABoxAndMovesOn)
+{
+    kvbtest::WhenShownModal<kvb::DRevDet>([&](kvb::DRevDet& window) {
+        typeOwner(window);
+        EXPECT_EQ(QApplication::focusWidget(), window.Combo1);
+        window.Combo1->setCurrentIndex(kvb::remittancemode::BankTransfer);
+        window.Text1[1].setFocus();
+        window.Text1[1].setText("99");
+        {
+            kvbtest::DialogScript dialogs;
+            dialogs.AnswerMsgBox(platform::ui::vbOK, "Ce journal n'existe pas !");
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(&window.Text1[1], &enter);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), &window.Text1[1]);
+        window.Text1[1].setText("53");
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(&window.Text1[1], &tab);
+        EXPECT_EQ(QApplication::focusWidget(), &window.Text1[2]); // the piece of the transfer
         window.close();
     });
     commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Reversement));
