@@ -1,5 +1,6 @@
 // The list of model entries in alert over 2,000 models of every periodicity (the list the entry
-// window shows when it opens), beside raw SQLite reading the same rows in the same order.
+// window shows when it opens), beside raw SQLite reading the same rows in the same order into the
+// same records, from which the same list is built.
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
@@ -63,23 +64,45 @@ void BM_Models_AlertList(benchmark::State& state)
     year.Close();
 }
 
+// The same rows read raw into the same records, and the same list built from them (the due dates
+// and the texts are the list's own rules): what the layer's reading adds shows alone.
 void BM_Models_RawRead(benchmark::State& state)
 {
     sqlite3* raw = kvbbench::OpenRaw(YearPath());
     sqlite3_stmt* read = nullptr;
     sqlite3_prepare_v2(raw,
                        "SELECT NUM, NOM, PERIODICITE, IJOURALERTE, JOURALERTE1, JOURALERTE2, JOURALERTE3, JOURALERTE4, "
-                       "DTUTIL, DTUTILSYS FROM MODELE ORDER BY PERIODICITE, NOM COLLATE JET",
+                       "DTUTIL, DTUTILSYS FROM MODELE WHERE PERIODICITE >= 0 AND PERIODICITE <= 5 "
+                       "ORDER BY PERIODICITE, NOM COLLATE JET",
                        -1, &read, nullptr);
+    const auto text = [read](int column) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(read, column)),
+                                 sqlite3_column_bytes(read, column)).trimmed();
+    };
+    const auto date = [read](int column) {
+        return QDate::fromString(QString::fromLatin1(reinterpret_cast<const char*>(sqlite3_column_text(read, column)), 10),
+                                 Qt::ISODate);
+    };
+    int due = 0;
     for (auto _ : state) {
-        int rows = 0;
+        std::vector<kvb::ModelRecord> models;
         while (sqlite3_step(read) == SQLITE_ROW) {
-            benchmark::DoNotOptimize(sqlite3_column_text(read, 1));
-            ++rows;
+            kvb::ModelRecord& model = models.emplace_back();
+            model.num = sqlite3_column_int(read, 0);
+            model.nom = text(1);
+            model.periodicite = sqlite3_column_int(read, 2);
+            model.iJourAlerte = sqlite3_column_int(read, 3);
+            for (int i = 0; i < 4; ++i)
+                model.jourAlerte[size_t(i)] = text(4 + i);
+            model.dtUtil = date(8);
+            model.dtUtilSys = date(9);
         }
         sqlite3_reset(read);
-        benchmark::DoNotOptimize(rows);
+        const kvb::ModelList list = kvb::BuildModelList(models, true, QDate(2026, 6, 15));
+        due = list.due;
+        benchmark::DoNotOptimize(list.items.data());
     }
+    state.counters["due"] = due;
     sqlite3_finalize(read);
     sqlite3_close(raw);
 }

@@ -8,13 +8,16 @@
 //   beside the raw query;
 // - RebuildSoldes, on a year whose lines carry no balance yet (every line written) and again
 //   on a year already rebuilt, beside a raw GROUP BY of the same sums, and the first beside raw
-//   SQLite writing totals and the mark on every posted line (the least a rewrite costs);
+//   SQLite writing totals and the mark on every posted line (the least a rewrite costs) and
+//   beside the whole rebuild as raw set-based statements (window sums, INSERT ... SELECT,
+//   UPDATE ... FROM);
 // - the file diagnostic's checks on a rebuilt year (every line walked, the accounts' and
 //   journals' grouped sums), beside the raw walk and the same grouped sums;
 // - the first start-up's side databases (postcodes, birth communes), beside a raw bulk insert;
 // - opening the year as the opener does (open for writing, its parameters read), beside opening a
 //   year of 20,000 lines: as usual, at the day's first open (the whole check beside it) and after
 //   a post that did not close it (the open reads the file whole).
+// KVB_BENCH_YEARS=<folder> keeps the years made there and takes them again at the next run.
 #include "bench/benchaccounts.h"
 #include "bench/linesargument.h"
 #include "bench/benchrunner.h"
@@ -32,6 +35,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -139,10 +143,47 @@ QString MakeYear(const QString& name, int lines)
     return made;
 }
 
-// The year, made once per run.
+// The account a client code names in a year the benchmark made.
+int ClientNumber(const QString& path, const char* ncpt)
+{
+    sqlite3* raw = OpenRaw(path);
+    sqlite3_stmt* read = nullptr;
+    sqlite3_prepare_v2(raw, "SELECT NUM FROM CPT WHERE NCPT = ?", -1, &read, nullptr);
+    sqlite3_bind_text(read, 1, ncpt, -1, SQLITE_STATIC);
+    const int num = sqlite3_step(read) == SQLITE_ROW ? sqlite3_column_int(read, 0) : 0;
+    sqlite3_finalize(read);
+    sqlite3_close(raw);
+    return num;
+}
+
+// The year, made once per run; with KVB_BENCH_YEARS naming a folder, made once for all runs: a
+// year of a million lines takes minutes to make, and is kept there by its size.
+QString MakeOrReuseYear(int lines)
+{
+    const QString folder = qEnvironmentVariable("KVB_BENCH_YEARS");
+    if (folder.isEmpty())
+        return MakeYear(QStringLiteral("KVB.MDB"), lines);
+    const QString kept = QDir(folder).filePath(QStringLiteral("yearscale-%1.mdb").arg(lines));
+    const QString path = kvbbench::BenchFolder().filePath(QStringLiteral("KVB.MDB"));
+    // The year with its side file, which says when it was last checked.
+    const auto copyYear = [](const QString& from, const QString& to) {
+        QFile::copy(from, to);
+        QFile::copy(db::OpenLock::SideFilePath(from), db::OpenLock::SideFilePath(to));
+    };
+    if (!QFile::exists(kept)) {
+        QDir().mkpath(folder);
+        copyYear(MakeYear(QStringLiteral("KVB.MDB"), lines), kept);
+        return path;
+    }
+    copyYear(kept, path);
+    bigAccount = ClientNumber(path, "00000001");
+    postingAccount = ClientNumber(path, QStringLiteral("%1%2").arg(kClasses - 1).arg(kClientsPerClass, 7, 10, QLatin1Char('0')).toLatin1().constData());
+    return path;
+}
+
 const QString& YearPath()
 {
-    static const QString path = MakeYear(QStringLiteral("KVB.MDB"), yearLines);
+    static const QString path = MakeOrReuseYear(yearLines);
     return path;
 }
 
@@ -442,6 +483,74 @@ void BM_RebuildRewrite_Raw(benchmark::State& state)
     }
 }
 
+// The rebuild as set-based statements in raw SQLite, on a copy of the year, in one transaction:
+// the centralisation emptied, every posted line's running totals (its account's and its journal's)
+// written by one UPDATE ... FROM over window sums, the balances by one INSERT ... SELECT, the
+// centralisation lines by month and side, the collectives' and journal rows' totals and the last
+// movements by one UPDATE ... FROM each. Sums are rounded as they are read, not at each step.
+void BM_RebuildSetBased_Raw(benchmark::State& state)
+{
+#define KVB_POSTED "(E.AVANCE = 0 OR E.AVANCE IS NULL) AND E.NOECR <> 0"
+#define KVB_DEBIT "SUM(CASE WHEN E.MT < 0 THEN -E.MT ELSE 0 END)"
+#define KVB_CREDIT "SUM(CASE WHEN E.MT >= 0 THEN E.MT ELSE 0 END)"
+    const char* const statements[] = {
+        "DELETE FROM ECR WHERE NOECR = 0",
+        "UPDATE CPT SET DEBIT = 0, CREDIT = 0 WHERE TYPE <> 0",
+        "DELETE FROM SLDCENTRA",
+        "CREATE TEMP TABLE JOURNALROWS AS SELECT CAST(JL AS INTEGER) AS JRL, MIN(NUM) AS JNUM FROM CPT WHERE JL <> '' "
+        "GROUP BY JL",
+        "CREATE TEMP TABLE CLASSES AS SELECT A.NUM AS ACC, MIN(K.NUM) AS COLL FROM CPT AS A, CPT AS K "
+        "WHERE A.CLASSE <> '' AND K.TYPE = 1 AND CAST(A.CLASSE AS INTEGER) = CAST(substr(K.NCPT, 1, 4) AS INTEGER) "
+        "GROUP BY A.NUM",
+        "UPDATE ECR SET DEBIT_CPT = T.DC, CREDIT_CPT = T.CC, DEBIT_JNL = T.DJ, CREDIT_JNL = T.CJ, CENTRALISE = -1 FROM "
+        "(SELECT E.NUM, ROUND(" KVB_DEBIT " OVER A, 2) AS DC, ROUND(" KVB_CREDIT " OVER A, 2) AS CC, "
+        "ROUND(" KVB_DEBIT " OVER J, 2) AS DJ, ROUND(" KVB_CREDIT " OVER J, 2) AS CJ FROM ECR AS E WHERE " KVB_POSTED
+        " WINDOW A AS (PARTITION BY E.NUMCPT ORDER BY E.NOECR, E.NUM), J AS (PARTITION BY E.NUMJRL ORDER BY E.NOECR, E.NUM))"
+        " AS T WHERE ECR.NUM = T.NUM",
+        "INSERT INTO SLDCENTRA (NUMCPT, NUMECR, DEBIT, CREDIT) "
+        "SELECT E.NUMCPT, MAX(E.NUM), ROUND(" KVB_DEBIT ", 2), ROUND(" KVB_CREDIT ", 2) FROM ECR AS E WHERE " KVB_POSTED
+        " GROUP BY E.NUMCPT UNION ALL SELECT R.JNUM, MAX(E.NUM), ROUND(" KVB_DEBIT ", 2), ROUND(" KVB_CREDIT ", 2) "
+        "FROM ECR AS E JOIN JOURNALROWS AS R ON R.JRL = E.NUMJRL WHERE " KVB_POSTED " GROUP BY R.JNUM",
+        "CREATE TEMP TABLE CENTRALISED AS "
+        "SELECT C.COLL AS N, substr(E.\"DATE\", 1, 7) AS M, E.MT >= 0 AS S, ROUND(SUM(E.MT), 2) AS A "
+        "FROM ECR AS E JOIN CLASSES AS C ON C.ACC = E.NUMCPT WHERE " KVB_POSTED " GROUP BY 1, 2, 3 UNION ALL "
+        "SELECT R.JNUM, substr(E.\"DATE\", 1, 7), E.MT <= 0, ROUND(SUM(-E.MT), 2) "
+        "FROM ECR AS E JOIN JOURNALROWS AS R ON R.JRL = E.NUMJRL WHERE " KVB_POSTED " GROUP BY 1, 2, 3",
+        "INSERT INTO ECR (NOECR, AVANCE, NUMCPT, NUMJRL, \"DATE\", PIECE, LIBELLE, MT, DEBIT_CPT, CREDIT_CPT, DEBIT_JNL, "
+        "CREDIT_JNL, CENTRALISE) SELECT 0, 0, N, 0, M || '-01', '', '* CENTRALISATION - ' || substr(M, 6, 2) || '/' || "
+        "substr(M, 1, 4) || ' *', A, 0, 0, 0, 0, -1 FROM CENTRALISED",
+        "UPDATE CPT SET DEBIT = S.D, CREDIT = S.C FROM (SELECT N, SUM(CASE WHEN A < 0 THEN -A ELSE 0 END) AS D, "
+        "SUM(CASE WHEN A >= 0 THEN A ELSE 0 END) AS C FROM CENTRALISED GROUP BY N) AS S WHERE CPT.NUM = S.N",
+        "UPDATE CPT SET DERNMVT = L.D FROM (SELECT E.NUMCPT, MAX(E.\"DATE\") AS D FROM ECR AS E WHERE " KVB_POSTED
+        " GROUP BY E.NUMCPT) AS L WHERE CPT.NUM = L.NUMCPT",
+        "DROP TABLE CENTRALISED",
+        "DROP TABLE CLASSES",
+        "DROP TABLE JOURNALROWS",
+    };
+#undef KVB_POSTED
+#undef KVB_DEBIT
+#undef KVB_CREDIT
+    for (auto _ : state) {
+        state.PauseTiming();
+        sqlite3* raw = OpenRaw(YearCopy("SETBASED.MDB"));
+        sqlite3_exec(raw, "PRAGMA cache_size=-262144", nullptr, nullptr, nullptr);
+        state.ResumeTiming();
+        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+        for (const char* sql : statements) {
+            char* error = nullptr;
+            if (sqlite3_exec(raw, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+                state.SkipWithError(error);
+                sqlite3_free(error);
+                break;
+            }
+        }
+        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+        state.PauseTiming();
+        sqlite3_close(raw);
+        state.ResumeTiming();
+    }
+}
+
 // The diagnostic as its report needs it, on a year whose balances hang together.
 void BM_Diagnostic_Layer(benchmark::State& state)
 {
@@ -578,6 +687,7 @@ BENCHMARK(BM_RebuildSoldes_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)-
 BENCHMARK(BM_RebuildSoldesAgain_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_RebuildSoldes_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_RebuildRewrite_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_RebuildSetBased_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Diagnostic_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Diagnostic_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_SideDatabases_Layer)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
@@ -595,6 +705,7 @@ void PrintRatios(const kvbbench::MedianReporter& reporter)
         {"RebuildSoldes", "BM_RebuildSoldes_Layer", "BM_RebuildSoldes_Raw"},
         {"RebuildAgain", "BM_RebuildSoldesAgain_Layer", "BM_RebuildSoldes_Raw"},
         {"Rebuild/rewrite", "BM_RebuildSoldes_Layer", "BM_RebuildRewrite_Raw"},
+        {"Rebuild/set-based", "BM_RebuildSoldes_Layer", "BM_RebuildSetBased_Raw"},
         {"Diagnostic", "BM_Diagnostic_Layer", "BM_Diagnostic_Raw"},
         {"SideDatabases", "BM_SideDatabases_Layer", "BM_SideDatabases_Raw"},
     });

@@ -1,6 +1,7 @@
 #include "entry/models/modelrecord.h"
 
 #include "core/records/year/maindb.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/recordset/records.h"
 #include "platform/vb/variant/conversions.h"
 
@@ -13,21 +14,31 @@ QDate modelrecordDate(const platform::Variant& value)
     return value.isDate() ? platform::DateOfSerial(value.dateSerial()) : QDate();
 }
 
-ModelRecord modelrecordRead(const platform::db::Recordset& rs, bool withData)
+// The fields of a model that its lists read, looked up once per reading.
+enum ModelrecordField { NumField, NomField, PeriodiciteField, IJourAlerteField, JourAlerte1Field, DtUtilField = JourAlerte1Field + 4,
+                        DtUtilSysField };
+
+FieldColumns modelrecordColumns(const platform::db::Recordset& rs)
+{
+    return FieldColumns(rs, {"NUM", "NOM", "PERIODICITE", "IJOURALERTE", "JOURALERTE1", "JOURALERTE2", "JOURALERTE3",
+                             "JOURALERTE4", "DTUTIL", "DTUTILSYS"});
+}
+
+ModelRecord modelrecordRead(const platform::db::Recordset& rs, const FieldColumns& columns, bool withData)
 {
     ModelRecord model;
-    model.num = qint32(platform::CLng(GetField(rs, QStringLiteral("NUM"))));
-    model.nom = GetField(rs, QStringLiteral("NOM")).text();
+    model.num = qint32(platform::CLng(columns.Get(NumField)));
+    model.nom = columns.Get(NomField).text();
     if (withData) {
         const platform::Variant data = rs.Value(QStringLiteral("DATA"));
         model.data = data.isNull() ? QString() : data.text();
     }
-    model.periodicite = int(platform::CLng(GetField(rs, QStringLiteral("PERIODICITE"))));
-    model.iJourAlerte = int(platform::CLng(GetField(rs, QStringLiteral("IJOURALERTE"))));
+    model.periodicite = int(platform::CLng(columns.Get(PeriodiciteField)));
+    model.iJourAlerte = int(platform::CLng(columns.Get(IJourAlerteField)));
     for (int i = 0; i < 4; ++i)
-        model.jourAlerte[size_t(i)] = GetField(rs, QStringLiteral("JOURALERTE%1").arg(i + 1)).text();
-    model.dtUtil = modelrecordDate(rs.Value(QStringLiteral("DTUTIL")));
-    model.dtUtilSys = modelrecordDate(rs.Value(QStringLiteral("DTUTILSYS")));
+        model.jourAlerte[size_t(i)] = columns.Get(JourAlerte1Field + i).text();
+    model.dtUtil = modelrecordDate(columns.Raw(DtUtilField));
+    model.dtUtilSys = modelrecordDate(columns.Raw(DtUtilSysField));
     return model;
 }
 
@@ -39,7 +50,7 @@ std::optional<ModelRecord> ReadModele(qint32 num)
                                                         platform::db::dbOpenSnapshot, {platform::Variant::Long(num)});
     std::optional<ModelRecord> model;
     if (!rs.Eof())
-        model = modelrecordRead(rs, true);
+        model = modelrecordRead(rs, modelrecordColumns(rs), true);
     rs.Close();
     return model;
 }
@@ -51,9 +62,10 @@ std::vector<ModelRecord> ReadModeles()
         QStringLiteral("SELECT NUM,NOM,PERIODICITE,IJOURALERTE,JOURALERTE1,JOURALERTE2,JOURALERTE3,JOURALERTE4,DTUTIL,"
                        "DTUTILSYS FROM MODELE WHERE PERIODICITE>=0 AND PERIODICITE<=5 ORDER BY PERIODICITE,NOM"),
         platform::db::dbOpenSnapshot);
+    const FieldColumns columns = modelrecordColumns(rs);
     std::vector<ModelRecord> models;
     for (; !rs.Eof(); rs.MoveNext())
-        models.push_back(modelrecordRead(rs, false));
+        models.push_back(modelrecordRead(rs, columns, false));
     rs.Close();
     return models;
 }

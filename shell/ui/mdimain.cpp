@@ -4,6 +4,7 @@
 #include "core/settings/globalsettings.h"
 #include "platform/uiservices/dialogservice.h"
 #include "core/ui/forms/keyboard/formfocus.h"
+#include "core/ui/forms/keyboard/keystates.h"
 #include "core/ui/forms/menus/mainmenus.h"
 #include "core/ui/forms/menus/menubar.h"
 #include "platform/ui/windows/forms.h"
@@ -63,9 +64,10 @@ MDIMain::MDIMain(QWidget* parent, const std::vector<MenuCommandRegistrar>& featu
     timer1_->setInterval(1000);
     connect(timer1_, &QTimer::timeout, this, &MDIMain::Timer1_Timer);
     timer2_->setObjectName(QStringLiteral("Timer2"));
-    timer2_->setInterval(1);
+    timer2_->setInterval(timer2RestingInterval);
     connect(timer2_, &QTimer::timeout, this, &MDIMain::Timer2_Timer);
     timer2_->start();
+    ListenToKeyPresses([this] { setTimer2Pace(true); });
     shell::RegisterMenuCommands(commands_, *this);
     for (const MenuCommandRegistrar& registerCommands : featureCommands)
         registerCommands(commands_);
@@ -102,6 +104,7 @@ MDIMain::MDIMain(QWidget* parent, const std::vector<MenuCommandRegistrar>& featu
 
 MDIMain::~MDIMain()
 {
+    ListenToKeyPresses({});
     InstallExercisePopup({});
     InstallCptYearLookup({});
     InstallMainMenus({});

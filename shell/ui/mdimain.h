@@ -125,8 +125,8 @@ public:
     // last posting had to repair. Also called
     // directly after a change of day or a posting.
     void Timer1_Timer();
-    // Every millisecond: the automatic-copy entry, the function keys, and the stop after a
-    // blocking technical incident.
+    // Every millisecond while a key is held, else at its resting pace: the automatic-copy entry,
+    // the function keys, and the stop after a blocking technical incident.
     void Timer2_Timer();
     // One poll of the function keys.
     void shortCutTest();
@@ -201,6 +201,12 @@ private:
     void timer1Invoices();
     void timer1TaskReminder();
     void timer1EntryNumberNotice();
+
+    // Timer2 polls the keys every millisecond while one is held (a press wakes it); with no key
+    // held it rests, so that a program left at the login or the idle frame hardly wakes: the
+    // menu upkeep and the incident check wait this long at most.
+    static constexpr int timer2RestingInterval = 250;
+    void setTimer2Pace(bool keyHeld);
 
     // Every change of a menu entry goes through SetMenuProp, which mirrors it to the custom menu
     // bar. An entry without a command stays disabled.

@@ -13,7 +13,8 @@ namespace {
 // Parameter 58: the date of the first entry, else the accounting date.
 void upgradesteps002ReopeningDate()
 {
-    const platform::Variant first = FirstValue(QStringLiteral("SELECT * FROM ECR WHERE NOECR>=1 ORDER BY NOECR"),
+    // The first line alone: a year of many lines is not read whole for one date.
+    const platform::Variant first = FirstValue(QStringLiteral("SELECT TOP 1 [DATE] FROM ECR WHERE NOECR>=1 ORDER BY NOECR"),
                                                QStringLiteral("DATE"));
     WritePrefs({{58, first.isEmpty() ? PrefText(2) : FormatNum(first, QStringLiteral("DD/MM/YYYY"))}});
 }

@@ -33,7 +33,8 @@ namespace kvb {
 
 namespace {
 
-// Timer2 reads its switches once: a tick every millisecond cannot read an ini file each time.
+// Timer2 reads its switches once: a tick every millisecond while a key is held cannot read an ini
+// file each time.
 struct MenucommandentryTimer2Keys {
     bool suspended = false;
     int autosave = 0;
@@ -136,7 +137,17 @@ void MDIMain::Timer2_Timer()
                                  QStringLiteral(" afin de poursuivre."),
                              platform::ui::vbCritical, Settings().ProgramTitle);
         EndProgram();
+        return;
     }
+    setTimer2Pace(AnyKeyHeld());
+}
+
+void MDIMain::setTimer2Pace(bool keyHeld)
+{
+    const int interval = keyHeld ? 1 : timer2RestingInterval;
+    // A timer stopped on purpose (the print progress window) stays stopped.
+    if (timer2_->isActive() && timer2_->interval() != interval)
+        timer2_->setInterval(interval);
 }
 
 void MDIMain::shortCutTest()

@@ -1,3 +1,4 @@
+#include "core/ui/forms/keyboard/keystates.h"
 #include "platform/ui/windows/mainwindow.h"
 #include "platform/ui/windows/window.h"
 #include "core/workstation/posts/workstation.h"
@@ -5,6 +6,7 @@
 #include "tests/support/dialogscript.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -92,6 +94,32 @@ TEST(MDIMain, Timer1TicksEverySecondOnceStarted)
     EXPECT_FALSE(timer1->isActive());
     main.StartTimer1();
     EXPECT_TRUE(timer1->isActive());
+}
+
+TEST(MDIMain, Timer2PollsEveryMillisecondOnlyWhileAKeyIsHeld)
+{
+    kvb::MDIMain main;
+    auto* timer2 = main.findChild<QTimer*>(QStringLiteral("Timer2"));
+    ASSERT_NE(timer2, nullptr);
+    EXPECT_TRUE(timer2->isActive());
+    const int resting = timer2->interval();
+    EXPECT_GT(resting, 1);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+    QCoreApplication::sendEvent(&main, &press);
+    EXPECT_EQ(timer2->interval(), 1);
+    main.Timer2_Timer();
+    EXPECT_EQ(timer2->interval(), 1) << "the key is still held";
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_F8, Qt::NoModifier);
+    QCoreApplication::sendEvent(&main, &release);
+    main.Timer2_Timer();
+    EXPECT_EQ(timer2->interval(), resting);
+
+    // Stopped by the print progress window: a key does not start it again.
+    timer2->stop();
+    QCoreApplication::sendEvent(&main, &press);
+    EXPECT_FALSE(timer2->isActive());
+    QCoreApplication::sendEvent(&main, &release);
+    kvb::ForgetKeyPresses();
 }
 
 // Notes whether the main window's Timer1 was running when the closing question came.

@@ -27,6 +27,12 @@ QSet<int>& keystatesPressedSincePoll()
     return pressed;
 }
 
+std::function<void()>& keystatesPressListener()
+{
+    static std::function<void()> listener;
+    return listener;
+}
+
 // A function key pressed with Ctrl is another key (Ctrl+F4 closes the inner window, Ctrl+F1 and
 // Ctrl+F11 are menu shortcuts): the poll of the function keys must not take it for the key alone.
 bool keystatesControlledFunctionKey(const QKeyEvent& key)
@@ -53,11 +59,19 @@ protected:
                 // A key held down repeats its press: it is still the one press.
                 if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
                     keystatesPressedSincePoll().insert(key);
+                if (keystatesPressListener())
+                    keystatesPressListener()();
             }
             break;
         case QEvent::KeyRelease:
             if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
                 keystatesHeld().remove(VbKeyCode(static_cast<QKeyEvent*>(event)->key()));
+            break;
+        case QEvent::Hide:
+            // A window that hides takes the releases of the keys pressed in it along: a key still
+            // held shows itself again by its repeats.
+            if (qobject_cast<QWindow*>(watched) != nullptr)
+                keystatesHeld().clear();
             break;
         case QEvent::ApplicationStateChange:
             // Keys released in another program leave no trace here.
@@ -140,6 +154,16 @@ bool IsKeyDown(int vbKey)
     case vbKeyMenu: return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
     default: return keystatesHeld().contains(vbKey);
     }
+}
+
+bool AnyKeyHeld()
+{
+    return !keystatesHeld().isEmpty();
+}
+
+void ListenToKeyPresses(std::function<void()> listener)
+{
+    keystatesPressListener() = std::move(listener);
 }
 
 bool KeyDownThrottled(int vbKey)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <Qt>
+#include <functional>
 
 namespace kvb {
 
@@ -60,6 +61,11 @@ int VbShiftState(Qt::KeyboardModifiers modifiers);
 // state does (tests hold them with HeldKeys); other keys are followed from the key events of the
 // program's windows, and count as released once the keyboard moves to another window.
 bool IsKeyDown(int vbKey);
+// Some key of the program's windows is held down, as IsKeyDown follows them.
+bool AnyKeyHeld();
+// The listener hears each press of a key the system names, before any window handles it: a poll
+// that rests while no key is held wakes up at once. One listener; an empty one stops listening.
+void ListenToKeyPresses(std::function<void()> listener);
 
 // KeyDownThrottled: True when the key is held, or was pressed since this last asked for it, and
 // more than a second has passed since this last answered True for any key; a held key thus acts

@@ -73,6 +73,23 @@ TEST(IsKeyDown, FollowsTheKeysOfTheProgramsWindows)
     QTest::keyRelease(&window, Qt::Key_Control);
 }
 
+TEST(IsKeyDown, AWindowThatHidesForgetsTheKeysHeldInIt)
+{
+    QWidget dialog;
+    dialog.show();
+    int presses = 0;
+    kvb::ListenToKeyPresses([&presses] { ++presses; });
+    keystatesTestSend(dialog, QEvent::KeyPress, Qt::Key_F2);
+    kvb::ListenToKeyPresses({});
+    EXPECT_GT(presses, 0);
+    EXPECT_TRUE(kvb::AnyKeyHeld());
+    // Closed by that key: its release goes nowhere.
+    dialog.hide();
+    EXPECT_FALSE(kvb::IsKeyDown(kvb::vbKeyF2));
+    EXPECT_FALSE(kvb::AnyKeyHeld());
+    kvb::ForgetKeyPresses();
+}
+
 TEST(IsKeyDown, ReadsCtrlAndShiftFromTheKeyState)
 {
     EXPECT_FALSE(kvb::IsKeyDown(kvb::vbKeyControl));
