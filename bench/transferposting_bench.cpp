@@ -3,17 +3,21 @@
 // archiving of the executed request; beside raw SQLite renumbering the same lines and rows,
 // adding the account totals and archiving the rows in one transaction. The BIC given back for each
 // beneficiary is spread over the accounts and parties with that IBAN on both sides.
+#include "accounts/entrynumbers/lastentryno.h"
 #include "bench/benchaccounts.h"
 #include "bench/benchlinesyear.h"
 #include "bench/benchrunner.h"
+#include "bench/keptyear.h"
 #include "bench/linesargument.h"
 #include "bench/rawsqlite.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/workstation/posts/lockfile.h"
+#include "entry/centralisation/centraliser.h"
 #include "platform/db/files/database.h"
 #include "platform/db/statements/transaction.h"
+#include "schema/upgrade/chain/upgradestructure.h"
 #include "shell/startup/programservices.h"
 #include "transfers/entries/answerposting.h"
 
@@ -33,41 +37,69 @@ QByteArray Iban(int i)
     return QStringLiteral("FR76300020055000%1").arg(i, 11, 10, QLatin1Char('0')).toLatin1();
 }
 
+// The year as a closed day leaves it: the posted entries numbered in the held band moved after the
+// last ordinary number and every posted line centralised, by the program's own repair and
+// centralisation, so that the posting finds only its own lines to number and centralise.
+void CloseTheDay(const QString& path)
+{
+    platform::db::Database year = platform::db::Database::Open(path);
+    kvb::InstallMainDb(year);
+    platform::db::RunInTransaction([] {
+        kvb::GetLastNoEcrRenum(QString());
+        kvb::Centraliser();
+    });
+    kvb::ForgetMainDb();
+    year.Close();
+}
+
+// The answered request and its held entry: one row and one line a beneficiary.
+void AddAnsweredRequest(const QString& path, int firstAccount)
+{
+    sqlite3* raw = kvbbench::OpenRaw(path);
+    sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_exec(raw, "UPDATE CPT SET BQ_IBAN='FR7630002005500000000000' || NUM", nullptr, nullptr, nullptr);
+    sqlite3_stmt* transfer = nullptr;
+    sqlite3_prepare_v2(raw,
+                       "INSERT INTO VIREMENTS (NOECR, NOEDI, NUMCPT, NUMJL, MT, TOT, ETAT, AVANCE, PIECE, TYPEKVB, NUM4119, "
+                       "INDICE, ITOT, MULTI, IBAN, LIB, BENEF, URGENT, DTCREA) VALUES (900001, 77, ?, 12, 10, 2000, 1, 2, 'M', 0, "
+                       "0, ?, 1, 1, ?, 'PARTAGE', 'DUPONT', 0, '2024-12-31')",
+                       -1, &transfer, nullptr);
+    sqlite3_stmt* line = nullptr;
+    sqlite3_prepare_v2(raw,
+                       "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, REFSAISIE, "
+                       "CENTRALISE) VALUES (2, 900001, ?, 12, '2024-12-31', 'M', '', 0, 'PARTAGE', -10, '', 0)",
+                       -1, &line, nullptr);
+    for (int i = 1; i <= kBeneficiaries; ++i) {
+        const int account = firstAccount + i;
+        const QByteArray iban = Iban(i);
+        sqlite3_bind_int(transfer, 1, account);
+        sqlite3_bind_int(transfer, 2, i);
+        sqlite3_bind_text(transfer, 3, iban.constData(), -1, SQLITE_TRANSIENT);
+        kvbbench::StepRaw(raw, transfer);
+        sqlite3_bind_int(line, 1, account);
+        kvbbench::StepRaw(raw, line);
+    }
+    sqlite3_finalize(transfer);
+    sqlite3_finalize(line);
+    sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+}
+
 const QString& TemplatePath()
 {
     static const QString path = [] {
-        const kvbbench::LinesYear year = kvbbench::MakeTotalledLinesYear(gYearLines, 1000, kAccounts);
-        sqlite3* raw = kvbbench::OpenRaw(year.path);
-        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_exec(raw, "UPDATE CPT SET BQ_IBAN='FR7630002005500000000000' || NUM", nullptr, nullptr, nullptr);
-        sqlite3_stmt* transfer = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "INSERT INTO VIREMENTS (NOECR, NOEDI, NUMCPT, NUMJL, MT, TOT, ETAT, AVANCE, PIECE, TYPEKVB, NUM4119, "
-                           "INDICE, ITOT, MULTI, IBAN, LIB, BENEF, URGENT, DTCREA) VALUES (900001, 77, ?, 12, 10, 2000, 1, 2, 'M', 0, "
-                           "0, ?, 1, 1, ?, 'PARTAGE', 'DUPONT', 0, '2024-12-31')",
-                           -1, &transfer, nullptr);
-        sqlite3_stmt* line = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, REFSAISIE, "
-                           "CENTRALISE) VALUES (2, 900001, ?, 12, '2024-12-31', 'M', '', 0, 'PARTAGE', -10, '', 0)",
-                           -1, &line, nullptr);
-        for (int i = 1; i <= kBeneficiaries; ++i) {
-            const int account = year.shown + i;
-            const QByteArray iban = Iban(i);
-            sqlite3_bind_int(transfer, 1, account);
-            sqlite3_bind_int(transfer, 2, i);
-            sqlite3_bind_text(transfer, 3, iban.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(transfer);
-            sqlite3_reset(transfer);
-            sqlite3_bind_int(line, 1, account);
-            sqlite3_step(line);
-            sqlite3_reset(line);
-        }
-        sqlite3_finalize(transfer);
-        sqlite3_finalize(line);
-        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(raw);
-        return year.path;
+        const QString made =
+            kvbbench::KeptYear(QStringLiteral("TRANSFERPOSTING-%1.MDB").arg(gYearLines), [](const QString& into) {
+                const kvbbench::LinesYear year = kvbbench::MakeTotalledLinesYear(gYearLines, 1000, kAccounts);
+                QFile::copy(year.path, into);
+                CloseTheDay(into);
+                AddAnsweredRequest(into, year.shown);
+            });
+        // What every opening of the year makes, a kept year included.
+        platform::db::Database year = platform::db::Database::Open(made);
+        kvb::MakeOwnIndexes(year);
+        year.Close();
+        return made;
     }();
     return path;
 }
@@ -78,6 +110,15 @@ QString FreshCopy(const char* name)
     QFile::remove(copy);
     QFile::copy(TemplatePath(), copy);
     return copy;
+}
+
+// A lock file no workstation has posted through: the counter the last run left there names the
+// entries of a year copied over since, which the posting lock would wait for in vain.
+void FreshLockFile()
+{
+    kvb::CloseOccLockFile();
+    QFile::remove(kvb::OccLockFilePath());
+    kvb::OpenOccLockFile();
 }
 
 // The BIC of each beneficiary on the accounts, parties and third parties with its IBAN, in one
@@ -98,6 +139,7 @@ void BM_TransferPosting_Layer(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
+        FreshLockFile();
         platform::db::Database year = platform::db::Database::Open(FreshCopy("LAYER.MDB"));
         kvb::InstallMainDb(year);
         const qint32 head = qint32(year.OpenRecordset(QStringLiteral("SELECT MIN(NUM) AS N FROM VIREMENTS")).Value(0).number());

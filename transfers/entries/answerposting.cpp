@@ -15,6 +15,7 @@
 #include "entry/indivision/splitecrindiv.h"
 #include "entry/levies/ifulevies.h"
 #include "platform/db/files/workspace.h"
+#include "platform/db/statements/transaction.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/variant/error.h"
 #include "transfers/archiving/validationend.h"
@@ -57,28 +58,35 @@ QString ediPiece(qint32 noEdi)
     return QStringLiteral("E%1").arg(noEdi, 7, 10, QLatin1Char('0'));
 }
 
-// Step 1: the answered state on every row of the request; answers it.
+// Step 1: the answered state on every row of the request; answers it. The first row decides the
+// state, the others take it (and the waiting account) in one statement, all in one transaction.
 int spreadAnswer(const AnsweredPosting& input, qint32 noEcr)
 {
-    Recordset rows = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM VIREMENTS WHERE NOECR=? ORDER BY INDICE, NUM"), 2, {noEcr});
+    platform::db::Database db = MainDb();
     int state = 0;
-    for (bool first = true; !rows.Eof(); rows.MoveNext(), first = false) {
-        rows.Edit();
-        if (first) {
-            if (input.forceOk)
-                rows.SetValue(QStringLiteral("ETAT"), 1);
-            state = int(FieldLong(rows, "ETAT"));
-            if (!input.landRegistryLabel.isEmpty() && state != 98) {
-                rows.SetValue(QStringLiteral("LIB"), input.landRegistryLabel);
-                SetAnfSeq(input.landRegistryDate, qint16(input.landRegistrySeq));
-            }
-        } else {
-            rows.SetValue(QStringLiteral("ETAT"), state);
+    platform::db::RunInTransaction([&] {
+        Recordset first =
+            db.OpenRecordset(QStringLiteral("SELECT TOP 1 * FROM VIREMENTS WHERE NOECR=? ORDER BY INDICE, NUM"), 2, {noEcr});
+        if (first.Eof())
+            return;
+        first.Edit();
+        if (input.forceOk)
+            first.SetValue(QStringLiteral("ETAT"), 1);
+        state = int(FieldLong(first, "ETAT"));
+        if (!input.landRegistryLabel.isEmpty() && state != 98) {
+            first.SetValue(QStringLiteral("LIB"), input.landRegistryLabel);
+            SetAnfSeq(input.landRegistryDate, qint16(input.landRegistrySeq));
         }
         if (input.simplified)
-            rows.SetValue(QStringLiteral("NUMCPT"), input.waitingAccount);
-        rows.Update();
-    }
+            first.SetValue(QStringLiteral("NUMCPT"), input.waitingAccount);
+        first.Update();
+        const qint32 firstNum = FieldLong(first, "NUM");
+        if (input.simplified)
+            db.Execute(QStringLiteral("UPDATE VIREMENTS SET ETAT=?, NUMCPT=? WHERE NOECR=? AND NUM<>?"),
+                       {state, input.waitingAccount, noEcr, firstNum});
+        else
+            db.Execute(QStringLiteral("UPDATE VIREMENTS SET ETAT=? WHERE NOECR=? AND NUM<>?"), {state, noEcr, firstNum});
+    });
     return state;
 }
 
