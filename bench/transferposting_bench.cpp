@@ -1,8 +1,10 @@
 // The posting of an answered list transfer of 200 beneficiaries (its held entry of 200 lines, each
 // on its own client account) on a year of 1,000,000 entry lines (--lines=N) and 20,000 accounts, with the
 // archiving of the executed request; beside raw SQLite renumbering the same lines and rows,
-// adding the account totals and archiving the rows in one transaction. The BIC given back for each
-// beneficiary is spread over the accounts and parties with that IBAN on both sides.
+// adding the account totals, centralising the lines and archiving the rows in one transaction. The
+// BIC given back for each beneficiary is spread over the accounts and parties with that IBAN on
+// both sides. The year is one a closed day leaves: no entry stuck in the held band, every posted
+// line centralised (KVB_BENCH_YEARS=folder keeps it between runs).
 #include "accounts/entrynumbers/lastentryno.h"
 #include "bench/benchaccounts.h"
 #include "bench/benchlinesyear.h"
@@ -24,6 +26,7 @@
 #include <QApplication>
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <sqlite3.h>
 
 namespace {
@@ -158,6 +161,69 @@ void BM_TransferPosting_Layer(benchmark::State& state)
     }
 }
 
+// The centralisation of the lines just posted, statement by statement as the program must: each
+// line takes its account's running totals (its SLDCENTRA row read and written) and is marked, the
+// account's last movement is written, then the collective's and the journal's monthly lines and
+// totals take the entry's sum.
+const char* CentraliseRaw(sqlite3* raw)
+{
+    sqlite3_stmt* lines = nullptr;
+    sqlite3_prepare_v2(raw, "SELECT NUM, NUMCPT, MT FROM ECR WHERE (AVANCE=0 OR AVANCE IS NULL) AND CENTRALISE=0 "
+                            "ORDER BY NOECR, NUM", -1, &lines, nullptr);
+    sqlite3_stmt* running = nullptr;
+    sqlite3_prepare_v2(raw, "SELECT NUM, DEBIT, CREDIT FROM SLDCENTRA WHERE NUMCPT=? ORDER BY NUM LIMIT 1", -1, &running, nullptr);
+    sqlite3_stmt* written = nullptr;
+    sqlite3_prepare_v2(raw, "UPDATE SLDCENTRA SET NUMECR=?, DEBIT=?, CREDIT=? WHERE NUM=?", -1, &written, nullptr);
+    sqlite3_stmt* marked = nullptr;
+    sqlite3_prepare_v2(raw, "UPDATE ECR SET CENTRALISE=1, DEBIT_CPT=?, CREDIT_CPT=? WHERE NUM=?", -1, &marked, nullptr);
+    sqlite3_stmt* moved = nullptr;
+    sqlite3_prepare_v2(raw, "UPDATE CPT SET DERNMVT='2024-12-31' WHERE NUM=?", -1, &moved, nullptr);
+    const char* refused = nullptr;
+    double sum = 0;
+    while (!refused && sqlite3_step(lines) == SQLITE_ROW) {
+        const qint64 line = sqlite3_column_int64(lines, 0);
+        const qint64 account = sqlite3_column_int64(lines, 1);
+        const double mt = sqlite3_column_double(lines, 2);
+        sum += mt;
+        sqlite3_bind_int64(running, 1, account);
+        qint64 row = 0;
+        double debit = 0;
+        double credit = 0;
+        if (sqlite3_step(running) == SQLITE_ROW) {
+            row = sqlite3_column_int64(running, 0);
+            debit = sqlite3_column_double(running, 1);
+            credit = sqlite3_column_double(running, 2);
+        }
+        sqlite3_reset(running);
+        (mt < 0 ? debit : credit) += std::abs(mt);
+        sqlite3_bind_int64(written, 1, line);
+        sqlite3_bind_double(written, 2, debit);
+        sqlite3_bind_double(written, 3, credit);
+        sqlite3_bind_int64(written, 4, row);
+        refused = kvbbench::StepRaw(raw, written);
+        sqlite3_bind_double(marked, 1, debit);
+        sqlite3_bind_double(marked, 2, credit);
+        sqlite3_bind_int64(marked, 3, line);
+        refused = refused ? refused : kvbbench::StepRaw(raw, marked);
+        sqlite3_bind_int64(moved, 1, account);
+        refused = refused ? refused : kvbbench::StepRaw(raw, moved);
+    }
+    for (sqlite3_stmt* statement : {lines, running, written, marked, moved})
+        sqlite3_finalize(statement);
+    const QByteArray total = QByteArray::number(std::abs(sum), 'f', 2);
+    for (const QByteArray& sql : {
+             "UPDATE CPT SET DEBIT=DEBIT+" + total + " WHERE NCPT='41100000' AND (CLASSE IS NULL OR CLASSE='')",
+             "UPDATE ECR SET MT=MT-" + total + " WHERE NOECR=0 AND NUMCPT=(SELECT NUM FROM CPT WHERE NCPT='41100000' AND "
+             "(CLASSE IS NULL OR CLASSE='')) AND DATE='2024-12-01' AND MT<0",
+             "UPDATE CPT SET CREDIT=CREDIT+" + total + " WHERE JL='12'",
+             "UPDATE ECR SET MT=MT+" + total + " WHERE NOECR=0 AND NUMCPT=(SELECT NUM FROM CPT WHERE JL='12') "
+             "AND DATE='2024-12-01' AND MT>=0"}) {
+        if (!refused && sqlite3_exec(raw, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            refused = sqlite3_errmsg(raw);
+    }
+    return refused;
+}
+
 void BM_TransferPosting_Raw(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -179,6 +245,7 @@ void BM_TransferPosting_Raw(benchmark::State& state)
             sqlite3_finalize(bic);
         }
         for (const char* sql : {
+                 "UPDATE VIREMENTS SET ETAT=1 WHERE NOECR=900001",
                  "UPDATE CPT SET DEBIT=DEBIT+10 WHERE NUM IN (SELECT NUMCPT FROM ECR WHERE NOECR=900001)",
                  "UPDATE ECR SET NOECR=(SELECT MAX(NOECR)+1 FROM ECR WHERE NOECR<800000), AVANCE=0, PIECE='E0000077', "
                  "DATE='2024-12-31' WHERE NOECR=900001",
@@ -189,6 +256,8 @@ void BM_TransferPosting_Raw(benchmark::State& state)
             if (sqlite3_exec(raw, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
                 state.SkipWithError(sqlite3_errmsg(raw));
         }
+        if (const char* refused = CentraliseRaw(raw))
+            state.SkipWithError(refused);
         sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
         state.PauseTiming();
         sqlite3_close(raw);

@@ -15,6 +15,7 @@
 #include "entry/indivision/splitecrindiv.h"
 #include "entry/levies/ifulevies.h"
 #include "platform/db/files/workspace.h"
+#include "platform/db/statements/nativestatement.h"
 #include "platform/db/statements/transaction.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/variant/error.h"
@@ -142,7 +143,9 @@ qint32 postEntry(const AnsweredPosting& input, Request& request, Recordset& line
     const QString piece = ediPiece(request.noEdi);
     db.Execute(QStringLiteral("UPDATE VIREMENTS SET NOECR=?, PIECE=?, AVANCE=? WHERE NOECR=?"), {noEcr, piece, avance, request.noEcr});
 
-    QStringList indivision;
+    // Whether a line is on an undivided account: the entry is then split between the co-owners.
+    bool undivided = false;
+    platform::db::NativeStatement undividedOf(db, "SELECT INDIV FROM CPT WHERE NUM=?1");
     QString lastLabel;
     double lastAmount = 0;
     qint32 closingLine = 0;
@@ -177,9 +180,11 @@ qint32 postEntry(const AnsweredPosting& input, Request& request, Recordset& line
         lines.Update();
         if (journal > 0)
             addTransitHalf(lines, noEcr, input, journal, transit, avance);
-        Recordset account = db.OpenRecordset(QStringLiteral("SELECT INDIV FROM CPT WHERE NUM=?"), 0, {numCpt});
-        if (!account.Eof() && FieldLong(account, "INDIV") == 1 && !indivision.contains(QString::number(noEcr)))
-            indivision << QString::number(noEcr);
+        if (!undivided) {
+            undividedOf.BindInteger(1, numCpt);
+            while (undividedOf.Step())
+                undivided = !undividedOf.IsNull(0) && undividedOf.Number(0) == 1;
+        }
         if (!input.advance)
             addToTotals(numCpt, mt);
         lastLabel = FieldText(lines, "LIBELLE");
@@ -191,8 +196,8 @@ qint32 postEntry(const AnsweredPosting& input, Request& request, Recordset& line
         GenereEcrMigration4119(avance, second, input.validationDate, piece, request.num4119, lastLabel, std::abs(lastAmount),
                                request.caseRef);
     }
-    if (!indivision.isEmpty())
-        SplitEcrIndiv(indivision.join(u'/'), input.advance, 0);
+    if (undivided)
+        SplitEcrIndiv(QString::number(noEcr), input.advance, 0);
     if (request.closing && IfuMenuFlag() && closingLine > 0 && request.closingData.amount != 0) {
         qint32 interestLine = closingLine;
         CalcIfuLevies(interestLine, false, false);
