@@ -61,17 +61,13 @@ void AddAnsweredRequest(const QString& path, int firstAccount)
     sqlite3* raw = kvbbench::OpenRaw(path);
     sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_exec(raw, "UPDATE CPT SET BQ_IBAN='FR7630002005500000000000' || NUM", nullptr, nullptr, nullptr);
-    sqlite3_stmt* transfer = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "INSERT INTO VIREMENTS (NOECR, NOEDI, NUMCPT, NUMJL, MT, TOT, ETAT, AVANCE, PIECE, TYPEKVB, NUM4119, "
-                       "INDICE, ITOT, MULTI, IBAN, LIB, BENEF, URGENT, DTCREA) VALUES (900001, 77, ?, 12, 10, 2000, 1, 2, 'M', 0, "
-                       "0, ?, 1, 1, ?, 'PARTAGE', 'DUPONT', 0, '2024-12-31')",
-                       -1, &transfer, nullptr);
-    sqlite3_stmt* line = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, REFSAISIE, "
-                       "CENTRALISE) VALUES (2, 900001, ?, 12, '2024-12-31', 'M', '', 0, 'PARTAGE', -10, '', 0)",
-                       -1, &line, nullptr);
+    sqlite3_stmt* transfer = kvbbench::PrepareRaw(
+        raw, "INSERT INTO VIREMENTS (NOECR, NOEDI, NUMCPT, NUMJL, MT, TOT, ETAT, AVANCE, PIECE, TYPEKVB, NUM4119, INDICE, "
+             "ITOT, MULTI, IBAN, LIB, BENEF, URGENT, DTCREA) VALUES (900001, 77, ?, 12, 10, 2000, 1, 2, 'M', 0, 0, ?, 1, 1, ?, "
+             "'PARTAGE', 'DUPONT', 0, '2024-12-31')");
+    sqlite3_stmt* line = kvbbench::PrepareRaw(
+        raw, "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, REFSAISIE, CENTRALISE) "
+             "VALUES (2, 900001, ?, 12, '2024-12-31', 'M', '', 0, 'PARTAGE', -10, '', 0)");
     for (int i = 1; i <= kBeneficiaries; ++i) {
         const int account = firstAccount + i;
         const QByteArray iban = Iban(i);
@@ -167,17 +163,13 @@ void BM_TransferPosting_Layer(benchmark::State& state)
 // totals take the entry's sum.
 const char* CentraliseRaw(sqlite3* raw)
 {
-    sqlite3_stmt* lines = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT NUM, NUMCPT, MT FROM ECR WHERE (AVANCE=0 OR AVANCE IS NULL) AND CENTRALISE=0 "
-                            "ORDER BY NOECR, NUM", -1, &lines, nullptr);
-    sqlite3_stmt* running = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT NUM, DEBIT, CREDIT FROM SLDCENTRA WHERE NUMCPT=? ORDER BY NUM LIMIT 1", -1, &running, nullptr);
-    sqlite3_stmt* written = nullptr;
-    sqlite3_prepare_v2(raw, "UPDATE SLDCENTRA SET NUMECR=?, DEBIT=?, CREDIT=? WHERE NUM=?", -1, &written, nullptr);
-    sqlite3_stmt* marked = nullptr;
-    sqlite3_prepare_v2(raw, "UPDATE ECR SET CENTRALISE=1, DEBIT_CPT=?, CREDIT_CPT=? WHERE NUM=?", -1, &marked, nullptr);
-    sqlite3_stmt* moved = nullptr;
-    sqlite3_prepare_v2(raw, "UPDATE CPT SET DERNMVT='2024-12-31' WHERE NUM=?", -1, &moved, nullptr);
+    sqlite3_stmt* lines = kvbbench::PrepareRaw(
+        raw, "SELECT NUM, NUMCPT, MT FROM ECR WHERE (AVANCE=0 OR AVANCE IS NULL) AND CENTRALISE=0 ORDER BY NOECR, NUM");
+    sqlite3_stmt* running =
+        kvbbench::PrepareRaw(raw, "SELECT NUM, DEBIT, CREDIT FROM SLDCENTRA WHERE NUMCPT=? ORDER BY NUM LIMIT 1");
+    sqlite3_stmt* written = kvbbench::PrepareRaw(raw, "UPDATE SLDCENTRA SET NUMECR=?, DEBIT=?, CREDIT=? WHERE NUM=?");
+    sqlite3_stmt* marked = kvbbench::PrepareRaw(raw, "UPDATE ECR SET CENTRALISE=1, DEBIT_CPT=?, CREDIT_CPT=? WHERE NUM=?");
+    sqlite3_stmt* moved = kvbbench::PrepareRaw(raw, "UPDATE CPT SET DERNMVT='2024-12-31' WHERE NUM=?");
     const char* refused = nullptr;
     double sum = 0;
     while (!refused && sqlite3_step(lines) == SQLITE_ROW) {

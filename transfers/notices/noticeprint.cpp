@@ -13,6 +13,7 @@
 #include "core/text/accounts/cptcode.h"
 #include "core/users/userlist.h"
 #include "platform/db/recordset/recordset.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/os/paths/paths.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/variant/error.h"
@@ -392,16 +393,39 @@ private:
         QStringList lines;
     };
 
-    // Read once per account: the rows of a list transfer often share theirs.
+    // The debited account's code and lines, blank when the account is gone.
     const DebitedAccount& debited(qint32 numCpt)
     {
-        const auto known = accounts_.constFind(numCpt);
-        if (known != accounts_.cend())
-            return *known;
-        DebitedAccount& account = accounts_[numCpt];
-        Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), 0, {numCpt});
-        if (rs.Eof())
-            return account;
+        if (accounts_.isEmpty())
+            readDebited();
+        return accounts_[numCpt];
+    }
+
+    // Every row's debited account read at once, a bounded list of numbers a query: a list
+    // transfer's rows each have their own, which a read per row would open one by one.
+    void readDebited()
+    {
+        constexpr qsizetype kPerQuery = 500;
+        QList<platform::Variant> nums;
+        for (const DocRow& row : rows_) {
+            if (!accounts_.contains(row.numCpt)) {
+                accounts_.insert(row.numCpt, {});
+                nums << platform::Variant(row.numCpt);
+            }
+        }
+        for (qsizetype first = 0; first < nums.size(); first += kPerQuery) {
+            const QList<platform::Variant> part = nums.mid(first, kPerQuery);
+            QStringList marks(part.size(), QStringLiteral("?"));
+            Recordset rs = MainDb().OpenRecordset(
+                QStringLiteral("SELECT * FROM CPT WHERE NUM IN (") + marks.join(u',') + u')', platform::db::dbOpenSnapshot, part);
+            for (; !rs.Eof(); rs.MoveNext())
+                accounts_[FieldLong(rs, "NUM")] = debitedOf(rs);
+        }
+    }
+
+    static DebitedAccount debitedOf(const Recordset& rs)
+    {
+        DebitedAccount account;
         account.code = GetCptCode(rs);
         account.lines << FieldText(rs, "LIB");
         for (const char* field : {"JFC_NOM", "JFC_ADRESSE", "JFC_COMPADR1", "JFC_COMPADR2"}) {
