@@ -49,7 +49,7 @@ struct DocRow {
     int typeKvb = 0, multi = 0, indice = 0, format = 0, urgent = 0;
     qint32 numCpt = 0, num4119 = 0, numJl = 0, noEdi = 0, noEcr = 0;
     double mt = 0, tot = 0;
-    QDateTime date, dtCrea, dtSouhait;
+    QDateTime date, dtCrea, dtSouhait; // the first row's alone (readRow)
 };
 
 // Pending rows have no DATE field: a field the table lacks reads as no date.
@@ -63,7 +63,9 @@ QDateTime rowDateTime(const Recordset& rs, const char* field)
     }
 }
 
-DocRow readRow(const Recordset& rs)
+// The dates only when withDates is set: the notice shows those of its first row alone, and a
+// date and time made for each of a list's rows would cost more than the row.
+DocRow readRow(const Recordset& rs, bool withDates)
 {
     DocRow r;
     r.etat = int(FieldLong(rs, "ETAT"));
@@ -98,9 +100,11 @@ DocRow readRow(const Recordset& rs)
     r.noEcr = FieldLong(rs, "NOECR");
     r.mt = FieldNumber(rs, "MT");
     r.tot = FieldNumber(rs, "TOT");
-    r.date = rowDateTime(rs, "DATE");
-    r.dtCrea = rowDateTime(rs, "DTCREA");
-    r.dtSouhait = rowDateTime(rs, "DTSOUHAIT");
+    if (withDates) {
+        r.date = rowDateTime(rs, "DATE");
+        r.dtCrea = rowDateTime(rs, "DTCREA");
+        r.dtSouhait = rowDateTime(rs, "DTSOUHAIT");
+    }
     return r;
 }
 
@@ -124,7 +128,7 @@ std::vector<DocRow> transferRows(const QString& table, qint32 num)
     else
         rs = db.OpenRecordset(QStringLiteral("SELECT * FROM VRTVALID WHERE PIECE=? ORDER BY NUM"), 0, {head.Value(QStringLiteral("PIECE"))});
     for (; !rs.Eof(); rs.MoveNext())
-        rows.push_back(readRow(rs));
+        rows.push_back(readRow(rs, rows.empty()));
     return rows;
 }
 
