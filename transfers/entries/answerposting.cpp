@@ -23,6 +23,9 @@
 #include "transfers/entries/closingentries.h"
 #include "transfers/exchange/requestfile.h"
 
+#include <utility>
+#include <vector>
+
 namespace kvb {
 
 namespace {
@@ -143,6 +146,9 @@ qint32 postEntry(const AnsweredPosting& input, Request& request, Recordset& line
     const QString piece = ediPiece(request.noEdi);
     db.Execute(QStringLiteral("UPDATE VIREMENTS SET NOECR=?, PIECE=?, AVANCE=? WHERE NOECR=?"), {noEcr, piece, avance, request.noEcr});
 
+    // The accounts' totals are written once the lines are: a write elsewhere between two lines
+    // would make the walk read its lines again.
+    std::vector<std::pair<qint32, double>> totals;
     // Whether a line is on an undivided account: the entry is then split between the co-owners.
     bool undivided = false;
     platform::db::NativeStatement undividedOf(db, "SELECT INDIV FROM CPT WHERE NUM=?1");
@@ -186,10 +192,12 @@ qint32 postEntry(const AnsweredPosting& input, Request& request, Recordset& line
                 undivided = !undividedOf.IsNull(0) && undividedOf.Number(0) == 1;
         }
         if (!input.advance)
-            addToTotals(numCpt, mt);
+            totals.emplace_back(numCpt, mt);
         lastLabel = FieldText(lines, "LIBELLE");
         lastAmount = mt;
     }
+    for (const auto& [numCpt, mt] : totals)
+        addToTotals(numCpt, mt);
     if (request.num4119 >= 1 && NewDepositAccountMode() &&
         (lastLabel.contains(QLatin1String("TRANSFERT ANC. DO VERS DCN")) || lastLabel.contains(QLatin1String("TRANSFERT DCN VERS NV. DO")))) {
         const qint32 second = input.advance ? GetLastNoEcrAvance() + 1 : GetLastNoEcrRenum(QString()) + 1;
