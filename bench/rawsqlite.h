@@ -21,6 +21,14 @@ inline sqlite3* OpenRaw(const QString& path)
     return raw;
 }
 
+// The statement prepared on raw; nullptr when the engine refuses its text.
+inline sqlite3_stmt* PrepareRaw(sqlite3* raw, const char* sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(raw, sql, -1, &statement, nullptr);
+    return statement;
+}
+
 // Runs the bound statement and resets it for the next row: nullptr, or the engine's message when
 // it refused the row (which makes a comparison meaningless).
 inline const char* StepRaw(sqlite3* raw, sqlite3_stmt* statement)

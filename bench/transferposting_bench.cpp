@@ -1,25 +1,32 @@
 // The posting of an answered list transfer of 200 beneficiaries (its held entry of 200 lines, each
 // on its own client account) on a year of 1,000,000 entry lines (--lines=N) and 20,000 accounts, with the
 // archiving of the executed request; beside raw SQLite renumbering the same lines and rows,
-// adding the account totals and archiving the rows in one transaction. The BIC given back for each
-// beneficiary is spread over the accounts and parties with that IBAN on both sides.
+// adding the account totals, centralising the lines and archiving the rows in one transaction. The
+// BIC given back for each beneficiary is spread over the accounts and parties with that IBAN on
+// both sides. The year is one a closed day leaves: no entry stuck in the held band, every posted
+// line centralised (KVB_BENCH_YEARS=folder keeps it between runs).
+#include "accounts/entrynumbers/lastentryno.h"
 #include "bench/benchaccounts.h"
 #include "bench/benchlinesyear.h"
 #include "bench/benchrunner.h"
+#include "bench/keptyear.h"
 #include "bench/linesargument.h"
 #include "bench/rawsqlite.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/workstation/posts/lockfile.h"
+#include "entry/centralisation/centraliser.h"
 #include "platform/db/files/database.h"
 #include "platform/db/statements/transaction.h"
+#include "schema/upgrade/chain/upgradestructure.h"
 #include "shell/startup/programservices.h"
 #include "transfers/entries/answerposting.h"
 
 #include <QApplication>
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <sqlite3.h>
 
 namespace {
@@ -33,41 +40,65 @@ QByteArray Iban(int i)
     return QStringLiteral("FR76300020055000%1").arg(i, 11, 10, QLatin1Char('0')).toLatin1();
 }
 
+// The year as a closed day leaves it: the posted entries numbered in the held band moved after the
+// last ordinary number and every posted line centralised, by the program's own repair and
+// centralisation, so that the posting finds only its own lines to number and centralise.
+void CloseTheDay(const QString& path)
+{
+    platform::db::Database year = platform::db::Database::Open(path);
+    kvb::InstallMainDb(year);
+    platform::db::RunInTransaction([] {
+        kvb::GetLastNoEcrRenum(QString());
+        kvb::Centraliser();
+    });
+    kvb::ForgetMainDb();
+    year.Close();
+}
+
+// The answered request and its held entry: one row and one line a beneficiary.
+void AddAnsweredRequest(const QString& path, int firstAccount)
+{
+    sqlite3* raw = kvbbench::OpenRaw(path);
+    sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_exec(raw, "UPDATE CPT SET BQ_IBAN='FR7630002005500000000000' || NUM", nullptr, nullptr, nullptr);
+    sqlite3_stmt* transfer = kvbbench::PrepareRaw(
+        raw, "INSERT INTO VIREMENTS (NOECR, NOEDI, NUMCPT, NUMJL, MT, TOT, ETAT, AVANCE, PIECE, TYPEKVB, NUM4119, INDICE, "
+             "ITOT, MULTI, IBAN, LIB, BENEF, URGENT, DTCREA) VALUES (900001, 77, ?, 12, 10, 2000, 1, 2, 'M', 0, 0, ?, 1, 1, ?, "
+             "'PARTAGE', 'DUPONT', 0, '2024-12-31')");
+    sqlite3_stmt* line = kvbbench::PrepareRaw(
+        raw, "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, REFSAISIE, CENTRALISE) "
+             "VALUES (2, 900001, ?, 12, '2024-12-31', 'M', '', 0, 'PARTAGE', -10, '', 0)");
+    for (int i = 1; i <= kBeneficiaries; ++i) {
+        const int account = firstAccount + i;
+        const QByteArray iban = Iban(i);
+        sqlite3_bind_int(transfer, 1, account);
+        sqlite3_bind_int(transfer, 2, i);
+        sqlite3_bind_text(transfer, 3, iban.constData(), -1, SQLITE_TRANSIENT);
+        kvbbench::StepRaw(raw, transfer);
+        sqlite3_bind_int(line, 1, account);
+        kvbbench::StepRaw(raw, line);
+    }
+    sqlite3_finalize(transfer);
+    sqlite3_finalize(line);
+    sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+}
+
 const QString& TemplatePath()
 {
     static const QString path = [] {
-        const kvbbench::LinesYear year = kvbbench::MakeTotalledLinesYear(gYearLines, 1000, kAccounts);
-        sqlite3* raw = kvbbench::OpenRaw(year.path);
-        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_exec(raw, "UPDATE CPT SET BQ_IBAN='FR7630002005500000000000' || NUM", nullptr, nullptr, nullptr);
-        sqlite3_stmt* transfer = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "INSERT INTO VIREMENTS (NOECR, NOEDI, NUMCPT, NUMJL, MT, TOT, ETAT, AVANCE, PIECE, TYPEKVB, NUM4119, "
-                           "INDICE, ITOT, MULTI, IBAN, LIB, BENEF, URGENT, DTCREA) VALUES (900001, 77, ?, 12, 10, 2000, 1, 2, 'M', 0, "
-                           "0, ?, 1, 1, ?, 'PARTAGE', 'DUPONT', 0, '2024-12-31')",
-                           -1, &transfer, nullptr);
-        sqlite3_stmt* line = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, REFSAISIE, "
-                           "CENTRALISE) VALUES (2, 900001, ?, 12, '2024-12-31', 'M', '', 0, 'PARTAGE', -10, '', 0)",
-                           -1, &line, nullptr);
-        for (int i = 1; i <= kBeneficiaries; ++i) {
-            const int account = year.shown + i;
-            const QByteArray iban = Iban(i);
-            sqlite3_bind_int(transfer, 1, account);
-            sqlite3_bind_int(transfer, 2, i);
-            sqlite3_bind_text(transfer, 3, iban.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(transfer);
-            sqlite3_reset(transfer);
-            sqlite3_bind_int(line, 1, account);
-            sqlite3_step(line);
-            sqlite3_reset(line);
-        }
-        sqlite3_finalize(transfer);
-        sqlite3_finalize(line);
-        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(raw);
-        return year.path;
+        const QString made =
+            kvbbench::KeptYear(QStringLiteral("TRANSFERPOSTING-%1.MDB").arg(gYearLines), [](const QString& into) {
+                const kvbbench::LinesYear year = kvbbench::MakeTotalledLinesYear(gYearLines, 1000, kAccounts);
+                QFile::copy(year.path, into);
+                CloseTheDay(into);
+                AddAnsweredRequest(into, year.shown);
+            });
+        // What every opening of the year makes, a kept year included.
+        platform::db::Database year = platform::db::Database::Open(made);
+        kvb::MakeOwnIndexes(year);
+        year.Close();
+        return made;
     }();
     return path;
 }
@@ -78,6 +109,15 @@ QString FreshCopy(const char* name)
     QFile::remove(copy);
     QFile::copy(TemplatePath(), copy);
     return copy;
+}
+
+// A lock file no workstation has posted through: the counter the last run left there names the
+// entries of a year copied over since, which the posting lock would wait for in vain.
+void FreshLockFile()
+{
+    kvb::CloseOccLockFile();
+    QFile::remove(kvb::OccLockFilePath());
+    kvb::OpenOccLockFile();
 }
 
 // The BIC of each beneficiary on the accounts, parties and third parties with its IBAN, in one
@@ -98,6 +138,7 @@ void BM_TransferPosting_Layer(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
+        FreshLockFile();
         platform::db::Database year = platform::db::Database::Open(FreshCopy("LAYER.MDB"));
         kvb::InstallMainDb(year);
         const qint32 head = qint32(year.OpenRecordset(QStringLiteral("SELECT MIN(NUM) AS N FROM VIREMENTS")).Value(0).number());
@@ -114,6 +155,65 @@ void BM_TransferPosting_Layer(benchmark::State& state)
         year.Close();
         state.ResumeTiming();
     }
+}
+
+// The centralisation of the lines just posted, statement by statement as the program must: each
+// line takes its account's running totals (its SLDCENTRA row read and written) and is marked, the
+// account's last movement is written, then the collective's and the journal's monthly lines and
+// totals take the entry's sum.
+const char* CentraliseRaw(sqlite3* raw)
+{
+    sqlite3_stmt* lines = kvbbench::PrepareRaw(
+        raw, "SELECT NUM, NUMCPT, MT FROM ECR WHERE (AVANCE=0 OR AVANCE IS NULL) AND CENTRALISE=0 ORDER BY NOECR, NUM");
+    sqlite3_stmt* running =
+        kvbbench::PrepareRaw(raw, "SELECT NUM, DEBIT, CREDIT FROM SLDCENTRA WHERE NUMCPT=? ORDER BY NUM LIMIT 1");
+    sqlite3_stmt* written = kvbbench::PrepareRaw(raw, "UPDATE SLDCENTRA SET NUMECR=?, DEBIT=?, CREDIT=? WHERE NUM=?");
+    sqlite3_stmt* marked = kvbbench::PrepareRaw(raw, "UPDATE ECR SET CENTRALISE=1, DEBIT_CPT=?, CREDIT_CPT=? WHERE NUM=?");
+    sqlite3_stmt* moved = kvbbench::PrepareRaw(raw, "UPDATE CPT SET DERNMVT='2024-12-31' WHERE NUM=?");
+    const char* refused = nullptr;
+    double sum = 0;
+    while (!refused && sqlite3_step(lines) == SQLITE_ROW) {
+        const qint64 line = sqlite3_column_int64(lines, 0);
+        const qint64 account = sqlite3_column_int64(lines, 1);
+        const double mt = sqlite3_column_double(lines, 2);
+        sum += mt;
+        sqlite3_bind_int64(running, 1, account);
+        qint64 row = 0;
+        double debit = 0;
+        double credit = 0;
+        if (sqlite3_step(running) == SQLITE_ROW) {
+            row = sqlite3_column_int64(running, 0);
+            debit = sqlite3_column_double(running, 1);
+            credit = sqlite3_column_double(running, 2);
+        }
+        sqlite3_reset(running);
+        (mt < 0 ? debit : credit) += std::abs(mt);
+        sqlite3_bind_int64(written, 1, line);
+        sqlite3_bind_double(written, 2, debit);
+        sqlite3_bind_double(written, 3, credit);
+        sqlite3_bind_int64(written, 4, row);
+        refused = kvbbench::StepRaw(raw, written);
+        sqlite3_bind_double(marked, 1, debit);
+        sqlite3_bind_double(marked, 2, credit);
+        sqlite3_bind_int64(marked, 3, line);
+        refused = refused ? refused : kvbbench::StepRaw(raw, marked);
+        sqlite3_bind_int64(moved, 1, account);
+        refused = refused ? refused : kvbbench::StepRaw(raw, moved);
+    }
+    for (sqlite3_stmt* statement : {lines, running, written, marked, moved})
+        sqlite3_finalize(statement);
+    const QByteArray total = QByteArray::number(std::abs(sum), 'f', 2);
+    for (const QByteArray& sql : {
+             "UPDATE CPT SET DEBIT=DEBIT+" + total + " WHERE NCPT='41100000' AND (CLASSE IS NULL OR CLASSE='')",
+             "UPDATE ECR SET MT=MT-" + total + " WHERE NOECR=0 AND NUMCPT=(SELECT NUM FROM CPT WHERE NCPT='41100000' AND "
+             "(CLASSE IS NULL OR CLASSE='')) AND DATE='2024-12-01' AND MT<0",
+             "UPDATE CPT SET CREDIT=CREDIT+" + total + " WHERE JL='12'",
+             "UPDATE ECR SET MT=MT+" + total + " WHERE NOECR=0 AND NUMCPT=(SELECT NUM FROM CPT WHERE JL='12') "
+             "AND DATE='2024-12-01' AND MT>=0"}) {
+        if (!refused && sqlite3_exec(raw, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            refused = sqlite3_errmsg(raw);
+    }
+    return refused;
 }
 
 void BM_TransferPosting_Raw(benchmark::State& state)
@@ -137,6 +237,7 @@ void BM_TransferPosting_Raw(benchmark::State& state)
             sqlite3_finalize(bic);
         }
         for (const char* sql : {
+                 "UPDATE VIREMENTS SET ETAT=1 WHERE NOECR=900001",
                  "UPDATE CPT SET DEBIT=DEBIT+10 WHERE NUM IN (SELECT NUMCPT FROM ECR WHERE NOECR=900001)",
                  "UPDATE ECR SET NOECR=(SELECT MAX(NOECR)+1 FROM ECR WHERE NOECR<800000), AVANCE=0, PIECE='E0000077', "
                  "DATE='2024-12-31' WHERE NOECR=900001",
@@ -147,6 +248,8 @@ void BM_TransferPosting_Raw(benchmark::State& state)
             if (sqlite3_exec(raw, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
                 state.SkipWithError(sqlite3_errmsg(raw));
         }
+        if (const char* refused = CentraliseRaw(raw))
+            state.SkipWithError(refused);
         sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
         state.PauseTiming();
         sqlite3_close(raw);

@@ -130,50 +130,48 @@ private:
         return rs.IsNull(column) ? 0.0 : rs.Number(column);
     }
 
-    // The accounts and running totals of the pending lines' own accounts, one pass each, where
-    // the walk would ask for them one query each; the collective and journal rows it reaches
-    // through them are still read as they come.
+    // The accounts and running totals of the pending lines' own accounts, read before the walk
+    // would ask for them one query each: the pending lines are gone over once for their accounts
+    // (the advance lines, uncentralised until they are posted, are among its candidates), then each
+    // account's row and first SLDCENTRA row are read by its number. The accounts without a row of
+    // either table are known as such: no query asks again. The collective and journal rows the
+    // walk reaches through them are still read as they come.
     void readPendingAccounts()
     {
         using platform::db::DaoType;
-        static const QByteArray accounts =
-            platform::db::TranslateJetSql(QStringLiteral("SELECT NUM, CLASSE, DEBIT, CREDIT, CLOSAISIE, DERNMVT FROM CPT "
-                                                         "WHERE NUM IN (SELECT NUMCPT FROM ECR WHERE ")
-                                          + pendingLines() + u')')
-                .sql.toUtf8();
-        platform::db::NativeStatement cpt(db_, accounts.constData());
-        while (cpt.Step()) {
-            CentraAccount row;
-            row.classe = platform::Format(cpt.Value(1, DaoType::Text));
-            row.debit = nativeNumber(cpt, 2);
-            row.credit = nativeNumber(cpt, 3);
-            row.closaisie = int(nativeNumber(cpt, 4));
-            row.dernmvt = cpt.Value(5, DaoType::Date);
-            accounts_.emplace(qint32(cpt.Integer(0)), row);
-        }
-        // The first row of each account, as running() takes it.
-        static const QByteArray totals =
-            platform::db::TranslateJetSql(QStringLiteral("SELECT NUM, NUMCPT, NUMECR, DEBIT, CREDIT FROM SLDCENTRA "
-                                                         "WHERE NUMCPT IN (SELECT NUMCPT FROM ECR WHERE ")
-                                          + pendingLines() + QStringLiteral(") ORDER BY NUM"))
-                .sql.toUtf8();
-        platform::db::NativeStatement sld(db_, totals.constData());
-        while (sld.Step()) {
-            CentraRunning row;
-            row.rowNum = qint32(sld.Integer(0));
-            row.lastLine = qint32(nativeNumber(sld, 2));
-            row.debit = nativeNumber(sld, 3);
-            row.credit = nativeNumber(sld, 4);
-            running_.emplace(qint32(nativeNumber(sld, 1)), row);
-        }
-        // The accounts without a row of either table are known as such: no query asks again.
         static const QByteArray lineAccounts =
             platform::db::TranslateJetSql(QStringLiteral("SELECT DISTINCT NUMCPT FROM ECR WHERE ") + pendingLines()).sql.toUtf8();
+        std::vector<qint32> nums;
         platform::db::NativeStatement distinct(db_, lineAccounts.constData());
-        while (distinct.Step()) {
-            const auto num = qint32(nativeNumber(distinct, 0));
-            accounts_.emplace(num, std::nullopt);
-            running_.emplace(num, CentraRunning{});
+        while (distinct.Step())
+            nums.push_back(qint32(nativeNumber(distinct, 0)));
+        if (nums.empty())
+            return;
+        platform::db::NativeStatement cpt(db_, "SELECT CLASSE, DEBIT, CREDIT, CLOSAISIE, DERNMVT FROM CPT WHERE NUM=?1");
+        platform::db::NativeStatement sld(db_, "SELECT NUM, NUMECR, DEBIT, CREDIT FROM SLDCENTRA WHERE NUMCPT=?1 "
+                                               "ORDER BY NUM LIMIT 1");
+        for (const qint32 num : nums) {
+            std::optional<CentraAccount> account;
+            cpt.BindInteger(1, num);
+            while (cpt.Step()) {
+                CentraAccount row;
+                row.classe = platform::Format(cpt.Value(0, DaoType::Text));
+                row.debit = nativeNumber(cpt, 1);
+                row.credit = nativeNumber(cpt, 2);
+                row.closaisie = int(nativeNumber(cpt, 3));
+                row.dernmvt = cpt.Value(4, DaoType::Date);
+                account = row;
+            }
+            accounts_.emplace(num, account);
+            CentraRunning totals;
+            sld.BindInteger(1, num);
+            while (sld.Step()) {
+                totals.rowNum = qint32(sld.Integer(0));
+                totals.lastLine = qint32(nativeNumber(sld, 1));
+                totals.debit = nativeNumber(sld, 2);
+                totals.credit = nativeNumber(sld, 3);
+            }
+            running_.emplace(num, totals);
         }
     }
 

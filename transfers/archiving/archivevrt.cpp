@@ -28,30 +28,42 @@ bool isTeleactes(const QString& benef) { return platform::Val(benef) > 0 && bene
 
 } // namespace
 
-void ArchiveVRT(const platform::db::Recordset& row, int presumedOk)
+VrtArchive::VrtArchive()
+    : out_(MainDb().OpenRecordset(QStringLiteral("SELECT * FROM VRTVALID WHERE NUM=0"), 2)),
+      depositMode_(NewDepositAccountMode())
 {
-    platform::db::Recordset out = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM VRTVALID WHERE NUM=0"), 2);
-    out.AddNew();
-    out.SetValue(QStringLiteral("DATECREA"), ValidationNow().date());
     const std::optional<double> accounting = platform::ParseDateText(ReadPref(Pref::DateComptable));
     if (accounting)
-        out.SetValue(QStringLiteral("DATE"), platform::DateOfSerial(*accounting));
+        accountingDate_ = platform::DateOfSerial(*accounting);
+}
+
+void VrtArchive::Add(const platform::db::Recordset& row, int presumedOk)
+{
+    out_.AddNew();
+    out_.SetValue(QStringLiteral("DATECREA"), ValidationNow().date());
+    if (!accountingDate_.isEmpty())
+        out_.SetValue(QStringLiteral("DATE"), accountingDate_);
     for (const char* field : copiedFields)
-        out.SetValue(QLatin1String(field), row.Value(QLatin1String(field)));
+        out_.SetValue(QLatin1String(field), row.Value(QLatin1String(field)));
     for (const char* field : {"IBAN", "BIC"})
-        out.SetValue(QLatin1String(field), FormatIban(VariantText(row.Value(QLatin1String(field))).remove(u' ')));
-    out.SetValue(QStringLiteral("NUMORI"), row.Value(QStringLiteral("NUM")));
-    out.SetValue(QStringLiteral("ITELEACTES"), isTeleactes(VariantText(row.Value(QStringLiteral("BENEF")))) ? -1 : 0);
-    if (NewDepositAccountMode()) {
+        out_.SetValue(QLatin1String(field), FormatIban(VariantText(row.Value(QLatin1String(field))).remove(u' ')));
+    out_.SetValue(QStringLiteral("NUMORI"), row.Value(QStringLiteral("NUM")));
+    out_.SetValue(QStringLiteral("ITELEACTES"), isTeleactes(VariantText(row.Value(QStringLiteral("BENEF")))) ? -1 : 0);
+    if (depositMode_) {
         const int type = VariantText(row.Value(QStringLiteral("TYPEKVB"))).toInt();
-        out.SetValue(QStringLiteral("TYPEKVB"), Variant::Long(type));
+        out_.SetValue(QStringLiteral("TYPEKVB"), Variant::Long(type));
         const Variant mt = row.Value(QStringLiteral("MT"));
         if (type == 3 && (mt.isNull() || mt.isEmpty() || mt.number() == 0))
-            out.SetValue(QStringLiteral("NOECR"), Variant::Long(0));
-        out.SetValue(QStringLiteral("CLOTNUM4119"), row.Value(QStringLiteral("CLOTNUM4119")));
+            out_.SetValue(QStringLiteral("NOECR"), Variant::Long(0));
+        out_.SetValue(QStringLiteral("CLOTNUM4119"), row.Value(QStringLiteral("CLOTNUM4119")));
     }
-    out.SetValue(QStringLiteral("ISUPPOSEOK"), presumedOk);
-    UpdateRec(out, false);
+    out_.SetValue(QStringLiteral("ISUPPOSEOK"), presumedOk);
+    UpdateRec(out_, false);
+}
+
+void ArchiveVRT(const platform::db::Recordset& row, int presumedOk)
+{
+    VrtArchive().Add(row, presumedOk);
 }
 
 } // namespace kvb

@@ -7,6 +7,7 @@
 #include "core/workstation/posts/lockfile.h"
 #include "entry/edidispatch/remittancemark.h"
 #include "platform/db/files/workspace.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/vb/variant/conversions.h"
 #include "transfers/archiving/archivevrt.h"
 #include "transfers/entries/validationreversal.h"
@@ -37,8 +38,9 @@ void archiveEntryRows(qint32 noEcr)
 {
     platform::db::Database db = MainDb();
     Recordset rows = db.OpenRecordset(QStringLiteral("SELECT * FROM VIREMENTS WHERE NOECR=? ORDER BY NUM"), 0, {noEcr});
+    VrtArchive archive;
     for (; !rows.Eof(); rows.MoveNext())
-        ArchiveVRT(rows, 0);
+        archive.Add(rows, 0);
     db.Execute(QStringLiteral("DELETE FROM VIREMENTS WHERE NOECR=?"), {noEcr});
 }
 
@@ -103,14 +105,17 @@ bool FinValidation()
             return false;
         reverseRefusedGroups();
     }
-    const QString answered = QStringLiteral("SELECT * FROM VIREMENTS WHERE ETAT=1 ORDER BY NUM");
-    for (Recordset row = db.OpenRecordset(answered); !row.Eof(); row = db.OpenRecordset(answered)) {
-        const qint32 num = FieldLong(row, "NUM");
-        inTransaction([&] {
-            ArchiveVRT(row, 0);
-            db.Execute(QStringLiteral("DELETE FROM VIREMENTS WHERE NUM=?"), {num});
-        });
-    }
+    // The answered rows are archived together: one transaction, not one a row (each would write
+    // its journal and wait for the disk), and a failure leaves them all to the next validation.
+    Recordset rows =
+        db.OpenRecordset(QStringLiteral("SELECT * FROM VIREMENTS WHERE ETAT=1 ORDER BY NUM"), platform::db::dbOpenSnapshot);
+    inTransaction([&] {
+        VrtArchive archive;
+        for (; !rows.Eof(); rows.MoveNext()) {
+            archive.Add(rows, 0);
+            db.Execute(QStringLiteral("DELETE FROM VIREMENTS WHERE NUM=?"), {FieldLong(rows, "NUM")});
+        }
+    });
     return true;
 }
 

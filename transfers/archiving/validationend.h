@@ -8,9 +8,9 @@
 namespace kvb {
 
 // FinValidation: the groups of rows in state KO (2) or functional error (99) are reversed,
-// archived and removed; then the rows in state OK (1) are archived and removed. False when the
-// posting lock could not be had; an error of the database reaches the caller with the group
-// being written undone.
+// archived and removed; then the rows in state OK (1) are archived and removed, all in one
+// transaction. False when the posting lock could not be had; an error of the database reaches
+// the caller with the group, or the OK rows, being written undone.
 bool FinValidation();
 
 // SupprimeVRT for VIREMENTS row num: the client-account entry reversed, the held lines deleted,

@@ -15,11 +15,16 @@
 #include "entry/indivision/splitecrindiv.h"
 #include "entry/levies/ifulevies.h"
 #include "platform/db/files/workspace.h"
+#include "platform/db/statements/nativestatement.h"
+#include "platform/db/statements/transaction.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/variant/error.h"
 #include "transfers/archiving/validationend.h"
 #include "transfers/entries/closingentries.h"
 #include "transfers/exchange/requestfile.h"
+
+#include <utility>
+#include <vector>
 
 namespace kvb {
 
@@ -57,28 +62,35 @@ QString ediPiece(qint32 noEdi)
     return QStringLiteral("E%1").arg(noEdi, 7, 10, QLatin1Char('0'));
 }
 
-// Step 1: the answered state on every row of the request; answers it.
+// Step 1: the answered state on every row of the request; answers it. The first row decides the
+// state, the others take it (and the waiting account) in one statement, all in one transaction.
 int spreadAnswer(const AnsweredPosting& input, qint32 noEcr)
 {
-    Recordset rows = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM VIREMENTS WHERE NOECR=? ORDER BY INDICE, NUM"), 2, {noEcr});
+    platform::db::Database db = MainDb();
     int state = 0;
-    for (bool first = true; !rows.Eof(); rows.MoveNext(), first = false) {
-        rows.Edit();
-        if (first) {
-            if (input.forceOk)
-                rows.SetValue(QStringLiteral("ETAT"), 1);
-            state = int(FieldLong(rows, "ETAT"));
-            if (!input.landRegistryLabel.isEmpty() && state != 98) {
-                rows.SetValue(QStringLiteral("LIB"), input.landRegistryLabel);
-                SetAnfSeq(input.landRegistryDate, qint16(input.landRegistrySeq));
-            }
-        } else {
-            rows.SetValue(QStringLiteral("ETAT"), state);
+    platform::db::RunInTransaction([&] {
+        Recordset first =
+            db.OpenRecordset(QStringLiteral("SELECT TOP 1 * FROM VIREMENTS WHERE NOECR=? ORDER BY INDICE, NUM"), 2, {noEcr});
+        if (first.Eof())
+            return;
+        first.Edit();
+        if (input.forceOk)
+            first.SetValue(QStringLiteral("ETAT"), 1);
+        state = int(FieldLong(first, "ETAT"));
+        if (!input.landRegistryLabel.isEmpty() && state != 98) {
+            first.SetValue(QStringLiteral("LIB"), input.landRegistryLabel);
+            SetAnfSeq(input.landRegistryDate, qint16(input.landRegistrySeq));
         }
         if (input.simplified)
-            rows.SetValue(QStringLiteral("NUMCPT"), input.waitingAccount);
-        rows.Update();
-    }
+            first.SetValue(QStringLiteral("NUMCPT"), input.waitingAccount);
+        first.Update();
+        const qint32 firstNum = FieldLong(first, "NUM");
+        if (input.simplified)
+            db.Execute(QStringLiteral("UPDATE VIREMENTS SET ETAT=?, NUMCPT=? WHERE NOECR=? AND NUM<>?"),
+                       {state, input.waitingAccount, noEcr, firstNum});
+        else
+            db.Execute(QStringLiteral("UPDATE VIREMENTS SET ETAT=? WHERE NOECR=? AND NUM<>?"), {state, noEcr, firstNum});
+    });
     return state;
 }
 
@@ -134,7 +146,12 @@ qint32 postEntry(const AnsweredPosting& input, Request& request, Recordset& line
     const QString piece = ediPiece(request.noEdi);
     db.Execute(QStringLiteral("UPDATE VIREMENTS SET NOECR=?, PIECE=?, AVANCE=? WHERE NOECR=?"), {noEcr, piece, avance, request.noEcr});
 
-    QStringList indivision;
+    // The accounts' totals are written once the lines are: a write elsewhere between two lines
+    // would make the walk read its lines again.
+    std::vector<std::pair<qint32, double>> totals;
+    // Whether a line is on an undivided account: the entry is then split between the co-owners.
+    bool undivided = false;
+    platform::db::NativeStatement undividedOf(db, "SELECT INDIV FROM CPT WHERE NUM=?1");
     QString lastLabel;
     double lastAmount = 0;
     qint32 closingLine = 0;
@@ -169,22 +186,26 @@ qint32 postEntry(const AnsweredPosting& input, Request& request, Recordset& line
         lines.Update();
         if (journal > 0)
             addTransitHalf(lines, noEcr, input, journal, transit, avance);
-        Recordset account = db.OpenRecordset(QStringLiteral("SELECT INDIV FROM CPT WHERE NUM=?"), 0, {numCpt});
-        if (!account.Eof() && FieldLong(account, "INDIV") == 1 && !indivision.contains(QString::number(noEcr)))
-            indivision << QString::number(noEcr);
+        if (!undivided) {
+            undividedOf.BindInteger(1, numCpt);
+            while (undividedOf.Step())
+                undivided = !undividedOf.IsNull(0) && undividedOf.Number(0) == 1;
+        }
         if (!input.advance)
-            addToTotals(numCpt, mt);
+            totals.emplace_back(numCpt, mt);
         lastLabel = FieldText(lines, "LIBELLE");
         lastAmount = mt;
     }
+    for (const auto& [numCpt, mt] : totals)
+        addToTotals(numCpt, mt);
     if (request.num4119 >= 1 && NewDepositAccountMode() &&
         (lastLabel.contains(QLatin1String("TRANSFERT ANC. DO VERS DCN")) || lastLabel.contains(QLatin1String("TRANSFERT DCN VERS NV. DO")))) {
         const qint32 second = input.advance ? GetLastNoEcrAvance() + 1 : GetLastNoEcrRenum(QString()) + 1;
         GenereEcrMigration4119(avance, second, input.validationDate, piece, request.num4119, lastLabel, std::abs(lastAmount),
                                request.caseRef);
     }
-    if (!indivision.isEmpty())
-        SplitEcrIndiv(indivision.join(u'/'), input.advance, 0);
+    if (undivided)
+        SplitEcrIndiv(QString::number(noEcr), input.advance, 0);
     if (request.closing && IfuMenuFlag() && closingLine > 0 && request.closingData.amount != 0) {
         qint32 interestLine = closingLine;
         CalcIfuLevies(interestLine, false, false);

@@ -13,6 +13,7 @@
 #include "core/text/accounts/cptcode.h"
 #include "core/users/userlist.h"
 #include "platform/db/recordset/recordset.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/os/paths/paths.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/variant/error.h"
@@ -48,7 +49,7 @@ struct DocRow {
     int typeKvb = 0, multi = 0, indice = 0, format = 0, urgent = 0;
     qint32 numCpt = 0, num4119 = 0, numJl = 0, noEdi = 0, noEcr = 0;
     double mt = 0, tot = 0;
-    QDateTime date, dtCrea, dtSouhait;
+    QDateTime date, dtCrea, dtSouhait; // the first row's alone (readRow)
 };
 
 // Pending rows have no DATE field: a field the table lacks reads as no date.
@@ -62,7 +63,9 @@ QDateTime rowDateTime(const Recordset& rs, const char* field)
     }
 }
 
-DocRow readRow(const Recordset& rs)
+// The dates only when withDates is set: the notice shows those of its first row alone, and a
+// date and time made for each of a list's rows would cost more than the row.
+DocRow readRow(const Recordset& rs, bool withDates)
 {
     DocRow r;
     r.etat = int(FieldLong(rs, "ETAT"));
@@ -97,9 +100,11 @@ DocRow readRow(const Recordset& rs)
     r.noEcr = FieldLong(rs, "NOECR");
     r.mt = FieldNumber(rs, "MT");
     r.tot = FieldNumber(rs, "TOT");
-    r.date = rowDateTime(rs, "DATE");
-    r.dtCrea = rowDateTime(rs, "DTCREA");
-    r.dtSouhait = rowDateTime(rs, "DTSOUHAIT");
+    if (withDates) {
+        r.date = rowDateTime(rs, "DATE");
+        r.dtCrea = rowDateTime(rs, "DTCREA");
+        r.dtSouhait = rowDateTime(rs, "DTSOUHAIT");
+    }
     return r;
 }
 
@@ -123,7 +128,7 @@ std::vector<DocRow> transferRows(const QString& table, qint32 num)
     else
         rs = db.OpenRecordset(QStringLiteral("SELECT * FROM VRTVALID WHERE PIECE=? ORDER BY NUM"), 0, {head.Value(QStringLiteral("PIECE"))});
     for (; !rs.Eof(); rs.MoveNext())
-        rows.push_back(readRow(rs));
+        rows.push_back(readRow(rs, rows.empty()));
     return rows;
 }
 
@@ -392,16 +397,39 @@ private:
         QStringList lines;
     };
 
-    // Read once per account: the rows of a list transfer often share theirs.
+    // The debited account's code and lines, blank when the account is gone.
     const DebitedAccount& debited(qint32 numCpt)
     {
-        const auto known = accounts_.constFind(numCpt);
-        if (known != accounts_.cend())
-            return *known;
-        DebitedAccount& account = accounts_[numCpt];
-        Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), 0, {numCpt});
-        if (rs.Eof())
-            return account;
+        if (accounts_.isEmpty())
+            readDebited();
+        return accounts_[numCpt];
+    }
+
+    // Every row's debited account read at once, a bounded list of numbers a query: a list
+    // transfer's rows each have their own, which a read per row would open one by one.
+    void readDebited()
+    {
+        constexpr qsizetype kPerQuery = 500;
+        QList<platform::Variant> nums;
+        for (const DocRow& row : rows_) {
+            if (!accounts_.contains(row.numCpt)) {
+                accounts_.insert(row.numCpt, {});
+                nums << platform::Variant(row.numCpt);
+            }
+        }
+        for (qsizetype first = 0; first < nums.size(); first += kPerQuery) {
+            const QList<platform::Variant> part = nums.mid(first, kPerQuery);
+            QStringList marks(part.size(), QStringLiteral("?"));
+            Recordset rs = MainDb().OpenRecordset(
+                QStringLiteral("SELECT * FROM CPT WHERE NUM IN (") + marks.join(u',') + u')', platform::db::dbOpenSnapshot, part);
+            for (; !rs.Eof(); rs.MoveNext())
+                accounts_[FieldLong(rs, "NUM")] = debitedOf(rs);
+        }
+    }
+
+    static DebitedAccount debitedOf(const Recordset& rs)
+    {
+        DebitedAccount account;
         account.code = GetCptCode(rs);
         account.lines << FieldText(rs, "LIB");
         for (const char* field : {"JFC_NOM", "JFC_ADRESSE", "JFC_COMPADR1", "JFC_COMPADR2"}) {

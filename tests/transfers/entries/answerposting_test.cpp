@@ -60,6 +60,23 @@ TEST_F(AnswerPostingTest, AnOkTransferIsPostedUnderItsFinalNumberAndArchived)
     EXPECT_EQ(rows("VRTVALID", "ETAT=1 AND PIECE='E0000012' AND NOECR=" + n(last + 1)), 1);
 }
 
+TEST_F(AnswerPostingTest, AListTransferPostsItsBeneficiariesInOneCentralisedEntryAndArchivesEveryRow)
+{
+    const qint32 last = qint32(number("SELECT MAX(NOECR) FROM ECR WHERE NOECR<800000"));
+    held(800001, client, -100);
+    held(800001, client2, -50);
+    // The first row carries the answer; the second takes its state.
+    const qint32 num = addTransfer(TransferRow{.noEdi = 31, .numCpt = client, .etat = 1, .indice = 1});
+    addTransfer(TransferRow{.noEdi = 31, .numCpt = client2, .mt = 50, .indice = 2});
+    const kvb::PostingOutcome outcome = kvb::PostAnsweredTransfer(input(num));
+    EXPECT_TRUE(outcome.Succeeded()) << outcome.failure.toStdString();
+    EXPECT_EQ(lines(), (QStringList{n(last + 1) + "|" + n(client) + "|-100|E0000031|0|16/03/2026",
+                                    n(last + 1) + "|" + n(client2) + "|-50|E0000031|0|16/03/2026"}));
+    EXPECT_EQ(rows("ECR", "NOECR=" + n(last + 1) + " AND CENTRALISE=0"), 0);
+    EXPECT_EQ(rows("VIREMENTS"), 0);
+    EXPECT_EQ(rows("VRTVALID", "ETAT=1 AND PIECE='E0000031' AND NOECR=" + n(last + 1)), 2);
+}
+
 TEST_F(AnswerPostingTest, AnAdvanceEntryTakesTheAdvanceBandAndItsDate)
 {
     held(800001, client, -100);

@@ -137,6 +137,18 @@ TEST_F(NoticePrintTest, SeveralBeneficiariesShowTheirOwnAmounts)
     EXPECT_TRUE(page.has("600,00")) << "the total credited";
 }
 
+TEST_F(NoticePrintTest, EachRowShowsItsOwnDebitedAccountAndAGoneOneLeavesItsCellBlank)
+{
+    const qint32 num = archived(0, 3);
+    db.Execute("UPDATE VRTVALID SET NUMCPT=? WHERE INDICE=2", {client2});
+    db.Execute("UPDATE VRTVALID SET NUMCPT=999999 WHERE INDICE=3");
+    const JobPage page = print(TransferDocKind::Preparatory, "VRTVALID", num)[0];
+    EXPECT_TRUE(page.has(" M. DUPONT"));
+    EXPECT_TRUE(page.has(" DURAND"));
+    EXPECT_TRUE(page.has(" BENEFICIAIRE 3")) << "the row of a gone account is drawn all the same";
+    EXPECT_TRUE(page.has("300,00"));
+}
+
 TEST_F(NoticePrintTest, UrgentBandOrDateOfEffect)
 {
     const struct {

@@ -132,6 +132,7 @@ TEST_F(UpgradeChainTest, AnOpeningMakesTheProgramsOwnIndexesTheYearLacks)
     kvb::MainDb().Execute("CREATE TABLE ECR (NUM COUNTER, NUMCPT LONG, [DATE] DATETIME)");
     kvb::MainDb().Execute("CREATE TABLE VIREMENTS (NUM COUNTER, NUMCPT LONG, DATECREA DATETIME)");
     kvb::MainDb().Execute("CREATE INDEX NUMCPTDATE ON VIREMENTS(NUMCPT, DATECREA)");
+    kvb::MainDb().Execute("CREATE TABLE CPT (NUM COUNTER, BQ_IBAN TEXT(40))");
     // A table the index cannot be made on is left as it is, and the opening goes on.
     kvb::MainDb().Execute("CREATE TABLE VRTVALID (NUM COUNTER, NUMCPT LONG)");
     kvbtest::RecordingUpgradeHost host(dbPath);
@@ -148,6 +149,7 @@ TEST_F(UpgradeChainTest, AnOpeningMakesTheProgramsOwnIndexesTheYearLacks)
     EXPECT_EQ(indexes("ECR"), QStringList(u"NUMCPTDATE"_qs));
     EXPECT_EQ(indexes("VIREMENTS"), QStringList(u"NUMCPTDATE"_qs));
     EXPECT_EQ(indexes("VRTVALID"), QStringList());
+    EXPECT_EQ(indexes("CPT"), QStringList(u"BQ_IBAN"_qs));
     EXPECT_TRUE(ran.isEmpty());
 }
 
