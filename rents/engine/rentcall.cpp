@@ -169,12 +169,12 @@ void rentcallCompute(const LeaseRecord& given, const FirstLot& lot, const QDate&
     if (!nini && deposit >= 0.01 && IsMoisPremierAppel(callDay, cal.dtEntree, cal.periodicite, cal.terme, cal.aligneCivil))
         writer.Write(QStringLiteral("DG"), QStringLiteral("Dépôt de garantie"), deposit);
 
-    // The indexation raised the deposit with the rent: the increase is called.
+    // The indexation moved the deposit with the rent: the difference is called (a fall is given back).
     const QDate index = RentDateOf(lease.dtIndex);
     if (index.isValid() && index >= start && index <= end && lease.nonIndexableDg != 1 && deposit >= 0.01
         && lease.loyer != 0) {
         const double topUp = RoundMtFormat(deposit - deposit * lease.loyerAnt / lease.loyer, 0);
-        if (topUp >= 0.01)
+        if (rentcallDue(topUp))
             writer.Write(QStringLiteral("DG"), QStringLiteral("Dépôt de garantie"), topUp);
     }
 
@@ -188,11 +188,11 @@ void rentcallCompute(const LeaseRecord& given, const FirstLot& lot, const QDate&
         RoundMtFormat(previousRent ? ProrataPeriode(lease.loyerAnt, cal, callDay) : period.Apply(lease.loyer), s.roundRent);
     double writtenBase = 0;
     if (!nini && start != end) {
-        if (rentcallDue(rent)) {
-            writer.Write(QStringLiteral("L") + mm, rentcallPrefixed(provisional, rentLabel) + dash + periodText, rent);
-            rentLines += rent;
-            writtenBase += rent;
-        }
+        // Written even at 0: the update of all leases knows a call by its rent line and would
+        // otherwise add the call's lines again at each run.
+        writer.Write(QStringLiteral("L") + mm, rentcallPrefixed(provisional, rentLabel) + dash + periodText, rent);
+        rentLines += rent;
+        writtenBase += rent;
         const double crl = CrlOnAmount(lease, rent, lot.dtAcheve);
         if (rentcallDue(crl)) {
             writer.Write(QStringLiteral("TA") + mm, rentcallPrefixed(provisional, s.crlLabel) + dash + periodText, crl);

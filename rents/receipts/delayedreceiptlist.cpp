@@ -42,12 +42,20 @@ bool DelayedExpiryAccepted(const QDate& expiry, const QDate& received, const QDa
     return expiry >= accounting && expiry <= accounting.addDays(20);
 }
 
-bool SetDelayedExpiry(qint32 num, const QDate& expiry)
+bool DelayedReceiptExists(qint32 num)
 {
+    if (num <= 0)
+        return false;
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM RECUDELAI WHERE NUM=?"),
                                                         platform::db::dbOpenSnapshot, {num});
     const bool found = !rs.Eof();
     rs.Close();
+    return found;
+}
+
+bool SetDelayedExpiry(qint32 num, const QDate& expiry)
+{
+    const bool found = DelayedReceiptExists(num);
     if (found)
         MainDb().Execute(QStringLiteral("UPDATE RECUDELAI SET [DATE]=?, DATEMODIF=? WHERE NUM=?"), {expiry, QDate::currentDate(), num},
                          platform::db::dbFailOnError);
@@ -56,10 +64,7 @@ bool SetDelayedExpiry(qint32 num, const QDate& expiry)
 
 bool DeleteDelayedReceipt(qint32 num)
 {
-    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM RECUDELAI WHERE NUM=?"),
-                                                        platform::db::dbOpenSnapshot, {num});
-    const bool found = num > 0 && !rs.Eof();
-    rs.Close();
+    const bool found = DelayedReceiptExists(num);
     if (found)
         MainDb().Execute(QStringLiteral("DELETE FROM RECUDELAI WHERE NUM=?"), {num}, platform::db::dbFailOnError);
     return found;

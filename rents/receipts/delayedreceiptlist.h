@@ -26,6 +26,9 @@ QList<DelayedReceiptRow> DelayedReceiptRows(const QString& tenantClass);
 // days after it.
 bool DelayedExpiryAccepted(const QDate& expiry, const QDate& received, const QDate& accounting);
 
+// The row is still there (another workstation may have remitted or deleted it).
+bool DelayedReceiptExists(qint32 num);
+
 // The row's new expiry date; false when the row is gone.
 bool SetDelayedExpiry(qint32 num, const QDate& expiry);
 

@@ -3,6 +3,7 @@
 #include "accounts/records/rowvalues.h"
 #include "core/files/progress/progresswindow.h"
 #include "core/records/prefs/prefs.h"
+#include "core/text/accounts/cptcode.h"
 #include "core/workstation/machine/doeventsguarded.h"
 #include "platform/vb/format/format.h"
 #include "print/job/printjob.h"
@@ -60,8 +61,7 @@ void buildinglistHeadings()
 // An account number without its class: the account code from its sixth character on.
 QString buildinglistAccountNumber(const QString& classe, const QString& ncpt)
 {
-    const QString code = classe.isEmpty() ? ncpt : classe + u'-' + ncpt;
-    return code.mid(5);
+    return AccountCode(classe, ncpt).mid(5);
 }
 
 QString buildinglistDate(const QDate& date)

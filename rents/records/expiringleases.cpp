@@ -4,6 +4,7 @@
 #include "core/records/prefs/prefs.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/transaction.h"
+#include "platform/vb/strings/strings.h"
 #include "platform/vb/variant/conversions.h"
 #include "print/job/printjob.h"
 #include "print/job/format/printjobwriters.h"
@@ -30,6 +31,12 @@ QString expiringAccountText(const platform::db::Recordset& rs, const QString& pr
     if (ncpt.isEmpty())
         return QString();
     return RentFieldText(rs, prefix + QStringLiteral("CLASSE")) + u'-' + ncpt + u' ' + RentFieldText(rs, prefix + QStringLiteral("LIB"));
+}
+
+// Names in the database's order: case and accents do not count.
+bool expiringByTenant(const ExpiringLease& a, const ExpiringLease& b)
+{
+    return platform::CompareFolded(a.tenantName, b.tenantName) < 0;
 }
 
 } // namespace
@@ -87,7 +94,7 @@ QList<ExpiringLease> ExpiringLeases(int kind, const QDate& from, const QDate& to
         rows.append(lease);
     }
     rs.Close();
-    std::stable_sort(rows.begin(), rows.end(), [](const ExpiringLease& a, const ExpiringLease& b) { return a.tenantName < b.tenantName; });
+    std::stable_sort(rows.begin(), rows.end(), expiringByTenant);
     return rows;
 }
 
@@ -121,7 +128,7 @@ bool SortExpiringLeases(QList<ExpiringLease>& rows, int column)
     if (column != 0 && column != 1)
         return false;
     std::stable_sort(rows.begin(), rows.end(), [column](const ExpiringLease& a, const ExpiringLease& b) {
-        return column == 0 ? a.noBail < b.noBail : a.tenantName < b.tenantName;
+        return column == 0 ? platform::CompareFolded(a.noBail, b.noBail) < 0 : expiringByTenant(a, b);
     });
     WritePref(Pref(217), QString::number(column)); // the heading chosen
     return true;

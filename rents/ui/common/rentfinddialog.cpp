@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace kvb {
@@ -80,10 +81,18 @@ void RentFindDialog::SetColumns(const std::vector<Column>& columns)
     for (const Column& column : columns)
         headers.append(QString::fromUtf8(column.caption));
     SSDBGrid1->setHorizontalHeaderLabels(headers);
+    int shown = 0;
     for (int col = 0; col < int(columns.size()); ++col) {
         SSDBGrid1->setColumnHidden(col, columns[std::size_t(col)].widthTwips == 0);
         SSDBGrid1->setColumnWidth(col, platform::ui::TwipsToPixelsX(columns[std::size_t(col)].widthTwips));
+        shown += SSDBGrid1->columnWidth(col);
     }
+    // The dialog wide enough for every column shown, the grid's scroll bar and frame included.
+    const QMargins margins = layout()->contentsMargins();
+    const int needed = shown + SSDBGrid1->verticalScrollBar()->sizeHint().width() + 2 * SSDBGrid1->frameWidth() + margins.left()
+                       + margins.right();
+    if (width() < needed)
+        resize(needed, height());
 }
 
 int RentFindDialog::AddRow(const QStringList& cells, qint32 num)

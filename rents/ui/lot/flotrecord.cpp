@@ -438,6 +438,12 @@ bool FLot::save()
         Text1[0].setFocus();
         return false;
     }
+    if (stored.num == 0) {
+        // The row stayed held by another workstation: nothing was written, the changes stay on screen.
+        platform::ui::MsgBox(QStringLiteral("Ce lot est en cours de modification sur un autre poste : il n'a pas été enregistré."),
+                             platform::ui::vbExclamation, QStringLiteral("Attention"));
+        return false;
+    }
     gNum = stored.num;
     ClearFlags();
     RequeryKeep(gNum);

@@ -6,6 +6,8 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/year/yearflags.h"
 #include "core/settings/amountsettings.h"
+#include "core/ui/forms/controls/mousewheel.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "core/users/techintervention.h"
 #include "core/workstation/posts/closingelsewhere.h"
 #include "core/workstation/posts/lockfile.h"
@@ -214,7 +216,7 @@ void FDivListe::Command1_Click()
 void FDivListe::Command2_Click()
 {
     const qint32 num = CurrentReceipt();
-    if (AskTechIntervention(QString(), 0) && num > 0
+    if (AskTechIntervention(QString(), 0) && DelayedReceiptExists(num)
         && platform::ui::MsgBox(QStringLiteral("Voulez vous vraiment supprimer ce chèque  ?"),
                                 platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2, QStringLiteral("Supprimer"))
                == platform::ui::vbYes) {
@@ -238,8 +240,15 @@ void FDivListe::changeEvent(QEvent* event)
     Window::changeEvent(event);
 }
 
+void FDivListe::OnLoad()
+{
+    ApplyFormLook(*this);
+    HookWheel(*this, SSDBGrid1);
+}
+
 void FDivListe::Unloaded()
 {
+    UnhookWheel(*this);
     // The receipts whose delay has run out go to their owners as the list closes.
     if (!receipts_) {
         Window::Unloaded();

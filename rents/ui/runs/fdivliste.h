@@ -43,6 +43,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void OnLoad() override;
     void Unloaded() override;
 
 private:

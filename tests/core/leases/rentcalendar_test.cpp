@@ -109,6 +109,8 @@ const RentCalendarCase rentcalendarCases[] = {
      "31/12/2024", "01/01/2025"},
     {"MonthlyAdvanceLastPeriodEndsMidMonth", 0, 1, 0, 0, "01/01/2024", "15/05/2024", "", "03/05/2024", 0, "01/05/2024",
      "01/05/2024", "15/05/2024", "01/05/2024"},
+    {"MonthlyArrearsShiftedCalledOnTheDayBeforeTheAnniversary", 0, 0, 0, 1, "10/01/2024", "", "", "15/03/2024", 0, "09/03/2024",
+     "", "", ""},
     {"ShiftedEntryOn31CalledOnFebruaryEndOfACommonYear", 0, 1, 0, 1, "31/01/2023", "", "", "01/03/2023", 0, "28/02/2023", "",
      "", ""},
 };
@@ -137,6 +139,17 @@ TEST(RentCalendarTest, LastPeriodEndsOnTheEndDateAfterThePreviousPeriod)
     ASSERT_TRUE(kvb::GetPeriodeBail(lease, QDate(2024, 5, 15), start, end));
     EXPECT_EQ(start, QDate(2024, 5, 1));
     EXPECT_EQ(end, QDate(2024, 5, 15));
+}
+
+TEST(RentCalendarTest, LastShiftedPeriodInArrearsStartsOnTheAnniversaryDay)
+{
+    LeaseCalendar lease = rentcalendarTestLease("10/01/2024", "20/05/2024", 0);
+    lease.avisDecale = 1;
+    QDate start;
+    QDate end;
+    ASSERT_TRUE(kvb::GetPeriodeBail(lease, QDate(2024, 5, 25), start, end));
+    EXPECT_EQ(start, QDate(2024, 5, 10));
+    EXPECT_EQ(end, QDate(2024, 5, 20));
 }
 
 TEST(RentCalendarTest, MonthsOfPeriodsAndRevisions)

@@ -87,6 +87,12 @@ const RentCallCase rentcallCases[] = {
                                                            l.caution = "600,00"; l.nonIndexableDg = 0; }),
      "01/05/2024", 0,
      {"L05|CPL. Loyer - 16/05/2024 au 31/05/2024|10.32", "DG|Dépôt de garantie|19.35", "L05|Loyer - MAI 2024|600.00"}},
+    {"IndexationLoweringTheRentGivesBackPartOfTheDeposit",
+     rentcallWith(rentcallMonthly(600), [](LeaseFixtureRow& l) { l.entree = "01/01/2023"; l.loyerAnt = 620; l.dtIndex = "01/05/2024";
+                                                           l.caution = "600,00"; l.nonIndexableDg = 0; }),
+     "01/05/2024", 0, {"DG|Dépôt de garantie|-20.00", "L05|Loyer - MAI 2024|600.00"}},
+    {"RentOfNothingStillWritesItsRentLine", rentcallMonthly(0, 50), "01/05/2024", 0,
+     {"L05|Loyer - MAI 2024|0.00", "C05|Prov. ch. - MAI 2024|50.00"}},
     {"IndexationOnThePeriodStartNeedsNoComplement",
      rentcallWith(rentcallMonthly(620), [](LeaseFixtureRow& l) { l.entree = "01/01/2023"; l.loyerAnt = 600; l.dtIndex = "01/05/2024";
                                                            l.caution = "600,00"; l.nonIndexableDg = 0; }),
@@ -105,17 +111,18 @@ const RentCallCase rentcallCases[] = {
      rentcallWith(rentcallMonthly(0), [](LeaseFixtureRow& l) {
          l.chAutreDet = "OM\tOrdures\t10,00\t01/06/2024\t\t\rEAU\tEau\t15,00\t\t30/04/2024\t\rTFL\tTaxe foncière\t8,00\t\t\t";
      }),
-     "01/05/2024", 0, {"TFL05|Taxe foncière - MAI 2024|8.00"}},
+     "01/05/2024", 0, {"L05|Loyer - MAI 2024|0.00", "TFL05|Taxe foncière - MAI 2024|8.00"}},
     {"DepositLinesOfTheDetail",
      rentcallWith(rentcallMonthly(0), [](LeaseFixtureRow& l) {
          l.chAutreDet = "DG\tComplément dépôt\t100,00\t01/07/2024\t\t\rDG\tDépôt parking\t50,00\t\t\t";
      }),
-     "01/05/2024", 0, {"DG|Dépôt parking - MAI 2024|50.00"}},
+     "01/05/2024", 0, {"L05|Loyer - MAI 2024|0.00", "DG|Dépôt parking - MAI 2024|50.00"}},
     {"LongLabelStandsAlone",
      rentcallWith(rentcallMonthly(0), [](LeaseFixtureRow& l) {
          l.chAutreDet = "EN\tEntretien des parties communes\t12,00\t\t\t\rAS\tAscenseur et parties communes\t5,00\t\t\t";
      }),
-     "01/05/2024", 0, {"EN05|Entretien des parties communes|12.00", "AS05|Ascenseur et parties communes - MAI 2024|5.00"}},
+     "01/05/2024", 0,
+     {"L05|Loyer - MAI 2024|0.00", "EN05|Entretien des parties communes|12.00", "AS05|Ascenseur et parties communes - MAI 2024|5.00"}},
     {"LastPeriodEndingMidMonthInAdvance",
      rentcallWith(rentcallMonthly(620, 31), [](LeaseFixtureRow& l) { l.fin = "15/05/2024"; l.chAutreDet = "OM\tOM\t62,00\t\t\t"; }),
      "01/05/2024", 0,

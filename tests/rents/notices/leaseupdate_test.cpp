@@ -62,6 +62,17 @@ TEST_F(LeaseUpdateTest, ACurrentCallGetsItsMissingRentLineAndItsTotals)
     EXPECT_EQ(rentLines(plain, "L07"), 1) << "never a second set of lines";
 }
 
+// A lease of charges alone still has its rent line, at 0: the next update finds the call whole.
+TEST_F(LeaseUpdateTest, ACallWithoutRentIsNotAddedTwice)
+{
+    leadDays(20);
+    const qint32 lease = addLease({.entree = "01/01/2024", .loyer = 0, .ch = 40, .dtIndex = "01/09/2025"}, {lotA1});
+    kvb::MajBauxAll({});
+    kvb::MajBauxAll({});
+    EXPECT_EQ(rentLines(lease, "L07"), 1);
+    EXPECT_EQ(rentLines(lease, "C07"), 1);
+}
+
 TEST_F(LeaseUpdateTest, ACallCurrentForLongerThanTheLeadDaysIsLeftAsItWas)
 {
     leadDays(0); // the June call, current since 01/06

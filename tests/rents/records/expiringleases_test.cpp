@@ -74,6 +74,9 @@ TEST_F(ExpiringLeasesTest, TacitRenewalAndTheLeasesOfThePeriod)
     EXPECT_TRUE(kvb::SortExpiringLeases(rows, 1));
     EXPECT_EQ(rows.at(0).noBail, "00023");
     EXPECT_EQ(kvb::ReadPref(kvb::Pref(217)), "1");
+
+    db.Execute("UPDATE CPT SET LIB='élie' WHERE NUM=?", {other});
+    EXPECT_EQ(kvb::ExpiringLeases(3, from, to).at(0).noBail, "00023") << "neither case nor accents count in the tenants' order";
 }
 
 TEST_F(ExpiringLeasesTest, ListFromTheMenuPrints)

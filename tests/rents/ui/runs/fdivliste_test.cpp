@@ -1,6 +1,7 @@
 // The delayed-receipts list offscreen: opened from its menu entry, it lists the waiting cheques
 // and remits the due ones when it closes, under the posting lock.
 #include "core/commands/menucommands.h"
+#include "core/users/techintervention.h"
 #include "core/workstation/posts/lockfile.h"
 #include "platform/ui/windows/forms.h"
 #include "rents/ui/runs/fdivliste.h"
@@ -39,6 +40,41 @@ TEST_F(DelayedReceiptsWindowTest, ListOpensFromTheMenuAndRemitsOnClose)
     commands.Run("MenuLoyer", 17);
     platform::ui::FindForm<kvb::FDivListe>()->Unload();
     EXPECT_EQ(written(), before);
+}
+
+// "Supprimer" (called up with Ctrl) asks its question only for a receipt still waiting, deletes
+// it on Yes, and hides again either way.
+TEST_F(DelayedReceiptsWindowTest, SupprimerAsksOnlyForAReceiptStillWaiting)
+{
+    addReceipt({{"L07", "LOYER JUILLET", 750}}, 9, "R000002", "20/06/2026");
+    kvb::MenuCommands commands;
+    kvb::rents::RegisterOwnerMoneyCommands(commands);
+    ASSERT_TRUE(commands.Run("MenuLoyer", 17));
+    kvb::FDivListe* window = platform::ui::FindForm<kvb::FDivListe>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->SSDBGrid1->rowCount(), 2);
+    kvb::SetTechSessionOn(true);
+    kvbtest::DialogScript dialogs;
+
+    window->SSDBGrid1->setCurrentCell(0, 1);
+    db.Execute("DELETE FROM RECUDELAI WHERE NUM=?", {window->CurrentReceipt()}); // remitted elsewhere meanwhile
+    window->Command2->show();
+    window->Command2_Click();
+    EXPECT_TRUE(window->Command2->isHidden());
+    EXPECT_EQ(waiting().size(), 1);
+
+    window->SSDBGrid1->setCurrentCell(1, 1);
+    const QString kept = QString::number(window->CurrentReceipt());
+    dialogs.AnswerMsgBox(platform::ui::vbNo, "Voulez vous vraiment supprimer ce chèque  ?");
+    window->Command2_Click();
+    EXPECT_EQ(waiting(), QStringList{kept});
+
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez vous vraiment supprimer ce chèque  ?");
+    window->Command2_Click();
+    EXPECT_TRUE(waiting().isEmpty());
+    EXPECT_EQ(window->SSDBGrid1->rowCount(), 0);
+    kvb::SetTechSessionOn(false);
+    window->Unload();
 }
 
 // The farm-lease menu's entry lists the farm tenants' cheques alone.
