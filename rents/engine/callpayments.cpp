@@ -74,11 +74,11 @@ double CallsBalance(qint32 tenant, const std::vector<CallAmount>& calls)
     return balance;
 }
 
-DueBeyondBalance::DueBeyondBalance() : held_(AllTenantsReceiptsOnDelay(MainDb())) {}
+DueBeyondBalance::DueBeyondBalance(platform::db::Database db) : held_(AllTenantsReceiptsOnDelay(db)) {}
 
 double DueBeyondBalance::Of(qint32 tenant, double totech, double credit, double debit) const
 {
-    const double balance = RoundMtFormat(credit - debit - held_.value(tenant, 0.0), 0);
+    const double balance = RoundMtFormat(RoundMtFormat(credit - debit, 0) - held_.value(tenant, 0.0), 0);
     return RoundMtFormat(totech - balance, 0);
 }
 

@@ -3,6 +3,8 @@
 // whether a farm lease still has an open call.
 #pragma once
 
+#include "platform/db/files/database.h"
+
 #include <QHash>
 #include <QString>
 #include <vector>
@@ -25,9 +27,10 @@ double CallsBalance(qint32 tenant, const std::vector<CallAmount>& calls);
 // CREDIT - DEBIT of the tenant account. A cheque held for its cashing delay has already lowered
 // TOTECH through the call lines it pays and stays on the account until it is remitted, so the
 // receipts under delay are taken off the balance. Those of every tenant are read once, for a list.
+// The due-notice letters, the due items list and the direct debits ask it.
 class DueBeyondBalance {
 public:
-    DueBeyondBalance();
+    explicit DueBeyondBalance(platform::db::Database db);
     // Rounded to the amount format.
     double Of(qint32 tenant, double totech, double credit, double debit) const;
 

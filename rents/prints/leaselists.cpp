@@ -107,7 +107,7 @@ public:
     explicit LeaseListFilter(const LeaseListQuery& query)
     {
         if (query.owingOnly)
-            due_.emplace();
+            due_.emplace(MainDb());
     }
 
     bool Shown(const Recordset& rs) const { return !due_ || Owed(rs) > 0; }

@@ -133,7 +133,7 @@ void FAppel::reload(qint32 select)
     sql += QStringLiteral(" AND TOTECH>0 AND DTLETTRE IS NULL ORDER BY ") + order_;
     SSDBGrid1->setRowCount(0);
     const int leadDays = RentParams().leadDays;
-    const DueBeyondBalance due;
+    const DueBeyondBalance due(MainDb());
     platform::db::Recordset rs = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, parameters);
     int selected = 0;
     for (int row = 0; !rs.Eof(); rs.MoveNext()) {
