@@ -55,6 +55,11 @@ double TaxOnAmount(const LeaseRecord& lease, double base, double vatRate)
     }
 }
 
+QString RentTaxCode(int typeDb)
+{
+    return typeDb == 0 ? QStringLiteral("DB") : typeDb == 1 ? QStringLiteral("TVA") : QStringLiteral("T");
+}
+
 double CrlOnAmount(const LeaseRecord& lease, double base, const QString& completion)
 {
     const RentSettings& s = RentParams();

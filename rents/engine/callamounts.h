@@ -20,6 +20,9 @@ double AnnualRent(const LeaseRecord& lease);
 // rounding), vatRate for a VAT lease (amount format only), DB for any other (tax rounding).
 double TaxOnAmount(const LeaseRecord& lease, double base, double vatRate);
 
+// The due code of the tax on the rent by TYPEDB: "DB" duty, "TVA" VAT, "T" any other tax.
+QString RentTaxCode(int typeDb);
+
 // The tenant's share of the CRL on an amount, when the annual rent reaches the CRL's minimum;
 // completion is the first lot's DTACHEVE. CRL rounding.
 double CrlOnAmount(const LeaseRecord& lease, double base, const QString& completion);

@@ -1,5 +1,6 @@
 #include "rents/engine/callpayments.h"
 
+#include "accounts/entries/cashingdelay.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/records/recordset/hasrows.h"
@@ -71,6 +72,14 @@ double CallsBalance(qint32 tenant, const std::vector<CallAmount>& calls)
     for (const CallAmount& call : calls)
         balance = RoundMtFormat(balance + RoundMtFormat(call.mt, 0) - PaidOnCall(tenant, call.num), 0);
     return balance;
+}
+
+DueBeyondBalance::DueBeyondBalance(platform::db::Database db) : held_(AllTenantsReceiptsOnDelay(db)) {}
+
+double DueBeyondBalance::Of(qint32 tenant, double totech, double credit, double debit) const
+{
+    const double balance = RoundMtFormat(RoundMtFormat(credit - debit, 0) - held_.value(tenant, 0.0), 0);
+    return RoundMtFormat(totech - balance, 0);
 }
 
 bool HasSoldeAppelsFerm(qint32 farmLease, const QString& period)

@@ -135,7 +135,7 @@ void rentcallCompute(const LeaseRecord& given, const FirstLot& lot, const QDate&
     const QString mm = due.isValid() ? QString::number(due.month()).rightJustified(2, u'0') : QString();
     const QString rentLabel = s.RentLabel(lease.iLibLoyer);
     const QString taxLabel = s.TaxLabel(lease.typeDb);
-    const QString taxCode = lease.typeDb == 0 ? QStringLiteral("DB") : lease.typeDb == 1 ? QStringLiteral("TVA") : QStringLiteral("T");
+    const QString taxCode = RentTaxCode(lease.typeDb);
 
     double rentLines = 0;
     double taxLines = 0;

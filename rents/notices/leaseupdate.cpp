@@ -16,6 +16,7 @@
 #include "platform/vb/variant/error.h"
 #include "platform/vb/format/format.h"
 #include "rents/data/leaserecord.h"
+#include "rents/engine/callamounts.h"
 #include "rents/engine/normalperiod.h"
 #include "rents/engine/rentcall.h"
 #include "rents/settings/rentsettings.h"
@@ -59,9 +60,25 @@ QHash<qint32, LeaseUpdateCall> leaseupdateCalls(platform::db::Database db, const
     return calls;
 }
 
-// The call at callDate lacks its rent line: "L" and the month of the period's due date, the
-// month the call writes, so that a call holding its rent line is never written twice.
-bool leaseupdateRentLineMissing(const LeaseUpdateCall& call, const LeaseCalendar& calendar, const QDate& callDate, const QDate& nextIndex)
+// What tells the update that the call is made: its rent line, which a lease without collection
+// or reminders (NINI) never gets; such a lease's call writes its tax line and at most a deposit
+// top-up, so either of them marks it.
+struct LeaseUpdateMark {
+    bool nini = false;
+    QString taxCode;
+};
+
+bool leaseupdateCallMade(const LeaseUpdateCall& call, const LeaseUpdateMark& mark, const QString& mm)
+{
+    if (call.codes.contains(QStringLiteral("L") + mm))
+        return true;
+    return mark.nini && (call.codes.contains(mark.taxCode + mm) || call.codes.contains(QStringLiteral("DG")));
+}
+
+// The call at callDate is missing: no mark of the month of the period's due date, the month the
+// call writes, so that a call already made is never written twice.
+bool leaseupdateCallMissing(const LeaseUpdateCall& call, const LeaseUpdateMark& mark, const LeaseCalendar& calendar, const QDate& callDate,
+                            const QDate& nextIndex)
 {
     QDate start, end;
     if (!GetPeriodeBail(calendar, callDate, start, end))
@@ -72,7 +89,7 @@ bool leaseupdateRentLineMissing(const LeaseUpdateCall& call, const LeaseCalendar
     const QDate leaseEnd = ValueDate(calendar.dtFin);
     if (leaseEnd.isValid() && leaseEnd.year() * 12 + leaseEnd.month() <= callDate.year() * 12 + callDate.month())
         return false;
-    return !call.codes.contains(QStringLiteral("L") + due.toString(QStringLiteral("MM")));
+    return !leaseupdateCallMade(call, mark, due.toString(QStringLiteral("MM")));
 }
 
 platform::db::Recordset leaseupdateOpen(platform::db::Database db, qint32 num)
@@ -86,7 +103,8 @@ void leaseupdateLease(platform::db::Database db, qint32 num, LeaseUpdateCall cal
     const LeaseCalendar calendar = LeaseCalendarOf(lease);
     const QDate nextIndex = ValueDate(GetDateRevision(lease.Value("DTINDEX"), lease.Value("DTFIN"), int(RowNumber(lease, "TYPEBAIL"))));
     const QDate current = ValueDate(GetDateAppelPeriode(calendar, workDate, leadDays));
-    if (current.isValid() && leaseupdateRentLineMissing(call, calendar, current, nextIndex)) {
+    const LeaseUpdateMark mark{RowNumber(lease, "NINI") == 1, RentTaxCode(int(RowNumber(lease, "TYPEDB")))};
+    if (current.isValid() && leaseupdateCallMissing(call, mark, calendar, current, nextIndex)) {
         // The lease is written once the call computation has saved what it changes on it.
         const qint32 tenant = qint32(RowNumber(lease, "NUMLOC"));
         lease.Close();

@@ -1,6 +1,7 @@
 // The update of all leases (MajBauxAll): each lease's next revision, current and next call dates
-// and totals brought in line with the working date, the rent line of a current call that lacks it
-// added, then the due-notice run over all leases.
+// and totals brought in line with the working date, the lines of a current call that was never
+// made added (a call is known by its rent line, or by its tax or deposit line for a lease without
+// collection), then the due-notice run over all leases.
 #pragma once
 
 #include "rents/notices/duenotices.h"

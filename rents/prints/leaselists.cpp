@@ -15,9 +15,12 @@
 #include "print/output/printdialog.h"
 #include "rents/data/lotutilities.h"
 #include "rents/engine/callamounts.h"
+#include "rents/engine/callpayments.h"
 #include "rents/prints/rentprintrows.h"
 
 #include <QHash>
+
+#include <optional>
 
 namespace kvb {
 
@@ -97,9 +100,40 @@ QHash<qint32, QString> leaselistLotTypes()
     return types;
 }
 
+// Which of the query's leases a list prints, and what each owes on the due items: TOTECH beyond
+// the tenant's balance, the receipts under cashing delay taken off it since TOTECH already counts them.
+class LeaseListFilter {
+public:
+    explicit LeaseListFilter(const LeaseListQuery& query)
+    {
+        if (query.owingOnly)
+            due_.emplace(MainDb());
+    }
+
+    bool Shown(const Recordset& rs) const { return !due_ || Owed(rs) > 0; }
+
+    double Owed(const Recordset& rs) const
+    {
+        return due_ ? due_->Of(qint32(RowNumber(rs, "NUMLOC")), RowNumber(rs, "TOTECH"), RowNumber(rs, "CREDIT"), RowNumber(rs, "DEBIT"))
+                    : 0.0;
+    }
+
+    // Whether some lease of the query is printed, read from where the recordset stands.
+    bool AnyShown(Recordset& rs) const
+    {
+        for (; !rs.Eof(); rs.MoveNext())
+            if (Shown(rs))
+                return true;
+        return false;
+    }
+
+private:
+    std::optional<DueBeyondBalance> due_;
+};
+
 class LeaseListPrinter {
 public:
-    LeaseListPrinter(const LeaseListQuery& query, const LeaseListLayout& layout) : query_(query), layout_(layout)
+    LeaseListPrinter(const LeaseListQuery& query, const LeaseListLayout& layout) : query_(query), layout_(layout), filter_(query)
     {
         parties_ = leaselistParties(layout.rent ? QStringLiteral("BAIL") : QStringLiteral("BAILFERM"));
         if (layout.lotType)
@@ -111,11 +145,18 @@ public:
     }
 
     // False when stopped.
-    bool run(Recordset& rs, int count)
+    bool run(Recordset& rs)
     {
+        int count = 0;
+        for (; !rs.Eof(); rs.MoveNext())
+            count += filter_.Shown(rs) ? 1 : 0;
+        if (count > 0)
+            rs.MoveFirst();
         ProgressWindow* progress = ShowRentPrintProgress(query_.title);
         int done = 0;
         for (; !rs.Eof(); rs.MoveNext()) {
+            if (!filter_.Shown(rs))
+                continue;
             if (!RentPrintProgressGoesOn(progress, done, count))
                 return false;
             printRow(rs);
@@ -179,9 +220,7 @@ private:
                       PrintJobAlign::Left);
         RentPrintText(departure_.left, departure_.right, row_, RentPrintDate(RowDate(rs, "DTFIN")), PrintJobAlign::Left);
         if (layout_.rent && layout_.list == 3)
-            RentPrintText(last_.left, last_.right, row_,
-                          FormatNum(RowNumber(rs, "TOTECH") - (RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT")), AmountFormat()),
-                          PrintJobAlign::Right);
+            RentPrintText(last_.left, last_.right, row_, FormatNum(filter_.Owed(rs), AmountFormat()), PrintJobAlign::Right);
         else if (layout_.rent && layout_.list == 4)
             RentPrintText(last_.left, last_.right, row_, DepositText(RowText(rs, "CAUTION"), second.balance), PrintJobAlign::Right);
         else if (!layout_.rent && RowNumber(rs, "NINI") == 0)
@@ -194,6 +233,7 @@ private:
 
     LeaseListQuery query_;
     LeaseListLayout layout_;
+    LeaseListFilter filter_;
     QHash<qint32, LeaseListParty> parties_;
     QHash<qint32, QString> lotTypes_;
     Span entry_{}, departure_{}, last_{};
@@ -243,7 +283,8 @@ LeaseListQuery LeaseListFor(int kind, int list, bool taxedOnly, const QDate& lim
             break;
         case 3:
             query.subtitle = QStringLiteral("Echéances par locataire");
-            query.sql = from + QStringLiteral("NUMLOC=CPT.NUM AND TOTECH-(CREDIT-DEBIT)>0");
+            query.sql = from + QStringLiteral("NUMLOC=CPT.NUM");
+            query.owingOnly = true;
             break;
         case 4:
             query.title = QStringLiteral("Liste des dépôts de garantie à rembourser");
@@ -273,13 +314,7 @@ LeaseListQuery LeaseListFor(int kind, int list, bool taxedOnly, const QDate& lim
 bool DrawLeaseList(int kind, int list, const LeaseListQuery& query)
 {
     Recordset rs = MainDb().OpenRecordset(query.sql, platform::db::dbOpenSnapshot);
-    int count = 0;
-    if (!rs.Eof()) {
-        rs.MoveLast();
-        count = int(rs.RecordCount());
-        rs.MoveFirst();
-    }
-    const bool completed = LeaseListPrinter(query, leaselistLayout(kind, list)).run(rs, count);
+    const bool completed = LeaseListPrinter(query, leaselistLayout(kind, list)).run(rs);
     rs.Close();
     return completed;
 }
@@ -294,7 +329,7 @@ void PrintListeBaux(int kind, int list, bool taxedOnly)
     }
     const LeaseListQuery query = LeaseListFor(kind, list, taxedOnly, limit);
     Recordset rs = MainDb().OpenRecordset(query.sql, platform::db::dbOpenSnapshot);
-    const bool empty = rs.Eof();
+    const bool empty = !LeaseListFilter(query).AnyShown(rs);
     rs.Close();
     if (empty) {
         platform::ui::MsgBox(QStringLiteral("Aucun bail ne correspond à ce(s) critère(s)"), platform::ui::vbInformation, query.title);

@@ -8,11 +8,13 @@
 
 namespace kvb {
 
-// What a list prints: its title, subtitle and query (tax filter and order included).
+// What a list prints: its title, subtitle and query (tax filter and order included); the due items
+// keep, of the query's leases, those owing something beyond their tenant's balance.
 struct LeaseListQuery {
     QString title;
     QString subtitle;
     QString sql;
+    bool owingOnly = false;
 };
 
 // kind 1: rent leases (list 1 by tenant, 2 by owner, 3 due items by tenant, 4 deposits to refund

@@ -9,6 +9,7 @@
 #include "platform/vb/format/format.h"
 #include "platform/vb/variant/conversions.h"
 #include "print/layout/bankdetailstext.h"
+#include "rents/engine/callpayments.h"
 
 namespace kvb {
 
@@ -55,13 +56,17 @@ std::vector<DebitRow> ReadDebitRows(platform::db::Database db, int mode, const Q
                        "BAIL.PARTCAF AS PARTCAF, BAIL.PRELSEPA AS PRELSEPA, BAIL.EXIGIBLE AS EXIGIBLE "
                        "FROM CPT, BAIL WHERE BAIL.NUMLOC=CPT.NUM AND CLASSE=? AND PROP_MODE=? ORDER BY EXIGIBLE, LIB"),
         platform::db::dbOpenSnapshot, {cptclass::RentTenants, mode});
+    const DueBeyondBalance due(db);
     for (; !rs.Eof(); rs.MoveNext()) {
         DebitRow row;
         const double own = RowNumber(rs, "PRELSEPA");
         row.marked = own > 0;
+        // What the lease owes beyond the tenant's balance (a cheque held for its cashing delay counted
+        // once), less the share the housing-benefit fund pays.
         row.amount = row.marked ? own
-                                : debitrowsRounded(RowNumber(rs, "TOTECH") - RowNumber(rs, "PARTCAF")
-                                                   - (RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT")));
+                                : debitrowsRounded(due.Of(qint32(RowNumber(rs, "CNUM")), RowNumber(rs, "TOTECH"), RowNumber(rs, "CREDIT"),
+                                                          RowNumber(rs, "DEBIT"))
+                                                   - RowNumber(rs, "PARTCAF"));
         if (row.amount < 0.01)
             continue;
         row.cptNum = qint32(RowNumber(rs, "CNUM"));

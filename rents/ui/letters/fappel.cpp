@@ -11,6 +11,7 @@
 #include "core/ui/forms/controls/mousewheel.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/uiservices/twips.h"
+#include "rents/engine/callpayments.h"
 #include "rents/records/buildings.h"
 #include "rents/settings/rentsettings.h"
 #include "rents/ui/common/rentlaunchers.h"
@@ -19,6 +20,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace kvb {
 
@@ -34,6 +37,17 @@ const char* const fappelButtons[] = {"Générer toutes les lettres...", "Génér
 QDate fappelWorkDate()
 {
     return ValueDate(GetWorkDate());
+}
+
+// A lease with something due and no letter yet gets one when its tenant always does, when an
+// exceptional notice was asked for, or when what it owes beyond the tenant's balance is positive
+// and not the plain amount of a period.
+bool fappelNeedsLetter(const platform::db::Recordset& rs, const DueBeyondBalance& due)
+{
+    if (RowNumber(rs, "LOC_APPEL") == 1 || RowNumber(rs, "AVISEXCEP") == 1)
+        return true;
+    const double owed = due.Of(qint32(RowNumber(rs, "NUMLOC")), RowNumber(rs, "TOTECH"), RowNumber(rs, "CREDIT"), RowNumber(rs, "DEBIT"));
+    return owed > 0 && std::fabs(owed - RowNumber(rs, "TOTNORMAL")) >= 0.005;
 }
 
 } // namespace
@@ -105,8 +119,9 @@ void FAppel::init(bool receipts)
 
 void FAppel::reload(qint32 select)
 {
-    QString sql = QStringLiteral("SELECT BAIL.NUM AS LEASENUM, NOBAIL, NUMLOC, DTAPPEL, TOTECH, CPT.CLASSE AS CLASSE, CPT.NCPT AS NCPT, "
-                                 "CPT.LIB AS LIB, CPT.LOC_APPEL AS LOC_APPEL FROM BAIL, CPT WHERE BAIL.NUMLOC=CPT.NUM AND ");
+    QString sql = QStringLiteral("SELECT BAIL.NUM AS LEASENUM, NOBAIL, NUMLOC, DTAPPEL, TOTECH, TOTNORMAL, AVISEXCEP, CPT.CLASSE AS CLASSE, "
+                                 "CPT.NCPT AS NCPT, CPT.LIB AS LIB, CPT.LOC_APPEL AS LOC_APPEL, CPT.CREDIT AS CREDIT, CPT.DEBIT AS DEBIT "
+                                 "FROM BAIL, CPT WHERE BAIL.NUMLOC=CPT.NUM AND ");
     QList<platform::Variant> parameters;
     if (receipts_) {
         sql += QStringLiteral("DTAPPEL>=? AND DTAPPEL<=?");
@@ -115,19 +130,20 @@ void FAppel::reload(qint32 select)
         sql += QStringLiteral("DTAPPEL<=?");
         parameters = {to_};
     }
-    sql += QStringLiteral(" AND TOTECH>0 AND DTLETTRE IS NULL AND (CPT.LOC_APPEL=1 OR (TOTECH-(CREDIT-DEBIT)<>TOTNORMAL "
-                          "AND TOTECH-(CREDIT-DEBIT)>0) OR AVISEXCEP=1) ORDER BY ")
-           + order_;
+    sql += QStringLiteral(" AND TOTECH>0 AND DTLETTRE IS NULL ORDER BY ") + order_;
     SSDBGrid1->setRowCount(0);
     const int leadDays = RentParams().leadDays;
+    const DueBeyondBalance due(MainDb());
     platform::db::Recordset rs = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, parameters);
     int selected = 0;
-    for (int row = 0; !rs.Eof(); rs.MoveNext(), ++row) {
-        const QDate due = RowDate(rs, "DTAPPEL");
+    for (int row = 0; !rs.Eof(); rs.MoveNext()) {
+        if (!fappelNeedsLetter(rs, due))
+            continue;
+        const QDate called = RowDate(rs, "DTAPPEL");
         const QString cells[] = {RowText(rs, "NOBAIL"),
                                  RentAccountText(RowText(rs, "CLASSE"), RowText(rs, "NCPT"), RowText(rs, "LIB")),
-                                 due.isValid() ? due.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
-                                 due.isValid() ? due.addDays(-leadDays).toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+                                 called.isValid() ? called.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+                                 called.isValid() ? called.addDays(-leadDays).toString(QStringLiteral("dd/MM/yyyy")) : QString(),
                                  RowNumber(rs, "LOC_APPEL") == 1 ? QStringLiteral("Oui") : QStringLiteral("Non"),
                                  FormatNum(RowNumber(rs, "TOTECH"), AmountFormat()),
                                  QString::number(qint64(RowNumber(rs, "NUMLOC")))};
@@ -143,6 +159,7 @@ void FAppel::reload(qint32 select)
         SSDBGrid1->item(row, 0)->setData(Qt::UserRole, lease);
         if (lease == select)
             selected = row;
+        ++row;
     }
     rs.Close();
     const int count = SSDBGrid1->rowCount();

@@ -73,6 +73,34 @@ TEST_F(LeaseUpdateTest, ACallWithoutRentIsNotAddedTwice)
     EXPECT_EQ(rentLines(lease, "C07"), 1);
 }
 
+// A lease without collection or reminders gets no rent line: its call is known by the lines it
+// does get, its tax on the rent or, untaxed, the deposit top-up of an indexation in the period.
+TEST_F(LeaseUpdateTest, ACallOfALeaseWithoutCollectionIsNotAddedTwice)
+{
+    leadDays(20);
+    const struct {
+        const char* name;
+        kvbtest::LeaseFixtureRow row;
+        const char* code;
+    } cases[] = {
+        {"taxed", {.entree = "01/01/2024", .loyer = 500, .typeDb = 2, .db = 5, .nini = 1, .dtIndex = "01/09/2025"}, "T07"},
+        {"deposit top-up",
+         {.entree = "01/01/2024", .loyer = 500, .loyerAnt = 400, .taxTout = 1, .nini = 1, .caution = "1000,00", .dtIndex = "01/07/2026",
+          .nonIndexableDg = 0},
+         "DG"},
+    };
+    for (const auto& c : cases) {
+        const qint32 lease = addLease(c.row, {lotA1});
+        kvb::MajBauxAll({});
+        kvb::MajBauxAll({});
+        EXPECT_EQ(rentLines(lease, c.code), 1) << c.name;
+        EXPECT_EQ(count("SELECT NUM FROM APPELS WHERE NUMBAIL=?", {lease}), 1) << c.name;
+        db.Execute("DELETE FROM APPELS");
+        db.Execute("DELETE FROM BAIL_LOT");
+        db.Execute("DELETE FROM BAIL");
+    }
+}
+
 TEST_F(LeaseUpdateTest, ACallCurrentForLongerThanTheLeadDaysIsLeftAsItWas)
 {
     leadDays(0); // the June call, current since 01/06

@@ -25,7 +25,7 @@ TEST(LeaseListQueries, TitlesSubtitlesAndQueries)
         {1, 1, false, "Liste des baux", "Par locataire", rentTenant + " ORDER BY CPT.LIB,NOBAIL"},
         {1, 2, true, "Liste des baux", "Par propriétaire - Soumis à TVA",
          "SELECT * FROM BAIL,CPT WHERE NUMPROP=CPT.NUM AND TYPEDB=1 ORDER BY CPT.LIB,NOBAIL"},
-        {1, 3, false, "Liste des baux", "Echéances par locataire", rentTenant + " AND TOTECH-(CREDIT-DEBIT)>0 ORDER BY CPT.LIB,NOBAIL"},
+        {1, 3, false, "Liste des baux", "Echéances par locataire", rentTenant + " ORDER BY CPT.LIB,NOBAIL"},
         {1, 4, false, "Liste des dépôts de garantie à rembourser", "",
          rentTenant + " AND DGETUDE=0 AND CAUTION<>'' AND DTFIN<=#10/27/2026#  ORDER BY CPT.LIB,NOBAIL"},
         {2, 1, false, "Liste des baux", "Par locataire", farm + "NUMLOC=CPT.NUM  ORDER BY CPT.LIB,NOBAIL"},
@@ -126,6 +126,22 @@ TEST_F(LeaseListPrintTest, DueItemsListTheTenantsOwing)
     EXPECT_TRUE(texts.contains("00013"));
     EXPECT_FALSE(texts.contains("00010"));
     EXPECT_TRUE(texts.contains("200,00"));
+}
+
+// A cheque of 300 held for its cashing delay has paid lease 00013's call down to 200 and stays in
+// the tenant's balance until remitted: it counts once, and only the free 50 beside it is set
+// against the call.
+TEST_F(LeaseListPrintTest, DueItemsCountAChequeHeldForItsDelayOnce)
+{
+    db.Execute("UPDATE BAIL SET TOTECH=200 WHERE NOBAIL='00013'");
+    db.Execute("INSERT INTO ECR (NOECR, NUMCPT, PIECE, MT, AVANCE) VALUES (1, ?, 'R', 300, 0)", {tenant});
+    db.Execute("INSERT INTO RECUDELAI (PIECE, NUMLOC, TOT) VALUES ('R', ?, 300)", {tenant});
+    db.Execute("UPDATE CPT SET CREDIT=350, DEBIT=0 WHERE NUM=?", {tenant});
+    kvb::PrintListeBaux(1, 3, false);
+    const QStringList texts = rows();
+    EXPECT_TRUE(texts.contains("00013"));
+    EXPECT_TRUE(texts.contains("150,00"));
+    EXPECT_FALSE(texts.contains("00010")) << "nothing called: the free 50 covers it";
 }
 
 } // namespace

@@ -61,6 +61,18 @@ TEST_F(SepaFileRunTest, AmountAndDebitDateOfEachTenant)
     EXPECT_EQ(rows.front().name, "NO DUE DAY");
 }
 
+// A cheque of 300 held for its cashing delay has paid the call down to 200 and stays in the
+// balance of 400 until remitted: only the free 100 beside it lowers the debit.
+TEST_F(SepaFileRunTest, AChequeHeldForItsDelayLowersTheDebitOnce)
+{
+    const qint32 num = debitTenant({"HELD CHEQUE", 5, 200, 0, 0, 400});
+    db.Execute("INSERT INTO ECR (NOECR, NUMCPT, PIECE, MT, AVANCE) VALUES (1, ?, 'R', 300, 0)", {num});
+    db.Execute("INSERT INTO RECUDELAI (PIECE, NUMLOC, TOT) VALUES ('R', ?, 300)", {num});
+    const std::vector<kvb::DebitRow> rows = kvb::ReadDebitRows(db, kvb::DebitModeSepa, "06/2026");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_DOUBLE_EQ(rows[0].amount, 100);
+}
+
 TEST_F(SepaFileRunTest, RunPlacesTheFileOnTheDesktopAndWritesTheHistory)
 {
     const qint32 first = debitTenant({"MARTIN ÉLODIE"});

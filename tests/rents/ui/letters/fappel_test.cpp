@@ -99,6 +99,18 @@ TEST_F(FAppelTest, TheDueNoticesListTheLeasesThatNeedALetter)
     EXPECT_EQ(kvb::ReadPref(kvb::Pref(217)), "0");
 }
 
+// A cheque of 300 held for its cashing delay has paid 300 of a call of 500 and stays in the
+// tenant's balance until remitted: the 200 left is not a plain period, so the lease gets a letter.
+TEST_F(FAppelTest, AChequeHeldForItsDelayIsNotCountedTwice)
+{
+    const qint32 held = lease("00005", "DURAND", 0, 200, 500, QDate(2026, 6, 1));
+    const qint32 account = lastNum("CPT");
+    db.Execute("INSERT INTO ECR (NOECR, NUMCPT, PIECE, MT, AVANCE) VALUES (1, ?, 'R', 300, 0)", {account});
+    db.Execute("INSERT INTO RECUDELAI (PIECE, NUMLOC, TOT) VALUES ('R', ?, 300)", {account});
+    db.Execute("UPDATE CPT SET CREDIT=300, DEBIT=0 WHERE NUM=?", {account});
+    EXPECT_EQ(listed(open()), (QList<qint32>{halfPaid, held, always}));
+}
+
 TEST_F(FAppelTest, ADoubleClickOpensTheLeaseOfTheRow)
 {
     kvb::FAppel& window = open();
