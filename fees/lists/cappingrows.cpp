@@ -17,7 +17,7 @@ namespace kvb {
 
 namespace {
 
-struct CappingLine {
+struct CappingListLine {
     qint32 note = 0;
     double base = 0;
     double amount = 0;
@@ -44,9 +44,9 @@ QHash<qint32, double> cappingSums(const QString& root)
     return sums;
 }
 
-std::vector<CappingLine> cappingLines()
+std::vector<CappingListLine> cappingLines()
 {
-    std::vector<CappingLine> lines;
+    std::vector<CappingListLine> lines;
     platform::db::Recordset rs = MainDb().OpenRecordset(
         QStringLiteral("SELECT NUMJTX, QTBASE, MT, STAT FROM LIGNES_TAXE WHERE NUMFAC<>'' AND CPT LIKE '7062*' AND MT<>0 "
                        "ORDER BY NUMJTX, NUM"),
@@ -62,7 +62,7 @@ std::vector<CappingLine> cappingLines()
 
 void BuildCappingRows(int workstation)
 {
-    const std::vector<CappingLine> lines = cappingLines();
+    const std::vector<CappingListLine> lines = cappingLines();
     const QHash<qint32, double> sums70611 = cappingSums(QStringLiteral("70611"));
     const QHash<qint32, double> sums70612 = cappingSums(QStringLiteral("70612"));
     platform::db::RunInTransaction([&] {
@@ -87,7 +87,7 @@ void BuildCappingRows(int workstation)
             for (std::size_t i = start; i < end; ++i)
                 sum += lines[i].amount;
             for (std::size_t i = start; i < end; ++i) {
-                const CappingLine& line = lines[i];
+                const CappingListLine& line = lines[i];
                 if (line.base <= 0)
                     continue;
                 const double prorata = sum > 0 ? line.amount / sum : 0;

@@ -1,5 +1,6 @@
 #include "shell/startup/productfolders.h"
 
+#include "core/edi/edititle.h"
 #include "shell/startup/startupstate.h"
 
 namespace kvb {
@@ -17,7 +18,7 @@ const QList<ProductFolder>& ProductFolders()
         {QStringLiteral("TDM2\\"), QStringLiteral("Fermages"), 2},
         {QStringLiteral("PFX2-TDM2\\"), QStringLiteral("Loyers-Fermages"), 1},
         {QStringLiteral("VLD\\"), QStringLiteral("Paie"), 2},
-        {QStringLiteral("EDI\\"), EdiLabel, 1},
+        {QStringLiteral("EDI\\"), EdiTitle, 1},
     };
     return folders;
 }

@@ -4,6 +4,7 @@
 // settings (core/globalsettings.h), the amount formats in core/amountsettings.h.
 #pragma once
 
+#include "core/edi/edititle.h"
 #include <QString>
 
 namespace kvb {
@@ -44,7 +45,6 @@ inline const QString ProgramReleaseText = QStringLiteral("Release 6.0.01-T du 31
 // "Release " + the release text from its 13th character.
 QString ShortReleaseText();
 inline const QString LevyFormNumber = QStringLiteral("2777");
-inline const QString EdiLabel = QStringLiteral("CDCNet-EDI");
 // The formats of percentages and rates, beside the amount formats.
 inline const QString PercentFormat = QStringLiteral("##0.00");
 inline const QString RateFormat = QStringLiteral("#,###,###,##0.00##");

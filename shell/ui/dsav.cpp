@@ -3,6 +3,7 @@
 #include "core/bank/details/ribconvert.h"
 #include "core/bank/services/sagesimport.h"
 #include "core/edi/component/ediidentity.h"
+#include "core/edi/edititle.h"
 #include "core/files/operations/filecopy.h"
 #include "core/files/operations/filedelete.h"
 #include "core/records/year/closemaindb.h"
@@ -43,8 +44,6 @@
 namespace kvb {
 
 namespace {
-
-const QString dsavEdiTitle = QStringLiteral("CDCNet-EDI");
 
 // The buttons whose tool this program has; the others stay disabled.
 bool dsavWired(int index)
@@ -280,7 +279,7 @@ void DSav::exportRibs()
     platform::ui::SetHourglass(true);
     RibConvertFileIO(1, QString(), QStringLiteral("***"));
     platform::ui::SetHourglass(false);
-    platform::ui::MsgBox(QStringLiteral("Les RIB ont été exportés !"), platform::ui::vbOKOnly, dsavEdiTitle);
+    platform::ui::MsgBox(QStringLiteral("Les RIB ont été exportés !"), platform::ui::vbOKOnly, EdiTitle);
 }
 
 void DSav::importIbans()
@@ -288,14 +287,14 @@ void DSav::importIbans()
     platform::ui::SetHourglass(true);
     RibConvertFileIO(0, QStringLiteral("C:\\RIB-IBANBIC.TXT"), QStringLiteral("***"));
     platform::ui::SetHourglass(false);
-    platform::ui::MsgBox(QStringLiteral("Les IBAN/BIC ont été importés !"), platform::ui::vbOKOnly, dsavEdiTitle);
+    platform::ui::MsgBox(QStringLiteral("Les IBAN/BIC ont été importés !"), platform::ui::vbOKOnly, EdiTitle);
     for (const char* table : {"CPT", "INTERV", "TIERS"})
         MainDb().Execute(QStringLiteral("UPDATE %1 SET BQ_FORMAT=1").arg(QLatin1String(table)));
     WritePref(Pref::VersionCdcnetEdi, QStringLiteral("8.5"));
     Settings().EdiVersion = ReadPref(Pref::VersionCdcnetEdi);
     platform::ui::MsgBox(QStringLiteral("La version ") + MapEdiVersion(Settings().EdiVersion)
                              + QStringLiteral(" de CDCNet-EDI est activée."),
-                         platform::ui::vbOKOnly, dsavEdiTitle);
+                         platform::ui::vbOKOnly, EdiTitle);
 }
 
 void DSav::quitProgram(const std::function<void()>& afterQuit)

@@ -1,6 +1,7 @@
 #include "transfers/history/attachentry.h"
 
 #include "core/dialogs/questiondialog.h"
+#include "core/edi/edititle.h"
 #include "core/records/year/maindb.h"
 #include "core/users/techintervention.h"
 #include "platform/db/recordset/recordset.h"
@@ -12,8 +13,6 @@
 namespace kvb {
 
 namespace {
-
-const QString ediTitle = QStringLiteral("CDCNet-EDI");
 
 // The entry number typed in the question dialog; 0 when the dialog was left.
 qint32 askEntryNumber(const QString& piece)
@@ -65,13 +64,13 @@ bool AttacheEcriture(TransferTable which, qint32 num)
         return false;
     platform::db::Recordset entry = db.OpenRecordset(QStringLiteral("SELECT PIECE FROM ECR WHERE NOECR=? ORDER BY NUM"), 0, {noEcr});
     if (entry.Eof()) {
-        platform::ui::MsgBox(QStringLiteral("Cette écriture n'existe pas !"), platform::ui::vbCritical, ediTitle);
+        platform::ui::MsgBox(QStringLiteral("Cette écriture n'existe pas !"), platform::ui::vbCritical, EdiTitle);
         return false;
     }
     const platform::Variant piece = entry.Value(QStringLiteral("PIECE"));
     if (platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment rattacher l'écriture n°") + QString::number(noEcr)
                                  + QStringLiteral(" au virement ") + expected + QStringLiteral(" ?"),
-                             platform::ui::vbQuestion | platform::ui::vbYesNo, ediTitle)
+                             platform::ui::vbQuestion | platform::ui::vbYesNo, EdiTitle)
         != platform::ui::vbYes)
         return false;
     return attachRows(table, noEdi, noEcr, piece.isNull() || piece.isEmpty() ? QString() : platform::CStr(piece));

@@ -1,4 +1,5 @@
 #include "transfers/notices/noticeprint.h"
+#include "core/edi/edititle.h"
 #include "transfers/notices/noticetext.h"
 #include "transfers/rowfields.h"
 
@@ -39,8 +40,6 @@ using platform::db::Recordset;
 using namespace noticepage;
 
 const QString font = QStringLiteral("Arial");
-const QString ediTitle = QStringLiteral("CDCNet-EDI");
-
 // The fields of a transfer row the document shows.
 struct DocRow {
     int etat = 0;
@@ -227,7 +226,7 @@ private:
         PrintJobFrame({Left, 10, Right, 15 + logoHeight + 5});
         PrintJobFont(font, 20, true, false, true);
         PrintJobText({110, 10, Right, 15 + logoHeight + 5},
-                     (QStringLiteral(" avis d'opéré ") + ediTitle).toUpper() + QStringLiteral("\u00A0\u00A0"), PrintJobAlign::Right);
+                     (QStringLiteral(" avis d'opéré ") + EdiTitle).toUpper() + QStringLiteral("\u00A0\u00A0"), PrintJobAlign::Right);
 
         qint32 y = lineY(top, 8);
         const QString message = (text_.Value(QStringLiteral("MSG"), QStringLiteral("LIBMSG")) + u' ' +
@@ -244,7 +243,7 @@ private:
 
         const QString uniqueId =
             text_.Value(closing_ ? QStringLiteral("CLOTURE") : QStringLiteral("VIREMENT"), QStringLiteral("UNIQUEID"));
-        labelled({Left, y, 235, y + Line}, QStringLiteral(" NUMERO ") + ediTitle + QStringLiteral(" :"), 130,
+        labelled({Left, y, 235, y + Line}, QStringLiteral(" NUMERO ") + EdiTitle + QStringLiteral(" :"), 130,
                  {uniqueId.isEmpty() ? QString() : FormatNum(platform::Variant::Double(platform::Val(uniqueId)), QStringLiteral("0000000"))});
         if (head_.etat == 1) {
             labelled({235, y, 455, y + Line}, QStringLiteral(" REFERENCE CDC :"), 105, {text_.Value(QStringLiteral("AO"), QStringLiteral("REFEDI"))});
@@ -341,7 +340,7 @@ private:
 
     QString title() const
     {
-        return (closing_ ? QStringLiteral("DEMANDE DE CLOTURE D'AFFAIRE ") : QStringLiteral("VIREMENT ")) + ediTitle + QStringLiteral(" N°") +
+        return (closing_ ? QStringLiteral("DEMANDE DE CLOTURE D'AFFAIRE ") : QStringLiteral("VIREMENT ")) + EdiTitle + QStringLiteral(" N°") +
                QString::number(head_.noEdi) + QStringLiteral(" DU ") + head_.dtCrea.toString(QStringLiteral("dd/MM/yyyy"));
     }
 

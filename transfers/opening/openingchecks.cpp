@@ -1,4 +1,5 @@
 #include "transfers/opening/openingchecks.h"
+#include "core/edi/edititle.h"
 #include "transfers/rowfields.h"
 
 #include "core/bank/details/journalbank.h"
@@ -25,10 +26,9 @@ namespace {
 
 using platform::db::Recordset;
 
-const QString openingchecksTitle = QStringLiteral("CDCNet-EDI");
 const QString openingchecksWaitingAccount = QStringLiteral("41430000");
 
-void openingchecksInform(const QString& text) { platform::ui::MsgBox(text, platform::ui::vbInformation, openingchecksTitle); }
+void openingchecksInform(const QString& text) { platform::ui::MsgBox(text, platform::ui::vbInformation, EdiTitle); }
 
 // The folder can be listed (and, before interop 2007, made).
 bool openingchecksReachable(const QString& folder, bool make)

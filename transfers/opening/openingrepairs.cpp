@@ -1,4 +1,5 @@
 #include "transfers/opening/openingrepairs.h"
+#include "core/edi/edititle.h"
 #include "transfers/rowfields.h"
 
 #include "core/amounts/amounts.h"
@@ -28,8 +29,6 @@ using platform::Variant;
 using platform::db::Recordset;
 
 constexpr Pref openingrepairsOneTimeUpdate = Pref(418);
-const QString openingrepairsTitle = QStringLiteral("CDCNet-EDI");
-
 double openingrepairsRounded(double amount) { return ParseMt(FormatNum(amount, AmountFormat())); }
 
 // R2: the answers left in ERR_TECH. The first time on a database they are settled for good
@@ -129,7 +128,7 @@ void recoverAcceptedUnposted()
             + QStringLiteral("\r\n\r\nCe(s) virement(s) a (ont) été placé(s) en ERR_TECH.\r\nVeuillez le(s) valider à nouveau, à la suite de quoi le "
                              "message 'Votre ordre a bien été pris en compte lors de la validation précédente.' s'affichera et permettra "
                              "d'obtenir l'avis d'opéré."),
-        platform::ui::vbInformation, openingrepairsTitle);
+        platform::ui::vbInformation, EdiTitle);
 }
 
 // R6, first half: the requests of every entry whose transfer lines do not balance its entry lines,
@@ -212,7 +211,7 @@ bool setAsideAnomalies(const QList<qint32>& candidates)
             SaveDbCopySav(db.Name(), QStringLiteral("Copie SAV automatique"), QStringLiteral("EDI"));
             copied = true;
         }
-        platform::ui::MsgBox(anomalyWarning(noEdi), platform::ui::vbCritical, openingrepairsTitle);
+        platform::ui::MsgBox(anomalyWarning(noEdi), platform::ui::vbCritical, EdiTitle);
         platform::db::RunInTransaction([&] {
             db.Execute(QStringLiteral("UPDATE VIREMENTS SET ETAT=-100 WHERE NOEDI=?"), {noEdi});
             db.Execute(QStringLiteral("UPDATE VIREMENTS SET INDICE=1 WHERE NOEDI=?"), {noEdi});

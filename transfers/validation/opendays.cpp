@@ -1,5 +1,6 @@
 #include "transfers/validation/opendays.h"
 
+#include "core/edi/edititle.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
 #include "platform/os/ini/inifile.h"
@@ -13,8 +14,6 @@
 namespace kvb {
 
 namespace {
-
-const QString ediTitle = QStringLiteral("CDCNet-EDI");
 
 QString dayText(const QDate& day) { return day.toString(QStringLiteral("dd/MM/yyyy")); }
 
@@ -73,7 +72,7 @@ bool OpenDayCheck::confirmCdcDate(const QString& cdcDate)
             + QStringLiteral(" seront exécutés à la date souhaitée,\r\npour autant qu'il s'agisse bien d'un jour ouvré pour CDC/GEODE."
                              "\r\n\r\nEn attendant, ils recevront l'état AT.\r\n\r\nVoulez-vous valider en utilisant la date d'effet du ")
             + cdcDate + QStringLiteral(" ?"),
-        platform::ui::vbYesNo | platform::ui::vbDefaultButton2 | platform::ui::vbExclamation, ediTitle);
+        platform::ui::vbYesNo | platform::ui::vbDefaultButton2 | platform::ui::vbExclamation, EdiTitle);
     if (answer != platform::ui::vbYes) {
         answered_ = false;
         return false;
@@ -92,25 +91,25 @@ bool OpenDayCheck::askNextOpenDay(const QDate& today, const AskDate& askDate)
             return false;
         const std::optional<QDate> date = typedDate(*typed);
         if (!date) {
-            platform::ui::MsgBox(QStringLiteral("Date invalide !"), platform::ui::vbCritical, ediTitle);
+            platform::ui::MsgBox(QStringLiteral("Date invalide !"), platform::ui::vbCritical, EdiTitle);
             continue;
         }
         if (IsClosedBankDay(*date)) {
             platform::ui::MsgBox(QStringLiteral("Le systèmes de règlements interbancaires sont fermés le ") + dayText(*date) + u'.',
-                                 platform::ui::vbInformation, ediTitle);
+                                 platform::ui::vbInformation, EdiTitle);
             continue;
         }
         if (*date <= today) {
-            platform::ui::MsgBox(QStringLiteral("La date doit être postérieure au ") + dayText(today) + u'.', platform::ui::vbOKOnly, ediTitle);
+            platform::ui::MsgBox(QStringLiteral("La date doit être postérieure au ") + dayText(today) + u'.', platform::ui::vbOKOnly, EdiTitle);
             continue;
         }
         if (*date > today.addDays(5)) {
             platform::ui::MsgBox(QStringLiteral("La date ne pas peut être postérieure au ") + dayText(today.addDays(5)) + u'.',
-                                 platform::ui::vbOKOnly, ediTitle);
+                                 platform::ui::vbOKOnly, EdiTitle);
             continue;
         }
         if (*date < proposed) {
-            platform::ui::MsgBox(QStringLiteral("Date invalide !"), platform::ui::vbCritical, ediTitle);
+            platform::ui::MsgBox(QStringLiteral("Date invalide !"), platform::ui::vbCritical, EdiTitle);
             return false;
         }
         effectiveDate_ = dayText(*date);
@@ -137,7 +136,7 @@ bool OpenDayCheck::Confirm(const QString& cdcDate, const AskDate& askDate)
                              "Si vous connaissez la date du prochain jour ouvré des banques, vous pouvez la saisir.\r\n"
                              "Les virements où vous n'avez pas précisé de date d'effet mentionneront alors cette date et pourront être validés.\r\n"
                              "Ils recevront l'état AT et ce JUSQU'AU LENDEMAIN de leur exécutions.\r\n\r\nVoulez-vous saisir cette date ?"),
-        platform::ui::vbYesNo | platform::ui::vbDefaultButton2 | platform::ui::vbExclamation, ediTitle);
+        platform::ui::vbYesNo | platform::ui::vbDefaultButton2 | platform::ui::vbExclamation, EdiTitle);
     if (answer != platform::ui::vbYes)
         return false;
     return askNextOpenDay(today, askDate);

@@ -1,6 +1,7 @@
 #include "transfers/validation/validationconfirm.h"
 
 #include "core/amounts/amounts.h"
+#include "core/edi/edititle.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
@@ -23,7 +24,6 @@ using platform::ui::MsgBox;
 constexpr Pref simplifiedCeilingPref = static_cast<Pref>(258);
 // The cut-off of VGM and urgent transfers.
 const QTime cutOff(23, 0);
-const QString ediTitle = QStringLiteral("CDCNet-EDI");
 const QString dayFormat = QStringLiteral("dd/MM/yyyy");
 
 std::optional<QDate> confirmDate(const QString& text)
@@ -93,7 +93,7 @@ bool ValidationConfirmation::vgmCutOff(ValidationRequest& request, const Validat
         const QString refusal = !day ? QStringLiteral("La date d'effet saisie n'est pas correcte.")
                                      : confirmVgmDateRefusal(*day, calendar, now.date(), accounting);
         if (!refusal.isEmpty()) {
-            MsgBox(refusal, platform::ui::vbCritical, ediTitle);
+            MsgBox(refusal, platform::ui::vbCritical, EdiTitle);
             continue;
         }
         // Still the cut-off's day: asked again.
@@ -186,7 +186,7 @@ bool ValidationConfirmation::Confirm(ValidationRequest& request, const Validatio
         const int answer = MsgBox(QStringLiteral("Voulez-vous valider ce virement en date comptable du ") + ReadPref(Pref::DateComptable)
                                       + QStringLiteral(" ?"),
                                   platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2,
-                                  QStringLiteral("Validation ") + ediTitle);
+                                  QStringLiteral("Validation ") + EdiTitle);
         if (answer != platform::ui::vbYes)
             return false;
     }

@@ -3,6 +3,7 @@
 #include "core/amounts/amounts.h"
 #include "core/bank/transfers/cdcjournal.h"
 #include "core/edi/component/ediidentity.h"
+#include "core/edi/edititle.h"
 #include "core/edi/interop/interopactivation.h"
 #include "core/edi/transfers/transferstate.h"
 #include "core/files/operations/filetext.h"
@@ -27,8 +28,6 @@
 namespace kvb {
 
 namespace {
-
-const QString migrationTitle = QStringLiteral("CDCNet-EDI");
 
 bool migrationPending()
 {
@@ -84,7 +83,7 @@ bool MigrateCdcEdiVersion(const QString& newVersion, QString& message)
     if (ReadPref(Pref::VersionInteropActes) == QLatin1String("2005")) {
         platform::ui::MsgBox(shown + QStringLiteral(" n'est pas possible en ") + InteropVersionName(QStringLiteral("2005"))
                                  + QStringLiteral(" !\r\nContactez ") + MakerTitle + QStringLiteral(" pour plus d'informations."),
-                             platform::ui::vbInformation, migrationTitle);
+                             platform::ui::vbInformation, EdiTitle);
         message.clear();
         return false;
     }
@@ -98,14 +97,14 @@ bool MigrateCdcEdiVersion(const QString& newVersion, QString& message)
         Settings().EdiVersion = old;
         platform::ui::MsgBox(message + QStringLiteral("\r\n\r\nLa version actuelle reste active comme habituellement, validez "
                                                       "les virements en attente et recommencez ensuite la migration."),
-                             platform::ui::vbCritical, migrationTitle);
+                             platform::ui::vbCritical, EdiTitle);
         return false;
     }
     WritePref(Pref::VersionCdcnetEdi, newVersion);
     platform::ui::MsgBox(shown + QStringLiteral(" est terminée ! \r\n\r\n") + Settings().ProgramTitle
                              + QStringLiteral(" va maintenant être quitté, relancez-le afin de poursuivre votre travail comme "
                                               "habituellement."),
-                         platform::ui::vbInformation, migrationTitle);
+                         platform::ui::vbInformation, EdiTitle);
     return true;
 }
 
@@ -120,7 +119,7 @@ void ProposeMigrationEdiV11(bool explain, const std::function<void()>& openEdiPa
     if (!migrationPending()) {
         const int answer = platform::ui::MsgBox(QStringLiteral("La version 11 de CDCNet-EDI  doit être activée.\r\n\r\n"
                                                                "Voulez-vous effectuer cette opération maintenant ?"),
-                                                platform::ui::vbYesNo + platform::ui::vbDefaultButton2, migrationTitle);
+                                                platform::ui::vbYesNo + platform::ui::vbDefaultButton2, EdiTitle);
         if (answer == platform::ui::vbYes)
             openEdiParameters();
         return;
@@ -131,7 +130,7 @@ void ProposeMigrationEdiV11(bool explain, const std::function<void()>& openEdiPa
                                             "habituellement, validez les virements en attente et recommencez ensuite la "
                                             "migration en relançant ")
                                  + Settings().ProgramTitle + u'.',
-                             platform::ui::vbCritical, migrationTitle);
+                             platform::ui::vbCritical, EdiTitle);
 }
 
 bool CheckVirementsVs4119(QString& message)

@@ -1,5 +1,6 @@
 // The refresh of a top-level menu as it opens: entries that follow values which may have changed
 // since the database was opened.
+#include "core/edi/edititle.h"
 #include "shell/ui/mdimain.h"
 
 #include "core/places/sidedatabases.h"
@@ -13,8 +14,6 @@ namespace kvb {
 
 namespace {
 
-const QString menubarclickEdi = QStringLiteral("CDCNet-EDI");
-
 } // namespace
 
 void MDIMain::MenuBar_Click(int index)
@@ -25,11 +24,11 @@ void MDIMain::MenuBar_Click(int index)
         setMenuEnabled(compta, 2, PrefNumber(Pref::UtilisationSaisieDAvance) == 1 && EntryAllowed());
         if (PrefNumber(Pref::EdiAutoriserValidationSimplifiee) != 0)
             setMenuCaption(compta, 23,
-                           QStringLiteral("Validation simplifiée des virements ") + menubarclickEdi +
+                           QStringLiteral("Validation simplifiée des virements ") + EdiTitle +
                                QStringLiteral(" (absence du comptable)") + QStringLiteral("..."));
         else
             setMenuCaption(compta, 23,
-                           QStringLiteral("Validation des virements ") + menubarclickEdi + QStringLiteral("..."));
+                           QStringLiteral("Validation des virements ") + EdiTitle + QStringLiteral("..."));
         break;
     }
     case MenuBarItem::Taxe:

@@ -2,6 +2,7 @@
 // day or post, so a tick that comes while a run shows a message returns at once, and the steps
 // that may show messages wait while a modal window is open (a modal window here leaves the main
 // window enabled).
+#include "core/edi/edititle.h"
 #include "shell/ui/mdimain.h"
 
 #include "accounts/entrynumbers/lastentryno.h"
@@ -197,7 +198,7 @@ void MDIMain::timer1TransferRequests()
     if (!MainDbOpen() || !timer1PrefOn(Pref(331)) || !EntryAllowed() || timer1TransferRequestWindowOpen())
         return;
     timer1Timed(timer1Told_, QStringLiteral("Timer1:05_EDI_VerifDem()"), [this] {
-        timer1Notice(TransferRequestNotice(CountDdvXmlFiles(), lastTransferRequests_, EdiLabel),
+        timer1Notice(TransferRequestNotice(CountDdvXmlFiles(), lastTransferRequests_, EdiTitle),
                      QStringLiteral("Demande de virement"));
     });
 }
