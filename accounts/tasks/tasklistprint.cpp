@@ -123,7 +123,7 @@ int WriteTaskListPages(const QList<TaskPrintRow>& rows, const QString& title, co
         if (line == 0) {
             NewPrintPage();
             ++page;
-            PrintReportHeader(title, subtitle, page, true, -1);
+            PrintReportHeader(title, subtitle, page, true, 0);
             tasklistprintHeadings();
             line = 2;
             alertNoted = false;

@@ -29,7 +29,7 @@ void closingcalendarText(int left, int right, int line, const QString& text, qin
 int closingcalendarHead(const QString& title, const QString& subtitle, qint16 page)
 {
     NewPrintPage();
-    PrintReportHeader(title, subtitle, page, true, -1);
+    PrintReportHeader(title, subtitle, page, true, 0);
     PrintJobFont(QStringLiteral("Arial"), 8, true, false, false);
     closingcalendarText(10, 90, 0, QStringLiteral("DATE"), PrintJobAlign::Centre);
     closingcalendarText(93, 290, 0, QStringLiteral("ECR."), PrintJobAlign::Left);

@@ -51,7 +51,7 @@ template <size_t N>
 int dapprintNewPage(const QString& caption, const QString& subtitle, int& page, const DapprintHead (&heads)[N])
 {
     NewPrintPage();
-    PrintReportHeader(caption, subtitle, ++page, true, -1);
+    PrintReportHeader(caption, subtitle, ++page, true, 0);
     dapprintArial(true);
     for (const DapprintHead& head : heads)
         dapprintText(head.left, head.right, 0, QString::fromUtf8(head.text), head.align);

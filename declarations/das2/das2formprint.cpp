@@ -163,7 +163,7 @@ void das2formSummary(const Das2FormOffice& o, const QString& title, qint16 page,
 {
     NewPrintPage();
     if (das2formPicture(QStringLiteral("DAS2T1.GIF")))
-        PrintReportHeader(title, QStringLiteral("Exercice ") + o.year, page, true, -1);
+        PrintReportHeader(title, QStringLiteral("Exercice ") + o.year, page, true, 0);
     QString street, number, suffix;
     SplitStreetNumSuffix(o.address, street, number, suffix);
     das2formCourier(8);
@@ -327,7 +327,7 @@ void PrintDas2Form(const QString& title, const QString& caption)
         }
         if (row == 0) {
             NewPrintPage();
-            PrintReportHeader(title, subtitle, ++page, true, -1);
+            PrintReportHeader(title, subtitle, ++page, true, 0);
             PrintJobFont(QStringLiteral("Arial"), 8, false, false, false);
         }
         das2formText(10, 96 + 14 * row, 810, 14 * int(lines.size()), lines.join(QStringLiteral("\r\n")));
@@ -353,7 +353,7 @@ void PrintDas2Form(const QString& title, const QString& caption)
             sheetOpen = true;
             ++page;
             if (das2formPicture(Das2SheetPicture(k)))
-                PrintReportHeader(title, QStringLiteral("Exercice ") + office.year, page, true, -1);
+                PrintReportHeader(title, QStringLiteral("Exercice ") + office.year, page, true, 0);
             if (offsets.numbered) {
                 das2formCourier(9);
                 const qint32 left = 545 + offsets.x[8];

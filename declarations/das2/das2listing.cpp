@@ -245,7 +245,7 @@ public:
         }
         if (row_ == 0) {
             NewPrintPage();
-            PrintReportHeader(das2listingTitle, subtitle_, ++page_, true, -1);
+            PrintReportHeader(das2listingTitle, subtitle_, ++page_, true, 0);
             das2listingFont(true);
             for (const Das2ListingColumn& column : das2listingColumns)
                 das2listingText(column.left, column.right, 0, QString::fromUtf8(column.heading), column.align);

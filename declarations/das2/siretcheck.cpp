@@ -168,7 +168,7 @@ void PrintSiretReport(const QString& title, const QList<SiretReportLine>& lines)
         }
         if (row == 0) {
             NewPrintPage();
-            PrintReportHeader(title, siretcheckSubtitle, ++page, true, -1);
+            PrintReportHeader(title, siretcheckSubtitle, ++page, true, 0);
             font(true);
             text(23, 246, 0, QStringLiteral("CODE TIERS"));
             text(249, 349, 0, QStringLiteral("SIRET"));

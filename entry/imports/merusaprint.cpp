@@ -50,7 +50,7 @@ void merusaTotals(int row, double debit, double credit)
 void merusaHead(const QString& title, qint16 page)
 {
     NewPrintPage();
-    PrintReportHeader(title, QString(), page, true, -1);
+    PrintReportHeader(title, QString(), page, true, 0);
     PrintJobFont(QStringLiteral("Arial"), 8, true, false, false);
     const std::array<QString, 6> headers{QString(), QStringLiteral("Compte"), QStringLiteral("Pièce"),
                                          QStringLiteral("Libellé"), QStringLiteral("Débit"), QStringLiteral("Crédit")};

@@ -67,7 +67,7 @@ void adjustmentsLine(int counter, const QStringList& cells)
 void adjustmentsHeadings(const QString& title, qint16 page)
 {
     NewPrintPage();
-    PrintReportHeader(title, QString(), page, true, -1);
+    PrintReportHeader(title, QString(), page, true, 0);
     PrintJobFont(QStringLiteral("Arial"), 8, true, false, false);
     QStringList headings;
     qint32 right = 10;

@@ -117,7 +117,7 @@ void PrintUncomputedLeases(const QString& title, const QString& subtitle, const 
         }
         if (counter == 0) {
             NewPrintPage();
-            PrintReportHeader(title, subtitle, ++page, true, -1);
+            PrintReportHeader(title, subtitle, ++page, true, 0);
             PrintJobFont(QStringLiteral("Arial"), 8, true, false, false);
             uncomputedLine(0, headings, PrintJobAlign::Centre);
             PrintJobFont(QStringLiteral("Arial"), 8, false, false, false);

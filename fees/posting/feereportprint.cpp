@@ -79,7 +79,7 @@ void feereportprintAmounts(int row, double mt)
 void feereportprintPage(const QString& subtitle, qint16 page, const char* labelHeading)
 {
     NewPrintPage();
-    PrintReportHeader(feereportprintTitle, subtitle, page, true, -1);
+    PrintReportHeader(feereportprintTitle, subtitle, page, true, 0);
     feereportprintFont(true);
     feereportprintText(feereportprintCode, 0, QStringLiteral("COMPTE"));
     feereportprintText(feereportprintTitleCol, 0, QStringLiteral("INTITULE"));

@@ -25,7 +25,7 @@ qint32 archiveTop(qint32 row)
 void archivePageStart(const QString& title, const QString& subtitle, qint16 page, const QList<ArchiveListColumn>& columns)
 {
     NewPrintPage();
-    PrintReportHeader(title, subtitle, page, true, -1);
+    PrintReportHeader(title, subtitle, page, true, 0);
     PrintJobFont(QStringLiteral("Arial"), 8, true, false, false);
     for (const ArchiveListColumn& column : columns)
         PrintJobText({column.left, archiveTop(0), column.right, archiveTop(0) + 14}, column.heading, column.headingAlign);

@@ -210,7 +210,7 @@ private:
         const bool carried = page_ > 0;
         NewPrintPage();
         pageOpen_ = true;
-        PrintReportHeader(annualTitle, section_->heading, qint16(++page_), true, -1);
+        PrintReportHeader(annualTitle, section_->heading, qint16(++page_), true, 0);
         PrintJobFont(QStringLiteral("Arial"), 8, true, false, false);
         line_ = 0;
         rule();

@@ -207,7 +207,7 @@ private:
             return;
         NewPrintPage();
         pageOpen_ = true;
-        PrintReportHeader(title_, period_, qint16(++page_), true, -1);
+        PrintReportHeader(title_, period_, qint16(++page_), true, 0);
         recapsFont(true);
         const struct {
             qint32 left, right;

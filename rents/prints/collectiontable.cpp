@@ -72,7 +72,7 @@ public:
             if (line > collectiontableLastLine) {
                 EndPrintPage();
                 NewPrintPage();
-                PrintReportHeader(title, subtitle, ++page_, true, -1);
+                PrintReportHeader(title, subtitle, ++page_, true, 0);
                 for (int heading = 0; heading < 2 && heading < grid_.rows.size(); ++heading)
                     printRow(heading, heading == 0 ? 31 : 33);
                 line = 35;
@@ -134,7 +134,7 @@ void PrintEncaissementsBail(const CollectionGrid& grid, qint32 num)
         NewPrintPage();
         const QString heading = QStringLiteral("Bail n°") + (lease.Eof() ? QString() : RowText(lease, "NOBAIL"));
         const QString subtitle = QStringLiteral("Tableau des encaissements");
-        PrintReportHeader(heading, subtitle, 1, true, -1);
+        PrintReportHeader(heading, subtitle, 1, true, 0);
         RentPrintFont(false);
         DrawLeaseBody(lease, lot, building, num, LeaseBodyLayout{2, -5, false});
         PrintJobLine(370, 96, 370, 208);

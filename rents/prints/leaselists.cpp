@@ -176,7 +176,7 @@ private:
     {
         NewPrintPage();
         ++page_;
-        PrintReportHeader(query_.title, query_.subtitle, page_, true, -1);
+        PrintReportHeader(query_.title, query_.subtitle, page_, true, 0);
         RentPrintFont(true);
         const QString first = layout_.tenantFirst ? QStringLiteral("LOCATAIRE") : QStringLiteral("PROPRIETAIRE");
         const QString second = layout_.tenantFirst ? QStringLiteral("PROPRIETAIRE") : QStringLiteral("LOCATAIRE");

@@ -82,7 +82,7 @@ private:
     {
         NewPrintPage();
         ++pages_;
-        PrintReportHeader(title(), subtitle_, qint16(pages_), true, -1);
+        PrintReportHeader(title(), subtitle_, qint16(pages_), true, 0);
         RentPrintFont(true);
         const qint32 w = width_;
         RentPrintText(10, 45, 0, QStringLiteral("No"), PrintJobAlign::Centre);

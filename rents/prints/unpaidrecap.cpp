@@ -191,7 +191,7 @@ private:
         NewPrintPage();
         pageOpen_ = true;
         ++page_;
-        PrintReportHeader(title_, account_, page_, true, -1);
+        PrintReportHeader(title_, account_, page_, true, 0);
         RentPrintFont(false);
         line_ = 0;
     }

@@ -74,7 +74,7 @@ public:
     BuildingListPrinter(const QString& title, BuildingListOrder order, int year)
         : title_(title), order_(order), firstDay_(year, 1, 1), lastDay_(year, 12, 31)
     {
-        headerTexts_ = ReadReportHeaderTexts(-1);
+        headerTexts_ = ReadReportHeaderTexts(0);
     }
 
     bool run(platform::db::Database db)
@@ -173,7 +173,7 @@ private:
         pageLoc_ = loc_;
         const QString subtitle = order_ == BuildingListOrder::ByLocality ? cp_ + u' ' + loc_ : QString();
         DrawReportHeader(title_, subtitle, qint16(page_), headerTexts_.officeLine, headerTexts_.dateText, headerTexts_.entryNoText,
-                         true, -1);
+                         true, 0);
         buildinglistHeadings();
         row_ = 2;
     }

@@ -168,7 +168,7 @@ private:
             EndPrintPage();
         NewPrintPage();
         pageOpen_ = true;
-        PrintReportHeader(title_, QString(), qint16(++page_), true, -1);
+        PrintReportHeader(title_, QString(), qint16(++page_), true, 0);
         line_ = 0;
         PrintJobFont(QStringLiteral("Arial"), 8, true, false, false);
         text(10, 47, QStringLiteral("N° bail"), PrintJobAlign::Left);

@@ -63,7 +63,7 @@ void PrintProofsList(const std::vector<ProofRow>& rows, const QString& title)
     PrintDialogAnswer answer;
     if (!ShowPrintDialog(title, answer))
         return;
-    const ReportHeaderTexts header = ReadReportHeaderTexts(-1);
+    const ReportHeaderTexts header = ReadReportHeaderTexts(0);
     OpenPrintJob(title);
     int line = 0;
     int page = 0;
@@ -74,7 +74,7 @@ void PrintProofsList(const std::vector<ProofRow>& rows, const QString& title)
         }
         if (line == 0) {
             NewPrintPage();
-            DrawReportHeader(title, QString(), qint16(++page), header.officeLine, header.dateText, header.entryNoText, true, -1);
+            DrawReportHeader(title, QString(), qint16(++page), header.officeLine, header.dateText, header.entryNoText, true, 0);
             PrintJobFont(QStringLiteral("Arial"), 8, true, false, false);
             proofsText(10, 47, 0, QStringLiteral("N° bail"), PrintJobAlign::Left);
             proofsText(50, 350, 0, QStringLiteral("Locataire / Propriétaire"), PrintJobAlign::Left);

@@ -80,7 +80,7 @@ void PrintUnpaidList(const std::vector<UnpaidRow>& rows, ReminderKind kind, cons
     PrintDialogAnswer answer;
     if (!ShowPrintDialog(title, answer))
         return;
-    const ReportHeaderTexts header = ReadReportHeaderTexts(-1);
+    const ReportHeaderTexts header = ReadReportHeaderTexts(0);
     QStringList headings;
     for (const UnpaidColumn& column : UnpaidColumns)
         headings << QString::fromUtf8(column.caption);
@@ -92,7 +92,7 @@ void PrintUnpaidList(const std::vector<UnpaidRow>& rows, ReminderKind kind, cons
         if (page > 0)
             EndPrintPage();
         NewPrintPage();
-        DrawReportHeader(title, QString(), qint16(++page), header.officeLine, header.dateText, header.entryNoText, true, -1);
+        DrawReportHeader(title, QString(), qint16(++page), header.officeLine, header.dateText, header.entryNoText, true, 0);
         PrintJobFont(QStringLiteral("Arial"), 8, true, false, false);
         PrintJobLine(10, unpaidlistTop(0) - 2, 735, unpaidlistTop(0) - 2);
         unpaidlistLine(0, headings, kind, true);

@@ -73,7 +73,7 @@ void PrintOwnersToRemit(const QList<QStringList>& rows, bool farm, const QString
     if (!ShowPrintDialog(title, answer))
         return;
     platform::ui::SetHourglass(true);
-    const ReportHeaderTexts header = ReadReportHeaderTexts(-1);
+    const ReportHeaderTexts header = ReadReportHeaderTexts(0);
     QStringList headings;
     for (const OwnerToRemitColumn& column : OwnerToRemitColumns)
         headings << QString::fromUtf8(column.caption);
@@ -83,7 +83,7 @@ void PrintOwnersToRemit(const QList<QStringList>& rows, bool farm, const QString
     for (const QStringList& row : rows) {
         if (line == 0) {
             NewPrintPage();
-            DrawReportHeader(title, QString(), qint16(++page), header.officeLine, header.dateText, QString(), true, -1);
+            DrawReportHeader(title, QString(), qint16(++page), header.officeLine, header.dateText, header.entryNoText, true, 0);
             PrintJobFont(QStringLiteral("Arial"), 8, true, false, false);
             ownerstoremitprintLine(0, headings, farm, true);
             PrintJobFont(QStringLiteral("Arial"), 8, false, false, false);
@@ -100,7 +100,7 @@ void PrintOwnersToRemit(const QList<QStringList>& rows, bool farm, const QString
     if (line != 0 || page == 0) {
         if (page == 0) {
             NewPrintPage();
-            DrawReportHeader(title, QString(), qint16(++page), header.officeLine, header.dateText, QString(), true, -1);
+            DrawReportHeader(title, QString(), qint16(++page), header.officeLine, header.dateText, header.entryNoText, true, 0);
         }
         EndPrintPage();
     }

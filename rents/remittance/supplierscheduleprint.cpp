@@ -160,7 +160,7 @@ bool PrintSupplierSchedule(int choice)
                 EndPrintPage();
             NewPrintPage();
             page = l.page;
-            PrintReportHeader(title, subtitle, qint16(page), true, -1);
+            PrintReportHeader(title, subtitle, qint16(page), true, 0);
             supplierscheduleHeadings(choice);
         }
         const SupplierScheduleRow& row = rows[l.row];

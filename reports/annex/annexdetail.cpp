@@ -77,7 +77,7 @@ public:
         if (open_)
             return;
         NewPrintPage();
-        PrintReportHeader(QStringLiteral("Ventilation des rubriques"), subtitle_, qint16(++page_), true, -1);
+        PrintReportHeader(QStringLiteral("Ventilation des rubriques"), subtitle_, qint16(++page_), true, 0);
         open_ = true;
         line_ = 2;
     }

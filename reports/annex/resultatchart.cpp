@@ -107,7 +107,7 @@ void PrintResultatChart()
     const auto& values = LayoutValues().AnnexValues;
     const QList<ResultatChart> charts = ReadResultatCharts(text, [&](int n) { return values[n]; });
     NewPrintPage();
-    PrintReportHeader(QStringLiteral("Compte de résultat"), ReportHeaderValues().ReportDate, 3, true, -1);
+    PrintReportHeader(QStringLiteral("Compte de résultat"), ReportHeaderValues().ReportDate, 3, true, 0);
     qint32 bottom = 70;
     for (const ResultatChart& chart : charts)
         resultatDraw(chart, bottom);

@@ -354,7 +354,8 @@ void PrintTdbInfosComplementaires(const QString& date, const QString& exchangeFi
     QString subtitle = QStringLiteral("INFORMATIONS COMPLEMENTAIRES");
     if (ReadPref(Pref::TypeJourneeEnCours, database).trimmed() == QLatin1String("1"))
         subtitle += QStringLiteral(" - journée simplifiée").toUpper();
-    PrintReportHeader(title, subtitle, 1, true, 0, database);
+    // Unlike the other reports, this page shows in its frame the last entry number up to the report date.
+    PrintReportHeader(title, subtitle, 1, true, -1, database);
     PrintJobFont(QStringLiteral("Arial"), 8, false, false, false);
 
     tdbProgress(QStringLiteral("512"), 0);

@@ -188,9 +188,9 @@ void PrintVentilCategories()
             if (p == 0) {
                 NewPrintPage();
                 if (closingTitle.isEmpty())
-                    PrintReportHeader(ventilTitle, date, ++page, true, -1);
+                    PrintReportHeader(ventilTitle, date, ++page, true, 0);
                 else
-                    PrintReportHeader(closingTitle, ventilTitle + QStringLiteral(" au ") + date, ++page, true, -1);
+                    PrintReportHeader(closingTitle, ventilTitle + QStringLiteral(" au ") + date, ++page, true, 0);
                 p = 6 * ventilRow;
             }
             if (r == 0) {

@@ -45,7 +45,7 @@ public:
         if (open_)
             return;
         NewPrintPage();
-        PrintReportHeader(title_, subtitle_, qint16(++page_), true, -1);
+        PrintReportHeader(title_, subtitle_, qint16(++page_), true, 0);
         PrintJobFont(QStringLiteral("Arial"), 8, true, true, false);
         PrintJobText({10, top(0), 370, top(1)}, QStringLiteral("A C T I F"), PrintJobAlign::Centre);
         PrintJobText({370, top(0), 730, top(1)}, QStringLiteral("P A S S I F"), PrintJobAlign::Centre);

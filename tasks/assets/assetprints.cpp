@@ -55,7 +55,7 @@ void assetprintsScheduleRow(const QStringList& cells, qint32 top, bool heading)
 void assetprintsSheetPage(qint16 page)
 {
     NewPrintPage();
-    PrintReportHeader(QStringLiteral("Fiche d'immobilisation"), QString(), page, true, -1);
+    PrintReportHeader(QStringLiteral("Fiche d'immobilisation"), QString(), page, true, 0);
 }
 
 // ---- The register.
@@ -208,7 +208,7 @@ struct RegisterPages {
     {
         NewPrintPage();
         ++page;
-        DrawReportHeader(title, subtitle, page, officeLine, QString(), QString(), false, -1);
+        DrawReportHeader(title, subtitle, page, officeLine, QString(), QString(), false, 0);
         assetprintsHeadings();
     }
 };

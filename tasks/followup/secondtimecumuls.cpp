@@ -77,7 +77,7 @@ double cumulsCentralised(const QDate& date, bool debits)
 void cumulsNewPage(const QString& subtitle, qint16 page)
 {
     NewPrintPage();
-    PrintReportHeader(cumulsTitle, subtitle, page, true, -1);
+    PrintReportHeader(cumulsTitle, subtitle, page, true, 0);
 }
 
 QList<double> cumulsList(const std::array<double, 4>& totals)

@@ -293,7 +293,7 @@ int PrintIfuBeneficiaryStatements(const QString& year, const QList<TdFileRow>& r
         NewPrintPage();
         ++pages;
         PrintIfuFormPicture(QStringLiteral("2561T.GIF"));
-        PrintReportHeader(QStringLiteral("Déclaration 2561 TER"), QStringLiteral("Exercice ") + year, 1, true, -1);
+        PrintReportHeader(QStringLiteral("Déclaration 2561 TER"), QStringLiteral("Exercice ") + year, 1, true, 0);
         const TdRecord beneficiary = parse(first);
         const TdRecord amounts = parse(second);
         PrintIfuFormAnomalyLine(0, QStringLiteral("CADRE 'DECLARANT' : "), rows.first().control);

@@ -237,7 +237,7 @@ int PrintIfuFormPages(const IfuFormRun& run, const QList<TdFileRow>& rows, Progr
         ++pages;
         PrintIfuFormPicture(directive ? QStringLiteral("2561Q.GIF") : QStringLiteral("2561.GIF"));
         if (run.vintage >= 2017)
-            PrintReportHeader(run.title, QStringLiteral("Exercice ") + run.year, qint16(pages), true, -1);
+            PrintReportHeader(run.title, QStringLiteral("Exercice ") + run.year, qint16(pages), true, 0);
         PrintIfuFormAnomalyLine(0, QStringLiteral("CADRE 'DECLARANT' : "), rows.first().control);
         PrintIfuFormAnomalyLine(10, QStringLiteral("CADRE 'BENEFICIAIRE' : "), rows.at(first).control);
         if (!directive)

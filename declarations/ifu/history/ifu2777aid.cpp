@@ -91,7 +91,7 @@ void Print2777Aid(const QString& title, const QString& month, const Ifu2777Bases
 {
     OpenPrintJob(title);
     NewPrintPage();
-    PrintReportHeader(title, QStringLiteral("Période : ") + month, 1, true, -1);
+    PrintReportHeader(title, QStringLiteral("Période : ") + month, 1, true, 0);
     const QString font = QStringLiteral("Courier New");
     PrintJobFont(font, 8, true, true, false);
     PrintJobText({10, 100, 310, 115}, QStringLiteral("Nature de la retenue"), PrintJobAlign::Left);

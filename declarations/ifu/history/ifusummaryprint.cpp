@@ -163,7 +163,7 @@ public:
     {
         NewPrintPage();
         ++pages_;
-        PrintReportHeader(summaryTitle, subtitle, qint16(pages_), true, -1);
+        PrintReportHeader(summaryTitle, subtitle, qint16(pages_), true, 0);
         PrintJobFont(QStringLiteral("Arial"), 7, false, false, false);
         open_ = true;
     }

@@ -79,7 +79,7 @@ bool PrintTdAnomalyReport(const QString& title, const QString& kind, const QStri
         }
         if (line == 0) {
             NewPrintPage();
-            PrintReportHeader(title, QStringLiteral("Rapport d'anomalies"), qint16(++page), true, -1);
+            PrintReportHeader(title, QStringLiteral("Rapport d'anomalies"), qint16(++page), true, 0);
             PrintJobFont(QStringLiteral("Arial"), 8, true, false, false);
             reportText(10, 110, 0, QStringLiteral("Article"));
             reportText(113, 513, 0, QStringLiteral("Nom"));

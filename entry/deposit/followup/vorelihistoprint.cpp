@@ -79,7 +79,7 @@ void vorelihistoprintPage(const VoreliHistoPrintRequest& request, const std::vec
                           qint16 page)
 {
     NewPrintPage();
-    PrintReportHeader(request.title, request.subtitle, page, true, -1);
+    PrintReportHeader(request.title, request.subtitle, page, true, 0);
     PrintJobFont(QStringLiteral("Arial"), 8, true, false, false);
     for (const VoreliHistoPrintColumn& c : columns)
         vorelihistoprintText(0, c.left, c.width, c.headingAlign, QString::fromUtf8(c.heading));

@@ -39,7 +39,7 @@ void cdcPrintText(int line, const CdcPrintColumn& column, const QString& text)
 void cdcPrintPage(const QString& subtitle, qint16 page)
 {
     NewPrintPage();
-    PrintReportHeader(QStringLiteral("Répartition des intérêts"), subtitle, page, true, -1);
+    PrintReportHeader(QStringLiteral("Répartition des intérêts"), subtitle, page, true, 0);
     PrintJobFont(QStringLiteral("Arial"), 8, true, true, false);
     for (const CdcPrintColumn& column : cdcPrintColumns)
         cdcPrintText(1, column, QString::fromUtf8(column.heading));

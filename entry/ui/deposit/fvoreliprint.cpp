@@ -50,7 +50,7 @@ void fvoreliprintText(int line, qint32 left, qint32 right, qint32 align, const Q
 void fvoreliprintPage(const QString& title, qint16 page, bool dormant)
 {
     NewPrintPage();
-    PrintReportHeader(title, QString(), page, true, -1);
+    PrintReportHeader(title, QString(), page, true, 0);
     PrintJobFont(QStringLiteral("Arial"), 8, true, false, false);
     if (dormant)
         for (const FVoreliColumn& c : fvoreliDormant)

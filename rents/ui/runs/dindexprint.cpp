@@ -62,7 +62,7 @@ void PrintLeasesToIndex(const QTableWidget& grid, const QString& title)
     PrintDialogAnswer answer;
     if (!ShowPrintDialog(title, answer))
         return;
-    const ReportHeaderTexts header = ReadReportHeaderTexts(-1);
+    const ReportHeaderTexts header = ReadReportHeaderTexts(0);
     OpenPrintJob(title);
     int line = dindexprintLinesPerPage;
     int page = 0;
@@ -71,7 +71,7 @@ void PrintLeasesToIndex(const QTableWidget& grid, const QString& title)
             if (page > 0)
                 EndPrintPage();
             NewPrintPage();
-            DrawReportHeader(title, QString(), qint16(++page), header.officeLine, header.dateText, header.entryNoText, true, -1);
+            DrawReportHeader(title, QString(), qint16(++page), header.officeLine, header.dateText, header.entryNoText, true, 0);
             PrintJobFont(QStringLiteral("Arial"), 8, true, false, false);
             dindexprintRow(0, {QStringLiteral("N° bail"), QStringLiteral("Locataire/Propriétaire"), QStringLiteral("Durée"),
                                QStringLiteral("Appel"), QStringLiteral("Indexation"), QStringLiteral("Trimestre"), QStringLiteral("Indice")});

@@ -4,6 +4,7 @@
 #include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
+#include "print/layout/reportheaderstate.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "reports/dashboard/tdbcomplement.h"
 #include "tests/print/printjobfixture.h"
@@ -144,6 +145,20 @@ TEST_F(TdbComplementPage, ThePageAndTheExchangeFilesKeys)
     };
     for (const auto& k : keys)
         EXPECT_EQ(kvb::ReadIniKey(section, QString::fromLatin1(k.key), "?", file), QString::fromLatin1(k.value)) << k.key;
+}
+
+// The header's frame holds the last entry number up to the report date, not the file's last one,
+// and the date block leaves the entry number out.
+TEST_F(TdbComplementPage, TheHeaderShowsTheLastEntryUpToTheReportDate)
+{
+    kvb::InstallReportLastEntryNo([](const QString& dateBound, platform::db::Database) {
+        return qint32(dateBound == QLatin1String("15/04/2024") ? 6 : 9);
+    });
+    kvb::ReportHeaderValues().ReportDate = QStringLiteral("15/04/2024");
+    const QString page = printed(QString());
+    kvb::ReportHeaderValues().ReportDate.clear();
+    EXPECT_TRUE(page.contains(QString::fromUtf8("[N° dernière écriture : 000006]"))) << page.toStdString();
+    EXPECT_FALSE(page.contains("[Ecriture : ")) << page.toStdString();
 }
 
 TEST_F(TdbComplementPage, NoRatioWithoutLineBAndNoFileWithoutItsPath)
