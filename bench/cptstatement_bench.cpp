@@ -1,9 +1,11 @@
-// The account statement of a client account of 10,000 posted lines, printed as the edition into a
+// The account statement of a client account of 12,978 posted lines, printed as the edition into a
 // job (the dry run and the print, every line measured and wrapped), beside raw SQLite reading the
 // same lines in the same order with a prepared statement, and beside that same read writing the
-// line's text records once into a job, 60 lines a page; and the edition played to a PDF file.
+// line's text records once into a job, 60 lines a page; and the edition played to a PDF file,
+// beside the same read drawing those texts with QPainter alone into a PDF.
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
+#include "bench/plainpdf.h"
 #include "bench/rawsqlite.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
@@ -20,6 +22,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
@@ -29,7 +32,7 @@ namespace db = platform::db;
 
 namespace {
 
-constexpr int kAccountLines = 10000;
+constexpr int kAccountLines = 12978;
 
 int& Client()
 {
@@ -37,7 +40,7 @@ int& Client()
     return num;
 }
 
-// The year: a journal, the client and its 10,000 lines over the months, written straight into ECR.
+// The year: a journal, the client and its lines over the months, written straight into ECR.
 const QString& YearPath()
 {
     static const QString path = [] {
@@ -134,38 +137,80 @@ void BM_Statement_RawQuery(benchmark::State& state)
     sqlite3_close(raw);
 }
 
-// The same read, each line's six texts (entry, date, piece, label, amount, balance) written once.
+// The client's lines read raw, 60 to a page: newPage before each page's first line, then each
+// line's six texts (entry, date, piece, label, amount, balance) handed to text.
+template <typename NewPage, typename Text>
+void ReadStatementRaw(sqlite3* raw, NewPage newPage, Text text)
+{
+    sqlite3_stmt* select = SelectLines(raw);
+    double balance = 0;
+    int line = 60;
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        if (line == 60) {
+            newPage();
+            line = 0;
+        }
+        const int top = 96 + 14 * line++;
+        const double mt = sqlite3_column_double(select, 5);
+        balance += mt;
+        text(10, 47, top, QString::number(sqlite3_column_int(select, 1) + 1000000).right(6));
+        text(50, 105, top, QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, 2))));
+        text(176, 231, top, QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, 3))));
+        text(234, 472, top, QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, 4))));
+        text(mt < 0 ? 475 : 563, mt < 0 ? 560 : 648, top, QString::number(std::abs(mt), 'f', 2));
+        text(651, 736, top, QString::number(balance, 'f', 2));
+    }
+    sqlite3_finalize(select);
+}
+
+// The same read, each line's six texts written once into a job.
 void BM_Statement_RawReadWrite(benchmark::State& state)
 {
     sqlite3* raw = kvbbench::OpenRaw(YearPath());
     for (auto _ : state) {
         kvb::OpenPrintJob(QStringLiteral("Banc"));
-        sqlite3_stmt* select = SelectLines(raw);
-        double balance = 0;
-        int line = 60;
-        const auto text = [](int left, int right, int top, const QString& value) {
-            kvb::PrintJobText({left, top, right, top + 14}, value, kvb::PrintJobAlign::Left);
-        };
-        while (sqlite3_step(select) == SQLITE_ROW) {
-            if (line == 60) {
+        ReadStatementRaw(
+            raw,
+            [] {
                 if (kvb::PrintJobEngine().PageCounter > 0)
                     kvb::EndPrintPage();
                 kvb::NewPrintPage();
-                line = 0;
-            }
-            const int top = 96 + 14 * line++;
-            const double mt = sqlite3_column_double(select, 5);
-            balance += mt;
-            text(10, 47, top, QString::number(sqlite3_column_int(select, 1) + 1000000).right(6));
-            text(50, 105, top, QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, 2))));
-            text(176, 231, top, QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, 3))));
-            text(234, 472, top, QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, 4))));
-            text(mt < 0 ? 475 : 563, mt < 0 ? 560 : 648, top, QString::number(std::abs(mt), 'f', 2));
-            text(651, 736, top, QString::number(balance, 'f', 2));
-        }
-        sqlite3_finalize(select);
+            },
+            [](int left, int right, int top, const QString& value) {
+                kvb::PrintJobText({left, top, right, top + 14}, value, kvb::PrintJobAlign::Left);
+            });
         kvb::EndPrintPage();
         kvb::ClosePrintJob();
+    }
+    sqlite3_close(raw);
+}
+
+// The same read, each line's six texts drawn with QPainter alone into a vector PDF, at the
+// engine's resolution, scale, margins and font.
+void BM_Statement_RawPdf(benchmark::State& state)
+{
+    sqlite3* raw = kvbbench::OpenRaw(YearPath());
+    const QString pdf = kvbbench::BenchFolder().filePath(QStringLiteral("rawstatement.pdf"));
+    for (auto _ : state) {
+        QPdfWriter writer(pdf);
+        kvbbench::SetUpPlainPdf(writer);
+        QPainter painter(&writer);
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSize(8);
+        painter.setFont(font);
+        bool first = true;
+        ReadStatementRaw(
+            raw,
+            [&] {
+                if (!first)
+                    writer.newPage();
+                first = false;
+            },
+            [&](int left, int right, int top, const QString& value) {
+                painter.drawText(kvbbench::PlainPdfRect(left, top, right, top + 14),
+                                 Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, value);
+            });
+        painter.end();
     }
     sqlite3_close(raw);
 }
@@ -174,6 +219,7 @@ BENCHMARK(BM_Statement_Edition)->Unit(benchmark::kMillisecond)->Iterations(1)->R
 BENCHMARK(BM_Statement_Pdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Statement_RawQuery)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Statement_RawReadWrite)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_Statement_RawPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 } // namespace
 
@@ -186,9 +232,11 @@ int main(int argc, char** argv)
     platform::ProgramFolders::setWork(kvbbench::BenchFolder().filePath("work"));
     kvb::InitPrintJobPaths();
     kvb::InstallReportLastEntryNo([](const QString&, db::Database) { return qint32(1); });
-    return kvbbench::RunComparisons(argc, argv, {{"edition of a 10,000-line account, raw read", "BM_Statement_Edition", "BM_Statement_RawQuery"},
-                                      {"edition of a 10,000-line account, raw read and write", "BM_Statement_Edition",
+    return kvbbench::RunComparisons(argc, argv, {{"edition of a 12,978-line account, raw read", "BM_Statement_Edition", "BM_Statement_RawQuery"},
+                                      {"edition of a 12,978-line account, raw read and write", "BM_Statement_Edition",
                                        "BM_Statement_RawReadWrite"},
-                                      {"the same to PDF, raw read", "BM_Statement_Pdf", "BM_Statement_RawQuery"}},
+                                      {"the same to PDF, raw read", "BM_Statement_Pdf", "BM_Statement_RawQuery"},
+                                      {"the same to PDF, raw read drawn by QPainter", "BM_Statement_Pdf",
+                                       "BM_Statement_RawPdf"}},
                                      kvbbench::MedianReporter::Clock::Wall, "print");
 }

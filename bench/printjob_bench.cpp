@@ -4,6 +4,7 @@
 // second for each and the ratio of their times; the goal is a ratio within 1.5.
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
+#include "bench/plainpdf.h"
 #include "platform/os/paths/programfolders.h"
 #include "print/output/pdfoutput.h"
 #include "print/render/printfonts.h"
@@ -13,10 +14,7 @@
 
 #include <QFont>
 #include <QGuiApplication>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <string>
@@ -103,15 +101,9 @@ void BM_Pdf_QPainter(benchmark::State& state)
     const QString pdf = kvbbench::BenchFolder().filePath(QStringLiteral("qpainter.pdf"));
     for (auto _ : state) {
         QPdfWriter writer(pdf);
-        writer.setResolution(600);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(9, 11.25, 0, 0),
-                                         QPageLayout::Point));
+        kvbbench::SetUpPlainPdf(writer);
         QPainter painter(&writer);
-        const double scale = 600 / 96.0;
-        auto rect = [&](int left, int top, int right, int bottom) {
-            return QRect(qRound(left * scale), qRound(top * scale), qRound((right - left) * scale),
-                         qRound((bottom - top) * scale));
-        };
+        const auto rect = kvbbench::PlainPdfRect;
         QFont title(QStringLiteral("Arial"));
         title.setPointSize(12);
         title.setBold(true);
@@ -131,8 +123,8 @@ void BM_Pdf_QPainter(benchmark::State& state)
                 painter.drawText(rect(90, top, 560, top + kLineHeight), flags | Qt::AlignLeft, LineLabel(page, line));
                 painter.drawText(rect(560, top, 735, top + kLineHeight), flags | Qt::AlignRight,
                                  LineAmount(page, line));
-                const int y = qRound((top + kLineHeight) * scale);
-                painter.drawLine(0, y, qRound(740 * scale), y);
+                const int y = qRound((top + kLineHeight) * kvbbench::kPlainPdfScale);
+                painter.drawLine(0, y, qRound(740 * kvbbench::kPlainPdfScale), y);
             }
         }
         painter.end();

@@ -4,6 +4,7 @@
 #include "demo/democases.h"
 #include "demo/democlients.h"
 #include "demo/demoentries.h"
+#include "platform/db/files/workspace.h"
 #include "platform/vb/variant/conversions.h"
 
 #include <algorithm>
@@ -37,20 +38,32 @@ void demoyearOffice()
 DemoSummary FillDemoYear(const DemoOptions& options)
 {
     DemoRandom random(options.seed);
-    demoyearOffice();
     const QDate until = options.until.isValid()
         ? options.until
         : platform::DateOfSerial(platform::CDate(platform::Variant(ReadPref(Pref::DateComptable))).dateSerial());
     // Never before the year's first day, where its entry 1 stands.
     const QDate yearStart(until.year(), 1, 1);
     const QDate first = options.lines > demoyearTwoMonthsLines ? yearStart : std::max(yearStart, until.addMonths(-2).addDays(1));
-    // The accounts are opened on the first of the first month posted, before their first movement
-    // and the centralisation of that month.
-    WritePref(Pref::DateComptable, QDate(first.year(), first.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
+    // The office, its accounts and its cases are written in one transaction: the file is synced
+    // once rather than at each parameter's and each card's own commit.
+    platform::db::Workspace& workspace = platform::db::Workspace::Default();
+    QList<DemoClient> clients;
+    DemoCases cases;
+    workspace.BeginTrans();
+    try {
+        demoyearOffice();
+        // The accounts are opened on the first of the first month posted, before their first
+        // movement and the centralisation of that month.
+        WritePref(Pref::DateComptable, QDate(first.year(), first.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
+        clients = MakeDemoClients(random, options.clients);
+        cases = MakeDemoCases(random, clients);
+    } catch (...) {
+        workspace.Rollback();
+        throw;
+    }
+    workspace.CommitTrans();
     DemoSummary summary;
-    const QList<DemoClient> clients = MakeDemoClients(random, options.clients);
     summary.clients = int(clients.size());
-    const DemoCases cases = MakeDemoCases(random, clients);
     summary.lines = PostDemoEntries(random, clients, cases, {first, until, options.lines});
     return summary;
 }

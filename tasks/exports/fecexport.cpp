@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QHash>
 #include <cmath>
+#include <cstdio>
 
 namespace kvb {
 
@@ -81,12 +82,18 @@ private:
 
 QString fecDate(const QDate& date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("yyyyMMdd")) : QString();
+    if (!date.isValid())
+        return QString();
+    // Written by hand: a date format goes through the locale's machinery, for every line of the file.
+    char digits[16];
+    const int length = std::snprintf(digits, sizeof digits, "%04d%02d%02d", date.year(), date.month(), date.day());
+    return QString::fromLatin1(digits, length);
 }
 
 QByteArray fecJoin(const FecLine& line)
 {
     QString text;
+    text.reserve(256); // a line's usual length: the columns are appended without growing it
     for (int c = 0; c < kFecColumns; ++c) {
         if (c > 0)
             text += u'\t';
@@ -134,6 +141,9 @@ QString FecAmount(double amount)
 
 QString FecCleanField(const QString& text)
 {
+    // Nearly every field holds neither: it goes out as it is, without three searches and a copy.
+    if (!text.contains(u'\r') && !text.contains(u'\t'))
+        return text;
     QString clean = text;
     clean.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     clean.replace(u'\r', u' ');
@@ -196,7 +206,7 @@ FecExportResult WriteFecFile(const QDate& upTo, const QString& folder, const Fec
         line[JournalCode] = QStringLiteral("JL%1").arg(journal, 2, 10, QLatin1Char('0'));
         line[JournalLib] = journalAccount.label;
         line[EcritureNum] = entry;
-        line[EcritureDate] = fecDate(date.isValid() && date < reopening ? reopening : date);
+        line[EcritureDate] = date.isValid() && date < reopening ? fecDate(reopening) : realDate;
         if (classe.isEmpty()) {
             line[CompteNum] = rows.Text(7);
             line[CompteLib] = rows.Text(8);
@@ -216,8 +226,8 @@ FecExportResult WriteFecFile(const QDate& upTo, const QString& folder, const Fec
         line[Debit] = mt < 0 ? amount : zero;
         line[Credit] = mt < 0 ? zero : amount;
         // A pointing date is the line's lettering: its code goes with it, as the rules pair them.
-        line[EcritureLet] = pointed.isValid() ? QStringLiteral("P") + fecDate(pointed) : QString();
         line[DateLet] = fecDate(pointed);
+        line[EcritureLet] = pointed.isValid() ? QStringLiteral("P") + line[DateLet] : QString();
         line[ValidDate] = realDate;
         file.write(fecJoin(line));
         line[CompteNum] = journalAccount.number;
