@@ -1,28 +1,28 @@
 // The entry grid on a year of 500,000 posted lines: typing and validating a 55-line entry cell by
 // cell through the model (every check, balance and total it runs), and opening the entry window;
-// beside raw SQLite doing the lookups a line needs (the journal, the account, the account's and
-// the journal's sums) with prepared statements.
+// beside raw SQLite reading with prepared statements what the typing must read: the lookups of each
+// line and, at each cell, the panel the window shows again (the journal's and the account's rows,
+// balances, oppositions and tasks).
 #include "bench/benchaccounts.h"
 #include "bench/closeddialogs.h"
+#include "bench/entryservices.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
-#include "core/settings/amountsettings.h"
-#include "core/workstation/posts/lockfile.h"
 #include "entry/draft/draftfile.h"
 #include "entry/grid/entrygrid.h"
 #include "entry/ui/grid/fsaisie.h"
 #include "platform/db/files/database.h"
 #include "platform/db/recordset/recordset.h"
 #include "schema/catalogue/newdatabase.h"
-#include "shell/startup/programservices.h"
 
 #include <QApplication>
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <sqlite3.h>
+#include <vector>
 
 namespace db = platform::db;
 
@@ -118,40 +118,72 @@ void BM_Entry_Type55Lines(benchmark::State& state)
     year.Close();
 }
 
-// What a line reads, done the plainest way: the journal by its code, the account by its number,
-// the account's held and advance sums and the journal's.
-void BM_Entry_RawLookups(benchmark::State& state)
+// What the typing must read, done the plainest way with prepared statements. Each line: its journal
+// by code, its account by number, the last entry numbers (advance and posted) the new line takes.
+// Each cell the focus reaches (five a line): the panel under the grid, shown again at every cell as
+// the window does, read once a cell: the journal's row and its held and advance sums, the account's
+// row, oppositions and tasks, and its advance and held sums.
+void BM_Entry_RawCellReads(benchmark::State& state)
 {
-    sqlite3* raw = nullptr;
-    sqlite3_open_v2(QFile::encodeName(YearPath()).constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* journal = nullptr;
-    sqlite3_stmt* account = nullptr;
-    sqlite3_stmt* held = nullptr;
-    sqlite3_stmt* journalSum = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT NUM, NCPT FROM CPT WHERE JL=?", -1, &journal, nullptr);
-    sqlite3_prepare_v2(raw, "SELECT NUM, CREDIT, DEBIT FROM CPT WHERE CLASSE=? AND NCPT=?", -1, &account, nullptr);
-    sqlite3_prepare_v2(raw, "SELECT SUM(MT) FROM ECR WHERE NUMCPT=? AND NOECR>800000", -1, &held, nullptr);
-    sqlite3_prepare_v2(raw, "SELECT SUM(MT) FROM ECR WHERE NUMJRL=? AND AVANCE=2", -1, &journalSum, nullptr);
+    sqlite3* raw = kvbbench::OpenRaw(YearPath());
+    std::vector<sqlite3_stmt*> statements;
+    const auto prepare = [&](const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(raw, sql, -1, &statement, nullptr) != SQLITE_OK)
+            qFatal("%s: %s", sql, sqlite3_errmsg(raw));
+        statements.push_back(statement);
+        return statement;
+    };
+    sqlite3_stmt* journalByCode = prepare("SELECT NUM, NCPT FROM CPT WHERE JL=?");
+    sqlite3_stmt* clientByNumber = prepare("SELECT NUM FROM CPT WHERE CLASSE=? AND NCPT=?");
+    sqlite3_stmt* generalByNumber = prepare("SELECT NUM FROM CPT WHERE NCPT=? AND (CLASSE IS NULL OR CLASSE='') ORDER BY TYPE");
+    sqlite3_stmt* lastAdvance = prepare("SELECT NOECR FROM ECR WHERE AVANCE=2 ORDER BY NOECR DESC LIMIT 1");
+    sqlite3_stmt* lastPosted =
+        prepare("SELECT NOECR FROM ECR WHERE AVANCE IS NULL OR AVANCE<>2 AND AVANCE<>9 ORDER BY NOECR DESC LIMIT 1");
+    sqlite3_stmt* journalRow = prepare("SELECT JL, LIB, NCPT, CREDIT, DEBIT FROM CPT WHERE NUM=?");
+    sqlite3_stmt* journalHeld = prepare("SELECT SUM(MT) FROM ECR WHERE NUMJRL=? AND AVANCE=2");
+    sqlite3_stmt* journalAdvance = prepare("SELECT SUM(MT) FROM ECR WHERE AVANCE=9 AND NUMJRL=?");
+    sqlite3_stmt* accountRow =
+        prepare("SELECT CLASSE, NCPT, LIB, AFF, REF, CLOSUP, CLOHIST, OPP, CREDIT, DEBIT, JL, RELANCE FROM CPT WHERE NUM=?");
+    sqlite3_stmt* oppositions = prepare("SELECT * FROM OPPO WHERE NUMCPT=?");
+    sqlite3_stmt* tasks = prepare("SELECT DTALERTE, DTECH FROM TACHES WHERE NUMLIEN=? AND (CLO=0 OR CLO IS NULL)");
+    sqlite3_stmt* accountAdvance = prepare("SELECT SUM(MT) FROM ECR WHERE AVANCE=9 AND NOT NOECR>800000 AND NUMCPT=?");
+    sqlite3_stmt* accountHeld = prepare("SELECT SUM(MT) FROM ECR WHERE NUMCPT=? AND NOECR>800000");
+    const auto readInt = [](sqlite3_stmt* statement, int value) {
+        sqlite3_bind_int(statement, 1, value);
+        return kvbbench::ReadRaw(statement);
+    };
+    const auto firstInt = [](sqlite3_stmt* statement) {
+        const int value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : 0;
+        sqlite3_reset(statement);
+        return value;
+    };
     for (auto _ : state) {
+        double read = 0;
         for (int line = 0; line < kEntryLines; ++line) {
-            sqlite3_bind_text(journal, 1, "12", -1, SQLITE_STATIC);
-            sqlite3_step(journal);
-            sqlite3_reset(journal);
-            const QByteArray number = QStringLiteral("%1").arg(line * 7 % kClients + 1, 6, 10, QLatin1Char('0')).toLatin1();
-            sqlite3_bind_text(account, 1, "4110", -1, SQLITE_STATIC);
-            sqlite3_bind_text(account, 2, number.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(account);
-            const int num = sqlite3_column_int(account, 0);
-            sqlite3_reset(account);
-            sqlite3_bind_int(held, 1, num);
-            sqlite3_step(held);
-            sqlite3_reset(held);
-            sqlite3_bind_int(journalSum, 1, 12);
-            sqlite3_step(journalSum);
-            sqlite3_reset(journalSum);
+            sqlite3_bind_text(journalByCode, 1, "12", -1, SQLITE_STATIC);
+            const int journal = firstInt(journalByCode);
+            int account = 0;
+            if (line % 5 == 0) {
+                sqlite3_bind_text(generalByNumber, 1, "70610000", -1, SQLITE_STATIC);
+                account = firstInt(generalByNumber);
+            } else {
+                const QByteArray number =
+                    QStringLiteral("%1").arg(line * 7 % kClients + 1, 6, 10, QLatin1Char('0')).toLatin1();
+                sqlite3_bind_text(clientByNumber, 1, "4110", -1, SQLITE_STATIC);
+                sqlite3_bind_text(clientByNumber, 2, number.constData(), -1, SQLITE_TRANSIENT);
+                account = firstInt(clientByNumber);
+            }
+            read += kvbbench::ReadRaw(lastAdvance) + kvbbench::ReadRaw(lastPosted);
+            for (int cell = 0; cell < 5; ++cell) {
+                read += readInt(journalRow, journal) + readInt(journalHeld, 12) + readInt(journalAdvance, 12);
+                read += readInt(accountRow, account) + readInt(oppositions, account) + readInt(tasks, account);
+                read += readInt(accountAdvance, account) + readInt(accountHeld, account);
+            }
         }
+        benchmark::DoNotOptimize(read);
     }
-    for (sqlite3_stmt* statement : {journal, account, held, journalSum})
+    for (sqlite3_stmt* statement : statements)
         sqlite3_finalize(statement);
     sqlite3_close(raw);
 }
@@ -173,7 +205,7 @@ void BM_Entry_OpenWindow(benchmark::State& state)
 }
 
 BENCHMARK(BM_Entry_Type55Lines)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_Entry_RawLookups)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_Entry_RawCellReads)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_Entry_OpenWindow)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 void PrintRatio(const kvbbench::MedianReporter& reporter)
@@ -183,7 +215,7 @@ void PrintRatio(const kvbbench::MedianReporter& reporter)
     if (typed <= 0)
         return;
     const int cells = kEntryLines * 5;
-    kvbbench::PrintRatioTable(reporter, {{"55 lines typed, 500,000 in year", "BM_Entry_Type55Lines", "BM_Entry_RawLookups"}},
+    kvbbench::PrintRatioTable(reporter, {{"55 lines typed, 500,000 in year", "BM_Entry_Type55Lines", "BM_Entry_RawCellReads"}},
                               "grid");
     std::printf("%-28s %12.2f\n", "per cell (ms)", typed / cells);
     std::printf("%-28s %12.1f\n", "window opened (ms)", open);
@@ -195,10 +227,6 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
-    // The entry window marks the workstation as in entry under the shared lock file.
-    kvb::InstallProgramServices();
-    kvb::SetOccLockFilePath(kvbbench::BenchFolder().filePath("KVB.OCC"));
-    kvb::OpenOccLockFile();
-    return kvbbench::RunBenchmarks(argc, argv, kvbbench::MedianReporter::Clock::Wall, PrintRatio);
+    kvbbench::InstallEntryServices();
+    return kvbbench::RunBenchmarks(argc, argv, kvbbench::MedianReporter::Clock::Cpu, PrintRatio);
 }

@@ -138,16 +138,18 @@ qint32 GetLastNoEcrAvance()
                                 {}, 0);
 }
 
+// "AVANCE+0" keeps the engine off the AVANCE index: nearly every line is posted, so it would read
+// the whole year through it and sort it, where walking the order's index down stops at the first line.
 QDate GetLastPostedDate()
 {
-    return lastentrynoTopDate(QStringLiteral("SELECT TOP 1 DATE FROM ECR WHERE (AVANCE IS NULL OR AVANCE=%1) AND NOECR<>0 "
+    return lastentrynoTopDate(QStringLiteral("SELECT TOP 1 DATE FROM ECR WHERE (AVANCE IS NULL OR AVANCE+0=%1) AND NOECR<>0 "
                                              "ORDER BY NOECR DESC,NUM DESC")
                                   .arg(avance::Posted));
 }
 
 QDate GetLastEcrDate(bool postedOnly)
 {
-    return lastentrynoTopDate(postedOnly ? QStringLiteral("SELECT TOP 1 DATE FROM ECR WHERE AVANCE=%1 ORDER BY DATE DESC")
+    return lastentrynoTopDate(postedOnly ? QStringLiteral("SELECT TOP 1 DATE FROM ECR WHERE AVANCE+0=%1 ORDER BY DATE DESC")
                                                .arg(avance::Posted)
                                          : QStringLiteral("SELECT TOP 1 DATE FROM ECR ORDER BY DATE DESC"));
 }

@@ -234,6 +234,7 @@ void EntryGrid::euroFromHistory(size_t i, QString& cell)
 
 void EntryGrid::amountKey(size_t i, int column, bool backward)
 {
+    const StoredBalanceKept kept(*this);
     PostingLine& line = Line(i);
     const bool dc = grid_.debitCredit;
     QString& cell = column == 2 ? line.colMt2 : line.colMt;

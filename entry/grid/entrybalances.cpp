@@ -7,6 +7,8 @@
 #include "core/settings/programini.h"
 #include "entry/grid/gridrows.h"
 
+#include <algorithm>
+
 namespace kvb {
 
 namespace {
@@ -49,15 +51,64 @@ double EntryGrid::GetJlMvt(const QString& journal) const
     return total;
 }
 
+EntryGrid::StoredBalanceKept::StoredBalanceKept(EntryGrid& grid) : grid_(grid), outermost_(!grid.keepStoredBalances_)
+{
+    grid_.keepStoredBalances_ = true;
+}
+
+EntryGrid::StoredBalanceKept::~StoredBalanceKept()
+{
+    if (!outermost_)
+        return;
+    grid_.keepStoredBalances_ = false;
+    grid_.storedBalances_.clear();
+}
+
+EntryGrid::StoredBalance EntryGrid::storedBalance(qint32 num, bool journal, bool withAdvance) const
+{
+    const auto kept = std::find_if(storedBalances_.begin(), storedBalances_.end(), [&](const StoredBalance& stored) {
+        return stored.num == num && stored.journal == journal;
+    });
+    StoredBalance read;
+    if (kept != storedBalances_.end()) {
+        read = *kept;
+    } else {
+        read.num = num;
+        read.journal = journal;
+        QString code;
+        read.found = entrybalancesRow(num, read.credit, read.debit, code);
+        read.code = code.toInt();
+        if (read.found)
+            read.held = journal ? GridSum(QStringLiteral("SELECT SUM(MT) AS [TOT] FROM ECR WHERE NUMJRL=? AND AVANCE=2"),
+                                          {read.code})
+                                : GridSum(QStringLiteral("SELECT SUM(MT) AS [TOT] FROM ECR WHERE NUMCPT=? AND NOECR>800000"),
+                                          {num});
+    }
+    if (read.found && !read.advanceRead && (withAdvance || !journal)) {
+        read.advance = journal ? GridSum(QStringLiteral("SELECT SUM(MT) AS [TOT] FROM ECR WHERE AVANCE=9 AND NUMJRL=?"),
+                                         {read.code})
+                               : GridSum(QStringLiteral("SELECT SUM(MT) AS [TOT] FROM ECR WHERE AVANCE=9 AND NOT "
+                                                        "NOECR>800000 AND NUMCPT=?"),
+                                         {num});
+        read.advanceRead = true;
+    }
+    if (keepStoredBalances_) {
+        if (kept != storedBalances_.end())
+            *kept = read;
+        else
+            storedBalances_.push_back(read);
+    }
+    return read;
+}
+
 BalanceTexts EntryGrid::FSaisieCalculSoldeCpt2(qint32 num, long fin, bool withAdvance) const
 {
     BalanceTexts out;
-    double credit = 0, debit = 0;
-    QString journal;
-    out.found = entrybalancesRow(num, credit, debit, journal);
+    const StoredBalance stored = storedBalance(num, false, withAdvance);
+    out.found = stored.found;
     if (!out.found)
         return out;
-    double balance = credit - debit;
+    double balance = stored.credit - stored.debit;
     double typedHeld = 0;
     for (long i = 0; i <= fin && size_t(i) < LineCount(); ++i) {
         if (Line(size_t(i)).numCpt != num)
@@ -66,11 +117,10 @@ BalanceTexts EntryGrid::FSaisieCalculSoldeCpt2(qint32 num, long fin, bool withAd
         if (SasShown(size_t(i)))
             typedHeld += myValMt(size_t(i));
     }
-    const double advance = GridSum(
-        QStringLiteral("SELECT SUM(MT) AS [TOT] FROM ECR WHERE AVANCE=9 AND NOT NOECR>800000 AND NUMCPT=?"), {num});
+    const double advance = stored.advance;
     if (withAdvance)
         balance += advance;
-    const double held = GridSum(QStringLiteral("SELECT SUM(MT) AS [TOT] FROM ECR WHERE NUMCPT=? AND NOECR>800000"), {num});
+    const double held = stored.held;
     const bool dc = grid_.debitCredit;
     double sas = 0;
     if (typedHeld + held != 0) {
@@ -99,26 +149,23 @@ BalanceTexts EntryGrid::FSaisieCalculSoldeCpt2(qint32 num, long fin, bool withAd
 BalanceTexts EntryGrid::FSaisieCalculSoldeJl2(qint32 num, long fin, bool withAdvance) const
 {
     BalanceTexts out;
-    double credit = 0, debit = 0;
-    QString journal;
-    out.found = entrybalancesRow(num, credit, debit, journal);
+    const StoredBalance stored = storedBalance(num, true, withAdvance);
+    out.found = stored.found;
     if (!out.found)
         return out;
-    double balance = debit - credit;
+    double balance = stored.debit - stored.credit;
     for (long i = 0; i <= fin && size_t(i) < LineCount(); ++i) {
         if (Line(size_t(i)).numJl == num)
             balance += myValMt(size_t(i));
     }
-    const qint32 code = journal.toInt();
-    const double held = GridSum(QStringLiteral("SELECT SUM(MT) AS [TOT] FROM ECR WHERE NUMJRL=? AND AVANCE=2"), {code});
-    if (held != 0) {
+    if (stored.held != 0) {
         out.caption = QStringLiteral("Solde prévu :");
-        balance += held;
+        balance += stored.held;
     } else {
         out.caption = QStringLiteral("Solde :");
     }
     if (withAdvance)
-        balance += GridSum(QStringLiteral("SELECT SUM(MT) AS [TOT] FROM ECR WHERE AVANCE=9 AND NUMJRL=?"), {code});
+        balance += stored.advance;
     out.value = GridAmountShown(GridRound(balance), grid_.debitCredit);
     return out;
 }

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace kvb {
 
@@ -266,6 +267,34 @@ private:
     QString lineLimitMessage() const;
     QString accountCodeOf(qint32 num) const;
 
+    // What the file holds of an account's or a journal's balance: its row's totals, its held lines
+    // and its advance lines (a journal's read only when asked for).
+    struct StoredBalance {
+        qint32 num = 0;
+        bool journal = false;
+        bool found = false;
+        qint32 code = 0; // a journal's code, which its lines carry
+        double credit = 0;
+        double debit = 0;
+        double held = 0;
+        bool advanceRead = false;
+        double advance = 0;
+    };
+    StoredBalance storedBalance(qint32 num, bool journal, bool withAdvance) const;
+    // While an amount is checked, each account's and journal's stored balance is read once: its
+    // checks, warnings and the panel ask for it several times, with at most a message box in between.
+    class StoredBalanceKept {
+    public:
+        explicit StoredBalanceKept(EntryGrid& grid);
+        ~StoredBalanceKept();
+        StoredBalanceKept(const StoredBalanceKept&) = delete;
+        StoredBalanceKept& operator=(const StoredBalanceKept&) = delete;
+
+    private:
+        EntryGrid& grid_;
+        bool outermost_;
+    };
+
     EntryGridHooks hooks_;
     PostingGrid grid_;
     size_t focusLine_ = 0;
@@ -285,6 +314,8 @@ private:
     // The account whose open tasks the account check has just put in the panel, while the focus
     // move after it runs: that move shows them without reading them again (0: none).
     qint32 tasksJustShown_ = 0;
+    bool keepStoredBalances_ = false;
+    mutable std::vector<StoredBalance> storedBalances_;
     QStringList shown_;
     std::map<QString, double> bankSeen_; // per bank journal, its lines up to two days before the day
     std::map<int, QStringList> managementCodes_; // per management, its codes, read once per window

@@ -50,9 +50,19 @@ DayStartWrites DecideDayStart(const QString& chosenDate, const QString& accounti
 
 QString StaleReconciliationJournals(const QString& dcnJournal, const QString& officeJournal, const QDate& accountingDate)
 {
+    // A code left empty names no journal: it would take every account without a journal.
+    QList<platform::Variant> codes;
+    for (const QString& code : {dcnJournal, officeJournal}) {
+        if (!code.trimmed().isEmpty())
+            codes.append(code);
+    }
+    if (codes.isEmpty())
+        return QString();
     platform::db::Database db = MainDb();
     platform::db::Recordset journals = db.OpenRecordset(
-        QStringLiteral("SELECT * FROM CPT WHERE JL=? OR JL=? ORDER BY JL"), 4, {dcnJournal, officeJournal});
+        codes.size() == 1 ? QStringLiteral("SELECT * FROM CPT WHERE JL=? ORDER BY JL")
+                          : QStringLiteral("SELECT * FROM CPT WHERE JL=? OR JL=? ORDER BY JL"),
+        4, codes);
     QString list;
     for (; !journals.Eof(); journals.MoveNext()) {
         const QString account = platform::CStr(journals.Value(u"NCPT"));

@@ -11,6 +11,7 @@
 #include "core/users/accessrights.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/variant/conversions.h"
+#include "core/ui/forms/controls/stylesheet.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -77,7 +78,7 @@ void FCpt::lockBankBoxes(bool locked, bool browsing)
         if (!rentWindow_ && tag == QLatin1String("BQ_SAISIE"))
             continue;
         box.setReadOnly(locked);
-        box.setStyleSheet(browsing ? QStringLiteral("color: black; background: palette(window);")
+        SetStyleSheet(box, browsing ? QStringLiteral("color: black; background: palette(window);")
                           : locked ? QStringLiteral("color: grey; background: white;")
                                    : QString());
     }

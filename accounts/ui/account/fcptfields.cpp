@@ -20,6 +20,7 @@
 #include "core/users/techintervention.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/variant/conversions.h"
+#include "core/ui/forms/controls/stylesheet.h"
 
 #include <algorithm>
 #include <QGridLayout>
@@ -49,7 +50,7 @@ bool fcptWidthFreeBox(const QString& tag, bool rentWindow)
 void fcptGreyCaption(QLabel* caption, bool grey)
 {
     if (caption != nullptr)
-        caption->setStyleSheet(grey ? QStringLiteral("color: grey;") : QString());
+        SetStyleSheet(*caption, grey ? QStringLiteral("color: grey;") : QString());
 }
 
 const char* const fcptRateTags[] = {"PROP_HONOLOYER", "PROP_HONODB", "PROP_HONOTA", "PROP_HONOCH", "PROP_HONOTFL", "PROP_HONOOM"};

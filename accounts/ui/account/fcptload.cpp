@@ -26,6 +26,7 @@
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/format/format.h"
 #include "platform/uiservices/twips.h"
+#include "core/ui/forms/controls/stylesheet.h"
 
 namespace kvb {
 
@@ -203,7 +204,7 @@ void FCpt::LoadCptFiche()
             box.setEnabled(false);
         } else if (tag.startsWith(QLatin1String("BQ"))) {
             box.setReadOnly(bankLocked);
-            box.setStyleSheet(bankLocked ? QStringLiteral("color: grey; background: white;") : QString());
+            SetStyleSheet(box, bankLocked ? QStringLiteral("color: grey; background: white;") : QString());
         }
     }
     bankLocked_ = bankLocked;
@@ -321,7 +322,7 @@ void FCpt::loadRentRates()
     const int fees = Combo3[2].currentIndex();
     QLineEdit* all = Text1Box(QStringLiteral("PROP_HONOTOUT"));
     all->setEnabled(fees == 1);
-    CaptionOf(all)->setStyleSheet(fees == 1 ? QString() : QStringLiteral("color: grey;"));
+    SetStyleSheet(*CaptionOf(all), fees == 1 ? QString() : QStringLiteral("color: grey;"));
     if (platform::Val(all->text()) > 0 || fees == 0) {
         for (const char* tag : {"PROP_HONOLOYER", "PROP_HONODB", "PROP_HONOTA", "PROP_HONOCH", "PROP_HONOOM", "PROP_HONOTFL"})
             Text1Box(QString::fromLatin1(tag))->clear();
@@ -530,7 +531,7 @@ void FCpt::loadFormerCdcReference()
     if (QLineEdit* current = Text1Box(QStringLiteral("JFC_PAYS")))
         current->setEnabled(platform::CDbl(GetField(cptRs, QStringLiteral("REFCDC_NONMODIF"))) != 1);
     mark.setMinimumWidth(0);
-    mark.setStyleSheet(QString());
+    SetStyleSheet(mark, QString());
     if (!reference.isEmpty()) {
         mark.setText(QStringLiteral("Anc. réf."));
         former.show();
@@ -538,7 +539,7 @@ void FCpt::loadFormerCdcReference()
     } else if (platform::CDbl(GetField(cptRs, QStringLiteral("NV_DO"))) != 0) {
         mark.setText(QStringLiteral("(nouveau DO)"));
         mark.setMinimumWidth(platform::ui::TwipsToPixelsX(1500));
-        mark.setStyleSheet(QStringLiteral("color: grey;"));
+        SetStyleSheet(mark, QStringLiteral("color: grey;"));
         former.hide();
         mark.show();
     } else {

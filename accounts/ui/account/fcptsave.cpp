@@ -17,6 +17,7 @@
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/format/format.h"
+#include "core/ui/forms/controls/stylesheet.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -46,7 +47,7 @@ void FCpt::setTitleState(TitleState state)
     const QString colour = state == TitleState::New      ? QStringLiteral("rgb(0, 0, 0)")
                            : state == TitleState::Loaded ? QStringLiteral("rgb(128, 128, 128)")
                                                          : QStringLiteral("rgb(70, 70, 70)");
-    Text1[1].setStyleSheet(QStringLiteral("color: ") + colour + u';');
+    SetStyleSheet(Text1[1], QStringLiteral("color: ") + colour + u';');
 }
 
 void FCpt::enableTabsBeyondFirst(bool enabled)

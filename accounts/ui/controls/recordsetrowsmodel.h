@@ -50,7 +50,8 @@ protected:
         if (!rs_.isNothing() && !rs_.Eof()) {
             rs_.MoveLast();
             total_ = rs_.RecordCount();
-            rs_.MoveFirst();
+            // Back on the first row by position: the rows the opening read serve the first page.
+            rs_.SetAbsolutePosition(0);
         }
         endResetModel();
     }

@@ -3,6 +3,7 @@
 #include "accounts/bank/ribhistory.h"
 #include "core/users/accessrights.h"
 #include "platform/uiservices/dialogservice.h"
+#include "core/ui/forms/controls/stylesheet.h"
 
 #include <QEvent>
 
@@ -38,9 +39,9 @@ RibLinkRow::RibLinkRow(QWidget& parent, platform::ui::ControlArray<QRadioButton>
 
 void RibLinkRow::SetLink(QLabel& link, bool active, bool hovered)
 {
-    link.setStyleSheet(!active   ? QStringLiteral("color: grey; text-decoration: underline;")
-                       : hovered ? QStringLiteral("color: magenta; text-decoration: underline;")
-                                 : QStringLiteral("color: #3399ff; text-decoration: underline;"));
+    SetStyleSheet(link, !active   ? QStringLiteral("color: grey; text-decoration: underline;")
+                        : hovered ? QStringLiteral("color: magenta; text-decoration: underline;")
+                                  : QStringLiteral("color: #3399ff; text-decoration: underline;"));
     link.setProperty("kvbActive", active);
 }
 

@@ -186,6 +186,12 @@ void RecordsetState::ListUpTo(qint64 key)
     }
 }
 
+bool RecordsetState::BlockFresh() const
+{
+    return blockFirst >= 0 && blockGeneration == Live().generation()
+           && std::chrono::steady_clock::now() - blockTime < kReadAheadLifetime;
+}
+
 bool RecordsetState::BlockHolds(qsizetype position) const
 {
     return blockFirst >= 0 && position >= blockFirst && position < blockFirst + qsizetype(blockKeys.size())

@@ -37,6 +37,12 @@ void RecordsetState::LeaveEdit()
 
 void RecordsetState::MoveTo(qsizetype position, int direction, bool scan)
 {
+    if (LandAt(position, direction) && keyed)
+        UseBlockRow(pos, direction < 0 ? -1 : 1, scan);
+}
+
+bool RecordsetState::LandAt(qsizetype position, int direction)
+{
     LeaveEdit();
     currentDeleted = false;
     currentRow = -1;
@@ -54,13 +60,12 @@ void RecordsetState::MoveTo(qsizetype position, int direction, bool scan)
         eof = position >= size || empty;
         if (position >= size)
             visitedAll = true;
-        return;
+        return false;
     }
     pos = position;
     bof = eof = false;
     visitedEnd = std::max(visitedEnd, pos + 1);
-    if (keyed)
-        UseBlockRow(pos, step, scan);
+    return true;
 }
 
 void RecordsetState::MoveFirst()
@@ -89,8 +94,11 @@ void RecordsetState::MoveLast()
         RaiseJet(jeterr::NoCurrentRecord);
     visitedAll = true;
     pos = Size();
-    blockFirst = -1;
-    MoveTo(Size() - 1, -1);
+    // Most callers move last for the count: the last row's values are read when first asked for,
+    // and the rows read ahead stay for the moves that follow while they are fresh.
+    if (!BlockFresh())
+        blockFirst = -1;
+    LandAt(Size() - 1, -1);
 }
 
 void RecordsetState::MoveBy(qint64 rows)

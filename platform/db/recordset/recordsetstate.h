@@ -190,6 +190,8 @@ struct RecordsetState : std::enable_shared_from_this<RecordsetState> {
     // Skips deleted rows in that direction. A scan reads the rows ahead in one go; a jump
     // (Find, bookmark, absolute position) reads the one row it lands on.
     void MoveTo(qsizetype position, int direction, bool scan = true);
+    // MoveTo without reading the row's values; false when it lands before or after the rows.
+    bool LandAt(qsizetype position, int direction);
     void MoveFirst();
     void MoveLast();
     void MoveBy(qint64 rows);
@@ -220,6 +222,8 @@ struct RecordsetState : std::enable_shared_from_this<RecordsetState> {
     void FetchBlock(qsizetype position, int direction);
     void FetchKeys(const std::vector<qint64>& wanted, qsizetype first);
     bool BlockHolds(qsizetype position) const;
+    // The rows read ahead are recent and this connection wrote nothing since.
+    bool BlockFresh() const;
     // Makes a row already read (by Seek or Find) the current one, at its position.
     void LandOn(qsizetype position, RowStore&& row);
     void UseBlockRow(qsizetype position, int direction, bool scan);

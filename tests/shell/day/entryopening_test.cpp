@@ -98,4 +98,15 @@ TEST_F(ReconciliationReminder, JournalsLeftFifteenDaysAreListed)
     EXPECT_EQ(kvb::ReconciliationReminderTitle("17/03/2026"), "Avant d'ouvrir la journée du 17/03/2026");
 }
 
+TEST_F(ReconciliationReminder, AnOfficeWithoutTheJournalsSetListsNoAccountWithoutJournal)
+{
+    journal("12", "51210000", "BANQUE CDC");
+    const qint32 client = addAccount("4110", "000123", "DUPONT");
+    db.Execute("UPDATE CPT SET JL='' WHERE NUM=?", {client});
+    imported("", 1, QDate(2026, 1, 2));
+    imported("12", 2, QDate(2026, 1, 2));
+    EXPECT_EQ(kvb::StaleReconciliationJournals("", "", QDate(2026, 3, 17)), "");
+    EXPECT_EQ(kvb::StaleReconciliationJournals("12", "", QDate(2026, 3, 17)), "\r\n12 - BANQUE CDC");
+}
+
 } // namespace
