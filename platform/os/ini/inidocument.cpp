@@ -139,8 +139,13 @@ QHash<QString, QHash<QString, QString>> IniDocument::allValues() const
             continue;
         }
         const QStringView name = iniKeyName(trimmed);
-        if (section != nullptr && !name.isEmpty() && !section->contains(name.toString().toUpper()))
-            section->insert(name.toString().toUpper(), iniRawValue(trimmed));
+        if (section == nullptr || name.isEmpty())
+            continue;
+        // The first value of a key holds: one look-up, the slot filled only when it is new.
+        const qsizetype known = section->size();
+        QString& value = (*section)[name.toString().toUpper()];
+        if (section->size() != known)
+            value = iniRawValue(trimmed);
     }
     return values;
 }
