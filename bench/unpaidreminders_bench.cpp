@@ -205,9 +205,9 @@ void BM_Pain_Plain(benchmark::State& state)
 
 BENCHMARK(BM_Unpaid_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Unpaid_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_Pain_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_PainXml_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_Pain_Plain)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_Pain_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_PainXml_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_Pain_Plain)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 } // namespace
 

@@ -188,7 +188,7 @@ PainRequestRead ReadPainRequest(const QString& path)
         return read;
     // A count beyond the sections present stops at the first missing one, whatever its size.
     for (qint64 n = 1; n <= count; ++n) {
-        const auto section = sections.constFind(QStringLiteral("TRANSACTION%1").arg(n));
+        const auto section = sections.constFind(QStringLiteral("TRANSACTION") + QString::number(n));
         if (section == sections.constEnd()) {
             read.error = QStringLiteral("Le prélèvement n° %1 est absent du fichier de demande.").arg(n);
             return read;
