@@ -1,23 +1,29 @@
 // The EDI history's search over 100,000 processed transfers (a beneficiary's part, the executed
 // state, the window's lower date bound: the count then every row of the grid), and the notice of
-// a transfer of 200 beneficiaries drawn into a print job; beside raw SQLite running the same
-// queries.
+// a transfer of 200 beneficiaries drawn into a print job, then played to a PDF; beside raw SQLite
+// running the same queries, and for the PDF beside those reads followed by the notice's own
+// texts, fonts, frames and lines drawn with plain QPainter into a PDF writer set up as the engine's.
 #include "bench/benchaccounts.h"
 #include "bench/benchlinesyear.h"
 #include "bench/benchrunner.h"
+#include "bench/plainpdf.h"
 #include "bench/rawsqlite.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "platform/db/files/database.h"
 #include "platform/db/jet/jetsql.h"
 #include "platform/os/paths/programfolders.h"
+#include "print/job/format/printjobplayer.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
+#include "print/output/pdfoutput.h"
+#include "print/render/printfonts.h"
 #include "shell/startup/programservices.h"
 #include "transfers/history/historysearch.h"
 #include "transfers/notices/noticeprint.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -157,38 +163,185 @@ void BM_ListNotice_Layer(benchmark::State& state)
 }
 
 // The same reads: the head, the transfer's rows, each row's debited account and the journal's.
+class NoticeReads {
+public:
+    NoticeReads() : raw_(kvbbench::OpenRaw(Year().path))
+    {
+        sqlite3_prepare_v2(raw_, "SELECT * FROM VRTVALID WHERE NOEDI=999999 AND INDICE=1", -1, &head_, nullptr);
+        sqlite3_prepare_v2(raw_, "SELECT * FROM VRTVALID WHERE PIECE='E0999999' ORDER BY NUM", -1, &rows_, nullptr);
+        sqlite3_prepare_v2(raw_, "SELECT * FROM CPT WHERE NUM=?", -1, &account_, nullptr);
+        sqlite3_prepare_v2(raw_, "SELECT * FROM CPT WHERE JL='12'", -1, &journal_, nullptr);
+    }
+    ~NoticeReads()
+    {
+        for (sqlite3_stmt* statement : {head_, rows_, account_, journal_})
+            sqlite3_finalize(statement);
+        sqlite3_close(raw_);
+    }
+    NoticeReads(const NoticeReads&) = delete;
+    NoticeReads& operator=(const NoticeReads&) = delete;
+
+    double Read()
+    {
+        double sum = kvbbench::ReadRaw(head_);
+        while (sqlite3_step(rows_) == SQLITE_ROW) {
+            for (int column = 0; column < sqlite3_column_count(rows_); ++column)
+                sum += sqlite3_column_bytes(rows_, column);
+            sqlite3_bind_int(account_, 1, sqlite3_column_int(rows_, 0));
+            sum += kvbbench::ReadRaw(account_);
+        }
+        sqlite3_reset(rows_);
+        return sum + kvbbench::ReadRaw(journal_);
+    }
+
+private:
+    sqlite3* raw_;
+    sqlite3_stmt* head_ = nullptr;
+    sqlite3_stmt* rows_ = nullptr;
+    sqlite3_stmt* account_ = nullptr;
+    sqlite3_stmt* journal_ = nullptr;
+};
+
 void BM_ListNotice_Raw(benchmark::State& state)
 {
-    sqlite3* raw = kvbbench::OpenRaw(Year().path);
-    sqlite3_stmt* head = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT * FROM VRTVALID WHERE NOEDI=999999 AND INDICE=1", -1, &head, nullptr);
-    sqlite3_stmt* rows = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT * FROM VRTVALID WHERE PIECE='E0999999' ORDER BY NUM", -1, &rows, nullptr);
-    sqlite3_stmt* account = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT * FROM CPT WHERE NUM=?", -1, &account, nullptr);
-    sqlite3_stmt* journal = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT * FROM CPT WHERE JL='12'", -1, &journal, nullptr);
+    NoticeReads reads;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reads.Read());
+}
+
+QString NoticePdf(const char* name)
+{
+    return kvbbench::BenchFolder().filePath(QString::fromLatin1(name));
+}
+
+// The notice written into a job and played to a PDF by the engine.
+void BM_ListNoticePdf_Layer(benchmark::State& state)
+{
+    Opened opened;
+    const qint32 head = qint32(
+        opened.db.OpenRecordset(QStringLiteral("SELECT NUM FROM VRTVALID WHERE NOEDI=? AND INDICE=1"), 0, {kListEdi}).Value(0).number());
     for (auto _ : state) {
-        double sum = kvbbench::ReadRaw(head);
-        while (sqlite3_step(rows) == SQLITE_ROW) {
-            for (int column = 0; column < sqlite3_column_count(rows); ++column)
-                sum += sqlite3_column_bytes(rows, column);
-            sqlite3_bind_int(account, 1, sqlite3_column_int(rows, 0));
-            sum += kvbbench::ReadRaw(account);
-        }
-        sqlite3_reset(rows);
-        sum += kvbbench::ReadRaw(journal);
-        benchmark::DoNotOptimize(sum);
+        kvb::OpenPrintJob(QStringLiteral("Avis d'opéré CDCNet-EDI"));
+        qint16 pages = 0;
+        kvb::PrintAvisOpere(kvb::TransferDocKind::Notice, QStringLiteral("VRTVALID"), head, pages);
+        kvb::ClosePrintJob();
+        kvb::WritePrintJobPdf(NoticePdf("notice.pdf"), true, 0, 0);
     }
-    for (sqlite3_stmt* statement : {head, rows, account, journal})
-        sqlite3_finalize(statement);
-    sqlite3_close(raw);
+}
+
+// What the notice draws, page by page, as plain QPainter takes it: taken once from the program's
+// own job, so that the plain side draws the very same texts, fonts, frames and lines.
+struct PlainDrawing {
+    enum Kind { Page, Text, Frame, Font, Line };
+    Kind kind;
+    QRect rect;
+    QString text;
+    int flags = 0;
+    QFont font;
+};
+
+class NoticeDrawings : public kvb::PrintJobSink {
+public:
+    std::vector<PlainDrawing> drawings;
+    int others = 0;
+
+    void beginPage(qint16) override { drawings.push_back({PlainDrawing::Page, {}, {}, 0, {}}); }
+    void text(const kvb::PrintJobRect& r, const QString& text, qint32 flags) override
+    {
+        const int align = (flags & 3) == kvb::PrintJobAlign::Centre ? Qt::AlignHCenter
+                          : (flags & 3) == kvb::PrintJobAlign::Right ? Qt::AlignRight
+                                                                      : Qt::AlignLeft;
+        const int wrap = (flags & kvb::PrintJobAlign::WordWrap) ? Qt::TextWordWrap : Qt::TextSingleLine;
+        drawings.push_back({PlainDrawing::Text, kvbbench::PlainPdfRect(r.Left, r.Top, r.Right, r.Bottom), text,
+                            align | wrap | Qt::AlignVCenter, {}});
+    }
+    void frame(const kvb::PrintJobRect& r) override
+    {
+        drawings.push_back({PlainDrawing::Frame, kvbbench::PlainPdfRect(r.Left, r.Top, r.Right, r.Bottom), {}, 0, {}});
+    }
+    void font(const QString& name, qint32 size, bool bold, bool italic, bool underline) override
+    {
+        QFont font(name);
+        font.setPointSize(size);
+        font.setBold(bold);
+        font.setItalic(italic);
+        font.setUnderline(underline);
+        drawings.push_back({PlainDrawing::Font, {}, {}, 0, font});
+    }
+    void line(qint32 x1, qint32 y1, qint32 x2, qint32 y2) override
+    {
+        drawings.push_back({PlainDrawing::Line, kvbbench::PlainPdfRect(x1, y1, x2, y2), {}, 0, {}});
+    }
+    void otherRecord(const kvb::PrintJobRecord&) override { ++others; }
+};
+
+const NoticeDrawings& Drawings()
+{
+    static const NoticeDrawings drawings = [] {
+        Opened opened;
+        const qint32 head = qint32(
+            opened.db.OpenRecordset(QStringLiteral("SELECT NUM FROM VRTVALID WHERE NOEDI=? AND INDICE=1"), 0, {kListEdi}).Value(0).number());
+        kvb::OpenPrintJob(QStringLiteral("Avis d'opéré CDCNet-EDI"));
+        qint16 pages = 0;
+        kvb::PrintAvisOpere(kvb::TransferDocKind::Notice, QStringLiteral("VRTVALID"), head, pages);
+        kvb::ClosePrintJob();
+        NoticeDrawings made;
+        kvb::PrintJobReader reader(kvb::PrintJobEngine().JobPath);
+        for (int page = 1; page <= reader.header().PageCount; ++page) {
+            made.beginPage(qint16(page));
+            for (const kvb::PrintJobRecord& record : reader.page(page))
+                made.record(record);
+        }
+        return made;
+    }();
+    return drawings;
+}
+
+// The same reads, then the notice's drawings by plain QPainter into a PDF writer set up as the
+// engine's.
+void BM_ListNoticePdf_Raw(benchmark::State& state)
+{
+    const NoticeDrawings& drawings = Drawings();
+    if (drawings.others > 0)
+        state.SkipWithError("the notice draws records the plain side does not");
+    NoticeReads reads;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(reads.Read());
+        QPdfWriter writer(NoticePdf("plainnotice.pdf"));
+        kvbbench::SetUpPlainPdf(writer);
+        QPainter painter(&writer);
+        bool first = true;
+        for (const PlainDrawing& d : drawings.drawings) {
+            switch (d.kind) {
+            case PlainDrawing::Page:
+                if (!first)
+                    writer.newPage();
+                first = false;
+                break;
+            case PlainDrawing::Text: painter.drawText(d.rect, d.flags, d.text); break;
+            case PlainDrawing::Frame: painter.drawRect(d.rect); break;
+            case PlainDrawing::Font: painter.setFont(d.font); break;
+            case PlainDrawing::Line: painter.drawLine(d.rect.topLeft(), d.rect.topLeft() + QPoint(d.rect.width(), d.rect.height())); break;
+            }
+        }
+        painter.end();
+    }
+    int texts = 0;
+    int pages = 0;
+    for (const PlainDrawing& d : drawings.drawings) {
+        texts += d.kind == PlainDrawing::Text;
+        pages += d.kind == PlainDrawing::Page;
+    }
+    state.counters["texts"] = texts;
+    state.counters["pages"] = pages;
 }
 
 BENCHMARK(BM_HistorySearch_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_HistorySearch_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_ListNotice_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_ListNotice_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_ListNoticePdf_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_ListNoticePdf_Raw)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 } // namespace
 
@@ -201,7 +354,10 @@ int main(int argc, char** argv)
     platform::ProgramFolders::setWork(kvbbench::BenchFolder().filePath(QStringLiteral("work")));
     QDir().mkpath(kvbbench::BenchFolder().filePath(QStringLiteral("work")));
     kvb::InitPrintJobPaths();
+    kvb::InstallPrintFonts();
     return kvbbench::RunComparisons(argc, argv,
                                     {{"history search, 100,000 transfers", "BM_HistorySearch_Layer", "BM_HistorySearch_Raw"},
-                                     {"notice of 200 beneficiaries", "BM_ListNotice_Layer", "BM_ListNotice_Raw"}});
+                                     {"notice of 200 beneficiaries", "BM_ListNotice_Layer", "BM_ListNotice_Raw"},
+                                     {"the notice played to a PDF, beside the reads drawn by QPainter", "BM_ListNoticePdf_Layer",
+                                      "BM_ListNoticePdf_Raw"}});
 }

@@ -1,8 +1,9 @@
 // The unpaid-rent reminder list over 5,000 leases with twelve call lines each (nine paid), in a
 // year of 1,000,000 entry lines, beside raw SQLite doing the same reads; and 5,000 SEPA debits
-// turned into the XML message, beside a plain write of a text of the same debits.
+// turned into the XML messages, beside the same request read, checked and written plainly.
 #include "bench/benchrunner.h"
 #include "bench/benchaccounts.h"
+#include "bench/plainpain.h"
 #include "bench/rawsqlite.h"
 #include "core/ini/exeexchangefile.h"
 #include "core/records/year/maindb.h"
@@ -17,6 +18,7 @@
 #include "shell/startup/programservices.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -168,32 +170,44 @@ void BM_PainXml_Layer(benchmark::State& state)
     }
 }
 
-// The same debits written as plain text: one formatted line each, the file written once.
+// The same request made plainly (bench/plainpain.h): read once, decoded, the same checks of the
+// IBANs and BICs, the same XML files written, the answer written at once into the exchange file.
+// The files are checked against the program's own, made at the same instant, once timing is over.
 void BM_Pain_Plain(benchmark::State& state)
 {
-    const QByteArray path = QFile::encodeName(kvbbench::BenchFolder().filePath("PLAIN.TXT"));
+    const QString folder = kvbbench::BenchFolder().filePath("plain/");
+    QDir().mkpath(folder);
+    const QDateTime created = QDateTime::currentDateTime();
+    const std::string createdText = created.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toStdString();
+    std::vector<kvbbench::PlainPainFile> files;
     for (auto _ : state) {
-        std::string text;
-        char line[512];
-        for (int n = 1; n <= kLeases; ++n) {
-            const int size = std::snprintf(line, sizeof line,
-                                           "<DrctDbtTxInf><EndToEndId>PRLVT L%06d/%06d - LOYER 06/2026</EndToEndId><InstdAmt>1234.56</InstdAmt>"
-                                           "<MndtId>RUM%06d</MndtId><DtOfSgntr>2024-01-15</DtOfSgntr><BIC>COBADEFFXXX</BIC><Nm>LOCATAIRE %d</Nm>"
-                                           "<IBAN>DE89370400440532013000</IBAN></DrctDbtTxInf>\n",
-                                           n, n, n, n);
-            text.append(line, size_t(size));
+        files = kvbbench::PlainPain(RequestPath(), createdText);
+        std::string answer = "[FILES]\r\nCOUNT=" + std::to_string(files.size()) + "\r\n";
+        for (size_t i = 0; i < files.size(); ++i) {
+            const QByteArray path = QFile::encodeName(folder + QString::fromStdString(files[i].name));
+            FILE* out = std::fopen(path.constData(), "wb");
+            std::fwrite(files[i].xml.data(), 1, files[i].xml.size(), out);
+            std::fclose(out);
+            answer += "FILE" + std::to_string(i + 1) + "=" + path.toStdString() + "\r\n";
         }
-        FILE* out = std::fopen(path.constData(), "wb");
-        std::fwrite(text.data(), 1, text.size(), out);
+        answer += "[EXE]\r\nEXEERR=\r\nEXERESULT=OK\r\n";
+        FILE* out = std::fopen(QFile::encodeName(folder + "RURUDA.TXT").constData(), "wb");
+        std::fwrite(answer.data(), 1, answer.size(), out);
         std::fclose(out);
     }
+    const std::vector<kvb::PainXmlFile> program = kvb::PainXmlFiles(kvb::ReadPainRequest(RequestPath()).request, created);
+    bool same = program.size() == files.size();
+    for (size_t i = 0; same && i < files.size(); ++i)
+        same = kvb::PainXmlFileName(program[i].marker).toStdString() == files[i].name && program[i].xml.toStdString() == files[i].xml;
+    if (!same)
+        state.SkipWithError("the plain side's files differ from the program's");
 }
 
 BENCHMARK(BM_Unpaid_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Unpaid_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_Pain_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_PainXml_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_Pain_Plain)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_Pain_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_PainXml_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_Pain_Plain)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 } // namespace
 

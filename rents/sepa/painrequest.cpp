@@ -63,34 +63,35 @@ QString painNamed(int n, const QHash<QString, QString>& values)
 
 QString painReadTransaction(int n, const QHash<QString, QString>& values, PainTransaction& out)
 {
-    const QString named = painNamed(n, values);
+    // The debit is named only when it is refused: thousands of sound ones need no message.
+    const auto refused = [&](const QString& why) { return painNamed(n, values) + why; };
     out.seqTp = values.value(QStringLiteral("SEQTP")).trimmed().toUpper();
     if (out.seqTp != QLatin1String("FRST") && out.seqTp != QLatin1String("RCUR"))
-        return named + QStringLiteral("le type de séquence doit être FRST ou RCUR.");
+        return refused(QStringLiteral("le type de séquence doit être FRST ou RCUR."));
     out.pmtInfId = values.value(QStringLiteral("PMTINFID")).trimmed();
     if (SepaLatin(out.pmtInfId).isEmpty())
-        return named + QStringLiteral("la référence du prélèvement est absente.");
+        return refused(QStringLiteral("la référence du prélèvement est absente."));
     out.cents = PainAmountCents(values.value(QStringLiteral("MT")));
     if (out.cents < 1)
-        return named + QStringLiteral("le montant est invalide (de 0,01 à 999 999 999,99 euros).");
+        return refused(QStringLiteral("le montant est invalide (de 0,01 à 999 999 999,99 euros)."));
     out.date = painDate(values.value(QStringLiteral("DATE")));
     if (!out.date.isValid())
-        return named + QStringLiteral("la date de prélèvement est invalide.");
+        return refused(QStringLiteral("la date de prélèvement est invalide."));
     out.mandateId = painNoSpace(values.value(QStringLiteral("MANDAT_ID")));
     if (!painIdentifierValid(out.mandateId))
-        return named + QStringLiteral("la référence unique du mandat est invalide.");
+        return refused(QStringLiteral("la référence unique du mandat est invalide."));
     out.mandateDate = painDate(values.value(QStringLiteral("MANDAT_DATE")));
     if (!out.mandateDate.isValid())
-        return named + QStringLiteral("la date de signature du mandat est invalide.");
+        return refused(QStringLiteral("la date de signature du mandat est invalide."));
     out.holder = SepaLatin(values.value(QStringLiteral("TITULAIRE"))).left(70);
     if (out.holder.isEmpty())
-        return named + QStringLiteral("le titulaire du compte est absent.");
+        return refused(QStringLiteral("le titulaire du compte est absent."));
     out.iban = painCompact(values.value(QStringLiteral("IBAN")));
     if (!PainIbanValid(out.iban))
-        return named + QStringLiteral("l'IBAN est invalide.");
+        return refused(QStringLiteral("l'IBAN est invalide."));
     out.bic = painCompact(values.value(QStringLiteral("BIC")));
     if (!PainBicValid(out.bic))
-        return named + QStringLiteral("le BIC est invalide.");
+        return refused(QStringLiteral("le BIC est invalide."));
     return QString();
 }
 
@@ -187,7 +188,7 @@ PainRequestRead ReadPainRequest(const QString& path)
         return read;
     // A count beyond the sections present stops at the first missing one, whatever its size.
     for (qint64 n = 1; n <= count; ++n) {
-        const auto section = sections.constFind(QStringLiteral("TRANSACTION%1").arg(n));
+        const auto section = sections.constFind(QStringLiteral("TRANSACTION") + QString::number(n));
         if (section == sections.constEnd()) {
             read.error = QStringLiteral("Le prélèvement n° %1 est absent du fichier de demande.").arg(n);
             return read;

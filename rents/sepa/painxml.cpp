@@ -83,6 +83,16 @@ public:
     }
     void text(const char* name, const QString& value, const char* attribute = nullptr)
     {
+        if (isPlain(value)) {
+            startTag(name, attribute);
+            const qsizetype at = bytes_.size();
+            bytes_.resize(at + value.size());
+            char* out = bytes_.data() + at;
+            for (const QChar c : value)
+                *out++ = char(c.unicode());
+            endTag(name);
+            return;
+        }
         QByteArray bytes = value.toUtf8();
         if (bytes.contains('&') || bytes.contains('<') || bytes.contains('>'))
             bytes.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;");
@@ -96,7 +106,18 @@ public:
     QByteArray& bytes() { return bytes_; }
 
 private:
-    void element(const char* name, const char* value, qsizetype size, const char* attribute)
+    // The texts of a message are of the SEPA Latin set: plain ASCII without markup, copied as they
+    // are rather than through a UTF-8 copy of their own.
+    static bool isPlain(const QString& value)
+    {
+        for (const QChar c : value) {
+            if (c.unicode() >= 0x80 || c == u'&' || c == u'<' || c == u'>')
+                return false;
+        }
+        return true;
+    }
+
+    void startTag(const char* name, const char* attribute)
     {
         indent();
         bytes_ += '<';
@@ -104,16 +125,26 @@ private:
         if (attribute)
             bytes_ += attribute;
         bytes_ += '>';
-        bytes_.append(value, size);
+    }
+
+    void endTag(const char* name)
+    {
         bytes_ += "</";
         bytes_ += name;
         bytes_ += ">\n";
     }
 
+    void element(const char* name, const char* value, qsizetype size, const char* attribute)
+    {
+        startTag(name, attribute);
+        bytes_.append(value, size);
+        endTag(name);
+    }
+
     void indent()
     {
-        for (int i = 0; i < depth_; ++i)
-            bytes_ += "  ";
+        static constexpr char blanks[] = "                                        ";
+        bytes_.append(blanks, qMin<qsizetype>(2 * depth_, sizeof blanks - 1));
     }
 
     QByteArray bytes_;

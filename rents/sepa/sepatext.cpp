@@ -46,6 +46,8 @@ bool IsSepaLatinText(const QString& text)
 
 QString SepaLatin(const QString& text)
 {
+    if (IsSepaLatinText(text))
+        return text.simplified();
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {

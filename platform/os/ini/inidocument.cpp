@@ -131,6 +131,19 @@ QHash<QString, QHash<QString, QString>> IniDocument::allValues() const
 {
     QHash<QString, QHash<QString, QString>> values;
     QHash<QString, QString>* section = nullptr;
+    // Sections mostly repeat the same keys: a key spelt as one met before shares its upper-cased
+    // name instead of making it again.
+    QList<std::pair<QString, QString>> keyNames;
+    const auto upperKey = [&keyNames](QStringView name) {
+        for (const auto& [spelt, upper] : keyNames) {
+            if (spelt == name)
+                return upper;
+        }
+        QString upper = name.toString().toUpper();
+        if (keyNames.size() < 64)
+            keyNames.append({name.toString(), upper});
+        return upper;
+    };
     for (const QString& line : lines_) {
         const QStringView trimmed = QStringView(line).trimmed();
         if (iniIsSectionLine(trimmed)) {
@@ -139,8 +152,13 @@ QHash<QString, QHash<QString, QString>> IniDocument::allValues() const
             continue;
         }
         const QStringView name = iniKeyName(trimmed);
-        if (section != nullptr && !name.isEmpty() && !section->contains(name.toString().toUpper()))
-            section->insert(name.toString().toUpper(), iniRawValue(trimmed));
+        if (section == nullptr || name.isEmpty())
+            continue;
+        // The first value of a key holds: one look-up, the slot filled only when it is new.
+        const qsizetype known = section->size();
+        QString& value = (*section)[upperKey(name)];
+        if (section->size() != known)
+            value = iniRawValue(trimmed);
     }
     return values;
 }
