@@ -1,10 +1,12 @@
 // The upgrade steps 2 to 131 on an old year: a database made from the schema data as it stood at
 // version 1, holding 100,000 entry lines over 5,000 accounts, run
 // through the chain as the opener runs it, with a host that answers without a window; beside raw
-// SQLite copying the same two tables into the columns they gain (the least a rewrite costs).
+// SQLite running again every statement the chain ran (bench/statementreplay.h), and beside raw SQLite
+// copying the same two tables into the columns they gain (the least a rewrite costs).
 #include "accounts/entrynumbers/lastentryno.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
+#include "bench/statementreplay.h"
 #include "bench/upgradebench.h"
 #include "core/records/year/closemaindb.h"
 #include "core/records/year/maindb.h"
@@ -33,6 +35,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
 #include <sqlite3.h>
 
 namespace db = platform::db;
@@ -109,28 +112,64 @@ kvb::UpgradeStepTable EarlySteps()
     return steps;
 }
 
+// The chain run once on a fresh copy of the old year: begin and end mark the chain itself, the
+// copy and the opening before it and the closing after it left out. False when the chain did not
+// stop at step 132 as it must.
+bool RunEarlyChain(const kvb::UpgradeStepTable& steps, const std::function<void()>& begin, const std::function<void()>& end)
+{
+    const QString path = OldYearCopy();
+    kvb::InstallMainDb(db::Database::Open(path));
+    // The chain stops at step 132, which this table does not hold, and says so.
+    platform::ui::ScriptedDialogs dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("l'étape 132 n'existe pas"));
+    const platform::ui::ScopedDialogService scoped(dialogs);
+    kvbbench::QuietUpgradeHost host(path, QStringLiteral("Exercice 2000"));
+    begin();
+    const kvb::UpgradeOutcome outcome = kvb::CheckAndUpgradeDb(host, steps);
+    end();
+    kvb::ForgetMainDb();
+    return outcome == kvb::UpgradeOutcome::StepMissing && dialogs.Failures().isEmpty();
+}
+
 void BM_EarlyChain_Layer(benchmark::State& state)
 {
     const kvb::UpgradeStepTable steps = EarlySteps();
     kvb::InstallLastNoEcr(kvb::GetLastNoEcr);
     for (auto _ : state) {
         state.PauseTiming();
-        const QString path = OldYearCopy();
-        kvb::InstallMainDb(db::Database::Open(path));
-        // The chain stops at step 132, which this table does not hold, and says so.
-        platform::ui::ScriptedDialogs dialogs;
-        dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("l'étape 132 n'existe pas"));
-        const platform::ui::ScopedDialogService scoped(dialogs);
-        kvbbench::QuietUpgradeHost host(path, QStringLiteral("Exercice 2000"));
-        state.ResumeTiming();
-        const kvb::UpgradeOutcome outcome = kvb::CheckAndUpgradeDb(host, steps);
-        state.PauseTiming();
-        if (outcome != kvb::UpgradeOutcome::StepMissing || !dialogs.Failures().isEmpty())
+        if (!RunEarlyChain(steps, [&] { state.ResumeTiming(); }, [&] { state.PauseTiming(); }))
             state.SkipWithError("the chain did not stop at step 132");
-        kvb::ForgetMainDb();
         state.ResumeTiming();
     }
     kvb::InstallLastNoEcr({});
+}
+
+kvbbench::ReplayOutcome replayed;
+size_t replayedStatements = 0;
+
+// The statements the chain ran, run again by raw SQLite on a fresh copy of the old year.
+void BM_EarlyChain_Replay(benchmark::State& state)
+{
+    static const kvbbench::Recording recording = [] {
+        const kvb::UpgradeStepTable steps = EarlySteps();
+        kvb::InstallLastNoEcr(kvb::GetLastNoEcr);
+        kvbbench::Recording recorded = kvbbench::RecordStatements(
+            [&](const std::function<void()>& begin, const std::function<void()>& end) { RunEarlyChain(steps, begin, end); });
+        kvb::InstallLastNoEcr({});
+        return recorded;
+    }();
+    replayedStatements = recording.runs.size();
+    for (auto _ : state) {
+        state.PauseTiming();
+        OldYearCopy();
+        {
+            kvbbench::StatementReplay replay(recording);
+            state.ResumeTiming();
+            replayed = replay.Run();
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
 }
 
 // The two tables rewritten with the columns they gain, the indexes made again.
@@ -161,6 +200,7 @@ void BM_EarlyChain_Raw(benchmark::State& state)
 
 // Each case runs three times and its median is kept: the machines it runs on are shared.
 BENCHMARK(BM_EarlyChain_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_EarlyChain_Replay)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_EarlyChain_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 } // namespace
@@ -170,7 +210,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     return kvbbench::RunBenchmarks(argc, argv, kvbbench::MedianReporter::Clock::Cpu, [](const kvbbench::MedianReporter& reporter) {
-        std::printf("\n%d entry lines\n", chainLines);
-        kvbbench::PrintRatioTable(reporter, {{"Steps 2-131", "BM_EarlyChain_Layer", "BM_EarlyChain_Raw"}});
+        std::printf("\n%d entry lines; the chain's %zu statement runs replayed, %d refused%s%s\n", chainLines, replayedStatements,
+                    replayed.refused, replayed.refused ? ", the first: " : "", qPrintable(replayed.firstRefusal));
+        kvbbench::PrintRatioTable(reporter, {{"Steps 2-131 / replay", "BM_EarlyChain_Layer", "BM_EarlyChain_Replay"},
+                                             {"Steps 2-131 / least rewrite", "BM_EarlyChain_Layer", "BM_EarlyChain_Raw"}});
     });
 }

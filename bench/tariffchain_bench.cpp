@@ -3,11 +3,13 @@
 // with fee notes of five lines for one line in fifty, interest lines and their levy lines on the
 // levy account, the fee-income accounts the 2016 tariff moves, and the closed copy of the previous
 // year; run through the chain as the opener runs it, with a host that answers without a window.
-// Beside it, raw SQLite copying the same tables into themselves (the least a rewrite costs).
+// Beside it, raw SQLite running again every statement the chain ran (bench/statementreplay.h), and
+// raw SQLite copying the same tables into themselves (the least a rewrite costs).
 #include "bench/linesargument.h"
 #include "bench/benchrunner.h"
 #include "bench/upgradebench.h"
 #include "bench/rawsqlite.h"
+#include "bench/statementreplay.h"
 #include "core/records/year/closemaindb.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/globalsettings.h"
@@ -33,6 +35,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
 #include <sqlite3.h>
 
 namespace db = platform::db;
@@ -144,26 +147,60 @@ kvb::UpgradeStepTable LateSteps()
     return steps;
 }
 
+// The chain run once on fresh copies of the year and its closed copy: begin and end mark the chain
+// itself. False when it did not reach 378.
+bool RunTariffChain(const kvb::UpgradeStepTable& steps, const std::function<void()>& begin, const std::function<void()>& end)
+{
+    const QString path = OldYearCopy();
+    kvb::InstallMainDb(db::Database::Open(path));
+    platform::ui::ScriptedDialogs dialogs;
+    const platform::ui::ScopedDialogService scoped(dialogs);
+    kvbbench::QuietUpgradeHost host(path, QStringLiteral("Exercice 2013"));
+    begin();
+    const kvb::UpgradeOutcome outcome = kvb::CheckAndUpgradeDb(host, steps);
+    end();
+    kvb::ForgetMainDb();
+    // The archive step tells that it made the archive; the dialog service answers it.
+    if (outcome != kvb::UpgradeOutcome::Upgraded)
+        std::fprintf(stderr, "outcome %d\n", int(outcome));
+    return outcome == kvb::UpgradeOutcome::Upgraded;
+}
+
 void BM_TariffChain_Layer(benchmark::State& state)
 {
     const kvb::UpgradeStepTable steps = LateSteps();
     kvb::InstallProgramServices();
     for (auto _ : state) {
         state.PauseTiming();
-        const QString path = OldYearCopy();
-        kvb::InstallMainDb(db::Database::Open(path));
-        platform::ui::ScriptedDialogs dialogs;
-        const platform::ui::ScopedDialogService scoped(dialogs);
-        kvbbench::QuietUpgradeHost host(path, QStringLiteral("Exercice 2013"));
-        state.ResumeTiming();
-        const kvb::UpgradeOutcome outcome = kvb::CheckAndUpgradeDb(host, steps);
-        state.PauseTiming();
-        kvb::ForgetMainDb();
-        // The archive step tells that it made the archive; the dialog service answers it.
-        if (outcome != kvb::UpgradeOutcome::Upgraded) {
-            std::fprintf(stderr, "outcome %d\n", int(outcome));
+        if (!RunTariffChain(steps, [&] { state.ResumeTiming(); }, [&] { state.PauseTiming(); })) {
             state.SkipWithError("the chain did not reach 378");
             break;
+        }
+        state.ResumeTiming();
+    }
+}
+
+kvbbench::ReplayOutcome replayed;
+size_t replayedStatements = 0;
+
+// The statements the chain ran, run again by raw SQLite on fresh copies of the same files.
+void BM_TariffChain_Replay(benchmark::State& state)
+{
+    static const kvbbench::Recording recording = [] {
+        const kvb::UpgradeStepTable steps = LateSteps();
+        kvb::InstallProgramServices();
+        return kvbbench::RecordStatements(
+            [&](const std::function<void()>& begin, const std::function<void()>& end) { RunTariffChain(steps, begin, end); });
+    }();
+    replayedStatements = recording.runs.size();
+    for (auto _ : state) {
+        state.PauseTiming();
+        OldYearCopy();
+        {
+            kvbbench::StatementReplay replay(recording);
+            state.ResumeTiming();
+            replayed = replay.Run();
+            state.PauseTiming();
         }
         state.ResumeTiming();
     }
@@ -202,6 +239,7 @@ void BM_TariffChain_Raw(benchmark::State& state)
 
 // Each case runs three times and its median is kept: the machines it runs on are shared.
 BENCHMARK(BM_TariffChain_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_TariffChain_Replay)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_TariffChain_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 } // namespace
@@ -212,7 +250,9 @@ int main(int argc, char** argv)
     kvbbench::TakeLinesArgument(argc, argv, chainLines, 100);
     QApplication application(argc, argv);
     return kvbbench::RunBenchmarks(argc, argv, kvbbench::MedianReporter::Clock::Cpu, [](const kvbbench::MedianReporter& reporter) {
-        std::printf("\n%d entry lines\n", chainLines);
-        kvbbench::PrintRatioTable(reporter, {{"Steps 252-378", "BM_TariffChain_Layer", "BM_TariffChain_Raw"}});
+        std::printf("\n%d entry lines; the chain's %zu statement runs replayed, %d refused%s%s\n", chainLines, replayedStatements,
+                    replayed.refused, replayed.refused ? ", the first: " : "", qPrintable(replayed.firstRefusal));
+        kvbbench::PrintRatioTable(reporter, {{"Steps 252-378 / replay", "BM_TariffChain_Layer", "BM_TariffChain_Replay"},
+                                             {"Steps 252-378 / least copy", "BM_TariffChain_Layer", "BM_TariffChain_Raw"}});
     });
 }

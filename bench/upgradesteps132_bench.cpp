@@ -1,14 +1,16 @@
 // The upgrade from version 131 to 251 of an office's year of 2006 (100,000 entry lines by default,
 // "--lines=N" otherwise, with 5,000 fee notes of five lines each, two closed years under "ANT" and
 // a few templates and projects), run as the program runs it: the chain through its two openings
-// across the stop after step 210, then the stop at 252. Beside it, raw SQLite copying the same
-// tables once (the entry lines, fee notes and lines, accounts, and the pointed lines of the closed
-// years), the least any rewrite of them costs. The steps that took the most are listed after.
+// across the stop after step 210, then the stop at 252. Beside it, raw SQLite running again every
+// statement the upgrade ran (bench/statementreplay.h), and raw SQLite copying the same tables once
+// (the entry lines, fee notes and lines, accounts, and the pointed lines of the closed years), the
+// least any rewrite of them costs. The steps that took the most are listed after.
 #include "bench/benchaccounts.h"
 #include "bench/linesargument.h"
 #include "bench/benchrunner.h"
 #include "bench/upgradebench.h"
 #include "bench/rawsqlite.h"
+#include "bench/statementreplay.h"
 #include "core/records/year/closemaindb.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/officefolders.h"
@@ -36,6 +38,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <sqlite3.h>
 #include <vector>
@@ -260,27 +263,73 @@ kvb::UpgradeStepTable TimedSteps132To251()
 
 qint32 reachedVersion = 0;
 
+QString RunData()
+{
+    return kvbbench::BenchFolder().filePath("run/data");
+}
+
+// The seed's fresh copy in the run's folder, the year open as the program opens it.
+void FreshRun()
+{
+    CopyTree(SeedData(), RunData());
+    platform::ProgramFolders::setData(RunData());
+    kvb::InitOfficeFolders();
+}
+
+// The upgrade run once on a fresh copy of the seed, through its two openings: begin and end mark
+// the chain itself.
+void RunUpgrade(const kvb::UpgradeStepTable& steps, const std::function<void()>& begin, const std::function<void()>& end)
+{
+    FreshRun();
+    const QString year = RunData() + QStringLiteral("/KVB.MDB");
+    kvb::InstallMainDb(db::Database::Open(year));
+    begin();
+    for (int opening = 0; opening < 2; ++opening) {
+        kvbbench::QuietUpgradeHost host(year, QStringLiteral("Exercice 2006"));
+        kvb::CheckAndUpgradeDb(host, steps);
+        if (!kvb::MainDb().IsOpen())
+            kvb::InstallMainDb(db::Database::Open(year));
+    }
+    end();
+    reachedVersion = kvb::ReadDbVersion();
+    kvb::CloseMainDb();
+}
+
 void BM_Upgrade132To251_Layer(benchmark::State& state)
 {
-    const QString run = kvbbench::BenchFolder().filePath("run/data");
     const kvb::UpgradeStepTable steps = TimedSteps132To251();
     for (auto _ : state) {
         state.PauseTiming();
-        CopyTree(SeedData(), run);
-        platform::ProgramFolders::setData(run);
-        kvb::InitOfficeFolders();
-        const QString year = run + QStringLiteral("/KVB.MDB");
-        kvb::InstallMainDb(db::Database::Open(year));
+        RunUpgrade(steps, [&] { state.ResumeTiming(); }, [&] { state.PauseTiming(); });
         state.ResumeTiming();
-        for (int opening = 0; opening < 2; ++opening) {
-            kvbbench::QuietUpgradeHost host(year, QStringLiteral("Exercice 2006"));
-            kvb::CheckAndUpgradeDb(host, steps);
-            if (!kvb::MainDb().IsOpen())
-                kvb::InstallMainDb(db::Database::Open(year));
-        }
+    }
+}
+
+kvbbench::ReplayOutcome replayed;
+size_t replayedStatements = 0;
+
+// The statements the upgrade ran, run again by raw SQLite on a fresh copy of the seed (the files the
+// upgrade copies, compacts or zips are not in it: no statement shows them).
+void BM_Upgrade132To251_Replay(benchmark::State& state)
+{
+    static const kvbbench::Recording recording = [] {
+        const std::map<qint32, double> measured = stepTimes; // the timed runs' figures, not the recording's
+        const kvb::UpgradeStepTable steps = TimedSteps132To251();
+        kvbbench::Recording recorded = kvbbench::RecordStatements(
+            [&](const std::function<void()>& begin, const std::function<void()>& end) { RunUpgrade(steps, begin, end); });
+        stepTimes = measured;
+        return recorded;
+    }();
+    replayedStatements = recording.runs.size();
+    for (auto _ : state) {
         state.PauseTiming();
-        reachedVersion = kvb::ReadDbVersion();
-        kvb::CloseMainDb();
+        FreshRun();
+        {
+            kvbbench::StatementReplay replay(recording);
+            state.ResumeTiming();
+            replayed = replay.Run();
+            state.PauseTiming();
+        }
         state.ResumeTiming();
     }
 }
@@ -318,15 +367,21 @@ void BM_CopyTables_Raw(benchmark::State& state)
 
 // Wall time: the upgrade's work is as much files (copies, compaction, zip archives) as rows.
 BENCHMARK(BM_Upgrade132To251_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+BENCHMARK(BM_Upgrade132To251_Replay)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 BENCHMARK(BM_CopyTables_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 
 void PrintResults(const kvbbench::MedianReporter& reporter)
 {
     const double layer = reporter.Time("BM_Upgrade132To251_Layer");
+    const double replay = reporter.Time("BM_Upgrade132To251_Replay");
     const double raw = reporter.Time("BM_CopyTables_Raw");
     std::printf("\n%d entry lines, %d fee notes of %d lines, 2 closed years of %d lines; reached version %d\n", yearLines,
                 kNotes, kLinesPerNote, kClosedYearLines, reachedVersion);
+    std::printf("the upgrade's %zu statement runs replayed, %d refused%s%s\n", replayedStatements, replayed.refused,
+                replayed.refused ? ", the first: " : "", qPrintable(replayed.firstRefusal));
     std::printf("%-24s %12s %12s %8s\n", "case (wall)", "layer (ms)", "raw (ms)", "ratio");
+    if (layer > 0 && replay > 0)
+        std::printf("%-24s %12.2f %12.2f %8.2f\n", "Steps 132-251/replay", layer, replay, layer / replay);
     if (layer > 0 && raw > 0)
         std::printf("%-24s %12.2f %12.2f %8.2f\n", "Steps 132-251/copy", layer, raw, layer / raw);
     std::vector<std::pair<double, qint32>> slowest;
