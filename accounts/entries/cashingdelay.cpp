@@ -59,4 +59,9 @@ QHash<qint32, double> AllTenantsReceiptsOnDelay(platform::db::Database db)
     return cashingdelaySums(db, 0);
 }
 
+double BalanceLessReceiptsOnDelay(double credit, double debit, double onDelay)
+{
+    return RoundMtFormat(RoundMtFormat(credit - debit, 0) - onDelay, 0);
+}
+
 } // namespace kvb

@@ -15,5 +15,9 @@ namespace kvb {
 double TenantReceiptsOnDelay(platform::db::Database db, qint32 num);
 // The same for every tenant with a receipt under delay, by account NUM, in one grouped query.
 QHash<qint32, double> AllTenantsReceiptsOnDelay(platform::db::Database db);
+// The tenant's balance, CREDIT - DEBIT rounded, less its receipts under delay, rounded to the amount
+// format: a credit when positive. The lease's call lines, the rent letters and the lists of what
+// leases owe all take the balance this way.
+double BalanceLessReceiptsOnDelay(double credit, double debit, double onDelay);
 
 } // namespace kvb

@@ -78,8 +78,7 @@ DueBeyondBalance::DueBeyondBalance(platform::db::Database db) : held_(AllTenants
 
 double DueBeyondBalance::Of(qint32 tenant, double totech, double credit, double debit) const
 {
-    const double balance = RoundMtFormat(RoundMtFormat(credit - debit, 0) - held_.value(tenant, 0.0), 0);
-    return RoundMtFormat(totech - balance, 0);
+    return RoundMtFormat(totech - BalanceLessReceiptsOnDelay(credit, debit, held_.value(tenant, 0.0)), 0);
 }
 
 bool HasSoldeAppelsFerm(qint32 farmLease, const QString& period)

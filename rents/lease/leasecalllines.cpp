@@ -39,9 +39,10 @@ double TenantExcess(qint32 tenant)
         rs.Close();
         return 0;
     }
-    const double balance = RoundMtFormat(RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT"), 0);
+    const double credit = RowNumber(rs, "CREDIT");
+    const double debit = RowNumber(rs, "DEBIT");
     rs.Close();
-    return RoundMtFormat(balance - TenantReceiptsOnDelay(MainDb(), tenant), 0);
+    return BalanceLessReceiptsOnDelay(credit, debit, TenantReceiptsOnDelay(MainDb(), tenant));
 }
 
 QList<LeaseCallLine> LoadCallLines(qint32 lease, qint32 tenant, double* excessOut)

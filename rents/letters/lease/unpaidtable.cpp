@@ -65,7 +65,8 @@ double RentLetterTenantBalance(qint32 tenant)
     // CREDIT - DEBIT of each account and its receipts under delay: read for every tenant at once
     // in a run of letters.
     struct Balance {
-        double account = 0;
+        double credit = 0;
+        double debit = 0;
         double held = 0;
     };
     static RentLetterRunLoad load;
@@ -80,8 +81,11 @@ double RentLetterTenantBalance(qint32 tenant)
         const QString where = grouped ? QString() : QStringLiteral(" WHERE NUM=?");
         platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUM, DEBIT, CREDIT FROM CPT") + where,
                                                             platform::db::dbOpenSnapshot, parameters);
-        for (; !rs.Eof(); rs.MoveNext())
-            balances[qint32(RowNumber(rs, "NUM"))].account = unpaidtableRound(RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT"));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            Balance& balance = balances[qint32(RowNumber(rs, "NUM"))];
+            balance.credit = RowNumber(rs, "CREDIT");
+            balance.debit = RowNumber(rs, "DEBIT");
+        }
         rs.Close();
         if (grouped) {
             const QHash<qint32, double> held = AllTenantsReceiptsOnDelay(MainDb());
@@ -92,7 +96,7 @@ double RentLetterTenantBalance(qint32 tenant)
         }
     }
     const Balance balance = balances.value(tenant);
-    return unpaidtableRound(balance.account - balance.held);
+    return BalanceLessReceiptsOnDelay(balance.credit, balance.debit, balance.held);
 }
 
 bool FillUnpaidTable(const platform::db::Recordset& lease, qint32 tenant, int kind, bool withFee, double tenantBalance,
