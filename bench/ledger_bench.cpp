@@ -2,15 +2,20 @@
 // limited to March to September, on the generator's large year (1,000,000 entry lines over 400
 // clients; bench_ledger_bench --lines=N for another size): each drawn into a print job (the layer),
 // beside raw SQLite running the grouped sums outside the period and the ordered read of the lines
-// the report is built on.
+// the report is built on; and the ledger's job played to a PDF by the engine, beside the same raw
+// reads followed by the job's own texts, fonts, frames and lines drawn with plain QPainter into a
+// PDF writer set up as the engine's.
 #include "bench/linesargument.h"
 #include "bench/benchrunner.h"
+#include "bench/plainjobdrawing.h"
 #include "bench/rawsqlite.h"
 #include "bench/reportyear.h"
 #include "core/settings/amountsettings.h"
 #include "demo/demofile.h"
 #include "platform/db/files/database.h"
 #include "print/job/printjob.h"
+#include "print/output/pdfoutput.h"
+#include "print/render/printfonts.h"
 #include "reports/ledger/balanceprint.h"
 #include "reports/ledger/grandlivre.h"
 #include "shell/startup/programservices.h"
@@ -76,30 +81,55 @@ struct RawQuery {
     std::vector<const char*> dates;
 };
 
-// The statements of one report, read in turn.
+// The statements of one report, prepared and bound once, read in turn.
+class RawStatements {
+public:
+    explicit RawStatements(const std::vector<RawQuery>& queries) : raw_(kvbbench::OpenRaw(YearPath()))
+    {
+        for (const RawQuery& query : queries) {
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(raw_, query.sql, -1, &statement, nullptr) != SQLITE_OK) {
+                error_ = sqlite3_errmsg(raw_);
+                break;
+            }
+            for (std::size_t i = 0; i < query.dates.size(); ++i)
+                sqlite3_bind_text(statement, int(i + 1), query.dates[i], -1, SQLITE_STATIC);
+            statements_.push_back(statement);
+        }
+    }
+    ~RawStatements()
+    {
+        for (sqlite3_stmt* statement : statements_)
+            sqlite3_finalize(statement);
+        sqlite3_close(raw_);
+    }
+    RawStatements(const RawStatements&) = delete;
+    RawStatements& operator=(const RawStatements&) = delete;
+
+    // Empty unless a statement failed to prepare.
+    const std::string& error() const { return error_; }
+
+    double Read()
+    {
+        double total = 0;
+        for (sqlite3_stmt* statement : statements_)
+            total += kvbbench::ReadRaw(statement);
+        return total;
+    }
+
+private:
+    sqlite3* raw_;
+    std::vector<sqlite3_stmt*> statements_;
+    std::string error_;
+};
+
 void RunRaw(benchmark::State& state, const std::vector<RawQuery>& queries)
 {
-    sqlite3* raw = kvbbench::OpenRaw(YearPath());
-    std::vector<sqlite3_stmt*> statements;
-    for (const RawQuery& query : queries) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(raw, query.sql, -1, &statement, nullptr) != SQLITE_OK) {
-            state.SkipWithError(sqlite3_errmsg(raw));
-            break;
-        }
-        for (std::size_t i = 0; i < query.dates.size(); ++i)
-            sqlite3_bind_text(statement, int(i + 1), query.dates[i], -1, SQLITE_STATIC);
-        statements.push_back(statement);
-    }
-    for (auto _ : state) {
-        double total = 0;
-        for (sqlite3_stmt* statement : statements)
-            total += kvbbench::ReadRaw(statement);
-        benchmark::DoNotOptimize(total);
-    }
-    for (sqlite3_stmt* statement : statements)
-        sqlite3_finalize(statement);
-    sqlite3_close(raw);
+    RawStatements statements(queries);
+    if (!statements.error().empty())
+        state.SkipWithError(statements.error().c_str());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(statements.Read());
 }
 
 #define RAW_POSTED "(ECR.AVANCE=0 OR ECR.AVANCE IS NULL)"
@@ -113,19 +143,25 @@ void RunRaw(benchmark::State& state, const std::vector<RawQuery>& queries)
         {RAW_SUMS("CPT.CLASSE", "ECR INNER JOIN CPT ON ECR.NUMCPT=CPT.NUM", " AND CPT.CLASSE<>''", bound), {date}}, \
         {RAW_SUMS("ECR.NUMJRL", "ECR", " AND ECR.NOECR>0", bound), {date}}
 
+// The ledger's statements.
+std::vector<RawQuery> GrandLivreQueries()
+{
+    return {{"SELECT * FROM CPT WHERE (DEBIT<>0 OR CREDIT<>0) AND CLASSE='' ORDER BY NCPT", {}},
+            RAW_OUTSIDE("<", kFrom), RAW_OUTSIDE(">", kTo),
+            // The general accounts' lines, then the journals' lines, in print order.
+            {"SELECT ECR.NOECR, ECR.DATE, ECR.REFSAISIE, ECR.PIECE, ECR.LIBELLE, ECR.MT, ECR.NUM, ECR.NUMJRL "
+             "FROM ECR INNER JOIN CPT ON ECR.NUMCPT=CPT.NUM WHERE " RAW_POSTED " AND CPT.CLASSE='' AND "
+             "CPT.TYPE=0 AND ECR.DATE>=? AND ECR.DATE<=? ORDER BY CPT.NCPT, ECR.NOECR, ECR.NUM",
+             {kFrom, kTo}},
+            {"SELECT ECR.NOECR, ECR.DATE, ECR.REFSAISIE, ECR.PIECE, ECR.LIBELLE, ECR.MT, ECR.NUM, CPT.NCPT "
+             "FROM ECR INNER JOIN CPT ON ECR.NUMCPT=CPT.NUM WHERE " RAW_POSTED " AND ECR.NOECR>0 AND "
+             "ECR.DATE>=? AND ECR.DATE<=? ORDER BY ECR.NUMJRL, ECR.NOECR, ECR.NUM",
+             {kFrom, kTo}}};
+}
+
 void BM_GrandLivre_Raw(benchmark::State& state)
 {
-    RunRaw(state, {{"SELECT * FROM CPT WHERE (DEBIT<>0 OR CREDIT<>0) AND CLASSE='' ORDER BY NCPT", {}},
-                   RAW_OUTSIDE("<", kFrom), RAW_OUTSIDE(">", kTo),
-                   // The general accounts' lines, then the journals' lines, in print order.
-                   {"SELECT ECR.NOECR, ECR.DATE, ECR.REFSAISIE, ECR.PIECE, ECR.LIBELLE, ECR.MT, ECR.NUM, ECR.NUMJRL "
-                    "FROM ECR INNER JOIN CPT ON ECR.NUMCPT=CPT.NUM WHERE " RAW_POSTED " AND CPT.CLASSE='' AND "
-                    "CPT.TYPE=0 AND ECR.DATE>=? AND ECR.DATE<=? ORDER BY CPT.NCPT, ECR.NOECR, ECR.NUM",
-                    {kFrom, kTo}},
-                   {"SELECT ECR.NOECR, ECR.DATE, ECR.REFSAISIE, ECR.PIECE, ECR.LIBELLE, ECR.MT, ECR.NUM, CPT.NCPT "
-                    "FROM ECR INNER JOIN CPT ON ECR.NUMCPT=CPT.NUM WHERE " RAW_POSTED " AND ECR.NOECR>0 AND "
-                    "ECR.DATE>=? AND ECR.DATE<=? ORDER BY ECR.NUMJRL, ECR.NOECR, ECR.NUM",
-                    {kFrom, kTo}}});
+    RunRaw(state, GrandLivreQueries());
 }
 
 void BM_Balance_Raw(benchmark::State& state)
@@ -139,11 +175,53 @@ void BM_Balance_Raw(benchmark::State& state)
                     {kFrom, kTo}}});
 }
 
+QString LedgerPdf(const char* name)
+{
+    static QTemporaryDir folder;
+    return folder.filePath(QString::fromLatin1(name));
+}
+
+// The ledger drawn into a job, then played to a PDF by the engine.
+void BM_GrandLivrePdf_Layer(benchmark::State& state)
+{
+    const kvb::ReportCriteria criteria = Criteria(QStringLiteral("CLASSE=''"), {});
+    const kvbbench::ReportYear year(YearPath());
+    for (auto _ : state) {
+        kvb::OpenPrintJob(QStringLiteral("Rapport"));
+        benchmark::DoNotOptimize(kvb::PrintGrandLivrePages(criteria));
+        kvb::ClosePrintJob();
+        kvb::WritePrintJobPdf(LedgerPdf("ledger.pdf"), true, 0, 0);
+    }
+}
+
+// The ledger's drawings, taken once from the program's own job.
+const kvbbench::PlainJobDrawings& LedgerDrawings()
+{
+    static const kvbbench::PlainJobDrawings drawings = [] {
+        const kvbbench::ReportYear year(YearPath());
+        kvb::OpenPrintJob(QStringLiteral("Rapport"));
+        kvb::PrintGrandLivrePages(Criteria(QStringLiteral("CLASSE=''"), {}));
+        kvb::ClosePrintJob();
+        return kvbbench::ReadPlainJobDrawings();
+    }();
+    return drawings;
+}
+
+// The ledger's raw reads, then its drawings by plain QPainter into a PDF writer set up as the
+// engine's.
+void BM_GrandLivrePdf_Plain(benchmark::State& state)
+{
+    RawStatements statements(GrandLivreQueries());
+    kvbbench::RunPlainJobPdf(state, LedgerDrawings(), LedgerPdf("plainledger.pdf"), [&statements] { return statements.Read(); });
+}
+
 // The raw cases first: the year is made by the first case that needs it.
 BENCHMARK(BM_GrandLivre_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 BENCHMARK(BM_GrandLivre_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 BENCHMARK(BM_Balance_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Balance_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_GrandLivrePdf_Plain)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_GrandLivrePdf_Layer)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 } // namespace
 
@@ -154,5 +232,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     kvb::InstallProgramServices();
     kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
-    return kvbbench::RunComparisons(argc, argv, {{"general ledger of the general accounts", "BM_GrandLivre_Layer", "BM_GrandLivre_Raw"}, {"balance of the client class", "BM_Balance_Layer", "BM_Balance_Raw"}});
+    kvb::InstallPrintFonts();
+    return kvbbench::RunComparisons(argc, argv, {{"general ledger of the general accounts", "BM_GrandLivre_Layer", "BM_GrandLivre_Raw"}, {"balance of the client class", "BM_Balance_Layer", "BM_Balance_Raw"},
+                                     {"the ledger played to a PDF, beside the raw reads drawn by QPainter", "BM_GrandLivrePdf_Layer",
+                                      "BM_GrandLivrePdf_Plain"}});
 }

@@ -6,14 +6,13 @@
 #include "bench/benchaccounts.h"
 #include "bench/benchlinesyear.h"
 #include "bench/benchrunner.h"
-#include "bench/plainpdf.h"
+#include "bench/plainjobdrawing.h"
 #include "bench/rawsqlite.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "platform/db/files/database.h"
 #include "platform/db/jet/jetsql.h"
 #include "platform/os/paths/programfolders.h"
-#include "print/job/format/printjobplayer.h"
 #include "print/job/printjob.h"
 #include "print/job/printjobstate.h"
 #include "print/output/pdfoutput.h"
@@ -23,7 +22,6 @@
 #include "transfers/notices/noticeprint.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -229,55 +227,10 @@ void BM_ListNoticePdf_Layer(benchmark::State& state)
     }
 }
 
-// What the notice draws, page by page, as plain QPainter takes it: taken once from the program's
-// own job, so that the plain side draws the very same texts, fonts, frames and lines.
-struct PlainDrawing {
-    enum Kind { Page, Text, Frame, Font, Line };
-    Kind kind;
-    QRect rect;
-    QString text;
-    int flags = 0;
-    QFont font;
-};
-
-class NoticeDrawings : public kvb::PrintJobSink {
-public:
-    std::vector<PlainDrawing> drawings;
-    int others = 0;
-
-    void beginPage(qint16) override { drawings.push_back({PlainDrawing::Page, {}, {}, 0, {}}); }
-    void text(const kvb::PrintJobRect& r, const QString& text, qint32 flags) override
-    {
-        const int align = (flags & 3) == kvb::PrintJobAlign::Centre ? Qt::AlignHCenter
-                          : (flags & 3) == kvb::PrintJobAlign::Right ? Qt::AlignRight
-                                                                      : Qt::AlignLeft;
-        const int wrap = (flags & kvb::PrintJobAlign::WordWrap) ? Qt::TextWordWrap : Qt::TextSingleLine;
-        drawings.push_back({PlainDrawing::Text, kvbbench::PlainPdfRect(r.Left, r.Top, r.Right, r.Bottom), text,
-                            align | wrap | Qt::AlignVCenter, {}});
-    }
-    void frame(const kvb::PrintJobRect& r) override
-    {
-        drawings.push_back({PlainDrawing::Frame, kvbbench::PlainPdfRect(r.Left, r.Top, r.Right, r.Bottom), {}, 0, {}});
-    }
-    void font(const QString& name, qint32 size, bool bold, bool italic, bool underline) override
-    {
-        QFont font(name);
-        font.setPointSize(size);
-        font.setBold(bold);
-        font.setItalic(italic);
-        font.setUnderline(underline);
-        drawings.push_back({PlainDrawing::Font, {}, {}, 0, font});
-    }
-    void line(qint32 x1, qint32 y1, qint32 x2, qint32 y2) override
-    {
-        drawings.push_back({PlainDrawing::Line, kvbbench::PlainPdfRect(x1, y1, x2, y2), {}, 0, {}});
-    }
-    void otherRecord(const kvb::PrintJobRecord&) override { ++others; }
-};
-
-const NoticeDrawings& Drawings()
+// The notice's drawings, taken once from the program's own job.
+const kvbbench::PlainJobDrawings& Drawings()
 {
-    static const NoticeDrawings drawings = [] {
+    static const kvbbench::PlainJobDrawings drawings = [] {
         Opened opened;
         const qint32 head = qint32(
             opened.db.OpenRecordset(QStringLiteral("SELECT NUM FROM VRTVALID WHERE NOEDI=? AND INDICE=1"), 0, {kListEdi}).Value(0).number());
@@ -285,14 +238,7 @@ const NoticeDrawings& Drawings()
         qint16 pages = 0;
         kvb::PrintAvisOpere(kvb::TransferDocKind::Notice, QStringLiteral("VRTVALID"), head, pages);
         kvb::ClosePrintJob();
-        NoticeDrawings made;
-        kvb::PrintJobReader reader(kvb::PrintJobEngine().JobPath);
-        for (int page = 1; page <= reader.header().PageCount; ++page) {
-            made.beginPage(qint16(page));
-            for (const kvb::PrintJobRecord& record : reader.page(page))
-                made.record(record);
-        }
-        return made;
+        return kvbbench::ReadPlainJobDrawings();
     }();
     return drawings;
 }
@@ -301,39 +247,8 @@ const NoticeDrawings& Drawings()
 // engine's.
 void BM_ListNoticePdf_Raw(benchmark::State& state)
 {
-    const NoticeDrawings& drawings = Drawings();
-    if (drawings.others > 0)
-        state.SkipWithError("the notice draws records the plain side does not");
     NoticeReads reads;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(reads.Read());
-        QPdfWriter writer(NoticePdf("plainnotice.pdf"));
-        kvbbench::SetUpPlainPdf(writer);
-        QPainter painter(&writer);
-        bool first = true;
-        for (const PlainDrawing& d : drawings.drawings) {
-            switch (d.kind) {
-            case PlainDrawing::Page:
-                if (!first)
-                    writer.newPage();
-                first = false;
-                break;
-            case PlainDrawing::Text: painter.drawText(d.rect, d.flags, d.text); break;
-            case PlainDrawing::Frame: painter.drawRect(d.rect); break;
-            case PlainDrawing::Font: painter.setFont(d.font); break;
-            case PlainDrawing::Line: painter.drawLine(d.rect.topLeft(), d.rect.topLeft() + QPoint(d.rect.width(), d.rect.height())); break;
-            }
-        }
-        painter.end();
-    }
-    int texts = 0;
-    int pages = 0;
-    for (const PlainDrawing& d : drawings.drawings) {
-        texts += d.kind == PlainDrawing::Text;
-        pages += d.kind == PlainDrawing::Page;
-    }
-    state.counters["texts"] = texts;
-    state.counters["pages"] = pages;
+    kvbbench::RunPlainJobPdf(state, Drawings(), NoticePdf("plainnotice.pdf"), [&reads] { return reads.Read(); });
 }
 
 BENCHMARK(BM_HistorySearch_Layer)->Unit(benchmark::kMillisecond)->Repetitions(3);
