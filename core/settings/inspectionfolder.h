@@ -1,5 +1,5 @@
 // "Inspections\" of the data folder, where the files sent for an inspection are kept, and the
-// state file "ARRETE.TXT" in it, which notes which sendings of the remote cash closing went
+// file "ARRETE.TXT" in it, which records which sendings of the remote cash closing went
 // out and when; the bank reconciliation clears them and marks no cash count pending.
 #pragma once
 

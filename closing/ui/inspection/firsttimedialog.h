@@ -1,4 +1,4 @@
-// The window « 'Premier temps' de l'inspection »: the prints of the cash closing to gather.
+// « 'Premier temps' de l'inspection »: the accountant ticks the closing reports an inspection opens with.
 // The ticked prints of the last closed day and where they go: the printer, an e-mail, or a PDF
 // file on the desktop.
 #pragma once
@@ -29,7 +29,7 @@ public:
     // False when no daily closing was ever made.
     bool init();
     void Command1_Click(int index);
-    // Builds the ticked prints and sends them where chosen.
+    // Builds the ticked reports and sends them to the printer, by e-mail or to a PDF file.
     void doTrait();
 
 protected:

@@ -19,8 +19,8 @@ struct FirstTimeChoices {
 };
 
 // Builds the whole output into the job file (JobPath); the archived prints that are gone are said
-// one by one. False when a computation or a report failed or was stopped: the later prints are
-// then left out.
+// one by one. False when a computation or a report failed or was stopped: the reports after it
+// are then left out.
 bool BuildFirstTimeJob(const FirstTimeChoices& choices, const QString& lastClosedDay, const QString& caption);
 
 } // namespace kvb
