@@ -23,7 +23,6 @@
 #include "transfers/entries/closingentries.h"
 #include "transfers/exchange/requestfile.h"
 
-#include <utility>
 #include <vector>
 
 namespace kvb {
@@ -94,12 +93,28 @@ int spreadAnswer(const AnsweredPosting& input, qint32 noEcr)
     return state;
 }
 
-void addToTotals(qint32 numCpt, double mt)
-{
-    MainDb().Execute(mt < 0 ? QStringLiteral("UPDATE CPT SET DEBIT=IIf(DEBIT Is Null,0,DEBIT)+? WHERE NUM=?")
-                            : QStringLiteral("UPDATE CPT SET CREDIT=IIf(CREDIT Is Null,0,CREDIT)+? WHERE NUM=?"),
-                     {std::abs(mt), numCpt});
-}
+// The account totals the posted lines add to, one line after the other as each was written: an
+// account several lines reach takes their amounts in the same order.
+class AccountTotals {
+public:
+    explicit AccountTotals(const platform::db::Database& db)
+        : debit_(db, "UPDATE CPT SET DEBIT=coalesce(DEBIT,0)+?1 WHERE NUM=?2"),
+          credit_(db, "UPDATE CPT SET CREDIT=coalesce(CREDIT,0)+?1 WHERE NUM=?2")
+    {
+    }
+
+    void Add(qint32 numCpt, double mt)
+    {
+        platform::db::NativeStatement& side = mt < 0 ? debit_ : credit_;
+        side.BindNumber(1, std::abs(mt));
+        side.BindInteger(2, numCpt);
+        side.Run();
+    }
+
+private:
+    platform::db::NativeStatement debit_;
+    platform::db::NativeStatement credit_;
+};
 
 qint32 accountNum(const QString& ncpt)
 {
@@ -109,18 +124,85 @@ qint32 accountNum(const QString& ncpt)
     return FieldLong(rs, "NUM");
 }
 
+// A line of the entry as it was posted.
+struct PostedLine {
+    qint32 num = 0;
+    qint32 numCpt = 0;
+    double mt = 0;
+    QString label;
+};
+
 // The other half of a journal-to-journal line: the same amount the other way in the kept journal.
-void addTransitHalf(const Recordset& line, qint32 noEcr, const AnsweredPosting& input, qint32 journal, qint32 transit, int avance)
+void addTransitHalf(const PostedLine& line, const QString& linePiece, qint32 noEcr, const AnsweredPosting& input, qint32 journal,
+                    qint32 transit, int avance, AccountTotals& totals)
 {
     const QString journalCode = QStringLiteral("%1").arg(journal, 2, 10, QLatin1Char('0'));
-    const double mt = -FieldNumber(line, "MT");
-    const QString piece = IsCdcJournal(journalCode, true) ? FieldText(line, "PIECE")
-                                                         : QStringLiteral("R%1").arg(noEcr, 7, 10, QLatin1Char('0'));
+    const double mt = -line.mt;
+    const QString piece =
+        IsCdcJournal(journalCode, true) ? linePiece : QStringLiteral("R%1").arg(noEcr, 7, 10, QLatin1Char('0'));
     MainDb().Execute(QStringLiteral("INSERT INTO ECR (NOECR, DATE, NUMCPT, NUMJRL, MT, LIBELLE, AVANCE, PIECE, CENTRALISE, CODELF) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, '')"),
-                     {noEcr, input.validationDate, transit, journal, mt, FieldText(line, "LIBELLE"), avance, piece});
+                     {noEcr, input.validationDate, transit, journal, mt, line.label, avance, piece});
     if (!input.advance)
-        addToTotals(transit, mt);
+        totals.Add(transit, mt);
+}
+
+// The held lines of the request (its advance lines alone for an advance entry) take the posted
+// entry's number, band, date and piece in one statement, with what the request's kind changes on
+// every line alike: the waiting account of a simplified validation (the beneficiary's account
+// kept in NUMLF), the rebuilt land-registry label, the case closing's amount, account, journal
+// and label, the cash in transit of a journal-to-journal transfer. Returns the lines as written,
+// in their order.
+std::vector<PostedLine> renumberLines(const AnsweredPosting& input, const Request& request, qint32 noEcr, int avance,
+                                      const QString& piece, qint32 transit)
+{
+    platform::db::Database db = MainDb();
+    QString sets = QStringLiteral("NOECR=?, AVANCE=?, [DATE]=?, PIECE=?");
+    QList<platform::Variant> values{noEcr, avance, input.validationDate, piece};
+    const auto set = [&](const char* column, const platform::Variant& value) {
+        sets += QStringLiteral(", %1=?").arg(QLatin1String(column));
+        values.append(value);
+    };
+    if (input.simplified)
+        sets += QStringLiteral(", NUMLF=NUMCPT");
+    if (transit > 0)
+        set("NUMCPT", transit);
+    else if (request.closing)
+        set("NUMCPT", request.num4119);
+    else if (input.simplified)
+        set("NUMCPT", input.waitingAccount);
+    if (request.closing) {
+        const ClosingData& c = request.closingData;
+        set("MT", rounded(c.amount));
+        set("NUMJRL", c.dcnJournal);
+        set("LIBELLE", c.label);
+        set("TYPEECR", QStringLiteral("CLOAFF"));
+    } else if (!input.landRegistryLabel.isEmpty()) {
+        set("LIBELLE", input.landRegistryLabel);
+    }
+    values.append(request.noEcr);
+    db.Execute(QStringLiteral("UPDATE ECR SET ") + sets + QStringLiteral(" WHERE NOECR=?") +
+                   (input.advance ? QStringLiteral(" AND AVANCE<>0") : QString()),
+               values);
+    std::vector<PostedLine> written;
+    platform::db::NativeStatement read(db, "SELECT NUM, NUMCPT, MT, LIBELLE FROM ECR WHERE NOECR=?1 ORDER BY NUM");
+    read.BindInteger(1, noEcr);
+    while (read.Step())
+        written.push_back({qint32(read.Integer(0)), qint32(read.Number(1)), read.Number(2), read.Text(3).trimmed()});
+    return written;
+}
+
+// Whether a line of the entry is on an undivided account: the entry is then split between the
+// co-owners.
+bool onUndividedAccount(qint32 noEcr)
+{
+    platform::db::NativeStatement undivided(
+        MainDb(), "SELECT 1 FROM ECR INNER JOIN CPT ON CPT.NUM=ECR.NUMCPT WHERE ECR.NOECR=?1 AND CPT.INDIV=1 LIMIT 1");
+    undivided.BindInteger(1, noEcr);
+    bool found = false;
+    while (undivided.Step())
+        found = true;
+    return found;
 }
 
 qint32 postEntry(const AnsweredPosting& input, Request& request, Recordset& lines, PostingOutcome& outcome)
@@ -146,58 +228,23 @@ qint32 postEntry(const AnsweredPosting& input, Request& request, Recordset& line
     const QString piece = ediPiece(request.noEdi);
     db.Execute(QStringLiteral("UPDATE VIREMENTS SET NOECR=?, PIECE=?, AVANCE=? WHERE NOECR=?"), {noEcr, piece, avance, request.noEcr});
 
-    // The accounts' totals are written once the lines are: a write elsewhere between two lines
-    // would make the walk read its lines again.
-    std::vector<std::pair<qint32, double>> totals;
-    // Whether a line is on an undivided account: the entry is then split between the co-owners.
-    bool undivided = false;
-    platform::db::NativeStatement undividedOf(db, "SELECT INDIV FROM CPT WHERE NUM=?1");
-    QString lastLabel;
-    double lastAmount = 0;
-    qint32 closingLine = 0;
-    for (lines.MoveFirst(); !lines.Eof(); lines.MoveNext()) {
-        if (input.advance && FieldLong(lines, "AVANCE") == 0)
-            continue;
-        lines.Edit();
-        if (input.simplified) {
-            lines.SetValue(QStringLiteral("NUMLF"), FieldLong(lines, "NUMCPT"));
-            lines.SetValue(QStringLiteral("NUMCPT"), input.waitingAccount);
-        }
-        lines.SetValue(QStringLiteral("NOECR"), noEcr);
-        lines.SetValue(QStringLiteral("AVANCE"), avance);
-        lines.SetValue(QStringLiteral("DATE"), input.validationDate);
-        lines.SetValue(QStringLiteral("PIECE"), piece);
-        if (!input.landRegistryLabel.isEmpty())
-            lines.SetValue(QStringLiteral("LIBELLE"), input.landRegistryLabel);
-        if (request.closing) {
-            const ClosingData& c = request.closingData;
-            lines.SetValue(QStringLiteral("MT"), rounded(c.amount));
-            lines.SetValue(QStringLiteral("NUMCPT"), request.num4119);
-            lines.SetValue(QStringLiteral("NUMJRL"), c.dcnJournal);
-            lines.SetValue(QStringLiteral("LIBELLE"), c.label);
-            lines.SetValue(QStringLiteral("TYPEECR"), QStringLiteral("CLOAFF"));
-            db.Execute(QStringLiteral("UPDATE CPT SET CONSICLOTURE=?, CLOSAISIE=1 WHERE NUM=?"), {input.validationDate, c.closedAccount});
-            closingLine = FieldLong(lines, "NUM");
-        }
-        if (journal > 0)
-            lines.SetValue(QStringLiteral("NUMCPT"), transit);
-        const auto numCpt = qint32(VariantNumber(lines.Value(QStringLiteral("NUMCPT"))));
-        const double mt = VariantNumber(lines.Value(QStringLiteral("MT")));
-        lines.Update();
-        if (journal > 0)
-            addTransitHalf(lines, noEcr, input, journal, transit, avance);
-        if (!undivided) {
-            undividedOf.BindInteger(1, numCpt);
-            while (undividedOf.Step())
-                undivided = !undividedOf.IsNull(0) && undividedOf.Number(0) == 1;
-        }
-        if (!input.advance)
-            totals.emplace_back(numCpt, mt);
-        lastLabel = FieldText(lines, "LIBELLE");
-        lastAmount = mt;
+    const std::vector<PostedLine> written = renumberLines(input, request, noEcr, avance, piece, transit);
+    AccountTotals totals(db);
+    if (journal > 0) {
+        for (const PostedLine& line : written)
+            addTransitHalf(line, piece, noEcr, input, journal, transit, avance, totals);
     }
-    for (const auto& [numCpt, mt] : totals)
-        addToTotals(numCpt, mt);
+    if (!input.advance) {
+        for (const PostedLine& line : written)
+            totals.Add(line.numCpt, line.mt);
+    }
+    if (request.closing && !written.empty())
+        db.Execute(QStringLiteral("UPDATE CPT SET CONSICLOTURE=?, CLOSAISIE=1 WHERE NUM=?"),
+                   {input.validationDate, request.closingData.closedAccount});
+    const bool undivided = onUndividedAccount(noEcr);
+    QString lastLabel = written.empty() ? QString() : written.back().label;
+    const double lastAmount = written.empty() ? 0 : written.back().mt;
+    const qint32 closingLine = request.closing && !written.empty() ? written.back().num : 0;
     if (request.num4119 >= 1 && NewDepositAccountMode() &&
         (lastLabel.contains(QLatin1String("TRANSFERT ANC. DO VERS DCN")) || lastLabel.contains(QLatin1String("TRANSFERT DCN VERS NV. DO")))) {
         const qint32 second = input.advance ? GetLastNoEcrAvance() + 1 : GetLastNoEcrRenum(QString()) + 1;
