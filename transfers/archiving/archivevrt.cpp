@@ -5,10 +5,13 @@
 #include "core/records/books/depositaccountmode.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
-#include "core/records/recordset/records.h"
+#include "platform/db/statements/nativestatement.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/dates/dates.h"
 #include "transfers/validation/validationclock.h"
+
+#include <QHash>
+#include <vector>
 
 namespace kvb {
 
@@ -17,7 +20,7 @@ namespace {
 using platform::Variant;
 
 const char* const copiedFields[] = {
-    "DATEMODIF", "NOECR", "NUMCPT", "NUMJL", "LIB", "MT", "CDBQ", "CDGUI", "COMPTE", "CLE", "BENEF", "BANQUE",
+    "DATEMODIF", "NUMCPT", "NUMJL", "LIB", "MT", "CDBQ", "CDGUI", "COMPTE", "CLE", "BENEF", "BANQUE",
     "AGENCE", "BQ_CP", "BQ_LOC", "FORMAT", "PAYSBENEF", "ICRE", "RESPONSABLE", "PREPARATEUR", "LISTEVALID",
     "ETAT", "TYPAGEAOP", "AO", "AOTXT", "NOMAO", "PIECE", "TOT", "INDICE", "MULTI", "DTCREA", "IDAFF", "LIBAFF",
     "DTEFFET", "NUM4119", "DTSOUHAIT", "URGENT", "NOEDI", "DOCPREPA", "DOCAO", "CDANA",
@@ -26,44 +29,90 @@ const char* const copiedFields[] = {
 // A beneficiary whose name is a land-registry service's code ("1234P…").
 bool isTeleactes(const QString& benef) { return platform::Val(benef) > 0 && benef.mid(4, 1) == QLatin1String("P"); }
 
+// What the copy leaves to be written on an archived row: its IBAN and BIC grouped, its mark.
+struct Grouped {
+    Variant iban;
+    Variant bic;
+    QString ibanText;
+    QString bicText;
+    bool teleactes = false;
+
+    bool Changes() const
+    {
+        return teleactes || iban.isNull() || bic.isNull() || iban.text() != ibanText || bic.text() != bicText;
+    }
+};
+
+QString groupedByFour(const Variant& value)
+{
+    return FormatIban(VariantText(value).remove(u' '));
+}
+
+// The insert of the copy: the columns written and, in the same order, what each takes.
+QString copyStatement(bool depositMode, const QString& condition)
+{
+    QString into = QStringLiteral("DATECREA, [DATE], NOECR, IBAN, BIC, NUMORI, ITELEACTES, ISUPPOSEOK");
+    // A closing without an amount is archived without its entry.
+    QString from = depositMode ? QStringLiteral("?, ?, IIf(TYPEKVB=3 AND (MT Is Null OR MT=0), 0, NOECR), IBAN, BIC, NUM, 0, ?")
+                               : QStringLiteral("?, ?, NOECR, IBAN, BIC, NUM, 0, ?");
+    for (const char* field : copiedFields) {
+        into += QStringLiteral(", ") + QLatin1String(field);
+        from += QStringLiteral(", ") + QLatin1String(field);
+    }
+    if (depositMode) {
+        into += QStringLiteral(", TYPEKVB, CLOTNUM4119");
+        from += QStringLiteral(", IIf(TYPEKVB Is Null, 0, TYPEKVB), CLOTNUM4119");
+    }
+    return QStringLiteral("INSERT INTO VRTVALID (") + into + QStringLiteral(") SELECT ") + from +
+           QStringLiteral(" FROM VIREMENTS WHERE ") + condition + QStringLiteral(" ORDER BY NUM");
+}
+
 } // namespace
 
-VrtArchive::VrtArchive()
-    : out_(MainDb().OpenRecordset(QStringLiteral("SELECT * FROM VRTVALID WHERE NUM=0"), 2)),
-      depositMode_(NewDepositAccountMode())
+void ArchiveVRT(const QString& condition, const QList<Variant>& parameters, int presumedOk)
 {
-    const std::optional<double> accounting = platform::ParseDateText(ReadPref(Pref::DateComptable));
-    if (accounting)
-        accountingDate_ = platform::DateOfSerial(*accounting);
-}
-
-void VrtArchive::Add(const platform::db::Recordset& row, int presumedOk)
-{
-    out_.AddNew();
-    out_.SetValue(QStringLiteral("DATECREA"), ValidationNow().date());
-    if (!accountingDate_.isEmpty())
-        out_.SetValue(QStringLiteral("DATE"), accountingDate_);
-    for (const char* field : copiedFields)
-        out_.SetValue(QLatin1String(field), row.Value(QLatin1String(field)));
-    for (const char* field : {"IBAN", "BIC"})
-        out_.SetValue(QLatin1String(field), FormatIban(VariantText(row.Value(QLatin1String(field))).remove(u' ')));
-    out_.SetValue(QStringLiteral("NUMORI"), row.Value(QStringLiteral("NUM")));
-    out_.SetValue(QStringLiteral("ITELEACTES"), isTeleactes(VariantText(row.Value(QStringLiteral("BENEF")))) ? -1 : 0);
-    if (depositMode_) {
-        const int type = VariantText(row.Value(QStringLiteral("TYPEKVB"))).toInt();
-        out_.SetValue(QStringLiteral("TYPEKVB"), Variant::Long(type));
-        const Variant mt = row.Value(QStringLiteral("MT"));
-        if (type == 3 && (mt.isNull() || mt.isEmpty() || mt.number() == 0))
-            out_.SetValue(QStringLiteral("NOECR"), Variant::Long(0));
-        out_.SetValue(QStringLiteral("CLOTNUM4119"), row.Value(QStringLiteral("CLOTNUM4119")));
+    platform::db::Database db = MainDb();
+    QHash<qint32, Grouped> grouped;
+    platform::db::Recordset rows = db.OpenRecordset(
+        QStringLiteral("SELECT NUM, IBAN, BIC, BENEF FROM VIREMENTS WHERE ") + condition, platform::db::dbOpenSnapshot, parameters);
+    for (; !rows.Eof(); rows.MoveNext()) {
+        Grouped row;
+        row.iban = rows.Value(QStringLiteral("IBAN"));
+        row.bic = rows.Value(QStringLiteral("BIC"));
+        row.ibanText = groupedByFour(row.iban);
+        row.bicText = groupedByFour(row.bic);
+        row.teleactes = isTeleactes(VariantText(rows.Value(QStringLiteral("BENEF"))));
+        if (row.Changes())
+            grouped.insert(FieldLong(rows, "NUM"), row);
     }
-    out_.SetValue(QStringLiteral("ISUPPOSEOK"), presumedOk);
-    UpdateRec(out_, false);
-}
+    rows.Close();
 
-void ArchiveVRT(const platform::db::Recordset& row, int presumedOk)
-{
-    VrtArchive().Add(row, presumedOk);
+    qint64 lastBefore = 0;
+    platform::db::NativeStatement last(db, "SELECT max(NUM) FROM VRTVALID");
+    while (last.Step())
+        lastBefore = last.IsNull(0) ? 0 : last.Integer(0);
+
+    Variant accountingDate = Variant::Null();
+    if (const std::optional<double> accounting = platform::ParseDateText(ReadPref(Pref::DateComptable)))
+        accountingDate = platform::DateOfSerial(*accounting);
+    QList<Variant> values{ValidationNow().date(), accountingDate, presumedOk};
+    values.append(parameters);
+    db.Execute(copyStatement(NewDepositAccountMode(), condition), values);
+
+    if (grouped.isEmpty())
+        return;
+    std::vector<std::pair<qint32, qint32>> written;
+    platform::db::NativeStatement copies(db, "SELECT NUM, NUMORI FROM VRTVALID WHERE NUM>?1 ORDER BY NUM");
+    copies.BindInteger(1, lastBefore);
+    while (copies.Step())
+        written.emplace_back(qint32(copies.Integer(0)), qint32(copies.Number(1)));
+    for (const auto& [num, origin] : written) {
+        const auto row = grouped.constFind(origin);
+        if (row == grouped.constEnd())
+            continue;
+        db.Execute(QStringLiteral("UPDATE VRTVALID SET IBAN=?, BIC=?, ITELEACTES=? WHERE NUM=?"),
+                   {row->ibanText, row->bicText, row->teleactes ? -1 : 0, num});
+    }
 }
 
 } // namespace kvb

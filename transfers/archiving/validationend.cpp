@@ -36,12 +36,8 @@ void inTransaction(Write write)
 // Archives every row of the entry with the flag 0 and removes them.
 void archiveEntryRows(qint32 noEcr)
 {
-    platform::db::Database db = MainDb();
-    Recordset rows = db.OpenRecordset(QStringLiteral("SELECT * FROM VIREMENTS WHERE NOECR=? ORDER BY NUM"), 0, {noEcr});
-    VrtArchive archive;
-    for (; !rows.Eof(); rows.MoveNext())
-        archive.Add(rows, 0);
-    db.Execute(QStringLiteral("DELETE FROM VIREMENTS WHERE NOECR=?"), {noEcr});
+    ArchiveVRT(QStringLiteral("NOECR=?"), {noEcr}, 0);
+    MainDb().Execute(QStringLiteral("DELETE FROM VIREMENTS WHERE NOECR=?"), {noEcr});
 }
 
 // The lock held for the scope once taken.
@@ -107,14 +103,9 @@ bool FinValidation()
     }
     // The answered rows are archived together: one transaction, not one a row (each would write
     // its journal and wait for the disk), and a failure leaves them all to the next validation.
-    Recordset rows =
-        db.OpenRecordset(QStringLiteral("SELECT * FROM VIREMENTS WHERE ETAT=1 ORDER BY NUM"), platform::db::dbOpenSnapshot);
     inTransaction([&] {
-        VrtArchive archive;
-        for (; !rows.Eof(); rows.MoveNext()) {
-            archive.Add(rows, 0);
-            db.Execute(QStringLiteral("DELETE FROM VIREMENTS WHERE NUM=?"), {FieldLong(rows, "NUM")});
-        }
+        ArchiveVRT(QStringLiteral("ETAT=1"), {}, 0);
+        db.Execute(QStringLiteral("DELETE FROM VIREMENTS WHERE ETAT=1"));
     });
     return true;
 }

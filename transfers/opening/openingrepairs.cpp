@@ -53,7 +53,7 @@ void settleTechnicalErrors()
                     rows.SetValue(QStringLiteral("ETAT"), 1);
                     rows.Update();
                 }
-                ArchiveVRT(rows, 1);
+                ArchiveVRT(QStringLiteral("NUM=?"), {FieldLong(rows, "NUM")}, 1);
                 settled << FieldLong(rows, "NUM");
             }
         }

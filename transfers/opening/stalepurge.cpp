@@ -69,9 +69,7 @@ void stalepurgeRemove(const Recordset& head)
         rows.SetValue(QStringLiteral("ETAT"), -1);
         rows.Update();
     }
-    Recordset marked = db.OpenRecordset(QStringLiteral("SELECT * FROM VIREMENTS WHERE NOECR=? AND AVANCE=? ORDER BY NUM"), 0, {noEcr, avance});
-    for (; !marked.Eof(); marked.MoveNext())
-        ArchiveVRT(marked, 0);
+    ArchiveVRT(QStringLiteral("NOECR=? AND AVANCE=?"), {noEcr, avance}, 0);
     db.Execute(QStringLiteral("DELETE * FROM VIREMENTS WHERE NOECR=? AND AVANCE=?"), {noEcr, avance});
     if (firstAccount >= 0)
         UpdateNumEcrVerse(firstAccount);

@@ -55,12 +55,57 @@ protected:
 TEST_F(ValidationEndTest, ARowArchivedAsTheHistoryReadsIt)
 {
     const qint32 num = addTransfer(TransferRow{.noEdi = 452, .etat = 1, .benef = "1234P HYPOTHEQUES", .iban = "fr76 3000 20055000 0015 7841z25"});
-    platform::db::Recordset row = db.OpenRecordset("SELECT * FROM VIREMENTS WHERE NUM=?", 0, {num});
-    kvb::ArchiveVRT(row, 1);
+    kvb::ArchiveVRT("NUM=?", {num}, 1);
     EXPECT_EQ(archived("NUMORI & '|' & IBAN & '|' & ITELEACTES & '|' & ISUPPOSEOK & '|' & NOEDI & '|' & ETAT", "NOEDI=452"),
               QStringLiteral("%1|FR76 3000 2005 5000 0015 7841 Z25|-1|1|452|1").arg(num));
     EXPECT_EQ(platform::DateOfSerial(number("SELECT DATE FROM VRTVALID")), QDate(2026, 3, 16));
     EXPECT_EQ(rows("VIREMENTS"), 1); // the source row is left to the caller
+}
+
+TEST_F(ValidationEndTest, TheDepositModeKeepsTheKindAndDropsTheEntryOfAClosingWithoutAmount)
+{
+    kvb::WritePref(kvb::Pref::VersionCdcnetEdi, "9.2");
+    kvb::WritePref(kvb::Pref::PeriodeNouveauDo, "1");
+    struct Case {
+        int typeKvb;
+        double mt;
+        const char* archived; // NOECR|TYPEKVB|CLOTNUM4119|ISUPPOSEOK
+    };
+    const Case cases[] = {
+        {3, 0, "0|3|77|0"},         // a closing without amount: no entry
+        {3, 120, "800031|3|77|0"},
+        {1, 0, "800031|1|77|0"},
+    };
+    int noEdi = 60;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.archived);
+        ++noEdi;
+        addTransfer(TransferRow{.noEcr = 800031, .noEdi = noEdi, .mt = c.mt, .etat = 1, .typeKvb = c.typeKvb, .clotNum4119 = 77});
+        kvb::ArchiveVRT("NOEDI=?", {noEdi}, 0);
+        EXPECT_EQ(archived("NOECR & '|' & TYPEKVB & '|' & CLOTNUM4119 & '|' & ISUPPOSEOK", "NOEDI=" + QString::number(noEdi)),
+                  c.archived);
+    }
+}
+
+TEST_F(ValidationEndTest, RowsAreArchivedInTheirOrderWithTheirBankDetailsGroupedOrKept)
+{
+    addTransfer(TransferRow{.noEcr = 800041, .noEdi = 71, .etat = 1, .iban = "FR76 3000 2005 5000 0015 7841 Z25", .indice = 1});
+    addTransfer(TransferRow{.noEcr = 800041, .noEdi = 71, .etat = 1, .iban = "fr7630002005500000157841z26", .indice = 2});
+    addTransfer(TransferRow{.noEcr = 800041, .noEdi = 71, .etat = 1, .indice = 3});
+    kvb::ArchiveVRT("NOECR=?", {800041}, 0);
+    QStringList found;
+    platform::db::Recordset rs = db.OpenRecordset("SELECT INDICE, IBAN, ITELEACTES FROM VRTVALID ORDER BY NUM");
+    for (; !rs.Eof(); rs.MoveNext())
+        found << platform::CStr(rs.Value("INDICE")) + "|" + platform::CStr(rs.Value("IBAN")) + "|" + platform::CStr(rs.Value("ITELEACTES"));
+    EXPECT_EQ(found, (QStringList{"1|FR76 3000 2005 5000 0015 7841 Z25|0", "2|FR76 3000 2005 5000 0015 7841 Z26|0", "3||0"}));
+}
+
+TEST_F(ValidationEndTest, APieceTooLongForTheHistoryArchivesNothing)
+{
+    addTransfer(TransferRow{.noEcr = 800051, .noEdi = 81, .etat = 1, .piece = "E0000081", .indice = 1});
+    addTransfer(TransferRow{.noEcr = 800051, .noEdi = 81, .etat = 1, .piece = "E00000081", .indice = 2});
+    EXPECT_ANY_THROW(kvb::ArchiveVRT("NOECR=?", {800051}, 0));
+    EXPECT_EQ(rows("VRTVALID"), 0);
 }
 
 TEST_F(ValidationEndTest, TheEndOfValidationMovesAnsweredRowsAndKeepsWaitingOnes)
