@@ -6,6 +6,8 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "platform/db/statements/nativestatement.h"
+#include "platform/db/tabledefs/tabledef.h"
+#include "platform/db/values/daoerrors.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/dates/dates.h"
 #include "transfers/validation/validationclock.h"
@@ -48,6 +50,15 @@ QString groupedByFour(const Variant& value)
     return FormatIban(VariantText(value).remove(u' '));
 }
 
+// Jet's one rule on a grouped text, the size of its field, checked before anything is written:
+// the grouped texts are written by a prepared statement, which checks nothing.
+void checkFits(const platform::db::FieldCollection& fields, const char* name, const QString& text)
+{
+    const platform::db::Field field = fields[QLatin1String(name)];
+    if (field.Type() == int(platform::db::DaoType::Text) && field.Size() > 0 && text.size() > field.Size())
+        platform::db::RaiseJet(platform::db::jeterr::FieldTooSmall);
+}
+
 // The insert of the copy: the columns written and, in the same order, what each takes.
 QString copyStatement(bool depositMode, const QString& condition)
 {
@@ -86,6 +97,13 @@ void ArchiveVRT(const QString& condition, const QList<Variant>& parameters, int 
             grouped.insert(FieldLong(rows, "NUM"), row);
     }
     rows.Close();
+    if (!grouped.isEmpty()) {
+        const platform::db::FieldCollection fields = db.TableDefs()[QStringLiteral("VRTVALID")].Fields();
+        for (const Grouped& row : std::as_const(grouped)) {
+            checkFits(fields, "IBAN", row.ibanText);
+            checkFits(fields, "BIC", row.bicText);
+        }
+    }
 
     qint64 lastBefore = 0;
     platform::db::NativeStatement last(db, "SELECT max(NUM) FROM VRTVALID");
@@ -106,12 +124,18 @@ void ArchiveVRT(const QString& condition, const QList<Variant>& parameters, int 
     copies.BindInteger(1, lastBefore);
     while (copies.Step())
         written.emplace_back(qint32(copies.Integer(0)), qint32(copies.Number(1)));
+    platform::db::NativeStatement update(db, "UPDATE VRTVALID SET IBAN=?1, BIC=?2, ITELEACTES=?3 WHERE NUM=?4");
     for (const auto& [num, origin] : written) {
         const auto row = grouped.constFind(origin);
         if (row == grouped.constEnd())
             continue;
-        db.Execute(QStringLiteral("UPDATE VRTVALID SET IBAN=?, BIC=?, ITELEACTES=? WHERE NUM=?"),
-                   {row->ibanText, row->bicText, row->teleactes ? -1 : 0, num});
+        const Variant iban(row->ibanText);
+        const Variant bic(row->bicText);
+        update.BindValue(1, iban);
+        update.BindValue(2, bic);
+        update.BindInteger(3, row->teleactes ? -1 : 0);
+        update.BindInteger(4, num);
+        update.Run();
     }
 }
 

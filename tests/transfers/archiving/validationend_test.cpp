@@ -100,12 +100,25 @@ TEST_F(ValidationEndTest, RowsAreArchivedInTheirOrderWithTheirBankDetailsGrouped
     EXPECT_EQ(found, (QStringList{"1|FR76 3000 2005 5000 0015 7841 Z25|0", "2|FR76 3000 2005 5000 0015 7841 Z26|0", "3||0"}));
 }
 
-TEST_F(ValidationEndTest, APieceTooLongForTheHistoryArchivesNothing)
+TEST_F(ValidationEndTest, ARowTooLongForTheHistoryArchivesNoneOfTheRows)
 {
-    addTransfer(TransferRow{.noEcr = 800051, .noEdi = 81, .etat = 1, .piece = "E0000081", .indice = 1});
-    addTransfer(TransferRow{.noEcr = 800051, .noEdi = 81, .etat = 1, .piece = "E00000081", .indice = 2});
-    EXPECT_ANY_THROW(kvb::ArchiveVRT("NOECR=?", {800051}, 0));
-    EXPECT_EQ(rows("VRTVALID"), 0);
+    struct Case {
+        const char* what;
+        QString piece;
+        QString iban;
+    };
+    const Case cases[] = {
+        {"a piece above its 8 characters", "E00000081", ""},
+        {"an IBAN of 34 characters, 42 once grouped", "E0000081", "FR76300020055000001578412345678901"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.Execute("DELETE FROM VIREMENTS");
+        addTransfer(TransferRow{.noEcr = 800051, .noEdi = 81, .etat = 1, .piece = "E0000081", .indice = 1});
+        addTransfer(TransferRow{.noEcr = 800051, .noEdi = 81, .etat = 1, .piece = c.piece, .iban = c.iban, .indice = 2});
+        EXPECT_ANY_THROW(kvb::ArchiveVRT("NOECR=?", {800051}, 0));
+        EXPECT_EQ(rows("VRTVALID"), 0);
+    }
 }
 
 TEST_F(ValidationEndTest, TheEndOfValidationMovesAnsweredRowsAndKeepsWaitingOnes)
