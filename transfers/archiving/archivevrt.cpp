@@ -50,12 +50,18 @@ QString groupedByFour(const Variant& value)
     return FormatIban(VariantText(value).remove(u' '));
 }
 
-// Jet's one rule on a grouped text, the size of its field, checked before anything is written:
-// the grouped texts are written by a prepared statement, which checks nothing.
-void checkFits(const platform::db::FieldCollection& fields, const char* name, const QString& text)
+// The size of a Text field of the history; 0 for a field without one.
+int textSize(const platform::db::FieldCollection& fields, const char* name)
 {
     const platform::db::Field field = fields[QLatin1String(name)];
-    if (field.Type() == int(platform::db::DaoType::Text) && field.Size() > 0 && text.size() > field.Size())
+    return field.Type() == int(platform::db::DaoType::Text) ? field.Size() : 0;
+}
+
+// Jet's one rule on a grouped text, the size of its field, checked before anything is written:
+// the grouped texts are written by a prepared statement, which checks nothing.
+void checkFits(int size, const QString& text)
+{
+    if (size > 0 && text.size() > size)
         platform::db::RaiseJet(platform::db::jeterr::FieldTooSmall);
 }
 
@@ -99,9 +105,11 @@ void ArchiveVRT(const QString& condition, const QList<Variant>& parameters, int 
     rows.Close();
     if (!grouped.isEmpty()) {
         const platform::db::FieldCollection fields = db.TableDefs()[QStringLiteral("VRTVALID")].Fields();
+        const int ibanSize = textSize(fields, "IBAN");
+        const int bicSize = textSize(fields, "BIC");
         for (const Grouped& row : std::as_const(grouped)) {
-            checkFits(fields, "IBAN", row.ibanText);
-            checkFits(fields, "BIC", row.bicText);
+            checkFits(ibanSize, row.ibanText);
+            checkFits(bicSize, row.bicText);
         }
     }
 
