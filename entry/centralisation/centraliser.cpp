@@ -415,35 +415,54 @@ private:
         }
     }
 
+    // The rows are many, one or two an account the run reached: each statement is prepared once.
     void writeRunning()
     {
+        platform::db::NativeStatement update(db_, "UPDATE SLDCENTRA SET NUMECR=?1, DEBIT=?2, CREDIT=?3 WHERE NUM=?4");
         for (const auto& [num, row] : running_) {
-            if (row.rowNum != 0)
-                db_.Execute(QStringLiteral("UPDATE SLDCENTRA SET NUMECR=?, DEBIT=?, CREDIT=? WHERE NUM=?"),
-                            {row.lastLine, row.debit, row.credit, row.rowNum});
-            else
+            if (row.rowNum != 0) {
+                update.BindInteger(1, row.lastLine);
+                update.BindNumber(2, row.debit);
+                update.BindNumber(3, row.credit);
+                update.BindInteger(4, row.rowNum);
+                update.Run();
+            } else {
                 db_.Execute(QStringLiteral("INSERT INTO SLDCENTRA (NUMCPT, NUMECR, DEBIT, CREDIT) VALUES (?, ?, ?, ?)"),
                             {num, row.lastLine, row.debit, row.credit});
+            }
         }
     }
 
     void writeAccounts()
     {
+        platform::db::NativeStatement totals(db_, "UPDATE CPT SET DEBIT=?1, CREDIT=?2 WHERE NUM=?3");
+        platform::db::NativeStatement closaisie(db_, "UPDATE CPT SET CLOSAISIE=0 WHERE NUM=?1");
+        platform::db::NativeStatement dernmvt(db_, "UPDATE CPT SET DERNMVT=?1 WHERE NUM=?2");
         for (const auto& [num, row] : accounts_) {
             if (!row)
                 continue;
-            if (row->totalsChanged)
-                db_.Execute(QStringLiteral("UPDATE CPT SET DEBIT=?, CREDIT=? WHERE NUM=?"), {row->debit, row->credit, num});
-            if (row->closaisieChanged)
-                db_.Execute(QStringLiteral("UPDATE CPT SET CLOSAISIE=0 WHERE NUM=?"), {num});
-            if (row->dernmvtChanged)
-                db_.Execute(QStringLiteral("UPDATE CPT SET DERNMVT=? WHERE NUM=?"), {row->dernmvt, num});
+            if (row->totalsChanged) {
+                totals.BindNumber(1, row->debit);
+                totals.BindNumber(2, row->credit);
+                totals.BindInteger(3, num);
+                totals.Run();
+            }
+            if (row->closaisieChanged) {
+                closaisie.BindInteger(1, num);
+                closaisie.Run();
+            }
+            if (row->dernmvtChanged) {
+                dernmvt.BindValue(1, row->dernmvt);
+                dernmvt.BindInteger(2, num);
+                dernmvt.Run();
+            }
         }
     }
 
     // The lines of each centralisation account carry its running totals again, from its first line.
     void recomputeCentralisationAccounts()
     {
+        platform::db::NativeStatement written(db_, "UPDATE ECR SET DEBIT_CPT=?1, CREDIT_CPT=?2 WHERE NUM=?3");
         for (qint32 num : recomputeOrder_) {
             CentraRunning totals;
             std::vector<std::tuple<qint32, double, double>> updates;
@@ -455,8 +474,12 @@ private:
                 updates.emplace_back(platform::CLng(rs.Value(u"NUM")), totals.debit, totals.credit);
             }
             rs.Close();
-            for (const auto& [line, debit, credit] : updates)
-                db_.Execute(QStringLiteral("UPDATE ECR SET DEBIT_CPT=?, CREDIT_CPT=? WHERE NUM=?"), {debit, credit, line});
+            for (const auto& [line, debit, credit] : updates) {
+                written.BindNumber(1, debit);
+                written.BindNumber(2, credit);
+                written.BindInteger(3, line);
+                written.Run();
+            }
         }
     }
 
