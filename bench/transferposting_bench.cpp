@@ -157,14 +157,16 @@ void BM_TransferPosting_Layer(benchmark::State& state)
     }
 }
 
-// The centralisation of the lines just posted, statement by statement as the program must: each
-// line takes its account's running totals (its SLDCENTRA row read and written) and is marked, the
-// account's last movement is written, then the collective's and the journal's monthly lines and
-// totals take the entry's sum.
+// The centralisation of the lines just posted, statement by statement as the program must: its
+// pending lines read as the program reads them (through the index on CENTRALISE and AVANCE, the
+// advance lines left aside), then each line takes its account's running totals (its SLDCENTRA
+// row read and written) and is marked, the account's last movement is written, then the
+// collective's and the journal's monthly lines and totals take the entry's sum.
 const char* CentraliseRaw(sqlite3* raw)
 {
     sqlite3_stmt* lines = kvbbench::PrepareRaw(
-        raw, "SELECT NUM, NUMCPT, MT FROM ECR WHERE (AVANCE=0 OR AVANCE IS NULL) AND CENTRALISE=0 ORDER BY NOECR, NUM");
+        raw, "SELECT NUM, NUMCPT, MT, NOECR FROM ECR WHERE CENTRALISE=0 AND AVANCE=0 UNION ALL "
+             "SELECT NUM, NUMCPT, MT, NOECR FROM ECR WHERE CENTRALISE=0 AND AVANCE IS NULL ORDER BY NOECR, NUM");
     sqlite3_stmt* running =
         kvbbench::PrepareRaw(raw, "SELECT NUM, DEBIT, CREDIT FROM SLDCENTRA WHERE NUMCPT=? ORDER BY NUM LIMIT 1");
     sqlite3_stmt* written = kvbbench::PrepareRaw(raw, "UPDATE SLDCENTRA SET NUMECR=?, DEBIT=?, CREDIT=? WHERE NUM=?");

@@ -7,7 +7,6 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/officearea.h"
-#include "platform/db/jet/jetsql.h"
 #include "platform/db/statements/nativestatement.h"
 #include "platform/db/recordset/recordset.h"
 #include "schema/rebuild/centralisedlines.h"
@@ -22,6 +21,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -80,6 +80,17 @@ struct CentraMonthly {
     int order = 0;
 };
 
+// A posted line waiting for its centralisation, as the walk reads it.
+struct PendingLine {
+    qint32 num = 0;
+    qint32 account = 0;
+    double journal = 0; // NUMJRL: the journal's number, or the debit account of a ZUQ operation row
+    double mt = 0;
+    Variant date;
+    QString label;
+    Variant dernmvt2;
+};
+
 struct CentraLine {
     qint32 num = 0;
     CentraRunning account;
@@ -100,18 +111,12 @@ public:
 
     void run()
     {
-        readPendingAccounts();
-        // The lines are read by place and type, as the query's recordset would give them: the
-        // walk only reads, so they need no copy.
-        static const QByteArray pending =
-            platform::db::TranslateJetSql(QStringLiteral("SELECT NUM, NUMCPT, NUMJRL, MT, [DATE], LIBELLE, DERNMVT2 FROM ECR WHERE ")
-                                          + pendingLines() + QStringLiteral(" ORDER BY NOECR, NUM"))
-                .sql.toUtf8();
-        platform::db::NativeStatement lines(db_, pending.constData());
-        while (lines.Step())
-            centralise(lines);
-        if (lines_.empty())
+        const std::vector<PendingLine> pending = readPendingLines();
+        if (pending.empty())
             return;
+        readPendingAccounts(pending);
+        for (const PendingLine& line : pending)
+            centralise(line);
         writeLines();
         writeMonthly();
         writeRunning();
@@ -120,33 +125,41 @@ public:
     }
 
 private:
-    static QString pendingLines()
-    {
-        return QStringLiteral("(AVANCE=0 OR AVANCE IS NULL) AND CENTRALISE=FALSE");
-    }
-
     static double nativeNumber(const platform::db::NativeStatement& rs, int column)
     {
         return rs.IsNull(column) ? 0.0 : rs.Number(column);
     }
 
-    // The accounts and running totals of the pending lines' own accounts, read before the walk
-    // would ask for them one query each: the pending lines are gone over once for their accounts
-    // (the advance lines, uncentralised until they are posted, are among its candidates), then each
-    // account's row and first SLDCENTRA row are read by its number. The accounts without a row of
-    // either table are known as such: no query asks again. The collective and journal rows the
-    // walk reaches through them are still read as they come.
-    void readPendingAccounts()
+    // The posted lines not yet centralised, in entry order, read once. Each half of the query
+    // (AVANCE 0, AVANCE Null) goes through the index on CENTRALISE and AVANCE, so that the advance
+    // lines, uncentralised until they are posted, are never read. A Null number reads as 0.
+    static std::vector<PendingLine> readPendingLines()
     {
         using platform::db::DaoType;
-        static const QByteArray lineAccounts =
-            platform::db::TranslateJetSql(QStringLiteral("SELECT DISTINCT NUMCPT FROM ECR WHERE ") + pendingLines()).sql.toUtf8();
-        std::vector<qint32> nums;
-        platform::db::NativeStatement distinct(db_, lineAccounts.constData());
-        while (distinct.Step())
-            nums.push_back(qint32(nativeNumber(distinct, 0)));
-        if (nums.empty())
-            return;
+        platform::db::NativeStatement lines(
+            MainDb(), "SELECT NUM, NUMCPT, NUMJRL, MT, DATE, LIBELLE, DERNMVT2, NOECR FROM ECR WHERE CENTRALISE=0 AND AVANCE=0 "
+                      "UNION ALL SELECT NUM, NUMCPT, NUMJRL, MT, DATE, LIBELLE, DERNMVT2, NOECR FROM ECR "
+                      "WHERE CENTRALISE=0 AND AVANCE IS NULL ORDER BY NOECR, NUM");
+        std::vector<PendingLine> pending;
+        while (lines.Step()) {
+            pending.push_back({qint32(lines.Integer(0)), qint32(lines.Number(1)), lines.Number(2), lines.Number(3),
+                               lines.Value(4, DaoType::Date), platform::Format(lines.Value(5, DaoType::Text)),
+                               lines.Value(6, DaoType::Date)});
+        }
+        return pending;
+    }
+
+    // The accounts and running totals of the pending lines' own accounts, read before the walk
+    // would ask for them one query each: each account's row and first SLDCENTRA row are read by
+    // its number. The accounts without a row of either table are known as such: no query asks
+    // again. The collective and journal rows the walk reaches through them are still read as they
+    // come.
+    void readPendingAccounts(const std::vector<PendingLine>& pending)
+    {
+        using platform::db::DaoType;
+        std::set<qint32> nums;
+        for (const PendingLine& line : pending)
+            nums.insert(line.account);
         platform::db::NativeStatement cpt(db_, "SELECT CLASSE, DEBIT, CREDIT, CLOSAISIE, DERNMVT FROM CPT WHERE NUM=?1");
         platform::db::NativeStatement sld(db_, "SELECT NUM, NUMECR, DEBIT, CREDIT FROM SLDCENTRA WHERE NUMCPT=?1 "
                                                "ORDER BY NUM LIMIT 1");
@@ -295,9 +308,6 @@ private:
         }
     }
 
-    enum PendingColumn { PendingNum, PendingAccount, PendingJournal, PendingAmount, PendingDate, PendingLabel,
-                         PendingDernmvt2 };
-
     // An account's side of a line: its class's collective account and monthly line, its running
     // totals and its last movement. Returns the running totals the line carries.
     CentraRunning centraliseAccount(qint32 accountNum, double mt, const Variant& c, const QString& label,
@@ -335,16 +345,14 @@ private:
         return accountTotals;
     }
 
-    // A Null number reads as 0.
-    void centralise(const platform::db::NativeStatement& rs)
+    void centralise(const PendingLine& pending)
     {
-        using platform::db::DaoType;
-        const qint32 num = qint32(rs.Integer(PendingNum));
-        const qint32 accountNum = qint32(rs.Number(PendingAccount));
-        const double mt = rs.Number(PendingAmount);
-        const Variant lineDate = rs.Value(PendingDate, DaoType::Date);
-        const QString label = platform::Format(rs.Value(PendingLabel, DaoType::Text));
-        const Variant dernmvt2 = rs.Value(PendingDernmvt2, DaoType::Date);
+        const qint32 num = pending.num;
+        const qint32 accountNum = pending.account;
+        const double mt = pending.mt;
+        const Variant& lineDate = pending.date;
+        const QString& label = pending.label;
+        const Variant& dernmvt2 = pending.dernmvt2;
         const Variant c = platform::IsDate(lineDate) ? centralisationDate(lineDate) : Variant::Null();
 
         CentraLine written{num, {}, {}};
@@ -352,12 +360,12 @@ private:
         if (zuq_) {
             // An operation row of the ZUQ edition: NUMJRL is the debit account, debited by the
             // amount as NUMCPT is credited; both totals were added at posting.
-            written.journal = centraliseAccount(qint32(rs.Number(PendingJournal)), -mt, c, label, lineDate,
+            written.journal = centraliseAccount(qint32(pending.journal), -mt, c, label, lineDate,
                                                 Variant::Null(), num);
             lines_.push_back(written);
             return;
         }
-        const qint32 journal = journalRow(rs.Number(PendingJournal));
+        const qint32 journal = journalRow(pending.journal);
         if (journal != 0 && !c.isNull()) {
             CentraAccount* row = account(journal);
             if (mt > 0)

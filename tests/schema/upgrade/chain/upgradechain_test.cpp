@@ -129,7 +129,7 @@ TEST_F(UpgradeChainTest, StepRunsWhateverItsNeighboursRecorded)
 TEST_F(UpgradeChainTest, AnOpeningMakesTheProgramsOwnIndexesTheYearLacks)
 {
     StoreVersion(QStringLiteral("378"));
-    kvb::MainDb().Execute("CREATE TABLE ECR (NUM COUNTER, NUMCPT LONG, [DATE] DATETIME)");
+    kvb::MainDb().Execute("CREATE TABLE ECR (NUM COUNTER, NUMCPT LONG, [DATE] DATETIME, CENTRALISE YESNO, AVANCE SHORT)");
     kvb::MainDb().Execute("CREATE TABLE VIREMENTS (NUM COUNTER, NUMCPT LONG, DATECREA DATETIME)");
     kvb::MainDb().Execute("CREATE INDEX NUMCPTDATE ON VIREMENTS(NUMCPT, DATECREA)");
     kvb::MainDb().Execute("CREATE TABLE CPT (NUM COUNTER, BQ_IBAN TEXT(40))");
@@ -146,7 +146,7 @@ TEST_F(UpgradeChainTest, AnOpeningMakesTheProgramsOwnIndexesTheYearLacks)
             names += all[i].Name().toUpper();
         return names;
     };
-    EXPECT_EQ(indexes("ECR"), QStringList(u"NUMCPTDATE"_qs));
+    EXPECT_EQ(indexes("ECR"), (QStringList{u"NUMCPTDATE"_qs, u"CENTRALISEAVANCE"_qs}));
     EXPECT_EQ(indexes("VIREMENTS"), QStringList(u"NUMCPTDATE"_qs));
     EXPECT_EQ(indexes("VRTVALID"), QStringList());
     EXPECT_EQ(indexes("CPT"), QStringList(u"BQ_IBAN"_qs));
