@@ -1,7 +1,8 @@
 // The posting of an answered list transfer of 200 beneficiaries (its held entry of 200 lines, each
 // on its own client account) on a year of 1,000,000 entry lines (--lines=N) and 20,000 accounts, with the
 // archiving of the executed request; beside raw SQLite renumbering the same lines and rows,
-// adding the account totals, centralising the lines and archiving the rows in one transaction. The
+// adding the account totals, centralising the lines and archiving the rows, each step committed
+// where the program's is (the BICs, the answered state, the posting, the history). The
 // BIC given back for each beneficiary is spread over the accounts and parties with that IBAN on
 // both sides. The year is one a closed day leaves: no entry stuck in the held band, every posted
 // line centralised (KVB_BENCH_YEARS=folder keeps it between runs).
@@ -224,7 +225,15 @@ void BM_TransferPosting_Raw(benchmark::State& state)
         state.PauseTiming();
         sqlite3* raw = kvbbench::OpenRaw(FreshCopy("RAW.MDB"));
         state.ResumeTiming();
-        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+        // Each write commits where the program's must, each whole on its own: the answer's BICs,
+        // the answered state (kept when the posting fails), the posting, the history.
+        const auto run = [&](std::initializer_list<const char*> statements) {
+            for (const char* sql : statements) {
+                if (sqlite3_exec(raw, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+                    state.SkipWithError(sqlite3_errmsg(raw));
+            }
+        };
+        run({"BEGIN"});
         sqlite3_stmt* bic = nullptr;
         for (const char* table : {"CPT", "INTERV", "TIERS"}) {
             const QByteArray sql = QByteArray("UPDATE ") + table + " SET BQ_BIC='CRLYFRPP' WHERE BQ_IBAN=? OR BQ_IBAN=?";
@@ -238,21 +247,17 @@ void BM_TransferPosting_Raw(benchmark::State& state)
             }
             sqlite3_finalize(bic);
         }
-        for (const char* sql : {
-                 "UPDATE VIREMENTS SET ETAT=1 WHERE NOECR=900001",
-                 "UPDATE CPT SET DEBIT=DEBIT+10 WHERE NUM IN (SELECT NUMCPT FROM ECR WHERE NOECR=900001)",
-                 "UPDATE ECR SET NOECR=(SELECT MAX(NOECR)+1 FROM ECR WHERE NOECR<800000), AVANCE=0, PIECE='E0000077', "
-                 "DATE='2024-12-31' WHERE NOECR=900001",
-                 "UPDATE VIREMENTS SET NOECR=(SELECT MAX(NOECR) FROM ECR WHERE NOECR<800000), PIECE='E0000077', AVANCE=0",
-                 "INSERT INTO VRTVALID (NUMORI, NOECR, NOEDI, NUMCPT, MT, TOT, ETAT, PIECE, IBAN, LIB, BENEF, INDICE) "
-                 "SELECT NUM, NOECR, NOEDI, NUMCPT, MT, TOT, ETAT, PIECE, IBAN, LIB, BENEF, INDICE FROM VIREMENTS",
-                 "DELETE FROM VIREMENTS"}) {
-            if (sqlite3_exec(raw, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-                state.SkipWithError(sqlite3_errmsg(raw));
-        }
+        run({"COMMIT", "BEGIN", "UPDATE VIREMENTS SET ETAT=1 WHERE NOECR=900001", "COMMIT", "BEGIN",
+             "UPDATE CPT SET DEBIT=DEBIT+10 WHERE NUM IN (SELECT NUMCPT FROM ECR WHERE NOECR=900001)",
+             "UPDATE ECR SET NOECR=(SELECT MAX(NOECR)+1 FROM ECR WHERE NOECR<800000), AVANCE=0, PIECE='E0000077', "
+             "DATE='2024-12-31' WHERE NOECR=900001",
+             "UPDATE VIREMENTS SET NOECR=(SELECT MAX(NOECR) FROM ECR WHERE NOECR<800000), PIECE='E0000077', AVANCE=0"});
         if (const char* refused = CentraliseRaw(raw))
             state.SkipWithError(refused);
-        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+        run({"COMMIT", "BEGIN",
+             "INSERT INTO VRTVALID (NUMORI, NOECR, NOEDI, NUMCPT, MT, TOT, ETAT, PIECE, IBAN, LIB, BENEF, INDICE) "
+             "SELECT NUM, NOECR, NOEDI, NUMCPT, MT, TOT, ETAT, PIECE, IBAN, LIB, BENEF, INDICE FROM VIREMENTS",
+             "DELETE FROM VIREMENTS", "COMMIT"});
         state.PauseTiming();
         sqlite3_close(raw);
         state.ResumeTiming();

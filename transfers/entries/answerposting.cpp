@@ -68,21 +68,25 @@ int spreadAnswer(const AnsweredPosting& input, qint32 noEcr)
     platform::db::Database db = MainDb();
     int state = 0;
     platform::db::RunInTransaction([&] {
-        Recordset first =
-            db.OpenRecordset(QStringLiteral("SELECT TOP 1 * FROM VIREMENTS WHERE NOECR=? ORDER BY INDICE, NUM"), 2, {noEcr});
+        Recordset first = db.OpenRecordset(
+            QStringLiteral("SELECT TOP 1 NUM, ETAT, LIB, NUMCPT FROM VIREMENTS WHERE NOECR=? ORDER BY INDICE, NUM"), 2, {noEcr});
         if (first.Eof())
             return;
-        first.Edit();
-        if (input.forceOk)
-            first.SetValue(QStringLiteral("ETAT"), 1);
-        state = int(FieldLong(first, "ETAT"));
-        if (!input.landRegistryLabel.isEmpty() && state != 98) {
-            first.SetValue(QStringLiteral("LIB"), input.landRegistryLabel);
-            SetAnfSeq(input.landRegistryDate, qint16(input.landRegistrySeq));
+        state = input.forceOk ? 1 : int(FieldLong(first, "ETAT"));
+        const bool relabelled = !input.landRegistryLabel.isEmpty() && state != 98;
+        // The first row is written only when the posting changes it.
+        if (input.forceOk || relabelled || input.simplified) {
+            first.Edit();
+            if (input.forceOk)
+                first.SetValue(QStringLiteral("ETAT"), 1);
+            if (relabelled) {
+                first.SetValue(QStringLiteral("LIB"), input.landRegistryLabel);
+                SetAnfSeq(input.landRegistryDate, qint16(input.landRegistrySeq));
+            }
+            if (input.simplified)
+                first.SetValue(QStringLiteral("NUMCPT"), input.waitingAccount);
+            first.Update();
         }
-        if (input.simplified)
-            first.SetValue(QStringLiteral("NUMCPT"), input.waitingAccount);
-        first.Update();
         const qint32 firstNum = FieldLong(first, "NUM");
         if (input.simplified)
             db.Execute(QStringLiteral("UPDATE VIREMENTS SET ETAT=?, NUMCPT=? WHERE NOECR=? AND NUM<>?"),
@@ -205,11 +209,11 @@ bool onUndividedAccount(qint32 noEcr)
     return found;
 }
 
-qint32 postEntry(const AnsweredPosting& input, Request& request, Recordset& lines, PostingOutcome& outcome)
+qint32 postEntry(const AnsweredPosting& input, Request& request, const Recordset& firstLine, PostingOutcome& outcome)
 {
     platform::db::Database db = MainDb();
-    const qint32 firstAccount = FieldLong(lines, "NUMCPT");
-    db.Execute(QStringLiteral("UPDATE VIREMENTS SET DATEMODIF=? WHERE NUM=?"), {lines.Value(QStringLiteral("DATE")), input.headNum});
+    const qint32 firstAccount = FieldLong(firstLine, "NUMCPT");
+    db.Execute(QStringLiteral("UPDATE VIREMENTS SET DATEMODIF=? WHERE NUM=?"), {firstLine.Value(QStringLiteral("DATE")), input.headNum});
     qint32 journal = 0;
     if (!request.closing) {
         Recordset account = db.OpenRecordset(QStringLiteral("SELECT TYPE, JL FROM CPT WHERE NUM=?"), 0, {firstAccount});
@@ -289,7 +293,8 @@ PostingOutcome PostAnsweredTransfer(const AnsweredPosting& input)
 {
     PostingOutcome outcome;
     platform::db::Database db = MainDb();
-    Recordset head = db.OpenRecordset(QStringLiteral("SELECT * FROM VIREMENTS WHERE NUM=?"), 0, {input.headNum});
+    Recordset head = db.OpenRecordset(QStringLiteral("SELECT NOECR, NOEDI, NUM4119 FROM VIREMENTS WHERE NUM=?"),
+                                      platform::db::dbOpenSnapshot, {input.headNum});
     if (head.Eof())
         return outcome;
     Request request;
@@ -301,15 +306,18 @@ PostingOutcome PostAnsweredTransfer(const AnsweredPosting& input)
     outcome.closing = request.closing;
     if (!IsPostedState(outcome.state))
         return outcome;
-    head = db.OpenRecordset(QStringLiteral("SELECT * FROM VIREMENTS WHERE NUM=?"), 0, {input.headNum});
+    head = db.OpenRecordset(QStringLiteral("SELECT IDAFF, MT, LIB, CLOTNUM4119 FROM VIREMENTS WHERE NUM=?"),
+                            platform::db::dbOpenSnapshot, {input.headNum});
     request.caseRef = FieldText(head, "IDAFF");
     if (request.closing) {
         request.closingData = {FieldNumber(head, "MT"), qint32(ReadPref(Pref::JlCdcDcn).toInt()), FieldText(head, "LIB"),
                                FieldLong(head, "CLOTNUM4119"), request.noEcr};
         outcome.closingAmount = request.closingData.amount;
     }
-    Recordset lines = db.OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE NOECR=? ORDER BY NUM"), 2, {request.noEcr});
-    if (lines.Eof())
+    // The entry's first line: its account tells a journal-to-journal transfer, its date the request's.
+    Recordset firstLine = db.OpenRecordset(QStringLiteral("SELECT TOP 1 NUMCPT, [DATE] FROM ECR WHERE NOECR=? ORDER BY NUM"),
+                                           platform::db::dbOpenSnapshot, {request.noEcr});
+    if (firstLine.Eof())
         return outcome;
     if (!WaitLockRec(lockrec::Posting)) {
         outcome.failure = QStringLiteral("Le virement N° ") + QString::number(request.noEdi) +
@@ -319,7 +327,7 @@ PostingOutcome PostAnsweredTransfer(const AnsweredPosting& input)
     platform::db::Workspace& workspace = platform::db::Workspace::Default();
     workspace.BeginTrans();
     try {
-        outcome.noEcr = postEntry(input, request, lines, outcome);
+        outcome.noEcr = postEntry(input, request, firstLine, outcome);
         workspace.CommitTrans();
     } catch (const platform::Error& error) {
         workspace.Rollback();

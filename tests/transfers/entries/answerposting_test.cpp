@@ -145,6 +145,41 @@ TEST_F(AnswerPostingTest, AJournalToJournalTransferGoesThroughCashInTransit)
     }
 }
 
+TEST_F(AnswerPostingTest, ASimplifiedValidationPostsEveryLineOnTheWaitingAccountUnderTheRebuiltLabel)
+{
+    const qint32 last = qint32(number("SELECT MAX(NOECR) FROM ECR WHERE NOECR<800000"));
+    const double debit = number("SELECT DEBIT FROM CPT WHERE NUM=?", {fees});
+    held(800001, client, -100);
+    held(800001, client2, -50);
+    const qint32 num = addTransfer(TransferRow{.noEdi = 41, .numCpt = client, .etat = 1, .indice = 1});
+    addTransfer(TransferRow{.noEdi = 41, .numCpt = client2, .mt = 50, .indice = 2});
+    kvb::AnsweredPosting p = input(num);
+    p.simplified = true;
+    p.waitingAccount = fees;
+    p.landRegistryLabel = "PUBLICATION 2026-12";
+    p.landRegistryDate = "16/03/2026";
+    p.landRegistrySeq = 4;
+    ASSERT_TRUE(kvb::PostAnsweredTransfer(p).Succeeded());
+    EXPECT_EQ(lines(), (QStringList{n(last + 1) + "|" + n(fees) + "|-100|E0000041|0|16/03/2026",
+                                    n(last + 1) + "|" + n(fees) + "|-50|E0000041|0|16/03/2026"}));
+    // The beneficiaries' accounts stay on the lines, and the label is the rebuilt one.
+    EXPECT_EQ(value("SELECT NUMLF & '|' & LIBELLE FROM ECR WHERE NOECR=? ORDER BY NUM", {last + 1}).text(),
+              n(client) + "|PUBLICATION 2026-12");
+    EXPECT_EQ(rows("ECR", "NOECR=" + n(last + 1) + " AND NUMLF=" + n(client2)), 1);
+    EXPECT_DOUBLE_EQ(number("SELECT DEBIT FROM CPT WHERE NUM=?", {fees}), debit + 150);
+    EXPECT_EQ(rows("VRTVALID", "NOEDI=41 AND NUMCPT=" + n(fees)), 2);
+}
+
+TEST_F(AnswerPostingTest, AnEntryOnAnUndividedAccountIsSplitBetweenTheCoOwners)
+{
+    held(800001, undivided, -90);
+    const qint32 num = addTransfer(TransferRow{.noEdi = 42, .numCpt = undivided, .mt = 90, .etat = 1});
+    const kvb::PostingOutcome outcome = kvb::PostAnsweredTransfer(input(num));
+    ASSERT_TRUE(outcome.Succeeded()) << outcome.failure.toStdString();
+    // Each share is an entry of its own in journal 41.
+    EXPECT_EQ(rows("ECR", "NUMJRL=41 AND NOECR>" + n(outcome.noEcr) + " AND (NUMCPT=" + n(coOwner1) + " OR NUMCPT=" + n(coOwner2) + ")"), 2);
+}
+
 TEST_F(AnswerPostingTest, AFailureInsideThePostingLeavesTheHeldEntryAndTheAnswer)
 {
     held(800001, client, -100);
