@@ -57,9 +57,13 @@ QString FormatIban(const QString& text)
 {
     const QString kept = ibanAlnumUpper(text);
     QString grouped;
-    for (qsizetype at = 0; at < kept.size(); at += 4)
-        grouped += kept.mid(at, 4) + u' ';
-    return grouped.trimmed();
+    grouped.reserve(kept.size() + kept.size() / 4);
+    for (qsizetype at = 0; at < kept.size(); ++at) {
+        if (at > 0 && at % 4 == 0)
+            grouped += u' ';
+        grouped += kept.at(at);
+    }
+    return grouped;
 }
 
 QString FormatGroups(const QString& text, const QString& sizes)
