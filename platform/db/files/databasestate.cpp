@@ -52,6 +52,7 @@ void DatabaseState::Close()
     }
     recordsets.clear();
     queryShapes.clear();
+    executeShapes.clear();
     columnsReadByQuery.clear();
     Workspace::Default().Detach(this);
     editor = nullptr;

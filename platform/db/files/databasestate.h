@@ -11,6 +11,7 @@
 namespace platform::db {
 
 struct QueryShape;
+struct ExecuteShape;
 struct RecordsetState;
 
 struct DatabaseState {
@@ -28,6 +29,9 @@ struct DatabaseState {
     // By a query's text and open mode: what opening it works out from the definitions alone,
     // so a text run again is neither described nor rewritten again.
     QHash<std::pair<QString, int>, std::shared_ptr<const QueryShape>> queryShapes;
+    // By an INSERT or UPDATE text and its dbFailOnError: the statement as Execute runs it with
+    // Jet's checks, so that a text run again for each of many rows builds them once.
+    QHash<std::pair<QString, int>, std::shared_ptr<const ExecuteShape>> executeShapes;
 
     ~DatabaseState();
     bool open() const { return connection != nullptr; }

@@ -12,6 +12,7 @@
 #include "platform/db/recordset/rowstore.h"
 #include "platform/db/statements/statement.h"
 #include "platform/db/statements/writtenvalues.h"
+#include "platform/db/tabledefs/catalog.h"
 
 #include <sqlite3.h>
 
@@ -80,17 +81,56 @@ qint64 executeSelectInto(DatabaseState& database, const SqlTranslation& translat
 }
 
 // Jet's checks of the values an INSERT or UPDATE writes, when its table has any rule.
-std::optional<WrittenValueChecks> executeChecks(DatabaseState& database, const SqlTranslation& translation)
+std::optional<WrittenValueChecks> executeChecks(Catalog& catalog, const SqlTranslation& translation)
 {
-    if (translation.kind != SqlKind::Insert && translation.kind != SqlKind::Update)
-        return std::nullopt;
-    const TableSchemaPtr table = database.FreshCatalog().Find(translation.singleTable);
+    const TableSchemaPtr table = catalog.Find(translation.singleTable);
     if (!table)
         return std::nullopt;
     WrittenValueChecks checks(*table, translation.setFields);
     if (checks.empty())
         return std::nullopt;
     return checks;
+}
+
+constexpr qsizetype kKeptExecuteShapes = 256;
+
+} // namespace
+
+struct ExecuteShape {
+    quint64 catalogEpoch = 0;
+    QByteArray text; // as run: the RETURNING clause of the checks added when there are any
+    std::optional<WrittenValueChecks> checks;
+};
+
+namespace {
+
+// The statement of an action text as Execute runs it, worked out once for the definitions read.
+std::shared_ptr<const ExecuteShape> executeShape(DatabaseState& database, const QString& sql, const SqlTranslation& translation,
+                                                 int options)
+{
+    auto made = std::make_shared<ExecuteShape>();
+    const auto statementText = [&] {
+        const QByteArray text = translation.sql.toUtf8();
+        return (options & dbFailOnError) ? text : executeSkippingDuplicates(text, translation.kind);
+    };
+    // Only an INSERT or UPDATE has checks, worked out from the definitions: it alone is kept.
+    if (translation.kind != SqlKind::Insert && translation.kind != SqlKind::Update) {
+        made->text = statementText();
+        return made;
+    }
+    Catalog& catalog = database.FreshCatalog();
+    const std::pair<QString, int> key(sql, options & dbFailOnError);
+    if (std::shared_ptr<const ExecuteShape> kept = database.executeShapes.value(key); kept && kept->catalogEpoch == catalog.epoch())
+        return kept;
+    made->catalogEpoch = catalog.epoch();
+    made->text = statementText();
+    made->checks = executeChecks(catalog, translation);
+    if (made->checks)
+        made->text += made->checks->Returning();
+    if (database.executeShapes.size() >= kKeptExecuteShapes && !database.executeShapes.contains(key))
+        database.executeShapes.clear();
+    database.executeShapes.insert(key, made);
+    return made;
 }
 
 // dbSQLPassThrough: one statement in the engine's own SQL, run as written, its values bound.
@@ -132,22 +172,19 @@ void Database::Execute(const QString& sql, const QList<Variant>& parameters, int
     }
     if (connection.readOnly())
         RaiseJet(jeterr::ReadOnly);
-    QByteArray text = translation.sql.toUtf8();
-    if (!(options & dbFailOnError))
-        text = executeSkippingDuplicates(text, translation.kind);
-    const std::optional<WrittenValueChecks> checks = executeChecks(database, translation);
-    if (!checks) {
-        StatementScope statement(connection, text);
+    const std::shared_ptr<const ExecuteShape> shape = executeShape(database, sql, translation, options);
+    if (!shape->checks) {
+        StatementScope statement(connection, shape->text);
         BindParameters(statement.get(), parameters);
         database.recordsAffected = statement.Run();
     } else {
         // A row that breaks a rule undoes the whole statement, as Jet's refusal does.
         Savepoint savepoint(connection, "kvb_execute");
-        StatementScope statement(connection, text + checks->Returning());
+        StatementScope statement(connection, shape->text);
         BindParameters(statement.get(), parameters);
         qint64 written = 0;
         for (; statement.Step(); ++written)
-            checks->Check(statement.get());
+            shape->checks->Check(statement.get());
         savepoint.Commit();
         database.recordsAffected = written;
     }

@@ -151,6 +151,21 @@ TEST_F(DatabaseTest, ActionQueriesMakeTheChecksOfUpdate)
     EXPECT_EQ(ErrorOf([&] { db.Execute("UPDATE CLIENT SET CODE = 'CODE TROP LONG'"); }), 3163);
 }
 
+TEST_F(DatabaseTest, AStatementRunAgainChecksTheFieldsAsTheyAreNow)
+{
+    Database db = Database::Create(Path("KVB.MDB"));
+    db.Execute("CREATE TABLE CLIENT (NUM COUNTER, CODE TEXT(5))");
+    db.Execute("INSERT INTO CLIENT (CODE) VALUES ('C1')");
+    const QString update = QStringLiteral("UPDATE CLIENT SET CODE = ?");
+    db.Execute(update, {Variant("ABCDE")});
+    EXPECT_EQ(ErrorOf([&] { db.Execute(update, {Variant("ABCDEFGH")}); }), 3163);
+    db.Execute("ALTER TABLE CLIENT ALTER COLUMN CODE TEXT(10)");
+    EXPECT_EQ(ErrorOf([&] { db.Execute(update, {Variant("ABCDEFGH")}); }), 0);
+    db.Execute("ALTER TABLE CLIENT ALTER COLUMN CODE TEXT(3)");
+    EXPECT_EQ(ErrorOf([&] { db.Execute(update, {Variant("ABCD")}); }), 3163);
+    EXPECT_EQ(db.OpenRecordset("SELECT CODE FROM CLIENT").Value("CODE").text(), "ABCDEFGH");
+}
+
 TEST_F(DatabaseTest, DuplicatesSkippedUnlessFailOnError)
 {
     Database db = Database::Create(Path("KVB.MDB"));
