@@ -219,6 +219,21 @@ const char* CentraliseRaw(sqlite3* raw)
     return refused;
 }
 
+// The history's rows as the program must write them: every column it copies, the dates of the
+// day, the IBAN grouped by four (the bench's IBANs have 27 characters and no space) and the empty
+// BIC, the source row's number.
+constexpr char kArchiveRaw[] =
+    "INSERT INTO VRTVALID (DATECREA, DATE, NOECR, IBAN, BIC, NUMORI, ITELEACTES, ISUPPOSEOK, DATEMODIF, NUMCPT, NUMJL, "
+    "LIB, MT, CDBQ, CDGUI, COMPTE, CLE, BENEF, BANQUE, AGENCE, BQ_CP, BQ_LOC, FORMAT, PAYSBENEF, ICRE, RESPONSABLE, "
+    "PREPARATEUR, LISTEVALID, ETAT, TYPAGEAOP, AO, AOTXT, NOMAO, PIECE, TOT, INDICE, MULTI, DTCREA, IDAFF, LIBAFF, "
+    "DTEFFET, NUM4119, DTSOUHAIT, URGENT, NOEDI, DOCPREPA, DOCAO, CDANA) "
+    "SELECT '2024-12-31', '2024-12-31', NOECR, substr(IBAN, 1, 4) || ' ' || substr(IBAN, 5, 4) || ' ' || "
+    "substr(IBAN, 9, 4) || ' ' || substr(IBAN, 13, 4) || ' ' || substr(IBAN, 17, 4) || ' ' || substr(IBAN, 21, 4) || ' ' "
+    "|| substr(IBAN, 25, 4), '', NUM, 0, 0, DATEMODIF, NUMCPT, NUMJL, LIB, MT, CDBQ, CDGUI, COMPTE, CLE, BENEF, BANQUE, "
+    "AGENCE, BQ_CP, BQ_LOC, FORMAT, PAYSBENEF, ICRE, RESPONSABLE, PREPARATEUR, LISTEVALID, ETAT, TYPAGEAOP, AO, AOTXT, "
+    "NOMAO, PIECE, TOT, INDICE, MULTI, DTCREA, IDAFF, LIBAFF, DTEFFET, NUM4119, DTSOUHAIT, URGENT, NOEDI, DOCPREPA, DOCAO, "
+    "CDANA FROM VIREMENTS ORDER BY NUM";
+
 void BM_TransferPosting_Raw(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -248,6 +263,7 @@ void BM_TransferPosting_Raw(benchmark::State& state)
             sqlite3_finalize(bic);
         }
         run({"COMMIT", "BEGIN", "UPDATE VIREMENTS SET ETAT=1 WHERE NOECR=900001", "COMMIT", "BEGIN",
+             "UPDATE VIREMENTS SET DATEMODIF='2024-12-31' WHERE NUM=(SELECT MIN(NUM) FROM VIREMENTS)",
              "UPDATE CPT SET DEBIT=DEBIT+10 WHERE NUM IN (SELECT NUMCPT FROM ECR WHERE NOECR=900001)",
              "UPDATE ECR SET NOECR=(SELECT MAX(NOECR)+1 FROM ECR WHERE NOECR<800000), AVANCE=0, PIECE='E0000077', "
              "DATE='2024-12-31' WHERE NOECR=900001",
@@ -255,9 +271,7 @@ void BM_TransferPosting_Raw(benchmark::State& state)
         if (const char* refused = CentraliseRaw(raw))
             state.SkipWithError(refused);
         run({"COMMIT", "BEGIN",
-             "INSERT INTO VRTVALID (NUMORI, NOECR, NOEDI, NUMCPT, MT, TOT, ETAT, PIECE, IBAN, LIB, BENEF, INDICE) "
-             "SELECT NUM, NOECR, NOEDI, NUMCPT, MT, TOT, ETAT, PIECE, IBAN, LIB, BENEF, INDICE FROM VIREMENTS",
-             "DELETE FROM VIREMENTS", "COMMIT"});
+             kArchiveRaw, "DELETE FROM VIREMENTS", "COMMIT"});
         state.PauseTiming();
         sqlite3_close(raw);
         state.ResumeTiming();
