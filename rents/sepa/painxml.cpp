@@ -68,26 +68,24 @@ public:
     void open(const char* name)
     {
         indent();
-        bytes_ += '<';
-        bytes_ += name;
-        bytes_ += ">\n";
+        put('<');
+        put(name);
+        put(">\n");
         ++depth_;
     }
     void close(const char* name)
     {
         --depth_;
         indent();
-        bytes_ += "</";
-        bytes_ += name;
-        bytes_ += ">\n";
+        put("</");
+        put(name);
+        put(">\n");
     }
     void text(const char* name, const QString& value, const char* attribute = nullptr)
     {
         if (isPlain(value)) {
             startTag(name, attribute);
-            const qsizetype at = bytes_.size();
-            bytes_.resize(at + value.size());
-            char* out = bytes_.data() + at;
+            char* out = grow(value.size());
             for (const QChar c : value)
                 *out++ = char(c.unicode());
             endTag(name);
@@ -102,10 +100,22 @@ public:
     {
         element(name, ascii, qsizetype(std::strlen(ascii)), attribute);
     }
-    void raw(const char* text) { bytes_ += text; }
+    void raw(const char* text) { put(text); }
     QByteArray& bytes() { return bytes_; }
 
 private:
+    // Appends by hand into the reserved bytes: QByteArray's own append goes through its general
+    // insert, which costs more than the copy at each of the message's hundred thousand tags.
+    char* grow(qsizetype size)
+    {
+        const qsizetype at = bytes_.size();
+        bytes_.resize(at + size);
+        return bytes_.data() + at;
+    }
+    void put(const char* text, qsizetype size) { std::memcpy(grow(size), text, size_t(size)); }
+    void put(const char* text) { put(text, qsizetype(std::strlen(text))); }
+    void put(char c) { *grow(1) = c; }
+
     // The texts of a message are of the SEPA Latin set: plain ASCII without markup, copied as they
     // are rather than through a UTF-8 copy of their own.
     static bool isPlain(const QString& value)
@@ -120,31 +130,31 @@ private:
     void startTag(const char* name, const char* attribute)
     {
         indent();
-        bytes_ += '<';
-        bytes_ += name;
+        put('<');
+        put(name);
         if (attribute)
-            bytes_ += attribute;
-        bytes_ += '>';
+            put(attribute);
+        put('>');
     }
 
     void endTag(const char* name)
     {
-        bytes_ += "</";
-        bytes_ += name;
-        bytes_ += ">\n";
+        put("</");
+        put(name);
+        put(">\n");
     }
 
     void element(const char* name, const char* value, qsizetype size, const char* attribute)
     {
         startTag(name, attribute);
-        bytes_.append(value, size);
+        put(value, size);
         endTag(name);
     }
 
     void indent()
     {
         static constexpr char blanks[] = "                                        ";
-        bytes_.append(blanks, qMin<qsizetype>(2 * depth_, sizeof blanks - 1));
+        put(blanks, qMin<qsizetype>(2 * depth_, sizeof blanks - 1));
     }
 
     QByteArray bytes_;

@@ -31,8 +31,14 @@ QString sepatextSpelt(QChar c)
 bool IsSepaLatin(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')
-           || QStringView(u"/-?:().,'+ ").contains(c);
+    if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9'))
+        return true;
+    switch (u) {
+    case u'/': case u'-': case u'?': case u':': case u'(': case u')': case u'.': case u',': case u'\'': case u'+': case u' ':
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool IsSepaLatinText(const QString& text)
@@ -46,8 +52,12 @@ bool IsSepaLatinText(const QString& text)
 
 QString SepaLatin(const QString& text)
 {
-    if (IsSepaLatinText(text))
-        return text.simplified();
+    // The set's only white space is the blank: a text of the set without a blank at either end
+    // and without two in a row is simplified already, and shared rather than copied.
+    if (IsSepaLatinText(text)) {
+        const bool simple = !text.isEmpty() && text.front() != u' ' && text.back() != u' ' && !text.contains(QLatin1String("  "));
+        return simple ? text : text.simplified();
+    }
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {

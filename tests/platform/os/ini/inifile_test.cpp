@@ -52,16 +52,39 @@ TEST(IniDocument, ReadsAsWindowsDoes)
     EXPECT_EQ(document.keys(QStringLiteral("Param")), QStringList({"User", "Trace", "Chemin", "Quote", "Half", "Vide"}));
 }
 
-// Read all at once, a document answers as value() does for every section and key it holds.
+// Indexed all at once, a document answers as value() does for every section and key it holds,
+// whatever the case they are asked in.
 TEST(IniDocument, AllValuesAgreeWithEachLookUp)
 {
     const platform::IniDocument document = platform::IniDocument::parse(QString::fromUtf8(iniSample));
-    const QHash<QString, QHash<QString, QString>> values = document.allValues();
+    const platform::IniValues values = document.values();
+    EXPECT_EQ(values.sections(), document.sections());
     for (const QString& section : document.sections()) {
-        for (const QString& key : document.keys(section))
-            EXPECT_EQ(values.value(section.toUpper()).value(key.toUpper()), document.value(section, key)) << key.toStdString();
+        for (const QString& key : document.keys(section)) {
+            EXPECT_EQ(values.value(section.toLower(), key.toUpper()), document.value(section, key)) << key.toStdString();
+            EXPECT_TRUE(values.section(section).contains(key.toLower())) << key.toStdString();
+        }
     }
-    EXPECT_FALSE(values.value(QStringLiteral("PARAM")).contains(QStringLiteral("NUMLCR")));
+    EXPECT_FALSE(values.section(u"PARAM").contains(u"NUMLCR"));
+    EXPECT_FALSE(values.section(u"PARAM").contains(u"sans egal"));
+    EXPECT_FALSE(values.section(u"GESTION_VARDO").exists());
+    EXPECT_EQ(values.value(u"GESTION_VARDO", u"DTCOMPTA"), QString());
+}
+
+// The index is built from the lines as edited, accented names found whatever their case, and the
+// first of duplicate keys holds as it does for value().
+TEST(IniDocument, ValuesFollowEditsAndDuplicates)
+{
+    platform::IniDocument document = platform::IniDocument::parse(
+        QStringLiteral("[Gérance]\r\nClé=1\r\nCLÉ=2\r\n[Autre]\r\nA=1"));
+    document.setValue(QStringLiteral("AUTRE"), QStringLiteral("a"), QStringLiteral("  \"changé\"  "));
+    document.setValue(QStringLiteral("Nouvelle"), QStringLiteral("B"), QStringLiteral("2"));
+    const platform::IniValues values = document.values();
+    EXPECT_EQ(values.value(u"GÉRANCE", u"clé"), QStringLiteral("1"));
+    EXPECT_EQ(document.value(QStringLiteral("GÉRANCE"), QStringLiteral("clé")), QStringLiteral("1"));
+    EXPECT_EQ(values.value(u"autre", u"A"), QStringLiteral("changé"));
+    EXPECT_EQ(values.value(u"NOUVELLE", u"b"), QStringLiteral("2"));
+    EXPECT_EQ(values.sections(), QStringList({"Gérance", "Autre", "Nouvelle"}));
 }
 
 TEST(IniDocument, EditsTouchOnlyTheirLines)

@@ -1,0 +1,84 @@
+#include "platform/os/ini/inivalues.h"
+
+#include "platform/os/ini/inilines.h"
+
+namespace platform {
+
+// Hashes the name as the case-insensitive comparison sees it: code point by code point, folded.
+size_t qHash(const IniValues::Name& name, size_t seed)
+{
+    size_t hash = size_t(name.section) * 0x9E3779B1u;
+    const QStringView text = name.text;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (c < 0x80) {
+            if (c >= u'A' && c <= u'Z')
+                c += u'a' - u'A';
+        } else {
+            if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
+            c = QChar::toCaseFolded(c);
+        }
+        hash = hash * 31 + c;
+    }
+    return ::qHash(hash, seed);
+}
+
+IniValues::IniValues(const QString& text, const QList<QStringView>& lines) : text_(text)
+{
+    values_.reserve(lines.size());
+    qsizetype section = -1;
+    for (const QStringView line : lines) {
+        const QStringView trimmed = line.trimmed();
+        if (IsIniSectionLine(trimmed)) {
+            const QStringView name = IniSectionName(trimmed);
+            const qsizetype known = sectionIndex_.size();
+            qsizetype& index = sectionIndex_[Name{-1, name}];
+            // Only the first section of a name is read; the keys of a later one are skipped.
+            if (sectionIndex_.size() != known) {
+                index = sectionNames_.size();
+                sectionNames_.append(name);
+                section = index;
+            } else {
+                section = -1;
+            }
+            continue;
+        }
+        const QStringView key = IniKeyName(trimmed);
+        if (section < 0 || key.isEmpty())
+            continue;
+        // The first value of a key holds: one look-up, the slot filled only when it is new.
+        const qsizetype known = values_.size();
+        QStringView& value = values_[Name{section, key}];
+        if (values_.size() != known)
+            value = IniValueText(trimmed);
+    }
+}
+
+IniValues::Section IniValues::section(QStringView name) const
+{
+    return Section(this, sectionIndex_.value(Name{-1, name}, -1));
+}
+
+QStringList IniValues::sections() const
+{
+    QStringList names;
+    names.reserve(sectionNames_.size());
+    for (const QStringView name : sectionNames_)
+        names.append(name.toString());
+    return names;
+}
+
+QString IniValues::Section::value(QStringView key) const
+{
+    if (index_ < 0)
+        return QString();
+    return values_->values_.value(Name{index_, key}).toString();
+}
+
+bool IniValues::Section::contains(QStringView key) const
+{
+    return index_ >= 0 && values_->values_.contains(Name{index_, key});
+}
+
+} // namespace platform
