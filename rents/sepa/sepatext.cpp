@@ -1,5 +1,7 @@
 #include "rents/sepa/sepatext.h"
 
+#include <algorithm>
+
 namespace kvb {
 
 namespace {
@@ -43,21 +45,21 @@ bool IsSepaLatin(QChar c)
 
 bool IsSepaLatinText(const QString& text)
 {
-    for (const QChar c : text) {
-        if (!IsSepaLatin(c))
-            return false;
-    }
-    return true;
+    return std::all_of(text.begin(), text.end(), IsSepaLatin);
 }
 
 QString SepaLatin(const QString& text)
 {
     // The set's only white space is the blank: a text of the set without a blank at either end
     // and without two in a row is simplified already, and shared rather than copied.
-    if (IsSepaLatinText(text)) {
-        const bool simple = !text.isEmpty() && text.front() != u' ' && text.back() != u' ' && !text.contains(QLatin1String("  "));
-        return simple ? text : text.simplified();
+    bool latin = true;
+    bool simple = !text.isEmpty() && text.front() != u' ' && text.back() != u' ';
+    for (qsizetype i = 0; latin && i < text.size(); ++i) {
+        latin = IsSepaLatin(text[i]);
+        simple = simple && !(text[i] == u' ' && text[i - 1] == u' ');
     }
+    if (latin)
+        return simple ? text : text.simplified();
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {

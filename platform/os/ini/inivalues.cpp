@@ -8,15 +8,16 @@ namespace platform {
 size_t qHash(const IniValues::Name& name, size_t seed)
 {
     size_t hash = size_t(name.section) * 0x9E3779B1u;
-    const QStringView text = name.text;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t c = text[i].unicode();
+    const char16_t* text = name.text.utf16();
+    const qsizetype size = name.text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        char32_t c = text[i];
         if (c < 0x80) {
-            if (c >= u'A' && c <= u'Z')
+            if (c - u'A' < 26u)
                 c += u'a' - u'A';
         } else {
-            if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-                c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
+            if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(text[i + 1]))
+                c = QChar::surrogateToUcs4(char16_t(c), text[++i]);
             c = QChar::toCaseFolded(c);
         }
         hash = hash * 31 + c;

@@ -45,7 +45,8 @@ private:
         QStringView text;
         friend bool operator==(const Name& a, const Name& b)
         {
-            return a.section == b.section && a.text.compare(b.text, Qt::CaseInsensitive) == 0;
+            // Names are mostly asked as they are spelt: the plain comparison first.
+            return a.section == b.section && (a.text == b.text || a.text.compare(b.text, Qt::CaseInsensitive) == 0);
         }
     };
     friend size_t qHash(const Name& name, size_t seed);
