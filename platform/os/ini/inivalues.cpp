@@ -77,9 +77,4 @@ QString IniValues::Section::value(QStringView key) const
     return values_->values_.value(Name{index_, key}).toString();
 }
 
-bool IniValues::Section::contains(QStringView key) const
-{
-    return index_ >= 0 && values_->values_.contains(Name{index_, key});
-}
-
 } // namespace platform

@@ -21,7 +21,6 @@ public:
         bool exists() const { return index_ >= 0; }
         // The value of the key; "" when the key or the section is missing.
         QString value(QStringView key) const;
-        bool contains(QStringView key) const;
 
     private:
         friend class IniValues;

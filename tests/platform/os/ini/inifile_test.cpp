@@ -62,11 +62,11 @@ TEST(IniDocument, AllValuesAgreeWithEachLookUp)
     for (const QString& section : document.sections()) {
         for (const QString& key : document.keys(section)) {
             EXPECT_EQ(values.value(section.toLower(), key.toUpper()), document.value(section, key)) << key.toStdString();
-            EXPECT_TRUE(values.section(section).contains(key.toLower())) << key.toStdString();
+            EXPECT_EQ(values.section(section).value(key.toLower()), document.value(section, key)) << key.toStdString();
         }
     }
-    EXPECT_FALSE(values.section(u"PARAM").contains(u"NUMLCR"));
-    EXPECT_FALSE(values.section(u"PARAM").contains(u"sans egal"));
+    EXPECT_EQ(values.value(u"PARAM", u"NUMLCR"), QString());
+    EXPECT_EQ(values.value(u"PARAM", u"sans egal"), QString());
     EXPECT_FALSE(values.section(u"GESTION_VARDO").exists());
     EXPECT_EQ(values.value(u"GESTION_VARDO", u"DTCOMPTA"), QString());
 }
