@@ -24,21 +24,29 @@ void iniRefuse(const QString& what, const QString& text)
 
 } // namespace
 
-IniDocument IniDocument::parse(QStringView text)
+IniDocument IniDocument::parse(QString text)
 {
     IniDocument document;
-    document.text_ = text.toString();
+    document.text_ = std::move(text);
+    const QStringView all(document.text_);
+    // Counted first, so that the lines of a large file are not copied as their list grows.
+    qsizetype ends = 0;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (all[i] == QLatin1Char('\n') || (all[i] == QLatin1Char('\r') && (i + 1 == all.size() || all[i + 1] != QLatin1Char('\n'))))
+            ++ends;
+    }
+    document.lines_.reserve(ends + 1);
     qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != QLatin1Char('\r') && text[i] != QLatin1Char('\n'))
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (all[i] != QLatin1Char('\r') && all[i] != QLatin1Char('\n'))
             continue;
         document.lines_.append({start, i - start});
-        if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+        if (all[i] == QLatin1Char('\r') && i + 1 < all.size() && all[i + 1] == QLatin1Char('\n'))
             ++i;
         start = i + 1;
     }
-    if (start < text.size())
-        document.lines_.append({start, text.size() - start});
+    if (start < all.size())
+        document.lines_.append({start, all.size() - start});
     return document;
 }
 
@@ -107,11 +115,7 @@ qsizetype IniDocument::lineOf(const QString& section, const QString& key) const
 
 IniValues IniDocument::values() const
 {
-    QList<QStringView> lines;
-    lines.reserve(lines_.size());
-    for (qsizetype i = 0; i < lines_.size(); ++i)
-        lines.append(line(i));
-    return IniValues(text_, lines);
+    return IniValues(*this);
 }
 
 QStringList IniDocument::sections() const

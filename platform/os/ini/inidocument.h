@@ -16,8 +16,8 @@ namespace platform {
 class IniDocument {
 public:
     IniDocument() = default;
-    // CR LF, LF and a lone CR all end a line.
-    static IniDocument parse(QStringView text);
+    // CR LF, LF and a lone CR all end a line. The text is kept whole, its lines pointing into it.
+    static IniDocument parse(QString text);
 
     // The lines, each followed by CR LF, as Windows writes them.
     QString text() const;
@@ -40,6 +40,8 @@ public:
     bool removeKey(const QString& section, const QString& key);
 
 private:
+    friend class IniValues;
+
     // A line as an offset and a length into the text: a file of tens of thousands of lines is
     // read into one string, not a string a line. An edited line is appended to the text.
     struct Span {

@@ -1,5 +1,6 @@
 #include "platform/os/ini/inivalues.h"
 
+#include "platform/os/ini/inidocument.h"
 #include "platform/os/ini/inilines.h"
 
 namespace platform {
@@ -25,12 +26,12 @@ size_t qHash(const IniValues::Name& name, size_t seed)
     return ::qHash(hash, seed);
 }
 
-IniValues::IniValues(const QString& text, const QList<QStringView>& lines) : text_(text)
+IniValues::IniValues(const IniDocument& document) : text_(document.text_)
 {
-    values_.reserve(lines.size());
+    values_.reserve(document.lines_.size());
     qsizetype section = -1;
-    for (const QStringView line : lines) {
-        const QStringView trimmed = line.trimmed();
+    for (qsizetype i = 0; i < document.lines_.size(); ++i) {
+        const QStringView trimmed = document.line(i).trimmed();
         if (IsIniSectionLine(trimmed)) {
             const QStringView name = IniSectionName(trimmed);
             const qsizetype known = sectionIndex_.size();

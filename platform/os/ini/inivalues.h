@@ -50,8 +50,7 @@ private:
     };
     friend size_t qHash(const Name& name, size_t seed);
 
-    // text is the document's whole text; lines are views into it.
-    IniValues(const QString& text, const QList<QStringView>& lines);
+    explicit IniValues(const IniDocument& document);
 
     QString text_; // keeps the views alive
     QList<QStringView> sectionNames_;
