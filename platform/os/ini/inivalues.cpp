@@ -5,6 +5,25 @@
 
 namespace platform {
 
+namespace {
+
+// A section of up to this many keys is searched in order: its entries lie together, where a hash
+// of every key of a large file would miss the cache at each look-up.
+constexpr qsizetype iniValuesInOrder = 32;
+
+bool iniValuesSameName(QStringView a, QStringView b)
+{
+    // Names equal whatever their case have the same length; they are mostly asked as spelt.
+    return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
+}
+
+} // namespace
+
+bool operator==(const IniValues::Name& a, const IniValues::Name& b)
+{
+    return a.section == b.section && iniValuesSameName(a.text, b.text);
+}
+
 // Hashes the name as the case-insensitive comparison sees it: code point by code point, folded.
 size_t qHash(const IniValues::Name& name, size_t seed)
 {
@@ -28,7 +47,7 @@ size_t qHash(const IniValues::Name& name, size_t seed)
 
 IniValues::IniValues(const IniDocument& document) : text_(document.text_)
 {
-    values_.reserve(document.lines_.size());
+    entries_.reserve(size_t(document.lines_.size()));
     qsizetype section = -1;
     for (qsizetype i = 0; i < document.lines_.size(); ++i) {
         const QStringView trimmed = document.line(i).trimmed();
@@ -40,6 +59,7 @@ IniValues::IniValues(const IniDocument& document) : text_(document.text_)
             if (sectionIndex_.size() != known) {
                 index = sectionNames_.size();
                 sectionNames_.append(name);
+                ranges_.push_back({qsizetype(entries_.size()), qsizetype(entries_.size())});
                 section = index;
             } else {
                 section = -1;
@@ -47,13 +67,35 @@ IniValues::IniValues(const IniDocument& document) : text_(document.text_)
             continue;
         }
         const QStringView key = IniKeyName(trimmed);
-        if (section < 0 || key.isEmpty())
-            continue;
-        // The first value of a key holds: one look-up, the slot filled only when it is new.
-        const qsizetype known = values_.size();
-        QStringView& value = values_[Name{section, key}];
-        if (values_.size() != known)
-            value = IniValueText(trimmed);
+        // The first value of a key holds.
+        if (section >= 0 && !key.isEmpty() && find(section, key) < 0)
+            add(section, key, IniValueText(trimmed));
+    }
+}
+
+qsizetype IniValues::find(qsizetype section, QStringView key) const
+{
+    const Range range = ranges_[size_t(section)];
+    if (range.end - range.first > iniValuesInOrder)
+        return longSectionKeys_.value(Name{section, key}, -1);
+    for (qsizetype i = range.first; i < range.end; ++i) {
+        if (iniValuesSameName(entries_[size_t(i)].key, key))
+            return i;
+    }
+    return -1;
+}
+
+void IniValues::add(qsizetype section, QStringView key, QStringView value)
+{
+    Range& range = ranges_[size_t(section)];
+    entries_.push_back({key, value});
+    ++range.end;
+    // A section that outgrows the search in order has all its keys put by name at once.
+    if (range.end - range.first == iniValuesInOrder + 1) {
+        for (qsizetype i = range.first; i < range.end; ++i)
+            longSectionKeys_.insert(Name{section, entries_[size_t(i)].key}, i);
+    } else if (range.end - range.first > iniValuesInOrder) {
+        longSectionKeys_.insert(Name{section, key}, range.end - 1);
     }
 }
 
@@ -75,7 +117,8 @@ QString IniValues::Section::value(QStringView key) const
 {
     if (index_ < 0)
         return QString();
-    return values_->values_.value(Name{index_, key}).toString();
+    const qsizetype entry = values_->find(index_, key);
+    return entry < 0 ? QString() : values_->entries_[size_t(entry)].value.toString();
 }
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace platform {
 
@@ -15,7 +16,8 @@ class IniDocument;
 
 class IniValues {
 public:
-    // One section of the document; a missing one answers "" for every key.
+    // One section of the document, valid while its IniValues lives; a missing one answers "" for
+    // every key.
     class Section {
     public:
         bool exists() const { return index_ >= 0; }
@@ -42,20 +44,33 @@ private:
     struct Name {
         qsizetype section;
         QStringView text;
-        friend bool operator==(const Name& a, const Name& b)
-        {
-            // Names are mostly asked as they are spelt: the plain comparison first.
-            return a.section == b.section && (a.text == b.text || a.text.compare(b.text, Qt::CaseInsensitive) == 0);
-        }
     };
+    friend bool operator==(const Name& a, const Name& b);
     friend size_t qHash(const Name& name, size_t seed);
 
+    struct Entry {
+        QStringView key;
+        QStringView value;
+    };
+    // A section's keys are entries [first, end), in the order of the file.
+    struct Range {
+        qsizetype first;
+        qsizetype end;
+    };
+
     explicit IniValues(const IniDocument& document);
+
+    // The entry of the key in the section, or -1.
+    qsizetype find(qsizetype section, QStringView key) const;
+    void add(qsizetype section, QStringView key, QStringView value);
 
     QString text_; // keeps the views alive
     QList<QStringView> sectionNames_;
     QHash<Name, qsizetype> sectionIndex_;
-    QHash<Name, QStringView> values_;
+    std::vector<Range> ranges_;
+    std::vector<Entry> entries_;
+    // The keys of the sections too long to be searched in order, by name.
+    QHash<Name, qsizetype> longSectionKeys_;
 };
 
 } // namespace platform

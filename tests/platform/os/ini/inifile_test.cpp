@@ -87,6 +87,24 @@ TEST(IniDocument, ValuesFollowEditsAndDuplicates)
     EXPECT_EQ(values.sections(), QStringList({"Gérance", "Autre", "Nouvelle"}));
 }
 
+// A section of many keys is found by name rather than in order: it answers as a short one does.
+TEST(IniDocument, ValuesOfALongSection)
+{
+    QString text = QStringLiteral("[Liste]\r\n");
+    for (int n = 1; n <= 100; ++n)
+        text += QStringLiteral("Cle%1=%1\r\n").arg(n);
+    text += QStringLiteral("CLE50=doublon\r\n[LISTE]\r\nCle1=autre\r\n");
+    const platform::IniDocument document = platform::IniDocument::parse(text);
+    const platform::IniValues values = document.values();
+    for (int n = 1; n <= 101; ++n) {
+        const QString key = QStringLiteral("cLE%1").arg(n);
+        EXPECT_EQ(values.value(u"liste", key), document.value(QStringLiteral("liste"), key).value_or(QString())) << n;
+    }
+    EXPECT_EQ(values.value(u"LISTE", u"cle50"), QStringLiteral("50"));
+    EXPECT_EQ(values.value(u"LISTE", u"cle1"), QStringLiteral("1"));
+    EXPECT_EQ(values.value(u"LISTE", u"cle101"), QString());
+}
+
 TEST(IniDocument, EditsTouchOnlyTheirLines)
 {
     platform::IniDocument document = platform::IniDocument::parse(
