@@ -13,7 +13,7 @@ namespace kvb {
 
 namespace {
 
-using IniSection = QHash<QString, QString>;
+using IniSection = platform::IniValues::Section;
 
 // A section's line number, only for the names "LIGNE" followed by a number.
 qint64 edistatementLineNumber(const QString& section)
@@ -25,7 +25,7 @@ qint64 edistatementLineNumber(const QString& section)
 
 EdiStatementLine edistatementLine(const IniSection& section)
 {
-    const auto value = [&section](const char* key) { return section.value(QLatin1String(key)); };
+    const auto value = [&section](const char* key) { return section.value(QString::fromLatin1(key)); };
     EdiStatementLine line;
     line.operationDate = value("DTECR").left(10);
     line.valueDate = value("DTVAL").left(10);
@@ -73,7 +73,7 @@ EdiStatement ReadEdiStatement(const QString& file)
     if (!QFileInfo(platform::MapPath(file)).isFile())
         return statement;
     const platform::IniDocument document = platform::IniDocument::parse(platform::ReadTextFile(platform::MapPath(file)));
-    const QHash<QString, IniSection> sections = document.allValues();
+    const platform::IniValues sections = document.values();
     // A balance or an amount that is not one refuses the whole statement: its lines make a running
     // balance, so none of them is kept.
     const auto read = [&](const QString& section, const char* key, const QString& text, bool optional, bool negative) {
@@ -84,31 +84,31 @@ EdiStatement ReadEdiStatement(const QString& file)
             statement.error = RefusedAmountText(file, document.lineOf(section, QLatin1String(key)), text);
         return amount.value_or(0);
     };
-    const IniSection extract = sections.value(QStringLiteral("EXTRAIT"));
+    const IniSection extract = sections.section(u"EXTRAIT");
     statement.firstDate = extract.value(QStringLiteral("DTDEB"));
     statement.lastDate = extract.value(QStringLiteral("DTFIN"));
     statement.openingBalance = extract.value(QStringLiteral("SOLDEDEB"));
     statement.closingBalance = extract.value(QStringLiteral("SOLDEFIN"));
     statement.opening = read(QStringLiteral("EXTRAIT"), "SOLDEDEB", statement.openingBalance, true, true);
     statement.closing = read(QStringLiteral("EXTRAIT"), "SOLDEFIN", statement.closingBalance, true, true);
-    const IniSection request = sections.value(QStringLiteral("DEM"));
+    const IniSection request = sections.section(u"DEM");
     for (const char* key : {"CBQ", "CGU", "CPT", "CLERIB"})
-        statement.requestedAccount += request.value(QLatin1String(key));
+        statement.requestedAccount += request.value(QString::fromLatin1(key));
     for (const char* key : {"CDBQ", "CDGU", "CPT"})
-        statement.accountKey += extract.value(QLatin1String(key));
+        statement.accountKey += extract.value(QString::fromLatin1(key));
 
     // Lines beyond the last section written have no date: a count larger than the file is not
     // walked through.
     qint64 highest = 0;
-    for (auto it = sections.cbegin(); it != sections.cend(); ++it)
-        highest = std::max(highest, edistatementLineNumber(it.key()));
+    for (const QString& name : sections.sections())
+        highest = std::max(highest, edistatementLineNumber(name.toUpper()));
     const double announced = platform::Val(extract.value(QStringLiteral("NBOPE")));
     const qint64 count = announced < double(highest) ? qint64(std::max(announced, 0.0)) : highest;
     for (qint64 n = 1; n <= count; ++n) {
-        const auto section = sections.constFind(QStringLiteral("LIGNE%1").arg(n));
-        if (section == sections.cend())
+        const IniSection section = sections.section(QStringLiteral("LIGNE%1").arg(n));
+        if (!section.exists())
             continue;
-        EdiStatementLine line = edistatementLine(*section);
+        EdiStatementLine line = edistatementLine(section);
         line.rank = n;
         if (!platform::IsDate(line.operationDate))
             continue;

@@ -3,27 +3,36 @@
 #include "core/bank/details/iban.h"
 #include "core/bank/services/sagesimport.h"
 #include "platform/os/ini/inistorage.h"
+#include "platform/os/ini/inivalues.h"
 #include "platform/os/paths/paths.h"
 #include "rents/sepa/sepatext.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace kvb {
 
 namespace {
 
-using PainSections = QHash<QString, QHash<QString, QString>>;
+using PainSection = platform::IniValues::Section;
 
 QString painNoSpace(const QString& text)
 {
-    QString kept;
-    kept.reserve(text.size());
-    for (const QChar c : text) {
-        if (!c.isSpace())
-            kept += c;
-    }
+    // A text without blanks is shared, not copied.
+    QString kept = text;
+    kept.removeIf([](QChar c) { return c.isSpace(); });
     return kept;
+}
+
+bool painAsciiUpper(QChar c)
+{
+    return c >= u'A' && c <= u'Z';
+}
+
+bool painAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
 }
 
 QString painCompact(const QString& text)
@@ -53,68 +62,68 @@ bool painIdentifierValid(const QString& id)
 }
 
 // How a debit is named in a message: its number, holder and reference.
-QString painNamed(int n, const QHash<QString, QString>& values)
+QString painNamed(int n, const PainSection& values)
 {
-    QString who = values.value(QStringLiteral("TITULAIRE")).trimmed();
+    QString who = values.value(u"TITULAIRE").trimmed();
     if (who.isEmpty())
         who = QStringLiteral("titulaire inconnu");
-    return QStringLiteral("Prélèvement n° %1 (%2, %3) : ").arg(n).arg(who, values.value(QStringLiteral("PMTINFID")).trimmed());
+    return QStringLiteral("Prélèvement n° %1 (%2, %3) : ").arg(n).arg(who, values.value(u"PMTINFID").trimmed());
 }
 
-QString painReadTransaction(int n, const QHash<QString, QString>& values, PainTransaction& out)
+QString painReadTransaction(int n, const PainSection& values, PainTransaction& out)
 {
     // The debit is named only when it is refused: thousands of sound ones need no message.
     const auto refused = [&](const QString& why) { return painNamed(n, values) + why; };
-    out.seqTp = values.value(QStringLiteral("SEQTP")).trimmed().toUpper();
+    out.seqTp = values.value(u"SEQTP").trimmed().toUpper();
     if (out.seqTp != QLatin1String("FRST") && out.seqTp != QLatin1String("RCUR"))
         return refused(QStringLiteral("le type de séquence doit être FRST ou RCUR."));
-    out.pmtInfId = values.value(QStringLiteral("PMTINFID")).trimmed();
+    out.pmtInfId = values.value(u"PMTINFID").trimmed();
     if (SepaLatin(out.pmtInfId).isEmpty())
         return refused(QStringLiteral("la référence du prélèvement est absente."));
-    out.cents = PainAmountCents(values.value(QStringLiteral("MT")));
+    out.cents = PainAmountCents(values.value(u"MT"));
     if (out.cents < 1)
         return refused(QStringLiteral("le montant est invalide (de 0,01 à 999 999 999,99 euros)."));
-    out.date = painDate(values.value(QStringLiteral("DATE")));
+    out.date = painDate(values.value(u"DATE"));
     if (!out.date.isValid())
         return refused(QStringLiteral("la date de prélèvement est invalide."));
-    out.mandateId = painNoSpace(values.value(QStringLiteral("MANDAT_ID")));
+    out.mandateId = painNoSpace(values.value(u"MANDAT_ID"));
     if (!painIdentifierValid(out.mandateId))
         return refused(QStringLiteral("la référence unique du mandat est invalide."));
-    out.mandateDate = painDate(values.value(QStringLiteral("MANDAT_DATE")));
+    out.mandateDate = painDate(values.value(u"MANDAT_DATE"));
     if (!out.mandateDate.isValid())
         return refused(QStringLiteral("la date de signature du mandat est invalide."));
-    out.holder = SepaLatin(values.value(QStringLiteral("TITULAIRE"))).left(70);
+    out.holder = SepaLatin(values.value(u"TITULAIRE")).left(70);
     if (out.holder.isEmpty())
         return refused(QStringLiteral("le titulaire du compte est absent."));
-    out.iban = painCompact(values.value(QStringLiteral("IBAN")));
+    out.iban = painCompact(values.value(u"IBAN"));
     if (!PainIbanValid(out.iban))
         return refused(QStringLiteral("l'IBAN est invalide."));
-    out.bic = painCompact(values.value(QStringLiteral("BIC")));
+    out.bic = painCompact(values.value(u"BIC"));
     if (!PainBicValid(out.bic))
         return refused(QStringLiteral("le BIC est invalide."));
     return QString();
 }
 
-QString painReadHeader(const QHash<QString, QString>& header, PainRequest& out)
+QString painReadHeader(const PainSection& header, PainRequest& out)
 {
     const QString named = QStringLiteral("En-tête de la demande : ");
     bool ok = false;
-    out.grpMax = header.value(QStringLiteral("GRPMAX")).trimmed().toInt(&ok);
+    out.grpMax = header.value(u"GRPMAX").trimmed().toInt(&ok);
     if (!ok || out.grpMax < 1)
         return named + QStringLiteral("le nombre maximal de lots par fichier (GRPMAX) est invalide.");
-    out.msgId = SepaLatin(header.value(QStringLiteral("MSGID")));
+    out.msgId = SepaLatin(header.value(u"MSGID"));
     if (out.msgId.isEmpty())
         return named + QStringLiteral("l'identifiant du message (MSGID) est absent.");
-    out.initiatingName = SepaLatin(header.value(QStringLiteral("INITIATING_NAME"))).left(70);
+    out.initiatingName = SepaLatin(header.value(u"INITIATING_NAME")).left(70);
     if (out.initiatingName.isEmpty())
         return named + QStringLiteral("le nom du créancier est absent.");
-    out.initiatingIban = painCompact(header.value(QStringLiteral("INITIATING_IBAN")));
+    out.initiatingIban = painCompact(header.value(u"INITIATING_IBAN"));
     if (!PainIbanValid(out.initiatingIban))
         return named + QStringLiteral("l'IBAN du créancier est invalide.");
-    out.initiatingBic = painCompact(header.value(QStringLiteral("INITIATING_BIC")));
+    out.initiatingBic = painCompact(header.value(u"INITIATING_BIC"));
     if (!PainBicValid(out.initiatingBic))
         return named + QStringLiteral("le BIC du créancier est invalide.");
-    out.initiatingIcs = painCompact(header.value(QStringLiteral("INITIATING_ICS")));
+    out.initiatingIcs = painCompact(header.value(u"INITIATING_ICS"));
     if (!PainIcsValid(out.initiatingIcs))
         return named + QStringLiteral("l'identifiant créancier SEPA (ICS) est invalide.");
     return QString();
@@ -130,17 +139,39 @@ int painMod97(const QString& digits)
 
 } // namespace
 
+// Checked by hand, not by a pattern: a request holds thousands of IBANs and BICs.
 bool PainIbanValid(const QString& iban)
 {
-    static const QRegularExpression form(QStringLiteral("^[A-Z]{2}[0-9]{2}[A-Z0-9]{1,30}$"));
+    // Two letters, two digits, then 1 to 30 letters or digits.
     const QString compact = painCompact(iban);
-    return form.match(compact).hasMatch() && IbanCheckDigitsValid(compact);
+    if (compact.size() < 5 || compact.size() > 34)
+        return false;
+    for (qsizetype i = 0; i < compact.size(); ++i) {
+        const QChar c = compact[i];
+        const bool ok = i < 2 ? painAsciiUpper(c) : i < 4 ? painAsciiDigit(c) : painAsciiUpper(c) || painAsciiDigit(c);
+        if (!ok)
+            return false;
+    }
+    return IbanCheckDigitsValid(compact);
 }
 
 bool PainBicValid(const QString& bic)
 {
-    static const QRegularExpression form(QStringLiteral("^[A-Z]{6}[A-Z2-9][A-NP-Z0-9]([A-Z0-9]{3})?$"));
-    return form.match(painCompact(bic)).hasMatch();
+    // Six letters, a letter or a digit from 2, a letter but "O" or a digit, then three letters or
+    // digits or none.
+    const QString compact = painCompact(bic);
+    if (compact.size() != 8 && compact.size() != 11)
+        return false;
+    for (qsizetype i = 0; i < compact.size(); ++i) {
+        const QChar c = compact[i];
+        const bool ok = i < 6    ? painAsciiUpper(c)
+                        : i == 6 ? painAsciiUpper(c) || (c >= u'2' && c <= u'9')
+                        : i == 7 ? (painAsciiUpper(c) && c != u'O') || painAsciiDigit(c)
+                                 : painAsciiUpper(c) || painAsciiDigit(c);
+        if (!ok)
+            return false;
+    }
+    return true;
 }
 
 bool PainIcsValid(const QString& ics)
@@ -157,14 +188,22 @@ bool PainIcsValid(const QString& ics)
 
 qint64 PainAmountCents(const QString& text)
 {
-    static const QRegularExpression form(QStringLiteral("^([0-9]{1,9})(?:\\.([0-9]{1,2}))?$"));
-    QString plain = painNoSpace(text);
-    plain.replace(u',', u'.');
-    const QRegularExpressionMatch match = form.match(plain);
-    if (!match.hasMatch())
+    // 1 to 9 digits of euros, then "," or "." and 1 or 2 digits of cents, or nothing; read by hand.
+    const QString plain = painNoSpace(text);
+    qint64 euros = 0;
+    qsizetype at = 0;
+    while (at < plain.size() && painAsciiDigit(plain[at]))
+        euros = euros * 10 + (plain[at++].unicode() - u'0');
+    if (at < 1 || at > 9)
         return -1;
-    const QString decimals = match.captured(2).leftJustified(2, u'0');
-    return match.captured(1).toLongLong() * 100 + decimals.toLongLong();
+    if (at == plain.size())
+        return euros * 100;
+    if (plain[at] != u',' && plain[at] != u'.')
+        return -1;
+    const QStringView cents = QStringView(plain).sliced(at + 1);
+    if (cents.isEmpty() || cents.size() > 2 || !std::all_of(cents.begin(), cents.end(), painAsciiDigit))
+        return -1;
+    return euros * 100 + (cents[0].unicode() - u'0') * 10 + (cents.size() == 2 ? cents[1].unicode() - u'0' : 0);
 }
 
 PainRequestRead ReadPainRequest(const QString& path)
@@ -175,10 +214,10 @@ PainRequestRead ReadPainRequest(const QString& path)
         read.error = QStringLiteral("Le fichier de demande de prélèvements est introuvable (%1).").arg(path);
         return read;
     }
-    const PainSections sections = platform::LoadIniDocument(native, platform::TextEncoding::Windows1252).allValues();
-    const QHash<QString, QString> header = sections.value(QStringLiteral("GRPHDR"));
+    const platform::IniValues sections = platform::LoadIniDocument(native, platform::TextEncoding::Windows1252).values();
+    const PainSection header = sections.section(u"GRPHDR");
     bool ok = false;
-    const qint64 count = header.value(QStringLiteral("NTRANSACTION")).trimmed().toLongLong(&ok);
+    const qint64 count = header.value(u"NTRANSACTION").trimmed().toLongLong(&ok);
     if (!ok || count < 1) {
         read.error = QStringLiteral("Le fichier de demande ne contient aucun prélèvement (NTRANSACTION).");
         return read;
@@ -188,13 +227,13 @@ PainRequestRead ReadPainRequest(const QString& path)
         return read;
     // A count beyond the sections present stops at the first missing one, whatever its size.
     for (qint64 n = 1; n <= count; ++n) {
-        const auto section = sections.constFind(QStringLiteral("TRANSACTION") + QString::number(n));
-        if (section == sections.constEnd()) {
+        const PainSection section = sections.section(QString(QStringLiteral("TRANSACTION") + QString::number(n)));
+        if (!section.exists()) {
             read.error = QStringLiteral("Le prélèvement n° %1 est absent du fichier de demande.").arg(n);
             return read;
         }
         PainTransaction transaction;
-        read.error = painReadTransaction(int(n), *section, transaction);
+        read.error = painReadTransaction(int(n), section, transaction);
         if (!read.error.isEmpty())
             return read;
         read.request.transactions.push_back(std::move(transaction));

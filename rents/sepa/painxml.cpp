@@ -2,7 +2,7 @@
 
 #include "rents/sepa/sepatext.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <map>
 
@@ -16,30 +16,63 @@ struct PainBlock {
     std::vector<const PainTransaction*> transactions;
 };
 
-// Amounts and dates as the message writes them, in a small buffer of their own.
+// Amounts and dates as the message writes them, in a small buffer of their own, written by hand:
+// a message holds two of them a debit.
 struct PainAscii {
     char text[32];
     operator const char*() const { return text; }
 };
 
+// The digits of a number at least width long, zeros in front; the end of what was written.
+char* painDigits(char* out, quint64 number, int width)
+{
+    char reversed[24];
+    int size = 0;
+    do {
+        reversed[size++] = char('0' + number % 10);
+        number /= 10;
+    } while (number > 0);
+    while (size < width)
+        reversed[size++] = '0';
+    while (size > 0)
+        *out++ = reversed[--size];
+    return out;
+}
+
 PainAscii painCentsText(qint64 cents)
 {
     PainAscii out;
-    std::snprintf(out.text, sizeof out.text, "%lld.%02lld", static_cast<long long>(cents / 100), static_cast<long long>(cents % 100));
+    char* end = out.text;
+    if (cents < 0)
+        *end++ = '-';
+    const quint64 magnitude = cents < 0 ? quint64(0) - quint64(cents) : quint64(cents);
+    end = painDigits(end, magnitude / 100, 1);
+    *end++ = '.';
+    end = painDigits(end, magnitude % 100, 2);
+    *end = '\0';
     return out;
 }
 
 PainAscii painIsoDate(const QDate& date)
 {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
     PainAscii out;
-    std::snprintf(out.text, sizeof out.text, "%04d-%02d-%02d", date.year(), date.month(), date.day());
+    char* end = painDigits(out.text, quint64(year), 4);
+    *end++ = '-';
+    end = painDigits(end, quint64(month), 2);
+    *end++ = '-';
+    end = painDigits(end, quint64(day), 2);
+    *end = '\0';
     return out;
 }
 
 PainAscii painCount(size_t count)
 {
     PainAscii out;
-    std::snprintf(out.text, sizeof out.text, "%zu", count);
+    *painDigits(out.text, count, 1) = '\0';
     return out;
 }
 
@@ -68,26 +101,24 @@ public:
     void open(const char* name)
     {
         indent();
-        bytes_ += '<';
-        bytes_ += name;
-        bytes_ += ">\n";
+        put('<');
+        put(name);
+        put(">\n");
         ++depth_;
     }
     void close(const char* name)
     {
         --depth_;
         indent();
-        bytes_ += "</";
-        bytes_ += name;
-        bytes_ += ">\n";
+        put("</");
+        put(name);
+        put(">\n");
     }
     void text(const char* name, const QString& value, const char* attribute = nullptr)
     {
         if (isPlain(value)) {
             startTag(name, attribute);
-            const qsizetype at = bytes_.size();
-            bytes_.resize(at + value.size());
-            char* out = bytes_.data() + at;
+            char* out = grow(value.size());
             for (const QChar c : value)
                 *out++ = char(c.unicode());
             endTag(name);
@@ -102,10 +133,31 @@ public:
     {
         element(name, ascii, qsizetype(std::strlen(ascii)), attribute);
     }
-    void raw(const char* text) { bytes_ += text; }
-    QByteArray& bytes() { return bytes_; }
+    void raw(const char* text) { put(text); }
+    void reserve(qsizetype size) { bytes_.resize(size); }
+    QByteArray take()
+    {
+        bytes_.truncate(used_);
+        used_ = 0;
+        return std::move(bytes_);
+    }
 
 private:
+    // The bytes are sized ahead and filled behind a count of those used: QByteArray's own append
+    // goes through its general insert, and even a resize costs more than the copy at each of the
+    // message's hundred thousand tags.
+    char* grow(qsizetype size)
+    {
+        if (used_ + size > bytes_.size())
+            bytes_.resize(std::max(2 * bytes_.size(), used_ + size));
+        char* out = bytes_.data() + used_;
+        used_ += size;
+        return out;
+    }
+    void put(const char* text, qsizetype size) { std::memcpy(grow(size), text, size_t(size)); }
+    void put(const char* text) { put(text, qsizetype(std::strlen(text))); }
+    void put(char c) { *grow(1) = c; }
+
     // The texts of a message are of the SEPA Latin set: plain ASCII without markup, copied as they
     // are rather than through a UTF-8 copy of their own.
     static bool isPlain(const QString& value)
@@ -120,34 +172,35 @@ private:
     void startTag(const char* name, const char* attribute)
     {
         indent();
-        bytes_ += '<';
-        bytes_ += name;
+        put('<');
+        put(name);
         if (attribute)
-            bytes_ += attribute;
-        bytes_ += '>';
+            put(attribute);
+        put('>');
     }
 
     void endTag(const char* name)
     {
-        bytes_ += "</";
-        bytes_ += name;
-        bytes_ += ">\n";
+        put("</");
+        put(name);
+        put(">\n");
     }
 
     void element(const char* name, const char* value, qsizetype size, const char* attribute)
     {
         startTag(name, attribute);
-        bytes_.append(value, size);
+        put(value, size);
         endTag(name);
     }
 
     void indent()
     {
         static constexpr char blanks[] = "                                        ";
-        bytes_.append(blanks, qMin<qsizetype>(2 * depth_, sizeof blanks - 1));
+        put(blanks, qMin<qsizetype>(2 * depth_, sizeof blanks - 1));
     }
 
     QByteArray bytes_;
+    qsizetype used_ = 0;
     int depth_ = 0;
 };
 
@@ -252,7 +305,7 @@ QByteArray painMessage(const PainRequest& request, const std::vector<const PainB
     for (const PainBlock* block : blocks)
         all.insert(all.end(), block->transactions.begin(), block->transactions.end());
     PainOut xml;
-    xml.bytes().reserve(qsizetype(all.size()) * 900 + 2000);
+    xml.reserve(qsizetype(all.size()) * 900 + 2000);
     xml.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:pain.008.001.02\" "
             "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n");
@@ -269,7 +322,7 @@ QByteArray painMessage(const PainRequest& request, const std::vector<const PainB
         painBlock(xml, request, *block, painNumbered(request.msgId, number++));
     xml.close("CstmrDrctDbtInitn");
     xml.raw("</Document>\n");
-    return std::move(xml.bytes());
+    return xml.take();
 }
 
 } // namespace

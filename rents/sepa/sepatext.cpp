@@ -1,5 +1,7 @@
 #include "rents/sepa/sepatext.h"
 
+#include <algorithm>
+
 namespace kvb {
 
 namespace {
@@ -31,23 +33,33 @@ QString sepatextSpelt(QChar c)
 bool IsSepaLatin(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')
-           || QStringView(u"/-?:().,'+ ").contains(c);
+    if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9'))
+        return true;
+    switch (u) {
+    case u'/': case u'-': case u'?': case u':': case u'(': case u')': case u'.': case u',': case u'\'': case u'+': case u' ':
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool IsSepaLatinText(const QString& text)
 {
-    for (const QChar c : text) {
-        if (!IsSepaLatin(c))
-            return false;
-    }
-    return true;
+    return std::all_of(text.begin(), text.end(), IsSepaLatin);
 }
 
 QString SepaLatin(const QString& text)
 {
-    if (IsSepaLatinText(text))
-        return text.simplified();
+    // The set's only white space is the blank: a text of the set without a blank at either end
+    // and without two in a row is simplified already, and shared rather than copied.
+    bool latin = true;
+    bool simple = !text.isEmpty() && text.front() != u' ' && text.back() != u' ';
+    for (qsizetype i = 0; latin && i < text.size(); ++i) {
+        latin = IsSepaLatin(text[i]);
+        simple = simple && !(text[i] == u' ' && text[i - 1] == u' ');
+    }
+    if (latin)
+        return simple ? text : text.simplified();
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {

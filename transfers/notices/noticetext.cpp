@@ -4,12 +4,11 @@
 
 namespace kvb {
 
-StoredNoticeText::StoredNoticeText(const QString& text) : values_(platform::IniDocument::parse(text).allValues()) {}
+StoredNoticeText::StoredNoticeText(const QString& text) : values_(platform::IniDocument::parse(text).values()) {}
 
 QString StoredNoticeText::Value(const QString& section, const QString& key) const
 {
-    const auto found = values_.constFind(section.toUpper());
-    return found == values_.cend() ? QString() : found->value(key.toUpper());
+    return values_.value(section, key);
 }
 
 } // namespace kvb

@@ -2,7 +2,8 @@
 // the reader of the exchange files: any text reads, a missing section or key gives "".
 #pragma once
 
-#include <QHash>
+#include "platform/os/ini/inivalues.h"
+
 #include <QString>
 
 namespace kvb {
@@ -14,7 +15,7 @@ public:
     QString Value(const QString& section, const QString& key) const;
 
 private:
-    QHash<QString, QHash<QString, QString>> values_;
+    platform::IniValues values_;
 };
 
 } // namespace kvb

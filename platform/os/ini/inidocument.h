@@ -4,7 +4,9 @@
 // comment and the order as they were, and keep the spelling of existing names.
 #pragma once
 
-#include <QHash>
+#include "platform/os/ini/inivalues.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -14,8 +16,8 @@ namespace platform {
 class IniDocument {
 public:
     IniDocument() = default;
-    // CR LF, LF and a lone CR all end a line.
-    static IniDocument parse(QStringView text);
+    // CR LF, LF and a lone CR all end a line. The text is kept whole, its lines pointing into it.
+    static IniDocument parse(QString text);
 
     // The lines, each followed by CR LF, as Windows writes them.
     QString text() const;
@@ -25,9 +27,8 @@ public:
     // The line of the file (from 1) value() reads the key from; 0 when it reads none.
     qsizetype lineOf(const QString& section, const QString& key) const;
     QStringList sections() const;
-    // Every value in one pass, for readers of many keys: section, then key, names upper-cased,
-    // under the rules of value() (the first section of a name, the first of duplicate keys).
-    QHash<QString, QHash<QString, QString>> allValues() const;
+    // Every value indexed in one pass, for readers of many keys, under the rules of value().
+    IniValues values() const;
     QStringList keys(const QString& section) const;
 
     // Replaces the key's line, or adds it after the last line of the section, or adds the section
@@ -39,13 +40,24 @@ public:
     bool removeKey(const QString& section, const QString& key);
 
 private:
-    explicit IniDocument(QStringList lines) : lines_(std::move(lines)) {}
+    friend class IniValues;
+
+    // A line as an offset and a length into the text: a file of tens of thousands of lines is
+    // read into one string, not a string a line. An edited line is appended to the text.
+    struct Span {
+        qsizetype start;
+        qsizetype size;
+    };
+
+    QStringView line(qsizetype i) const { return QStringView(text_).mid(lines_[i].start, lines_[i].size); }
+    Span appended(const QString& line);
 
     qsizetype findSection(const QString& section) const; // header line, or -1
     qsizetype sectionEnd(qsizetype header) const;         // first line after the section
     qsizetype findKey(const QString& section, const QString& key) const; // index of the key's line, or -1
 
-    QStringList lines_;
+    QString text_;
+    QList<Span> lines_;
 };
 
 } // namespace platform

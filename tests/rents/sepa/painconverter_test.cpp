@@ -94,6 +94,9 @@ TEST(SepaLatin, OfficeTextsBecomeLatinCharacters)
         {"Müller_Straße  12", "Muller-Strasse 12"},
         {"a@b#c", "a b c"},
         {"  l’été  ", "l'ete"},
+        {"RUE  DES  LILAS ", "RUE DES LILAS"},
+        {"RUE DES LILAS", "RUE DES LILAS"},
+        {"", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(kvb::SepaLatin(QString::fromUtf8(c.text)), QString::fromUtf8(c.latin)) << c.text;
@@ -109,9 +112,40 @@ TEST(PainAmountCents, TheAmountFormatAndItsLimits)
     } cases[] = {
         {"1 234,56", 123456}, {"12,5", 1250}, {"0,01", 1}, {"999 999 999,99", 99999999999LL}, {"1234.56", 123456},
         {"1 000 000 000,00", -1}, {"12,345", -1}, {"-5,00", -1}, {"abc", -1}, {"", -1}, {"99999999999999999999", -1},
+        {"12", 1200}, {" 7,05 ", 705}, {"12,", -1}, {",50", -1}, {"1,2,3", -1}, {"1,2.3", -1}, {"12,5x", -1},
+        {"\xef\xbc\x91\xef\xbc\x92", -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(kvb::PainAmountCents(QString::fromUtf8(c.text)), c.cents) << c.text;
+}
+
+TEST(PainAccountChecks, IbanAndBicForms)
+{
+    const struct {
+        const char* text;
+        bool iban;
+        bool bic;
+    } cases[] = {
+        {"DE89 3704 0044 0532 0130 00", true, false},
+        {"de89370400440532013000", true, false},
+        {"DE88370400440532013000", false, false},   // check digits
+        {"D189370400440532013000", false, false},   // a digit in the country
+        {"DE8937040044053201300!", false, false},
+        {"FR7630006000011234567890189123456789", false, false}, // beyond 34 characters
+        {"DE89", false, false},
+        {"COBADEFFXXX", false, true},
+        {"coba deff", false, true},
+        {"COBADEF0", false, true},
+        {"COBADE1F", false, false},                  // the location's first character from 2
+        {"COBADEFO", false, false},                  // its second never "O"
+        {"COBAD3FF", false, false},
+        {"COBADEFFXX", false, false},
+        {"", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(kvb::PainIbanValid(QString::fromUtf8(c.text)), c.iban) << c.text;
+        EXPECT_EQ(kvb::PainBicValid(QString::fromUtf8(c.text)), c.bic) << c.text;
+    }
 }
 
 TEST_F(PainConverterTest, OneBlockPerSequenceTypeAndDateEachFileSound)

@@ -136,6 +136,9 @@ TEST(IbanCheckDigits, ByIso7064)
     EXPECT_TRUE(kvb::IbanCheckDigitsValid(QStringLiteral("FR76 3000 1007 9412 3456 7890 185")));
     EXPECT_FALSE(kvb::IbanCheckDigitsValid(QStringLiteral("FR7730001007941234567890185")));
     EXPECT_FALSE(kvb::IbanCheckDigitsValid(QStringLiteral("FR7")));
+    // Lower case counts as upper, and what is neither letter nor digit is left out of the number.
+    EXPECT_TRUE(kvb::IbanCheckDigitsValid(QStringLiteral("fr76-3000-1007-9412-3456-7890-185")));
+    EXPECT_TRUE(kvb::IbanCheckDigitsValid(QStringLiteral("GB82 west 1234 5698 7654 32")));
 }
 
 } // namespace

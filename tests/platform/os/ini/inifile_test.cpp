@@ -52,16 +52,57 @@ TEST(IniDocument, ReadsAsWindowsDoes)
     EXPECT_EQ(document.keys(QStringLiteral("Param")), QStringList({"User", "Trace", "Chemin", "Quote", "Half", "Vide"}));
 }
 
-// Read all at once, a document answers as value() does for every section and key it holds.
+// Indexed all at once, a document answers as value() does for every section and key it holds,
+// whatever the case they are asked in.
 TEST(IniDocument, AllValuesAgreeWithEachLookUp)
 {
     const platform::IniDocument document = platform::IniDocument::parse(QString::fromUtf8(iniSample));
-    const QHash<QString, QHash<QString, QString>> values = document.allValues();
+    const platform::IniValues values = document.values();
+    EXPECT_EQ(values.sections(), document.sections());
     for (const QString& section : document.sections()) {
-        for (const QString& key : document.keys(section))
-            EXPECT_EQ(values.value(section.toUpper()).value(key.toUpper()), document.value(section, key)) << key.toStdString();
+        for (const QString& key : document.keys(section)) {
+            EXPECT_EQ(values.value(section.toLower(), key.toUpper()), document.value(section, key)) << key.toStdString();
+            EXPECT_EQ(values.section(section).value(key.toLower()), document.value(section, key)) << key.toStdString();
+        }
     }
-    EXPECT_FALSE(values.value(QStringLiteral("PARAM")).contains(QStringLiteral("NUMLCR")));
+    EXPECT_EQ(values.value(u"PARAM", u"NUMLCR"), QString());
+    EXPECT_EQ(values.value(u"PARAM", u"sans egal"), QString());
+    EXPECT_FALSE(values.section(u"GESTION_VARDO").exists());
+    EXPECT_EQ(values.value(u"GESTION_VARDO", u"DTCOMPTA"), QString());
+}
+
+// The index is built from the lines as edited, accented names found whatever their case, and the
+// first of duplicate keys holds as it does for value().
+TEST(IniDocument, ValuesFollowEditsAndDuplicates)
+{
+    platform::IniDocument document = platform::IniDocument::parse(
+        QStringLiteral("[Gérance]\r\nClé=1\r\nCLÉ=2\r\n[Autre]\r\nA=1"));
+    document.setValue(QStringLiteral("AUTRE"), QStringLiteral("a"), QStringLiteral("  \"changé\"  "));
+    document.setValue(QStringLiteral("Nouvelle"), QStringLiteral("B"), QStringLiteral("2"));
+    const platform::IniValues values = document.values();
+    EXPECT_EQ(values.value(u"GÉRANCE", u"clé"), QStringLiteral("1"));
+    EXPECT_EQ(document.value(QStringLiteral("GÉRANCE"), QStringLiteral("clé")), QStringLiteral("1"));
+    EXPECT_EQ(values.value(u"autre", u"A"), QStringLiteral("changé"));
+    EXPECT_EQ(values.value(u"NOUVELLE", u"b"), QStringLiteral("2"));
+    EXPECT_EQ(values.sections(), QStringList({"Gérance", "Autre", "Nouvelle"}));
+}
+
+// A section of many keys is found by name rather than in order: it answers as a short one does.
+TEST(IniDocument, ValuesOfALongSection)
+{
+    QString text = QStringLiteral("[Liste]\r\n");
+    for (int n = 1; n <= 100; ++n)
+        text += QStringLiteral("Cle%1=%1\r\n").arg(n);
+    text += QStringLiteral("CLE50=doublon\r\n[LISTE]\r\nCle1=autre\r\n");
+    const platform::IniDocument document = platform::IniDocument::parse(text);
+    const platform::IniValues values = document.values();
+    for (int n = 1; n <= 101; ++n) {
+        const QString key = QStringLiteral("cLE%1").arg(n);
+        EXPECT_EQ(values.value(u"liste", key), document.value(QStringLiteral("liste"), key).value_or(QString())) << n;
+    }
+    EXPECT_EQ(values.value(u"LISTE", u"cle50"), QStringLiteral("50"));
+    EXPECT_EQ(values.value(u"LISTE", u"cle1"), QStringLiteral("1"));
+    EXPECT_EQ(values.value(u"LISTE", u"cle101"), QString());
 }
 
 TEST(IniDocument, EditsTouchOnlyTheirLines)
