@@ -93,9 +93,10 @@ void BM_LeaseList_Layer(benchmark::State& state)
 {
     Year();
     const kvb::LeaseListQuery query = kvb::LeaseListFor(1, 1, false);
+    const kvb::LeaseListFilter filter(query);
     for (auto _ : state) {
         kvb::OpenPrintJob(query.title);
-        benchmark::DoNotOptimize(kvb::DrawLeaseList(1, 1, query));
+        benchmark::DoNotOptimize(kvb::DrawLeaseList(1, 1, query, filter));
         kvb::ClosePrintJob();
     }
 }
