@@ -80,11 +80,9 @@ void BM_DemoYear_Raw(benchmark::State& state)
         sqlite3* raw = kvbbench::OpenRaw(file);
         sqlite3_exec(raw, "PRAGMA cache_size=-262144", nullptr, nullptr, nullptr);
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "INSERT INTO ECR (NUM, AVANCE, NOECR, NUMCPT, NUMJRL, DATE, LIBELLE, MT, CENTRALISE) "
-                           "VALUES (?, 0, ?, ?, ?, ?, ?, ?, 1)",
-                           -1, &insert, nullptr);
+        sqlite3_stmt* insert = kvbbench::PrepareRaw(
+            raw, "INSERT INTO ECR (NUM, AVANCE, NOECR, NUMCPT, NUMJRL, DATE, LIBELLE, MT, CENTRALISE) "
+                 "VALUES (?, 0, ?, ?, ?, ?, ?, ?, 1)");
         int num = 0;
         for (const EcrRow& row : rows) {
             sqlite3_bind_int(insert, 1, ++num);
