@@ -125,8 +125,7 @@ sqlite3* RawConnection()
 double RawQuery(const char* sql, int parameter)
 {
     sqlite3* raw = RawConnection();
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(raw, sql, -1, &statement, nullptr);
+    sqlite3_stmt* statement = kvbbench::PrepareRaw(raw, sql);
     if (parameter != 0)
         sqlite3_bind_int(statement, 1, parameter);
     double value = 0;
@@ -165,8 +164,8 @@ void BM_OpenCard_Raw(benchmark::State& state)
           "AND NUMLIEN=?1 AND (CLO=0 OR CLO IS NULL) ORDER BY TACHES.DATE, TACHES.NUM",
           "SELECT * FROM ECR WHERE NUMCPT=?1 ORDER BY AVANCE, NOECR, DATE, NUM",
           "SELECT * FROM ECR WHERE NUMCPT=?1 ORDER BY NOECR"}) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(raw, sql, -1, &statement, nullptr) != SQLITE_OK)
+        sqlite3_stmt* statement = kvbbench::PrepareRaw(raw, sql);
+        if (!statement)
             qFatal("%s: %s", sql, sqlite3_errmsg(raw));
         if (sqlite3_bind_parameter_count(statement) > 0)
             sqlite3_bind_int(statement, 1, gShownAccount);

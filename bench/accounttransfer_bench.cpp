@@ -116,17 +116,13 @@ void BM_Transfer_Raw(benchmark::State& state)
             sqlite3_exec(raw, ("UPDATE " + QByteArray(link) + moved + " WHERE " + column + account).constData(), nullptr,
                          nullptr, nullptr);
         }
-        sqlite3_stmt* read = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "SELECT NOECR, DATE, NUMJRL, MT, LIBELLE FROM ECR WHERE NUMCPT=? AND NOT (MT=0 AND NUMJRL=95) "
-                           "ORDER BY DATE, NOECR, NUM",
-                           -1, &read, nullptr);
+        sqlite3_stmt* read = kvbbench::PrepareRaw(
+            raw, "SELECT NOECR, DATE, NUMJRL, MT, LIBELLE FROM ECR WHERE NUMCPT=? AND NOT (MT=0 AND NUMJRL=95) "
+                 "ORDER BY DATE, NOECR, NUM");
         sqlite3_bind_int(read, 1, client);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, NUMJRL, MT, LIBELLE, DEV, CENTRALISE, DEBIT_CPT, "
-                           "CREDIT_CPT, DEBIT_JNL, CREDIT_JNL) VALUES (?, '2026-03-16', 0, ?, ?, ?, ?, 0, 0, 0, 0, 0, 0)",
-                           -1, &insert, nullptr);
+        sqlite3_stmt* insert = kvbbench::PrepareRaw(
+            raw, "INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, NUMJRL, MT, LIBELLE, DEV, CENTRALISE, DEBIT_CPT, "
+                 "CREDIT_CPT, DEBIT_JNL, CREDIT_JNL) VALUES (?, '2026-03-16', 0, ?, ?, ?, ?, 0, 0, 0, 0, 0, 0)");
         int noecr = kLines;
         double credit = 0;
         bool failed = false;

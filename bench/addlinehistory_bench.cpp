@@ -31,10 +31,8 @@ const QString& YearPath()
             .Close();
         sqlite3* raw = kvbbench::OpenRaw(made);
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "INSERT INTO LIGNES_TAXE (NUMJTX, CPT, LIB, STAT, SERIE, PRIX, DATEKVB, NUMFAC) VALUES (?, ?, ?, '', ?, ?, ?, ?)",
-                           -1, &insert, nullptr);
+        sqlite3_stmt* insert = kvbbench::PrepareRaw(
+            raw, "INSERT INTO LIGNES_TAXE (NUMJTX, CPT, LIB, STAT, SERIE, PRIX, DATEKVB, NUMFAC) VALUES (?, ?, ?, '', ?, ?, ?, ?)");
         const char* const accounts[] = {"70611000", "70620100", "70641000"};
         for (int i = 0; i < kLines; ++i) {
             const QByteArray label =
@@ -76,12 +74,10 @@ void BM_History_Layer(benchmark::State& state)
 void BM_History_Raw(benchmark::State& state)
 {
     sqlite3* raw = kvbbench::OpenRaw(YearPath());
-    sqlite3_stmt* search = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "SELECT CPT,STAT,LIB,SERIE,PRIX,DATEKVB FROM LIGNES_TAXE WHERE NUMFAC<>'' AND (CPT LIKE '70611%') "
-                       "AND NUMFAC<>'F00000' AND (PRIX<>'' OR SERIE<>'') AND LIB LIKE ? AND DATEKVB>=? "
-                       "GROUP BY DATEKVB,CPT,LIB,STAT,SERIE,PRIX ORDER BY DATEKVB DESC,LIB,CPT,STAT,SERIE,PRIX",
-                       -1, &search, nullptr);
+    sqlite3_stmt* search = kvbbench::PrepareRaw(
+        raw, "SELECT CPT,STAT,LIB,SERIE,PRIX,DATEKVB FROM LIGNES_TAXE WHERE NUMFAC<>'' AND (CPT LIKE '70611%') "
+             "AND NUMFAC<>'F00000' AND (PRIX<>'' OR SERIE<>'') AND LIB LIKE ? AND DATEKVB>=? "
+             "GROUP BY DATEKVB,CPT,LIB,STAT,SERIE,PRIX ORDER BY DATEKVB DESC,LIB,CPT,STAT,SERIE,PRIX");
     const QByteArray pattern = ('%' + kSearched + '%').toUtf8();
     std::size_t rows = 0;
     for (auto _ : state) {

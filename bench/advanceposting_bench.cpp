@@ -39,11 +39,9 @@ const QString& TemplatePath()
         year.Close();
         sqlite3* raw = kvbbench::OpenRaw(file);
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, LIBELLE, MT, CENTRALISE) "
-                           "VALUES (?, ?, ?, 70, ?, '', 'LIGNE', ?, ?)",
-                           -1, &insert, nullptr);
+        sqlite3_stmt* insert = kvbbench::PrepareRaw(
+            raw, "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, LIBELLE, MT, CENTRALISE) "
+                 "VALUES (?, ?, ?, 70, ?, '', 'LIGNE', ?, ?)");
         for (int i = 0; i < 2 * kLines; ++i) {
             const bool advance = i >= kLines;
             sqlite3_bind_int(insert, 1, advance ? 9 : 0);

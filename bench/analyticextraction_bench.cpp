@@ -47,10 +47,9 @@ void BM_AnalyticExtraction_Layer(benchmark::State& state)
 void BM_AnalyticExtraction_Raw(benchmark::State& state)
 {
     sqlite3* raw = kvbbench::OpenRaw(Year().path);
-    sqlite3_stmt* lines = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT PIECE, LIBELLE, MT, DEV FROM ECR WHERE NOECR>1 AND DATE>='2024-01-01' AND DATE<='2024-12-31' "
-                            "ORDER BY NOECR, NUM",
-                       -1, &lines, nullptr);
+    sqlite3_stmt* lines = kvbbench::PrepareRaw(
+        raw, "SELECT PIECE, LIBELLE, MT, DEV FROM ECR WHERE NOECR>1 AND DATE>='2024-01-01' AND DATE<='2024-12-31' "
+             "ORDER BY NOECR, NUM");
     for (auto _ : state) {
         QHash<QString, double> sums;
         while (sqlite3_step(lines) == SQLITE_ROW) {

@@ -55,15 +55,12 @@ void BM_AnnexPastDate_Layer(benchmark::State& state)
 void BM_AnnexPastDate_Raw(benchmark::State& state)
 {
     sqlite3* raw = kvbbench::OpenRaw(YearPath());
-    sqlite3_stmt* accounts = nullptr;
-    sqlite3_stmt* after = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT NUM, DEBIT, CREDIT FROM CPT WHERE substr(CLASSE,1,4)='4110' AND TYPE<>1 ORDER BY CLASSE, NCPT",
-                       -1, &accounts, nullptr);
-    sqlite3_prepare_v2(raw,
-                       "SELECT ECR.NUMCPT, SUM(CASE WHEN ECR.MT<0 THEN -ECR.MT ELSE 0 END), SUM(CASE WHEN ECR.MT>0 THEN ECR.MT ELSE 0 END) "
-                       "FROM CPT INNER JOIN ECR ON CPT.NUM=ECR.NUMCPT WHERE ECR.DATE>? AND (ECR.AVANCE=0 OR ECR.AVANCE IS NULL) "
-                       "AND substr(CPT.CLASSE,1,4)='4110' AND CPT.TYPE<>1 GROUP BY ECR.NUMCPT",
-                       -1, &after, nullptr);
+    sqlite3_stmt* accounts = kvbbench::PrepareRaw(
+        raw, "SELECT NUM, DEBIT, CREDIT FROM CPT WHERE substr(CLASSE,1,4)='4110' AND TYPE<>1 ORDER BY CLASSE, NCPT");
+    sqlite3_stmt* after = kvbbench::PrepareRaw(
+        raw, "SELECT ECR.NUMCPT, SUM(CASE WHEN ECR.MT<0 THEN -ECR.MT ELSE 0 END), SUM(CASE WHEN ECR.MT>0 THEN ECR.MT ELSE 0 END) "
+             "FROM CPT INNER JOIN ECR ON CPT.NUM=ECR.NUMCPT WHERE ECR.DATE>? AND (ECR.AVANCE=0 OR ECR.AVANCE IS NULL) "
+             "AND substr(CPT.CLASSE,1,4)='4110' AND CPT.TYPE<>1 GROUP BY ECR.NUMCPT");
     sqlite3_bind_text(after, 1, "2024-06-30", -1, SQLITE_STATIC);
     for (auto _ : state) {
         double total = 0;

@@ -52,9 +52,8 @@ void RawRun(sqlite3* raw, const char* sql)
 // the bank on the bank journal, over the days of 2025.
 void FillLines(sqlite3* raw)
 {
-    sqlite3_stmt* account = nullptr;
-    sqlite3_prepare_v2(raw, "INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, TYPE, JL, DEBIT, CREDIT) VALUES (?, ?, ?, ?, ?, ?, 0, 0)",
-                       -1, &account, nullptr);
+    sqlite3_stmt* account = kvbbench::PrepareRaw(
+        raw, "INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, TYPE, JL, DEBIT, CREDIT) VALUES (?, ?, ?, ?, ?, ?, 0, 0)");
     const auto addAccount = [&](int num, const char* classe, const QByteArray& ncpt, int type, const char* jl) {
         const QByteArray lib = "COMPTE " + ncpt;
         sqlite3_bind_int(account, 1, num);
@@ -74,11 +73,8 @@ void FillLines(sqlite3* raw)
         addAccount(num, "4110", QStringLiteral("%1").arg(num, 6, 10, QLatin1Char('0')).toLatin1(), 0, "");
     sqlite3_finalize(account);
 
-    sqlite3_stmt* line = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, LIBELLE, MT, CENTRALISE) "
-                       "VALUES (0, ?, ?, ?, ?, '', 'LIGNE', ?, 1)",
-                       -1, &line, nullptr);
+    sqlite3_stmt* line = kvbbench::PrepareRaw(raw, "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, LIBELLE, MT, CENTRALISE) "
+                                                   "VALUES (0, ?, ?, ?, ?, '', 'LIGNE', ?, 1)");
     const int clients = kAccounts - kFirstClient + 1;
     for (int entry = 0; entry < yearLines / 2; ++entry) {
         const bool payment = entry % 3 == 0;

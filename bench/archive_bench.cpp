@@ -56,9 +56,8 @@ void FillYear(const QString& file, int year)
     made.Close();
     sqlite3* raw = kvbbench::OpenRaw(file);
     sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* account = nullptr;
-    sqlite3_prepare_v2(raw, "INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT, REF) VALUES (?, '4110', ?, ?, 0, 0, 0, '')",
-                       -1, &account, nullptr);
+    sqlite3_stmt* account = kvbbench::PrepareRaw(
+        raw, "INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT, REF) VALUES (?, '4110', ?, ?, 0, 0, 0, '')");
     for (int num = 1; num <= kAccounts; ++num) {
         const QByteArray ncpt = QStringLiteral("%1").arg(num, 6, 10, QLatin1Char('0')).toLatin1();
         const QByteArray lib = QStringLiteral("CLIENT %1").arg(num).toLatin1();
@@ -69,11 +68,9 @@ void FillYear(const QString& file, int year)
         sqlite3_reset(account);
     }
     sqlite3_finalize(account);
-    sqlite3_stmt* line = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, LIBELLE, MT, CENTRALISE, DEV) "
-                       "VALUES (0, ?, ?, 41, ?, 'R0000001', 'LIGNE DE COMPTE', ?, 0, 0)",
-                       -1, &line, nullptr);
+    sqlite3_stmt* line = kvbbench::PrepareRaw(
+        raw, "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, LIBELLE, MT, CENTRALISE, DEV) "
+             "VALUES (0, ?, ?, 41, ?, 'R0000001', 'LIGNE DE COMPTE', ?, 0, 0)");
     const int shownEvery = kYearLines / (kShownLines / kYears);
     for (int i = 0; i < kYearLines; ++i) {
         const QByteArray date = QDate(year, 1, 1).addDays(i * 364 / kYearLines).toString(Qt::ISODate).toLatin1();
@@ -210,12 +207,9 @@ void BM_Archive_Verify_Layer(benchmark::State& state)
 void BM_Archive_Verify_Raw(benchmark::State& state)
 {
     sqlite3* raw = RawWithArchive();
-    sqlite3_stmt* accounts = nullptr;
-    sqlite3_stmt* opening = nullptr;
-    sqlite3_stmt* archived = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT NUM FROM main.CPT WHERE CLASSE<>'' ORDER BY NCPT", -1, &accounts, nullptr);
-    sqlite3_prepare_v2(raw, "SELECT SUM(MT) FROM main.ECR WHERE NUMCPT=? AND NOECR=1 AND AVANCE=0", -1, &opening, nullptr);
-    sqlite3_prepare_v2(raw, "SELECT SUM(MT) FROM A.ECR WHERE NUMCPT=? AND DATE<='2021-01-01'", -1, &archived, nullptr);
+    sqlite3_stmt* accounts = kvbbench::PrepareRaw(raw, "SELECT NUM FROM main.CPT WHERE CLASSE<>'' ORDER BY NCPT");
+    sqlite3_stmt* opening = kvbbench::PrepareRaw(raw, "SELECT SUM(MT) FROM main.ECR WHERE NUMCPT=? AND NOECR=1 AND AVANCE=0");
+    sqlite3_stmt* archived = kvbbench::PrepareRaw(raw, "SELECT SUM(MT) FROM A.ECR WHERE NUMCPT=? AND DATE<='2021-01-01'");
     for (auto _ : state) {
         double total = 0;
         while (sqlite3_step(accounts) == SQLITE_ROW) {
@@ -255,12 +249,10 @@ void BM_Archive_EcrListText_Layer(benchmark::State& state)
 void BM_Archive_EcrListText_Raw(benchmark::State& state)
 {
     sqlite3* raw = RawWithArchive();
-    sqlite3_stmt* archived = nullptr;
-    sqlite3_stmt* current = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT * FROM A.ECR WHERE NOECR>=1 AND NUMCPT=? AND DATE<='2021-01-01' ORDER BY DATE,NOECR,NUM",
-                       -1, &archived, nullptr);
-    sqlite3_prepare_v2(raw, "SELECT * FROM main.ECR WHERE NOECR>1 AND (AVANCE=0 OR AVANCE IS NULL) AND NUMCPT=? ORDER BY NOECR,NUM",
-                       -1, &current, nullptr);
+    sqlite3_stmt* archived = kvbbench::PrepareRaw(
+        raw, "SELECT * FROM A.ECR WHERE NOECR>=1 AND NUMCPT=? AND DATE<='2021-01-01' ORDER BY DATE,NOECR,NUM");
+    sqlite3_stmt* current = kvbbench::PrepareRaw(
+        raw, "SELECT * FROM main.ECR WHERE NOECR>1 AND (AVANCE=0 OR AVANCE IS NULL) AND NUMCPT=? ORDER BY NOECR,NUM");
     for (auto _ : state) {
         QString text;
         double balance = 0;

@@ -51,14 +51,11 @@ void BM_Ascii_Raw(benchmark::State& state)
     const QByteArray ecri = kvbbench::BenchFolder().filePath("rawecri.txt").toLocal8Bit();
     for (auto _ : state) {
         sqlite3* raw = kvbbench::OpenRaw(kvbbench::LedgerYearPath());
-        sqlite3_stmt* accounts = nullptr;
-        sqlite3_prepare_v2(raw, "SELECT NUM, CLASSE, NCPT, LIB, TYPE FROM CPT WHERE TYPE<>1 ORDER BY COALESCE(CLASSE,'') || COALESCE(NCPT,'')",
-                           -1, &accounts, nullptr);
-        sqlite3_stmt* lines = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "SELECT NOECR, DATE, LIBELLE, MT, NUMJRL, PIECE FROM ECR WHERE NUMCPT=?1 AND (AVANCE=0 OR AVANCE IS NULL) "
-                           "AND DATE<='2026-12-31' ORDER BY NOECR, DATE, NUM",
-                           -1, &lines, nullptr);
+        sqlite3_stmt* accounts = kvbbench::PrepareRaw(
+            raw, "SELECT NUM, CLASSE, NCPT, LIB, TYPE FROM CPT WHERE TYPE<>1 ORDER BY COALESCE(CLASSE,'') || COALESCE(NCPT,'')");
+        sqlite3_stmt* lines = kvbbench::PrepareRaw(
+            raw, "SELECT NOECR, DATE, LIBELLE, MT, NUMJRL, PIECE FROM ECR WHERE NUMCPT=?1 AND (AVANCE=0 OR AVANCE IS NULL) "
+                 "AND DATE<='2026-12-31' ORDER BY NOECR, DATE, NUM");
         FILE* planFile = std::fopen(plan.constData(), "wb");
         FILE* ecriFile = std::fopen(ecri.constData(), "wb");
         while (sqlite3_step(accounts) == SQLITE_ROW) {

@@ -3,6 +3,7 @@
 // memory.
 #include "bench/benchlinesyear.h"
 #include "bench/benchrunner.h"
+#include "bench/rawsqlite.h"
 #include "declarations/audit/auditclientstats.h"
 #include "platform/db/files/database.h"
 
@@ -36,8 +37,7 @@ void BM_AuditClients_Layer(benchmark::State& state)
 QHash<int, double> RawSums(sqlite3* raw, const char* sql)
 {
     QHash<int, double> sums;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(raw, sql, -1, &st, nullptr);
+    sqlite3_stmt* st = kvbbench::PrepareRaw(raw, sql);
     while (sqlite3_step(st) == SQLITE_ROW)
         sums.insert(sqlite3_column_int(st, 0), sqlite3_column_double(st, 1));
     sqlite3_finalize(st);
@@ -54,16 +54,13 @@ void BM_AuditClients_Raw(benchmark::State& state)
         const QHash<int, double> credits = RawSums(raw, "SELECT NUMCPT, SUM(MT) FROM ECR WHERE MT>0 AND DATE<='2024-12-31' AND "
                                                         "(AVANCE=0 OR AVANCE IS NULL) GROUP BY NUMCPT");
         QHash<int, QString> moves;
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "SELECT ECR.NUMCPT, ECR.DATE, ECR.LIBELLE FROM ECR INNER JOIN CPT ON ECR.NUMCPT=CPT.NUM WHERE "
-                           "CPT.CLASSE LIKE '41%' AND ECR.MT<>0 AND ECR.DATE<='2024-12-31' ORDER BY ECR.NUMCPT, ECR.DATE, ECR.NUM",
-                           -1, &st, nullptr);
+        sqlite3_stmt* st = kvbbench::PrepareRaw(
+            raw, "SELECT ECR.NUMCPT, ECR.DATE, ECR.LIBELLE FROM ECR INNER JOIN CPT ON ECR.NUMCPT=CPT.NUM WHERE "
+                 "CPT.CLASSE LIKE '41%' AND ECR.MT<>0 AND ECR.DATE<='2024-12-31' ORDER BY ECR.NUMCPT, ECR.DATE, ECR.NUM");
         while (sqlite3_step(st) == SQLITE_ROW)
             moves.insert(sqlite3_column_int(st, 0), QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))));
         sqlite3_finalize(st);
-        sqlite3_prepare_v2(raw, "SELECT NUM, CLASSE, NUMCAT, DATECREA FROM CPT WHERE CLASSE LIKE '41%' AND (DEBIT<>0 OR CREDIT<>0)", -1,
-                           &st, nullptr);
+        st = kvbbench::PrepareRaw(raw, "SELECT NUM, CLASSE, NUMCAT, DATECREA FROM CPT WHERE CLASSE LIKE '41%' AND (DEBIT<>0 OR CREDIT<>0)");
         while (sqlite3_step(st) == SQLITE_ROW) {
             const int num = sqlite3_column_int(st, 0);
             const double balance = debits.value(num) + credits.value(num);

@@ -49,21 +49,16 @@ void BM_Balance_Layer(benchmark::State& state)
 void BM_Balance_Raw(benchmark::State& state)
 {
     sqlite3* raw = kvbbench::OpenRaw(YearPath());
-    sqlite3_stmt* accounts = nullptr;
-    sqlite3_stmt* before = nullptr;
-    sqlite3_stmt* after = nullptr;
-    sqlite3_stmt* last = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT NUM, DEBIT, CREDIT FROM CPT WHERE CLASSE='4110' ORDER BY NCPT", -1, &accounts, nullptr);
+    sqlite3_stmt* accounts = kvbbench::PrepareRaw(raw, "SELECT NUM, DEBIT, CREDIT FROM CPT WHERE CLASSE='4110' ORDER BY NCPT");
     const char* sums = "SELECT NUMCPT, SUM(CASE WHEN MT<0 THEN -MT ELSE 0 END), SUM(CASE WHEN MT>0 THEN MT ELSE 0 END) "
                        "FROM ECR WHERE (AVANCE=0 OR AVANCE IS NULL) AND DATE%s? GROUP BY NUMCPT";
     char text[300];
     std::snprintf(text, sizeof text, sums, "<");
-    sqlite3_prepare_v2(raw, text, -1, &before, nullptr);
+    sqlite3_stmt* before = kvbbench::PrepareRaw(raw, text);
     std::snprintf(text, sizeof text, sums, ">");
-    sqlite3_prepare_v2(raw, text, -1, &after, nullptr);
-    sqlite3_prepare_v2(raw, "SELECT NUMCPT, DATE, LIBELLE FROM ECR WHERE (AVANCE=0 OR AVANCE IS NULL) AND MT<>0 AND "
-                            "DATE>=? AND DATE<=? ORDER BY NUMCPT, NOECR DESC, NUM DESC",
-                       -1, &last, nullptr);
+    sqlite3_stmt* after = kvbbench::PrepareRaw(raw, text);
+    sqlite3_stmt* last = kvbbench::PrepareRaw(raw, "SELECT NUMCPT, DATE, LIBELLE FROM ECR WHERE (AVANCE=0 OR AVANCE IS NULL) AND MT<>0 AND "
+                                                   "DATE>=? AND DATE<=? ORDER BY NUMCPT, NOECR DESC, NUM DESC");
     sqlite3_bind_text(before, 1, "2024-03-01", -1, SQLITE_STATIC);
     sqlite3_bind_text(after, 1, "2024-09-30", -1, SQLITE_STATIC);
     sqlite3_bind_text(last, 1, "2024-03-01", -1, SQLITE_STATIC);

@@ -109,7 +109,7 @@ void BM_Batch_Raw(benchmark::State& state)
     };
     std::vector<sqlite3_stmt*> st(std::size(sql));
     for (std::size_t i = 0; i < st.size(); ++i)
-        sqlite3_prepare_v2(raw, sql[i], -1, &st[i], nullptr);
+        st[i] = kvbbench::PrepareRaw(raw, sql[i]);
     for (auto _ : state) {
         state.PauseTiming();
         Undo();

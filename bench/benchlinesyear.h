@@ -37,14 +37,10 @@ inline LinesYear MakeLinesYear(int yearLines, int accountLines, int clients, boo
 
     sqlite3* raw = OpenRaw(made.path);
     sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, "
-                       "REFSAISIE, CENTRALISE, CREDIT_CPT, DEBIT_CPT) VALUES (?, ?, ?, 12, ?, ?, '', 0, "
-                       "'LIGNE', ?, '', 0, ?, 0)",
-                       -1, &insert, nullptr);
-    sqlite3_stmt* pointed = nullptr;
-    sqlite3_prepare_v2(raw, "INSERT INTO RBQ_DT (PIECE, DATE, DTPT1) VALUES (?, ?, ?)", -1, &pointed, nullptr);
+    sqlite3_stmt* insert = PrepareRaw(raw, "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, "
+                                           "REFSAISIE, CENTRALISE, CREDIT_CPT, DEBIT_CPT) VALUES (?, ?, ?, 12, ?, ?, '', 0, "
+                                           "'LIGNE', ?, '', 0, ?, 0)");
+    sqlite3_stmt* pointed = PrepareRaw(raw, "INSERT INTO RBQ_DT (PIECE, DATE, DTPT1) VALUES (?, ?, ?)");
     for (int i = 0; i < yearLines; ++i) {
         const bool shown = i % (yearLines / accountLines) == 0;
         const int avance = i % 997 == 0 ? 9 : 0;

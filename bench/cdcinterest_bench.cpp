@@ -40,12 +40,10 @@ void AddLines(const InterestYear& year)
 {
     sqlite3* raw = kvbbench::OpenRaw(year.path);
     sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, DEV, "
-                       "REFSAISIE, CENTRALISE, CREDIT_CPT, DEBIT_CPT) VALUES (0, ?, ?, 12, ?, '', '', 0, 'LIGNE', ?, 0, "
-                       "'', 0, 0, 0)",
-                       -1, &insert, nullptr);
+    sqlite3_stmt* insert = kvbbench::PrepareRaw(
+        raw, "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, DEV, "
+             "REFSAISIE, CENTRALISE, CREDIT_CPT, DEBIT_CPT) VALUES (0, ?, ?, 12, ?, '', '', 0, 'LIGNE', ?, 0, "
+             "'', 0, 0, 0)");
     for (int i = 0; i < kYearLines; ++i) {
         const bool onCase = i % 10 == 0;
         const int account = onCase ? year.firstCase + (i / 10) % kCases : year.firstClient + i % kClients;
@@ -115,12 +113,10 @@ void BM_Interest_Layer(benchmark::State& state)
 void BM_Interest_Raw(benchmark::State& state)
 {
     sqlite3* raw = kvbbench::OpenRaw(Year().path);
-    sqlite3_stmt* cases = nullptr;
-    sqlite3_stmt* lines = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT NUM, NCPT, LIB, DEBIT, CREDIT, JFC_PAYS FROM CPT WHERE CLASSE='4119' ORDER BY LIB", -1,
-                       &cases, nullptr);
-    sqlite3_prepare_v2(raw, "SELECT NOECR, DATE, DEV, MT FROM ECR WHERE NUMCPT=? AND DATE<=? AND MT<>0 ORDER BY NOECR,NUM",
-                       -1, &lines, nullptr);
+    sqlite3_stmt* cases = kvbbench::PrepareRaw(
+        raw, "SELECT NUM, NCPT, LIB, DEBIT, CREDIT, JFC_PAYS FROM CPT WHERE CLASSE='4119' ORDER BY LIB");
+    sqlite3_stmt* lines = kvbbench::PrepareRaw(
+        raw, "SELECT NOECR, DATE, DEV, MT FROM ECR WHERE NUMCPT=? AND DATE<=? AND MT<>0 ORDER BY NOECR,NUM");
     const QDate from(2026, 1, 1);
     const QDate to(2026, 12, 31);
     qsizetype rows = 0;
@@ -180,18 +176,12 @@ void BM_Alerts_Layer(benchmark::State& state)
 void BM_Alerts_Raw(benchmark::State& state)
 {
     sqlite3* raw = kvbbench::OpenRaw(Year().path);
-    sqlite3_stmt* accounts = nullptr;
-    sqlite3_stmt* sums = nullptr;
-    sqlite3_stmt* clear = nullptr;
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT NUM, NCPT, LIB, DEBIT, CREDIT FROM CPT WHERE CLASSE='4110' ORDER BY LIB", -1, &accounts,
-                       nullptr);
-    sqlite3_prepare_v2(raw,
-                       "SELECT NUMCPT, SUM(CASE WHEN MT<0 THEN -MT ELSE 0 END), SUM(CASE WHEN MT>0 THEN MT ELSE 0 END), "
-                       "MAX(DATE) FROM ECR WHERE (AVANCE=0 OR AVANCE IS NULL) GROUP BY NUMCPT",
-                       -1, &sums, nullptr);
-    sqlite3_prepare_v2(raw, "DELETE FROM SELTMP WHERE USER=1", -1, &clear, nullptr);
-    sqlite3_prepare_v2(raw, "INSERT INTO SELTMP (NUMIN, USER, TRI) VALUES (?, 1, ?)", -1, &insert, nullptr);
+    sqlite3_stmt* accounts = kvbbench::PrepareRaw(raw, "SELECT NUM, NCPT, LIB, DEBIT, CREDIT FROM CPT WHERE CLASSE='4110' ORDER BY LIB");
+    sqlite3_stmt* sums = kvbbench::PrepareRaw(
+        raw, "SELECT NUMCPT, SUM(CASE WHEN MT<0 THEN -MT ELSE 0 END), SUM(CASE WHEN MT>0 THEN MT ELSE 0 END), "
+             "MAX(DATE) FROM ECR WHERE (AVANCE=0 OR AVANCE IS NULL) GROUP BY NUMCPT");
+    sqlite3_stmt* clear = kvbbench::PrepareRaw(raw, "DELETE FROM SELTMP WHERE USER=1");
+    sqlite3_stmt* insert = kvbbench::PrepareRaw(raw, "INSERT INTO SELTMP (NUMIN, USER, TRI) VALUES (?, 1, ?)");
     const QByteArray threshold = QDate(2026, 12, 31).addDays(20).addMonths(-3).toString(Qt::ISODate).toLatin1();
     int listed = 0;
     for (auto _ : state) {

@@ -46,11 +46,8 @@ const QString& YearPath()
         year.Close();
         sqlite3* raw = kvbbench::OpenRaw(made);
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, LIBELLE, MT) "
-                           "VALUES (0, ?, ?, 70, ?, 'P', 'LIGNE', ?)",
-                           -1, &insert, nullptr);
+        sqlite3_stmt* insert = kvbbench::PrepareRaw(raw, "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, LIBELLE, MT) "
+                                                         "VALUES (0, ?, ?, 70, ?, 'P', 'LIGNE', ?)");
         for (int i = 0; i < kYearLines; ++i) {
             const QByteArray date = QDate(2024, 1, 1).addDays(i * 366 / kYearLines).toString(Qt::ISODate).toLatin1();
             sqlite3_bind_int(insert, 1, i / 2 + 1);
@@ -86,11 +83,8 @@ void BM_ChargeStats_Layer(benchmark::State& state)
 void BM_ChargeStats_Raw(benchmark::State& state)
 {
     sqlite3* raw = kvbbench::OpenRaw(YearPath());
-    sqlite3_stmt* sum = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "SELECT SUM(MT) FROM ECR, CPT WHERE ECR.NUMCPT=CPT.NUM AND CLASSE='' AND NCPT LIKE ? "
-                       "AND DATE>=? AND DATE<=?",
-                       -1, &sum, nullptr);
+    sqlite3_stmt* sum = kvbbench::PrepareRaw(raw, "SELECT SUM(MT) FROM ECR, CPT WHERE ECR.NUMCPT=CPT.NUM AND CLASSE='' AND NCPT LIKE ? "
+                                                  "AND DATE>=? AND DATE<=?");
     for (auto _ : state) {
         double total = 0;
         for (int section = 1; section <= 2; ++section) {

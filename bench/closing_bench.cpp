@@ -36,8 +36,7 @@ qint64 LastClosed()
 {
     static const qint64 last = [] {
         sqlite3* raw = kvbbench::OpenRaw(YearPath());
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(raw, "SELECT MAX(NOECR) FROM ECR WHERE AVANCE=0 OR AVANCE IS NULL", -1, &statement, nullptr);
+        sqlite3_stmt* statement = kvbbench::PrepareRaw(raw, "SELECT MAX(NOECR) FROM ECR WHERE AVANCE=0 OR AVANCE IS NULL");
         const qint64 top = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : 0;
         sqlite3_finalize(statement);
         sqlite3_close(raw);
@@ -88,8 +87,8 @@ void BM_Closing_Raw(benchmark::State& state)
     };
     std::vector<sqlite3_stmt*> statements;
     for (const char* sql : queries) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(raw, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_stmt* statement = kvbbench::PrepareRaw(raw, sql);
+        if (!statement) {
             state.SkipWithError(sqlite3_errmsg(raw));
             break;
         }

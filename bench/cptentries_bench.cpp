@@ -96,18 +96,13 @@ void BM_CptEntries_Raw(benchmark::State& state)
 {
     YearPath();
     sqlite3* raw = kvbbench::OpenRaw(YearPath());
-    sqlite3_stmt* lines = nullptr;
-    sqlite3_stmt* total = nullptr;
-    sqlite3_stmt* held = nullptr;
-    sqlite3_stmt* advance = nullptr;
-    sqlite3_stmt* account = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT * FROM ECR WHERE NUMCPT=? AND DATE>=? AND DATE<=? ORDER BY AVANCE,NOECR,DATE,NUM",
-                       -1, &lines, nullptr);
-    sqlite3_prepare_v2(raw, "SELECT SUM(MT) FROM ECR WHERE NUMCPT=? AND DATE>=? AND DATE<=? AND (AVANCE=0 OR AVANCE IS NULL)",
-                       -1, &total, nullptr);
-    sqlite3_prepare_v2(raw, "SELECT SUM(MT) FROM ECR WHERE NUMCPT=? AND NOECR>800000", -1, &held, nullptr);
-    sqlite3_prepare_v2(raw, "SELECT SUM(MT) FROM ECR WHERE NUMCPT=? AND AVANCE=9 AND NOT NOECR>800000", -1, &advance, nullptr);
-    sqlite3_prepare_v2(raw, "SELECT CREDIT-DEBIT FROM CPT WHERE NUM=?", -1, &account, nullptr);
+    sqlite3_stmt* lines = kvbbench::PrepareRaw(
+        raw, "SELECT * FROM ECR WHERE NUMCPT=? AND DATE>=? AND DATE<=? ORDER BY AVANCE,NOECR,DATE,NUM");
+    sqlite3_stmt* total = kvbbench::PrepareRaw(
+        raw, "SELECT SUM(MT) FROM ECR WHERE NUMCPT=? AND DATE>=? AND DATE<=? AND (AVANCE=0 OR AVANCE IS NULL)");
+    sqlite3_stmt* held = kvbbench::PrepareRaw(raw, "SELECT SUM(MT) FROM ECR WHERE NUMCPT=? AND NOECR>800000");
+    sqlite3_stmt* advance = kvbbench::PrepareRaw(raw, "SELECT SUM(MT) FROM ECR WHERE NUMCPT=? AND AVANCE=9 AND NOT NOECR>800000");
+    sqlite3_stmt* account = kvbbench::PrepareRaw(raw, "SELECT CREDIT-DEBIT FROM CPT WHERE NUM=?");
     for (auto _ : state) {
         benchmark::DoNotOptimize(RawStep(account, gShown));
         benchmark::DoNotOptimize(RawStep(lines, gShown, "2024-02-01", "2024-11-30", kFirstScreen));

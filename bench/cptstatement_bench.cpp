@@ -55,11 +55,9 @@ const QString& YearPath()
 
         sqlite3* raw = kvbbench::OpenRaw(file);
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, DEV) "
-                           "VALUES (0, ?, ?, 12, ?, 'P1', '', 0, 'VERSEMENT DU CLIENT', ?, 0)",
-                           -1, &insert, nullptr);
+        sqlite3_stmt* insert = kvbbench::PrepareRaw(
+            raw, "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, DEV) "
+                 "VALUES (0, ?, ?, 12, ?, 'P1', '', 0, 'VERSEMENT DU CLIENT', ?, 0)");
         for (int i = 0; i < kAccountLines; ++i) {
             const QByteArray date = QStringLiteral("2026-%1-10").arg(1 + i * 12 / kAccountLines, 2, 10, QLatin1Char('0')).toLatin1();
             sqlite3_bind_int(insert, 1, i + 2);
@@ -81,12 +79,9 @@ const QString& YearPath()
 // The client's lines in the statement's order, the statement prepared and bound.
 sqlite3_stmt* SelectLines(sqlite3* raw)
 {
-    sqlite3_stmt* select = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "SELECT ECR.NUM, NOECR, DATE, PIECE, LIBELLE, MT, CPT.NCPT FROM ECR INNER JOIN CPT ON "
-                       "ECR.NUMCPT=CPT.NUM WHERE (AVANCE=0 OR AVANCE IS NULL OR NOECR>800000) AND NUMCPT=? "
-                       "ORDER BY NOECR, DATE, ECR.NUM",
-                       -1, &select, nullptr);
+    sqlite3_stmt* select = kvbbench::PrepareRaw(raw, "SELECT ECR.NUM, NOECR, DATE, PIECE, LIBELLE, MT, CPT.NCPT FROM ECR INNER JOIN CPT ON "
+                                                     "ECR.NUMCPT=CPT.NUM WHERE (AVANCE=0 OR AVANCE IS NULL OR NOECR>800000) AND NUMCPT=? "
+                                                     "ORDER BY NOECR, DATE, ECR.NUM");
     sqlite3_bind_int(select, 1, Client());
     return select;
 }

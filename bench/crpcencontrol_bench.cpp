@@ -49,8 +49,7 @@ const kvbbench::LinesYear& Year()
             + ", 70, DATE, '', '', 0, 'CRPCEN', CASE (NUM / 500) % 2 WHEN 0 THEN 60 ELSE 61 END, '', 0, 0, 0, 0 FROM ECR "
               "WHERE LIBELLE LIKE 'REPORT N° %'";
         sqlite3_exec(raw, levyLines.constData(), nullptr, nullptr, nullptr);
-        sqlite3_stmt* note = nullptr;
-        sqlite3_prepare_v2(raw, "INSERT INTO TAXE (NUM, NUMKVB, NTAXE) VALUES (?, ?, ?)", -1, &note, nullptr);
+        sqlite3_stmt* note = kvbbench::PrepareRaw(raw, "INSERT INTO TAXE (NUM, NUMKVB, NTAXE) VALUES (?, ?, ?)");
         for (int i = 1; i <= kPostings; ++i) {
             sqlite3_bind_int(note, 1, i);
             sqlite3_bind_int(note, 2, made.shown);
@@ -58,9 +57,8 @@ const kvbbench::LinesYear& Year()
             kvbbench::StepRaw(raw, note);
         }
         sqlite3_finalize(note);
-        sqlite3_stmt* line = nullptr;
-        sqlite3_prepare_v2(raw, "INSERT INTO LIGNES_TAXE (NUMJTX, NUMFAC, CPT, LIB, MT, NOREPORT) VALUES (?, 'F00001', '70620190', 'E', 10, ?)",
-                           -1, &line, nullptr);
+        sqlite3_stmt* line = kvbbench::PrepareRaw(
+            raw, "INSERT INTO LIGNES_TAXE (NUMJTX, NUMFAC, CPT, LIB, MT, NOREPORT) VALUES (?, 'F00001', '70620190', 'E', 10, ?)");
         for (int i = 0; i < kFeeLines; ++i) {
             const int report = i % kPostings + 1;
             sqlite3_bind_int(line, 1, report);
@@ -92,16 +90,12 @@ void BM_CrpcenControl_Layer(benchmark::State& state)
 void BM_CrpcenControl_Raw(benchmark::State& state)
 {
     sqlite3* raw = kvbbench::OpenRaw(Year().path);
-    sqlite3_stmt* reports = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT NOECR, LIBELLE FROM ECR WHERE LIBELLE LIKE 'REPORT N° %'", -1, &reports, nullptr);
-    sqlite3_stmt* posted = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT ECR.NOECR, ECR.MT FROM ECR, CPT WHERE ECR.NUMCPT=CPT.NUM AND CPT.NCPT='43700000' AND CPT.CLASSE=''", -1,
-                       &posted, nullptr);
-    sqlite3_stmt* fees = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "SELECT LIGNES_TAXE.NOREPORT, LIGNES_TAXE.CPT, LIGNES_TAXE.MT FROM CPT, TAXE, LIGNES_TAXE WHERE "
-                       "LIGNES_TAXE.NUMJTX=TAXE.NUM AND TAXE.NUMKVB=CPT.NUM AND LIGNES_TAXE.NUMFAC<>'' AND LIGNES_TAXE.NOREPORT BETWEEN 1 AND 2000",
-                       -1, &fees, nullptr);
+    sqlite3_stmt* reports = kvbbench::PrepareRaw(raw, "SELECT NOECR, LIBELLE FROM ECR WHERE LIBELLE LIKE 'REPORT N° %'");
+    sqlite3_stmt* posted = kvbbench::PrepareRaw(
+        raw, "SELECT ECR.NOECR, ECR.MT FROM ECR, CPT WHERE ECR.NUMCPT=CPT.NUM AND CPT.NCPT='43700000' AND CPT.CLASSE=''");
+    sqlite3_stmt* fees = kvbbench::PrepareRaw(
+        raw, "SELECT LIGNES_TAXE.NOREPORT, LIGNES_TAXE.CPT, LIGNES_TAXE.MT FROM CPT, TAXE, LIGNES_TAXE WHERE "
+             "LIGNES_TAXE.NUMJTX=TAXE.NUM AND TAXE.NUMKVB=CPT.NUM AND LIGNES_TAXE.NUMFAC<>'' AND LIGNES_TAXE.NOREPORT BETWEEN 1 AND 2000");
     for (auto _ : state) {
         QHash<int, int> last;
         while (sqlite3_step(reports) == SQLITE_ROW) {

@@ -30,9 +30,8 @@ const kvbbench::LinesYear& Year()
                      "WHEN 1 THEN 'DC/T' || (NUM % 500) || ' COMMISSION' ELSE 'ANNUL ECR DH/T' || (NUM % 500) END "
                      "WHERE NUM % 50 = 0",
                      nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(raw, "INSERT INTO TIERS (REF, ADR1, D2, NUMCAT, IVENTIL, ISTATJUR, TRI) VALUES (?, ?, 1, 0, 0, 1, ?)", -1,
-                           &insert, nullptr);
+        sqlite3_stmt* insert = kvbbench::PrepareRaw(
+            raw, "INSERT INTO TIERS (REF, ADR1, D2, NUMCAT, IVENTIL, ISTATJUR, TRI) VALUES (?, ?, 1, 0, 0, 1, ?)");
         for (int i = 0; i < kThirdParties; ++i) {
             const QByteArray ref = "T" + QByteArray::number(i);
             sqlite3_bind_text(insert, 1, ref.constData(), -1, SQLITE_TRANSIENT);
@@ -63,11 +62,9 @@ void BM_Das2Totals_Layer(benchmark::State& state)
 void BM_Das2Totals_Raw(benchmark::State& state)
 {
     sqlite3* raw = kvbbench::OpenRaw(Year().path);
-    sqlite3_stmt* labels = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "SELECT LIBELLE, MT FROM ECR WHERE NOECR>1 AND DATE>='2024-01-01' AND (substr(LIBELLE,1,3) IN ('D2/','DC/','DH/') "
-                       "OR LIBELLE LIKE 'ANNUL%')",
-                       -1, &labels, nullptr);
+    sqlite3_stmt* labels = kvbbench::PrepareRaw(
+        raw, "SELECT LIBELLE, MT FROM ECR WHERE NOECR>1 AND DATE>='2024-01-01' AND (substr(LIBELLE,1,3) IN ('D2/','DC/','DH/') "
+             "OR LIBELLE LIKE 'ANNUL%')");
     for (auto _ : state) {
         QHash<QString, double> sums;
         while (sqlite3_step(labels) == SQLITE_ROW) {

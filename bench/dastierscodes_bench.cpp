@@ -49,14 +49,12 @@ void BM_DasTiersCodes_Layer(benchmark::State& state)
 void BM_DasTiersCodes_Raw(benchmark::State& state)
 {
     sqlite3* raw = kvbbench::OpenRaw(Year().path);
-    sqlite3_stmt* labels = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "SELECT LIBELLE FROM CPT, ECR WHERE (AVANCE=0 OR AVANCE IS NULL) AND CPT.NUM=ECR.NUMCPT AND ("
-                       "substr(LIBELLE,1,3)='D2/' OR LIBELLE LIKE 'ANNUL%D2/' OR LIBELLE LIKE 'ANNUL%/D2/%' OR "
-                       "substr(LIBELLE,1,3)='DC/' OR LIBELLE LIKE 'ANNUL%DC/' OR LIBELLE LIKE 'ANNUL%/DC/%' OR "
-                       "substr(LIBELLE,1,3)='DH/' OR LIBELLE LIKE 'ANNUL%DH/' OR LIBELLE LIKE 'ANNUL%/DH/%') "
-                       "AND NOECR>1 ORDER BY LIBELLE COLLATE JET, NOECR",
-                       -1, &labels, nullptr);
+    sqlite3_stmt* labels = kvbbench::PrepareRaw(
+        raw, "SELECT LIBELLE FROM CPT, ECR WHERE (AVANCE=0 OR AVANCE IS NULL) AND CPT.NUM=ECR.NUMCPT AND ("
+             "substr(LIBELLE,1,3)='D2/' OR LIBELLE LIKE 'ANNUL%D2/' OR LIBELLE LIKE 'ANNUL%/D2/%' OR "
+             "substr(LIBELLE,1,3)='DC/' OR LIBELLE LIKE 'ANNUL%DC/' OR LIBELLE LIKE 'ANNUL%/DC/%' OR "
+             "substr(LIBELLE,1,3)='DH/' OR LIBELLE LIKE 'ANNUL%DH/' OR LIBELLE LIKE 'ANNUL%/DH/%') "
+             "AND NOECR>1 ORDER BY LIBELLE COLLATE JET, NOECR");
     const QStringList prefixes{QStringLiteral("D2/"), QStringLiteral("DC/"), QStringLiteral("DH/")};
     for (auto _ : state) {
         QStringList codes;

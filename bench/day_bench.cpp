@@ -41,9 +41,8 @@ void OpenYear()
     kvb::WritePref(kvb::Pref::TypeJourneeEnCours, QStringLiteral("0"));
     sqlite3* raw = kvbbench::OpenRaw(YearPath());
     sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* line = nullptr;
-    sqlite3_prepare_v2(raw, "INSERT INTO ECR (NOECR, NUMJRL, PIECE, AVANCE, MT, DATE) VALUES (?, 12, ?, 0, 10, '2024-06-15')",
-                       -1, &line, nullptr);
+    sqlite3_stmt* line = kvbbench::PrepareRaw(
+        raw, "INSERT INTO ECR (NOECR, NUMJRL, PIECE, AVANCE, MT, DATE) VALUES (?, 12, ?, 0, 10, '2024-06-15')");
     for (int i = 0; i < 100000; ++i) {
         sqlite3_bind_int(line, 1, 1 + i / 8);
         sqlite3_bind_text(line, 2, (i / 8) % 10 == 0 ? "V" : "C", -1, SQLITE_STATIC);
@@ -51,8 +50,7 @@ void OpenYear()
         sqlite3_reset(line);
     }
     sqlite3_finalize(line);
-    sqlite3_stmt* transfer = nullptr;
-    sqlite3_prepare_v2(raw, "INSERT INTO VIREMENTS (NOECR, AVANCE, ETAT, MT) VALUES (?, 9, 1, 10)", -1, &transfer, nullptr);
+    sqlite3_stmt* transfer = kvbbench::PrepareRaw(raw, "INSERT INTO VIREMENTS (NOECR, AVANCE, ETAT, MT) VALUES (?, 9, 1, 10)");
     for (int i = 0; i < 10000; ++i) {
         sqlite3_bind_int(transfer, 1, 1 + i * 10 % 12500);
         sqlite3_step(transfer);
@@ -65,8 +63,7 @@ void OpenYear()
 
 bool RawHasRow(sqlite3* raw, const char* sql)
 {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(raw, sql, -1, &statement, nullptr);
+    sqlite3_stmt* statement = kvbbench::PrepareRaw(raw, sql);
     const bool found = sqlite3_step(statement) == SQLITE_ROW;
     sqlite3_finalize(statement);
     return found;

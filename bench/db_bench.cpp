@@ -133,9 +133,8 @@ void BM_AddNewUpdate_Raw(benchmark::State& state)
         state.PauseTiming();
         sqlite3* raw = OpenRaw(NewDatabase("ADD.MDB"));
         state.ResumeTiming();
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(raw, "INSERT INTO ENTRIES (NOECR, DATECR, CPT, LIBELLE, MONTANT, JL) VALUES (?,?,?,?,?,?)",
-                           -1, &insert, nullptr);
+        sqlite3_stmt* insert = kvbbench::PrepareRaw(
+            raw, "INSERT INTO ENTRIES (NOECR, DATECR, CPT, LIBELLE, MONTANT, JL) VALUES (?,?,?,?,?,?)");
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
         for (const EntryRow& row : Rows()) {
             sqlite3_bind_int(insert, 1, row.noecr);
@@ -172,8 +171,7 @@ void BM_Scan_Raw(benchmark::State& state)
     sqlite3* raw = OpenRaw(FilledPath());
     for (auto _ : state) {
         double total = 0;
-        sqlite3_stmt* select = nullptr;
-        sqlite3_prepare_v2(raw, "SELECT * FROM ENTRIES ORDER BY NUM", -1, &select, nullptr);
+        sqlite3_stmt* select = kvbbench::PrepareRaw(raw, "SELECT * FROM ENTRIES ORDER BY NUM");
         while (sqlite3_step(select) == SQLITE_ROW)
             total += sqlite3_column_double(select, 5);
         sqlite3_finalize(select);
@@ -202,8 +200,7 @@ void BM_Seek_Raw(benchmark::State& state)
 {
     const std::vector<int> keys = RandomKeys(kRows);
     sqlite3* raw = OpenRaw(FilledPath());
-    sqlite3_stmt* seek = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT * FROM ENTRIES WHERE NOECR = ?", -1, &seek, nullptr);
+    sqlite3_stmt* seek = kvbbench::PrepareRaw(raw, "SELECT * FROM ENTRIES WHERE NOECR = ?");
     for (auto _ : state) {
         double total = 0;
         for (const int key : keys) {
@@ -237,8 +234,7 @@ void BM_FindFirst_Raw(benchmark::State& state)
 {
     const std::vector<int> keys = RandomKeys(kFinds);
     sqlite3* raw = OpenRaw(FilledPath());
-    sqlite3_stmt* find = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT * FROM ENTRIES WHERE NOECR = ? ORDER BY NUM LIMIT 1", -1, &find, nullptr);
+    sqlite3_stmt* find = kvbbench::PrepareRaw(raw, "SELECT * FROM ENTRIES WHERE NOECR = ? ORDER BY NUM LIMIT 1");
     for (auto _ : state) {
         double total = 0;
         for (const int key : keys) {

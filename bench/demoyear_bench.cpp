@@ -39,13 +39,14 @@ struct EcrRow {
     double mt;
 };
 
-// The rows the generator posted, read back for the raw side.
+// The rows the generator posted, read back for the raw side: not the opening's (entry 1), which
+// the new year already holds.
 std::vector<EcrRow> PostedRows(const QString& file)
 {
     std::vector<EcrRow> rows;
     db::Database year = db::Database::Open(file);
     db::Recordset rs = year.OpenRecordset(
-        "SELECT NOECR, NUMJRL, NUMCPT, Format([DATE], 'yyyy-mm-dd') AS D, LIBELLE, MT FROM ECR WHERE NOECR>0 ORDER BY NUM",
+        "SELECT NOECR, NUMJRL, NUMCPT, Format([DATE], 'yyyy-mm-dd') AS D, LIBELLE, MT FROM ECR WHERE NOECR>1 ORDER BY NUM",
         db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext())
         rows.push_back({int(platform::CLng(rs.Value(0))), int(platform::CLng(rs.Value(1))), int(platform::CLng(rs.Value(2))),
@@ -80,12 +81,13 @@ void BM_DemoYear_Raw(benchmark::State& state)
         sqlite3* raw = kvbbench::OpenRaw(file);
         sqlite3_exec(raw, "PRAGMA cache_size=-262144", nullptr, nullptr, nullptr);
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "INSERT INTO ECR (NUM, AVANCE, NOECR, NUMCPT, NUMJRL, DATE, LIBELLE, MT, CENTRALISE) "
-                           "VALUES (?, 0, ?, ?, ?, ?, ?, ?, 1)",
-                           -1, &insert, nullptr);
-        int num = 0;
+        sqlite3_stmt* insert = kvbbench::PrepareRaw(
+            raw, "INSERT INTO ECR (NUM, AVANCE, NOECR, NUMCPT, NUMJRL, DATE, LIBELLE, MT, CENTRALISE) "
+                 "VALUES (?, 0, ?, ?, ?, ?, ?, ?, 1)");
+        // The generator's rows follow the opening's.
+        sqlite3_stmt* last = kvbbench::PrepareRaw(raw, "SELECT coalesce(max(NUM), 0) FROM ECR");
+        int num = sqlite3_step(last) == SQLITE_ROW ? sqlite3_column_int(last, 0) : 0;
+        sqlite3_finalize(last);
         for (const EcrRow& row : rows) {
             sqlite3_bind_int(insert, 1, ++num);
             sqlite3_bind_int(insert, 2, row.noEcr);

@@ -66,16 +66,11 @@ void BM_Dormant_Layer(benchmark::State& state)
 void BM_Dormant_Raw(benchmark::State& state)
 {
     sqlite3* raw = kvbbench::OpenRaw(Year());
-    sqlite3_stmt* clients = nullptr;
-    sqlite3_stmt* cases = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "SELECT NUM, CLASSE, NCPT, LIB, AFF, REF, DERNMVT, DEBIT, CREDIT FROM CPT WHERE CLASSE LIKE '41%' "
-                       "AND CLASSE<>'4119' AND CREDIT-DEBIT>0 AND DERNMVT<=? ORDER BY LIB, NCPT",
-                       -1, &clients, nullptr);
-    sqlite3_prepare_v2(raw,
-                       "SELECT NUM, LIB, AFF, DEBIT, CREDIT, JFC_PAYS FROM CPT WHERE CLASSE='4119' "
-                       "AND (CLOSAISIE IS NULL OR CLOSAISIE=0)",
-                       -1, &cases, nullptr);
+    sqlite3_stmt* clients = kvbbench::PrepareRaw(
+        raw, "SELECT NUM, CLASSE, NCPT, LIB, AFF, REF, DERNMVT, DEBIT, CREDIT FROM CPT WHERE CLASSE LIKE '41%' "
+             "AND CLASSE<>'4119' AND CREDIT-DEBIT>0 AND DERNMVT<=? ORDER BY LIB, NCPT");
+    sqlite3_stmt* cases = kvbbench::PrepareRaw(raw, "SELECT NUM, LIB, AFF, DEBIT, CREDIT, JFC_PAYS FROM CPT WHERE CLASSE='4119' "
+                                                    "AND (CLOSAISIE IS NULL OR CLOSAISIE=0)");
     qsizetype paired = 0;
     for (auto _ : state) {
         QHash<QString, int> byTitle;

@@ -165,14 +165,13 @@ void BM_DueNotices_Raw(benchmark::State& state)
     };
     std::vector<sqlite3_stmt*> st(std::size(sql));
     for (std::size_t i = 0; i < st.size(); ++i)
-        sqlite3_prepare_v2(raw, sql[i], -1, &st[i], nullptr);
+        st[i] = kvbbench::PrepareRaw(raw, sql[i]);
     for (auto _ : state) {
         state.PauseTiming();
         MakeDue();
         state.ResumeTiming();
-        sqlite3_stmt* due = nullptr;
-        sqlite3_prepare_v2(raw, "SELECT NUM, NUMLOC FROM BAIL WHERE DTNEXTAPPEL<='2026-06-15' AND DTNEXTAPPEL>DTAPPEL ORDER BY NOBAIL", -1,
-                           &due, nullptr);
+        sqlite3_stmt* due = kvbbench::PrepareRaw(
+            raw, "SELECT NUM, NUMLOC FROM BAIL WHERE DTNEXTAPPEL<='2026-06-15' AND DTNEXTAPPEL>DTAPPEL ORDER BY NOBAIL");
         std::vector<std::pair<int, int>> leases;
         while (sqlite3_step(due) == SQLITE_ROW)
             leases.emplace_back(sqlite3_column_int(due, 0), sqlite3_column_int(due, 1));
@@ -197,25 +196,17 @@ void BM_UpdateAll_Raw(benchmark::State& state)
 {
     Year();
     sqlite3* raw = Raw();
-    sqlite3_stmt* leaseRow = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT * FROM BAIL WHERE NUM=?", -1, &leaseRow, nullptr);
-    sqlite3_stmt* firstLot = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "SELECT LOT.* FROM BAIL_LOT, LOT WHERE BAIL_LOT.NUMBAIL=? AND LOT.NUM=BAIL_LOT.NUMLOT ORDER BY BAIL_LOT.NUM LIMIT 1",
-                       -1, &firstLot, nullptr);
-    sqlite3_stmt* lines = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "SELECT APPELS.MT - IFNULL((SELECT SUM(ECR.MT) FROM ECR WHERE ECR.NUMLF=APPELS.NUM AND ECR.NUMCPT=?), 0) "
-                       "FROM APPELS WHERE NUMBAIL=?",
-                       -1, &lines, nullptr);
-    sqlite3_stmt* update = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "UPDATE BAIL SET DTNEXTINDEX=NULL, DTAPPEL='2026-06-01', DTNEXTAPPEL='2026-07-01', DTLETTRE=NULL, AVISEXCEP=0, "
-                       "TOTECH=?, TOTNORMAL=650 WHERE NUM=?",
-                       -1, &update, nullptr);
+    sqlite3_stmt* leaseRow = kvbbench::PrepareRaw(raw, "SELECT * FROM BAIL WHERE NUM=?");
+    sqlite3_stmt* firstLot = kvbbench::PrepareRaw(
+        raw, "SELECT LOT.* FROM BAIL_LOT, LOT WHERE BAIL_LOT.NUMBAIL=? AND LOT.NUM=BAIL_LOT.NUMLOT ORDER BY BAIL_LOT.NUM LIMIT 1");
+    sqlite3_stmt* lines = kvbbench::PrepareRaw(
+        raw, "SELECT APPELS.MT - IFNULL((SELECT SUM(ECR.MT) FROM ECR WHERE ECR.NUMLF=APPELS.NUM AND ECR.NUMCPT=?), 0) "
+             "FROM APPELS WHERE NUMBAIL=?");
+    sqlite3_stmt* update = kvbbench::PrepareRaw(
+        raw, "UPDATE BAIL SET DTNEXTINDEX=NULL, DTAPPEL='2026-06-01', DTNEXTAPPEL='2026-07-01', DTLETTRE=NULL, AVISEXCEP=0, "
+             "TOTECH=?, TOTNORMAL=650 WHERE NUM=?");
     for (auto _ : state) {
-        sqlite3_stmt* all = nullptr;
-        sqlite3_prepare_v2(raw, "SELECT NUM, NUMLOC FROM BAIL", -1, &all, nullptr);
+        sqlite3_stmt* all = kvbbench::PrepareRaw(raw, "SELECT NUM, NUMLOC FROM BAIL");
         while (sqlite3_step(all) == SQLITE_ROW) {
             const int lease = sqlite3_column_int(all, 0);
             sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);

@@ -45,13 +45,9 @@ void BM_Duplicate_Layer(benchmark::State& state)
 void BM_Duplicate_Raw(benchmark::State& state)
 {
     sqlite3* raw = kvbbench::OpenRaw(YearPath());
-    sqlite3_stmt* last = nullptr;
-    sqlite3_stmt* before = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT [DATE] FROM ECR ORDER BY NUM DESC LIMIT 1", -1, &last, nullptr);
-    sqlite3_prepare_v2(raw,
-                       "SELECT [DATE] FROM ECR WHERE (NOT (AVANCE<>0) OR AVANCE IS NULL) AND NOT (NOECR<=0) "
-                       "AND [DATE]<>? ORDER BY NUM DESC LIMIT 1",
-                       -1, &before, nullptr);
+    sqlite3_stmt* last = kvbbench::PrepareRaw(raw, "SELECT [DATE] FROM ECR ORDER BY NUM DESC LIMIT 1");
+    sqlite3_stmt* before = kvbbench::PrepareRaw(raw, "SELECT [DATE] FROM ECR WHERE (NOT (AVANCE<>0) OR AVANCE IS NULL) AND NOT (NOECR<=0) "
+                                                     "AND [DATE]<>? ORDER BY NUM DESC LIMIT 1");
     const char* searches[] = {
         "SELECT * FROM VIREMENTS WHERE NUMCPT=?1 AND DATECREA>=?2 AND CDBQ='30002' AND CDGUI='00064' AND "
         "COMPTE='00000012345' AND CLE='67' AND (ETAT IN (1,3,4,98) OR PREVALID=1) AND (NOEDI<>7 OR NOEDI IS NULL)",
@@ -65,8 +61,7 @@ void BM_Duplicate_Raw(benchmark::State& state)
     };
     std::vector<sqlite3_stmt*> statements;
     for (const char* sql : searches) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(raw, sql, -1, &statement, nullptr);
+        sqlite3_stmt* statement = kvbbench::PrepareRaw(raw, sql);
         statements.push_back(statement);
     }
     for (auto _ : state) {

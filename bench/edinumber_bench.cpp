@@ -26,17 +26,13 @@ const QString& TransfersPath()
         kvb::CreateAccountingYearDb(made).Close();
         sqlite3* raw = kvbbench::OpenRaw(made);
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* archived = nullptr;
-        sqlite3_prepare_v2(raw, "INSERT INTO VRTVALID (NOEDI, PIECE, INDICE, MT) VALUES (?, ?, 1, 10)", -1, &archived,
-                           nullptr);
+        sqlite3_stmt* archived = kvbbench::PrepareRaw(raw, "INSERT INTO VRTVALID (NOEDI, PIECE, INDICE, MT) VALUES (?, ?, 1, 10)");
         for (int i = 1; i <= kArchived; ++i) {
             sqlite3_bind_int(archived, 1, i);
             sqlite3_bind_text(archived, 2, i % 5 == 0 ? "M000001" : "E000001", -1, SQLITE_STATIC);
             kvbbench::StepRaw(raw, archived);
         }
-        sqlite3_stmt* pending = nullptr;
-        sqlite3_prepare_v2(raw, "INSERT INTO VIREMENTS (NOEDI, PIECE, INDICE, MT) VALUES (?, ?, 1, 10)", -1, &pending,
-                           nullptr);
+        sqlite3_stmt* pending = kvbbench::PrepareRaw(raw, "INSERT INTO VIREMENTS (NOEDI, PIECE, INDICE, MT) VALUES (?, ?, 1, 10)");
         for (int i = 1; i <= kPending; ++i) {
             sqlite3_bind_int(pending, 1, kArchived + i);
             sqlite3_bind_text(pending, 2, i % 3 == 0 ? "V000001" : "E000001", -1, SQLITE_STATIC);
@@ -64,11 +60,8 @@ void BM_LastNoEdi_Layer(benchmark::State& state)
 void BM_LastNoEdi_Raw(benchmark::State& state)
 {
     sqlite3* raw = kvbbench::OpenRaw(TransfersPath());
-    sqlite3_stmt* archived = nullptr;
-    sqlite3_stmt* pending = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT MAX(NOEDI) FROM VRTVALID", -1, &archived, nullptr);
-    sqlite3_prepare_v2(raw, "SELECT MAX(NOEDI) FROM VIREMENTS WHERE PIECE LIKE 'E%' OR PIECE LIKE 'M%'", -1, &pending,
-                       nullptr);
+    sqlite3_stmt* archived = kvbbench::PrepareRaw(raw, "SELECT MAX(NOEDI) FROM VRTVALID");
+    sqlite3_stmt* pending = kvbbench::PrepareRaw(raw, "SELECT MAX(NOEDI) FROM VIREMENTS WHERE PIECE LIKE 'E%' OR PIECE LIKE 'M%'");
     for (auto _ : state) {
         int last = 0;
         for (sqlite3_stmt* statement : {archived, pending}) {

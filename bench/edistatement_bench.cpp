@@ -73,11 +73,9 @@ void BM_EdiStatement_Layer(benchmark::State& state)
 void BM_EdiStatement_Raw(benchmark::State& state)
 {
     sqlite3* raw = kvbbench::OpenRaw(YearPath());
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "INSERT INTO RELEVE_EDI (DATECREA, DATEMODIF, COMPTE, DATE, DATEVAL, CODOP, LIBELLE, PIECE, POINTE, "
-                       "MONTANT, SOLDE, NUMCDC, NOMCTP) VALUES (?1, ?1, ?2, ?3, ?3, '05', ?4, ?5, 0, ?6, ?7, ?8, 'CONTREPARTIE')",
-                       -1, &insert, nullptr);
+    sqlite3_stmt* insert = kvbbench::PrepareRaw(
+        raw, "INSERT INTO RELEVE_EDI (DATECREA, DATEMODIF, COMPTE, DATE, DATEVAL, CODOP, LIBELLE, PIECE, POINTE, "
+             "MONTANT, SOLDE, NUMCDC, NOMCTP) VALUES (?1, ?1, ?2, ?3, ?3, '05', ?4, ?5, 0, ?6, ?7, ?8, 'CONTREPARTIE')");
     int run = 0;
     for (auto _ : state) {
         const QByteArray account = QStringLiteral("R%1").arg(++run).toUtf8();

@@ -55,11 +55,9 @@ const QString& YearPath()
 
         sqlite3* raw = kvbbench::OpenRaw(file);
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, "
-                           "REFSAISIE, CENTRALISE) VALUES (0, ?, ?, 12, '2026-03-10', '', '', 0, 'LIGNE', ?, '', 0)",
-                           -1, &insert, nullptr);
+        sqlite3_stmt* insert = kvbbench::PrepareRaw(
+            raw, "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, "
+                 "REFSAISIE, CENTRALISE) VALUES (0, ?, ?, 12, '2026-03-10', '', '', 0, 'LIGNE', ?, '', 0)");
         for (int i = 0; i < kYearLines; ++i) {
             sqlite3_bind_int(insert, 1, i / 2 + 1);
             sqlite3_bind_int(insert, 2, i % 2 == 0 ? firstClient + (i / 2) % kClients : bank);
@@ -128,8 +126,8 @@ void BM_Entry_RawCellReads(benchmark::State& state)
     sqlite3* raw = kvbbench::OpenRaw(YearPath());
     std::vector<sqlite3_stmt*> statements;
     const auto prepare = [&](const char* sql) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(raw, sql, -1, &statement, nullptr) != SQLITE_OK)
+        sqlite3_stmt* statement = kvbbench::PrepareRaw(raw, sql);
+        if (!statement)
             qFatal("%s: %s", sql, sqlite3_errmsg(raw));
         statements.push_back(statement);
         return statement;

@@ -30,12 +30,11 @@ const QString& YearPath()
         const kvbbench::LinesYear year = kvbbench::MakeTotalledLinesYear(euroLines, 100, kAccounts);
         sqlite3* raw = kvbbench::OpenRaw(year.path);
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* note = nullptr;
-        sqlite3_prepare_v2(raw, "INSERT INTO TAXE (NUM, DATE, TERMINE, CANEVAS, PROVISION, TOTAL) "
-                                "VALUES (?, '2024-06-01', 1, 'ACTE', 100, 300)", -1, &note, nullptr);
-        sqlite3_stmt* line = nullptr;
-        sqlite3_prepare_v2(raw, "INSERT INTO LIGNES_TAXE (NUMJTX, CPT, MT, QTBASE, PRIX, SERIE, UNIQUE_ID, NUMFAC, MIN) "
-                                "VALUES (?, ?, 100, '', '', '', ?, '', '')", -1, &line, nullptr);
+        sqlite3_stmt* note = kvbbench::PrepareRaw(raw, "INSERT INTO TAXE (NUM, DATE, TERMINE, CANEVAS, PROVISION, TOTAL) "
+                                                       "VALUES (?, '2024-06-01', 1, 'ACTE', 100, 300)");
+        sqlite3_stmt* line = kvbbench::PrepareRaw(
+            raw, "INSERT INTO LIGNES_TAXE (NUMJTX, CPT, MT, QTBASE, PRIX, SERIE, UNIQUE_ID, NUMFAC, MIN) "
+                 "VALUES (?, ?, 100, '', '', '', ?, '', '')");
         for (int n = 1; n <= kNotes; ++n) {
             sqlite3_bind_int(note, 1, n);
             kvbbench::StepRaw(raw, note);

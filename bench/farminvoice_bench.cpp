@@ -88,8 +88,8 @@ void BM_FarmInvoices_Layer(benchmark::State& state)
 }
 
 struct Statement {
-    sqlite3_stmt* stmt = nullptr;
-    Statement(sqlite3* raw, const char* sql) { sqlite3_prepare_v2(raw, sql, -1, &stmt, nullptr); }
+    sqlite3_stmt* stmt;
+    Statement(sqlite3* raw, const char* sql) : stmt(kvbbench::PrepareRaw(raw, sql)) {}
     ~Statement() { sqlite3_finalize(stmt); }
     Statement& bind(int at, double value)
     {

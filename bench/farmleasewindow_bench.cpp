@@ -84,12 +84,10 @@ void BM_OpenFarmLeases_Layer(benchmark::State& state)
 void BM_OpenFarmLeases_Raw(benchmark::State& state)
 {
     for (auto _ : state) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(Raw(),
-                           "SELECT BAILFERM.NUM, BAILFERM.NOBAIL, BAILFERM.MOISFACT, P.CLASSE, P.NCPT, P.LIB, L.CLASSE, L.NCPT, L.LIB "
-                           "FROM BAILFERM LEFT JOIN CPT AS P ON P.NUM=BAILFERM.NUMPROP LEFT JOIN CPT AS L ON L.NUM=BAILFERM.NUMLOC "
-                           "ORDER BY BAILFERM.NOBAIL",
-                           -1, &statement, nullptr);
+        sqlite3_stmt* statement = kvbbench::PrepareRaw(
+            Raw(), "SELECT BAILFERM.NUM, BAILFERM.NOBAIL, BAILFERM.MOISFACT, P.CLASSE, P.NCPT, P.LIB, L.CLASSE, L.NCPT, L.LIB "
+                   "FROM BAILFERM LEFT JOIN CPT AS P ON P.NUM=BAILFERM.NUMPROP LEFT JOIN CPT AS L ON L.NUM=BAILFERM.NUMLOC "
+                   "ORDER BY BAILFERM.NOBAIL");
         std::vector<QStringList> rows;
         while (sqlite3_step(statement) == SQLITE_ROW) {
             QStringList cells;
@@ -101,7 +99,7 @@ void BM_OpenFarmLeases_Raw(benchmark::State& state)
         sqlite3_finalize(statement);
         for (const char* sql : {"SELECT * FROM BAILFERM WHERE NUM=1", "SELECT * FROM IMPOT WHERE NUMBAIL=1 ORDER BY ORDRE",
                                 "SELECT * FROM PARCELLE WHERE NUMBAIL=1 ORDER BY NUM"}) {
-            sqlite3_prepare_v2(Raw(), sql, -1, &statement, nullptr);
+            statement = kvbbench::PrepareRaw(Raw(), sql);
             benchmark::DoNotOptimize(kvbbench::ReadRaw(statement));
             sqlite3_finalize(statement);
         }
@@ -122,11 +120,9 @@ void BM_SaveParcels_Layer(benchmark::State& state)
 // The lease row written, its land-tax rows and parcels deleted and added again, in one transaction.
 void BM_SaveParcels_Raw(benchmark::State& state)
 {
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(Raw(),
-                       "INSERT INTO PARCELLE (NUMBAIL, NUMCOM, SECTION, [NO], LIEUDIT, SURFACE, NATURE, REVENU, ANCREVENU, REMEMB, ASSAIN) "
-                       "VALUES (3, 1, 'A', ?, 'LES PRES', 150, 'T', 600, 0, 0, 0)",
-                       -1, &insert, nullptr);
+    sqlite3_stmt* insert = kvbbench::PrepareRaw(
+        Raw(), "INSERT INTO PARCELLE (NUMBAIL, NUMCOM, SECTION, [NO], LIEUDIT, SURFACE, NATURE, REVENU, ANCREVENU, REMEMB, ASSAIN) "
+               "VALUES (3, 1, 'A', ?, 'LES PRES', 150, 'T', 600, 0, 0, 0)");
     for (auto _ : state) {
         sqlite3_exec(Raw(), "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_exec(Raw(), "UPDATE BAILFERM SET REF='A' WHERE NUM=3", nullptr, nullptr, nullptr);

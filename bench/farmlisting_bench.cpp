@@ -98,8 +98,8 @@ void BM_FarmListing_Layer(benchmark::State& state)
 }
 
 struct Query {
-    sqlite3_stmt* stmt = nullptr;
-    Query(sqlite3* raw, const char* sql) { sqlite3_prepare_v2(raw, sql, -1, &stmt, nullptr); }
+    sqlite3_stmt* stmt;
+    Query(sqlite3* raw, const char* sql) : stmt(kvbbench::PrepareRaw(raw, sql)) {}
     ~Query() { sqlite3_finalize(stmt); }
     bool next() { return sqlite3_step(stmt) == SQLITE_ROW; }
     double number(int column) const { return sqlite3_column_double(stmt, column); }

@@ -53,12 +53,10 @@ void BM_Fec_Raw(benchmark::State& state)
     const QByteArray out = kvbbench::BenchFolder().filePath("raw.txt").toLocal8Bit();
     for (auto _ : state) {
         sqlite3* raw = kvbbench::OpenRaw(kvbbench::LedgerYearPath());
-        sqlite3_stmt* rows = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "SELECT ECR.NOECR, ECR.NUMJRL, ECR.DATE, ECR.PIECE, ECR.LIBELLE, ECR.MT, ECR.DTPT1, CPT.NCPT, CPT.LIB, "
-                           "CPT.CLASSE FROM ECR, CPT WHERE ECR.NOECR>0 AND CPT.NUM=ECR.NUMCPT AND (ECR.AVANCE=0 OR ECR.AVANCE IS NULL) "
-                           "AND ECR.NOECR<800000 AND ECR.DATE<='2026-12-31' ORDER BY ECR.DATE, ECR.NUM",
-                           -1, &rows, nullptr);
+        sqlite3_stmt* rows = kvbbench::PrepareRaw(
+            raw, "SELECT ECR.NOECR, ECR.NUMJRL, ECR.DATE, ECR.PIECE, ECR.LIBELLE, ECR.MT, ECR.DTPT1, CPT.NCPT, CPT.LIB, "
+                 "CPT.CLASSE FROM ECR, CPT WHERE ECR.NOECR>0 AND CPT.NUM=ECR.NUMCPT AND (ECR.AVANCE=0 OR ECR.AVANCE IS NULL) "
+                 "AND ECR.NOECR<800000 AND ECR.DATE<='2026-12-31' ORDER BY ECR.DATE, ECR.NUM");
         FILE* file = std::fopen(out.constData(), "wb");
         while (sqlite3_step(rows) == SQLITE_ROW) {
             const double mt = sqlite3_column_double(rows, 5);

@@ -86,8 +86,7 @@ void ListRaw(benchmark::State& state, const ListCase& c)
                                         "WHERE CPT.NUM=TAXE.NUMKVB ")
                             + c.raw;
     for (auto _ : state) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(Raw(), sql.c_str(), -1, &statement, nullptr);
+        sqlite3_stmt* statement = kvbbench::PrepareRaw(Raw(), sql.c_str());
         benchmark::DoNotOptimize(ReadAll(statement));
         sqlite3_finalize(statement);
     }
@@ -108,8 +107,7 @@ void BM_Capping_Raw(benchmark::State& state)
         std::map<int, double> sums[2];
         const char* roots[] = {"70611%", "70612%"};
         for (int i = 0; i < 2; ++i) {
-            sqlite3_stmt* sum = nullptr;
-            sqlite3_prepare_v2(raw, "SELECT NUMJTX, SUM(MT) FROM LIGNES_TAXE WHERE CPT LIKE ? GROUP BY NUMJTX", -1, &sum, nullptr);
+            sqlite3_stmt* sum = kvbbench::PrepareRaw(raw, "SELECT NUMJTX, SUM(MT) FROM LIGNES_TAXE WHERE CPT LIKE ? GROUP BY NUMJTX");
             sqlite3_bind_text(sum, 1, roots[i], -1, SQLITE_STATIC);
             while (sqlite3_step(sum) == SQLITE_ROW)
                 sums[i][sqlite3_column_int(sum, 0)] = sqlite3_column_double(sum, 1);
@@ -121,22 +119,18 @@ void BM_Capping_Raw(benchmark::State& state)
             std::string stat;
         };
         std::vector<Line> lines;
-        sqlite3_stmt* read = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "SELECT NUMJTX, QTBASE, MT, STAT FROM LIGNES_TAXE WHERE NUMFAC<>'' AND CPT LIKE '7062%' AND MT<>0 "
-                           "ORDER BY NUMJTX, NUM",
-                           -1, &read, nullptr);
+        sqlite3_stmt* read = kvbbench::PrepareRaw(
+            raw, "SELECT NUMJTX, QTBASE, MT, STAT FROM LIGNES_TAXE WHERE NUMFAC<>'' AND CPT LIKE '7062%' AND MT<>0 "
+                 "ORDER BY NUMJTX, NUM");
         while (sqlite3_step(read) == SQLITE_ROW)
             lines.push_back({sqlite3_column_int(read, 0), sqlite3_column_double(read, 1), sqlite3_column_double(read, 2),
                              reinterpret_cast<const char*>(sqlite3_column_text(read, 3))});
         sqlite3_finalize(read);
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_exec(raw, "DELETE FROM SELTAXE WHERE USER=2", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "INSERT INTO SELTAXE (USER, NUMIN, ASSIETTE, PRORATA, SUM70611, SUM70612, MT7062, STAT) "
-                           "VALUES (2, ?, ?, ?, ?, ?, ?, ?)",
-                           -1, &insert, nullptr);
+        sqlite3_stmt* insert = kvbbench::PrepareRaw(
+            raw, "INSERT INTO SELTAXE (USER, NUMIN, ASSIETTE, PRORATA, SUM70611, SUM70612, MT7062, STAT) "
+                 "VALUES (2, ?, ?, ?, ?, ?, ?, ?)");
         for (std::size_t first = 0; first < lines.size();) {
             std::size_t end = first;
             double sum = 0;
@@ -172,11 +166,8 @@ void BM_PrintSums_Layer(benchmark::State& state)
 void BM_PrintSums_Raw(benchmark::State& state)
 {
     for (auto _ : state) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(Raw(),
-                           "SELECT NUMJTX, SUBSTR(CPT,1,3), SUM(MT) FROM LIGNES_TAXE WHERE NUMFAC<>'' "
-                           "GROUP BY NUMJTX, SUBSTR(CPT,1,3)",
-                           -1, &statement, nullptr);
+        sqlite3_stmt* statement = kvbbench::PrepareRaw(Raw(), "SELECT NUMJTX, SUBSTR(CPT,1,3), SUM(MT) FROM LIGNES_TAXE WHERE NUMFAC<>'' "
+                                                              "GROUP BY NUMJTX, SUBSTR(CPT,1,3)");
         benchmark::DoNotOptimize(ReadAll(statement));
         sqlite3_finalize(statement);
     }

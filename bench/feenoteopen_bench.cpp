@@ -72,8 +72,7 @@ void BM_OpenNote_Raw(benchmark::State& state)
         int rows = 0;
         double read = 0;
         for (const char* sql : queries) {
-            sqlite3_stmt* statement = nullptr;
-            sqlite3_prepare_v2(raw, sql, -1, &statement, nullptr);
+            sqlite3_stmt* statement = kvbbench::PrepareRaw(raw, sql);
             sqlite3_bind_int(statement, 1, made.opened);
             read += ReadAll(statement, rows);
             sqlite3_finalize(statement);

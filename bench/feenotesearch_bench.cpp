@@ -30,11 +30,9 @@ void BM_NameSearch_Raw(benchmark::State& state)
 {
     static sqlite3* raw = kvbbench::OpenRaw(kvbbench::FeeNotesBenchYear().path);
     for (auto _ : state) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "SELECT * FROM CPT,TAXE WHERE NUMKVB=CPT.NUM AND CLASSE<>'' AND LIB LIKE 'DUPONT%' "
-                           "ORDER BY LIB,NTAXE",
-                           -1, &statement, nullptr);
+        sqlite3_stmt* statement = kvbbench::PrepareRaw(
+            raw, "SELECT * FROM CPT,TAXE WHERE NUMKVB=CPT.NUM AND CLASSE<>'' AND LIB LIKE 'DUPONT%' "
+                 "ORDER BY LIB,NTAXE");
         // Every column of the rows, as the grid's query reads them.
         const int columns = sqlite3_column_count(statement);
         double total = 0;

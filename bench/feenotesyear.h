@@ -31,11 +31,8 @@ inline void AddProportionalLines(const QString& path, int skipped)
 {
     sqlite3* raw = OpenRaw(path);
     sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* line = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "INSERT INTO LIGNES_TAXE (NUMJTX, NUMFAC, DATEKVB, CPT, LIB, QTBASE, PRIX, STAT, SERIE, MT) "
-                       "SELECT NUM, 'F00001', '2024-03-01', ?1, '', ?2, '', ?3, '', ?4 FROM TAXE WHERE NUM <> ?5",
-                       -1, &line, nullptr);
+    sqlite3_stmt* line = PrepareRaw(raw, "INSERT INTO LIGNES_TAXE (NUMJTX, NUMFAC, DATEKVB, CPT, LIB, QTBASE, PRIX, STAT, SERIE, MT) "
+                                         "SELECT NUM, 'F00001', '2024-03-01', ?1, '', ?2, '', ?3, '', ?4 FROM TAXE WHERE NUM <> ?5");
     sqlite3_bind_int(line, 5, skipped);
     for (int l = 0; l < kFeeYearProportional; ++l) {
         const QByteArray base = l == 0 ? QByteArray("0") : QByteArray::number(20000 + 50000 * l);

@@ -54,13 +54,10 @@ void WriteNotes(const QString& file, int notes, int lines, int first)
 {
     sqlite3* raw = kvbbench::OpenRaw(file);
     sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* note = nullptr;
-    sqlite3_prepare_v2(raw, "INSERT INTO TAXE (NUM, NUMKVB, NTAXE, OBJET, TERMINE, NUMLF, TOTAL) VALUES (?, ?, ?, 'VENTE', 0, 0, 0)",
-                       -1, &note, nullptr);
-    sqlite3_stmt* line = nullptr;
-    sqlite3_prepare_v2(raw, "INSERT INTO LIGNES_TAXE (NUMJTX, NUMFAC, DATEKVB, CPT, LIB, MT, STAT, PASREPORT) "
-                            "VALUES (?, ?, '2026-03-16', ?, 'Emolument', ?, '', 0)",
-                       -1, &line, nullptr);
+    sqlite3_stmt* note = kvbbench::PrepareRaw(
+        raw, "INSERT INTO TAXE (NUM, NUMKVB, NTAXE, OBJET, TERMINE, NUMLF, TOTAL) VALUES (?, ?, ?, 'VENTE', 0, 0, 0)");
+    sqlite3_stmt* line = kvbbench::PrepareRaw(raw, "INSERT INTO LIGNES_TAXE (NUMJTX, NUMFAC, DATEKVB, CPT, LIB, MT, STAT, PASREPORT) "
+                                                   "VALUES (?, ?, '2026-03-16', ?, 'Emolument', ?, '', 0)");
     for (int n = 1; n <= notes; ++n) {
         const QByteArray number = QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')).toUtf8();
         sqlite3_bind_int(note, 1, n);
@@ -189,11 +186,9 @@ void RawReport(benchmark::State& state, bool withTotals)
         sqlite3* raw = kvbbench::OpenRaw(file);
         sqlite3_exec(raw, "PRAGMA cache_size=-262144", nullptr, nullptr, nullptr);
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "INSERT INTO ECR (NUM, AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, "
-                           "REFSAISIE, CENTRALISE) VALUES (?, 0, ?, ?, 70, '2026-03-16', ?, NULL, 0, ?, ?, NULL, 0)",
-                           -1, &insert, nullptr);
+        sqlite3_stmt* insert = kvbbench::PrepareRaw(
+            raw, "INSERT INTO ECR (NUM, AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, "
+                 "REFSAISIE, CENTRALISE) VALUES (?, 0, ?, ?, 70, '2026-03-16', ?, NULL, 0, ?, ?, NULL, 0)");
         struct Running {
             double debit = 0;
             double credit = 0;
@@ -234,8 +229,7 @@ void RawReport(benchmark::State& state, bool withTotals)
         sqlite3_finalize(insert);
         if (withTotals) {
             sqlite3_exec(raw, "UPDATE LIGNES_TAXE SET NOREPORT=1 WHERE NUMFAC<>'' AND PASREPORT=0", nullptr, nullptr, nullptr);
-            sqlite3_stmt* totals = nullptr;
-            sqlite3_prepare_v2(raw, "UPDATE CPT SET DEBIT=DEBIT+?, CREDIT=CREDIT+? WHERE NUM=?", -1, &totals, nullptr);
+            sqlite3_stmt* totals = kvbbench::PrepareRaw(raw, "UPDATE CPT SET DEBIT=DEBIT+?, CREDIT=CREDIT+? WHERE NUM=?");
             for (const auto& [account, running] : accounts) {
                 sqlite3_bind_double(totals, 1, running.debit);
                 sqlite3_bind_double(totals, 2, running.credit);
@@ -243,10 +237,8 @@ void RawReport(benchmark::State& state, bool withTotals)
                 kvbbench::StepRaw(raw, totals);
             }
             sqlite3_finalize(totals);
-            sqlite3_stmt* mark = nullptr;
-            sqlite3_prepare_v2(raw,
-                               "UPDATE ECR SET DEBIT_CPT=?, CREDIT_CPT=?, DEBIT_JNL=?, CREDIT_JNL=?, CENTRALISE=-1 WHERE NUM=?",
-                               -1, &mark, nullptr);
+            sqlite3_stmt* mark = kvbbench::PrepareRaw(
+                raw, "UPDATE ECR SET DEBIT_CPT=?, CREDIT_CPT=?, DEBIT_JNL=?, CREDIT_JNL=?, CENTRALISE=-1 WHERE NUM=?");
             for (const auto& [line, debitCpt, creditCpt, debitJnl, creditJnl] : centralised) {
                 sqlite3_bind_double(mark, 1, debitCpt);
                 sqlite3_bind_double(mark, 2, creditCpt);
@@ -310,10 +302,8 @@ void BM_SaveCalculs_Raw(benchmark::State& state)
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_exec(raw, "INSERT INTO TAXE (NUM, NUMKVB, NTAXE, TOTAL) VALUES (30000, 2, '020001', 0)", nullptr, nullptr,
                      nullptr);
-        sqlite3_stmt* line = nullptr;
-        sqlite3_prepare_v2(raw, "INSERT INTO LIGNES_TAXE (NUMJTX, NUMFAC, DATEKVB, CPT, LIB, MT, PASREPORT) "
-                                "VALUES (30000, ?, '2026-03-16', ?, 'Emolument', ?, 0)",
-                           -1, &line, nullptr);
+        sqlite3_stmt* line = kvbbench::PrepareRaw(raw, "INSERT INTO LIGNES_TAXE (NUMJTX, NUMFAC, DATEKVB, CPT, LIB, MT, PASREPORT) "
+                                                       "VALUES (30000, ?, '2026-03-16', ?, 'Emolument', ?, 0)");
         for (int l = 1; l <= kSavedLines; ++l) {
             const QByteArray account = FeeAccount(l).toUtf8();
             for (const char* invoice : {"", "F20001"}) {

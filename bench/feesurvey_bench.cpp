@@ -91,8 +91,8 @@ void BM_FeeSurvey_Raw(benchmark::State& state)
     };
     std::vector<sqlite3_stmt*> statements;
     for (const char* sql : reads) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(raw, sql, -1, &statement, nullptr) != SQLITE_OK)
+        sqlite3_stmt* statement = kvbbench::PrepareRaw(raw, sql);
+        if (!statement)
             qFatal("%s: %s", sql, sqlite3_errmsg(raw));
         statements.push_back(statement);
     }

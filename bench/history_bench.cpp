@@ -64,17 +64,11 @@ void BM_History_Layer(benchmark::State& state)
 void BM_History_Raw(benchmark::State& state)
 {
     sqlite3* raw = kvbbench::OpenRaw(YearPath());
-    sqlite3_stmt* account = nullptr;
-    sqlite3_stmt* lines = nullptr;
-    sqlite3_stmt* pointing = nullptr;
-    sqlite3_stmt* held = nullptr;
-    sqlite3_stmt* advance = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT CREDIT-DEBIT FROM CPT WHERE NUM=?", -1, &account, nullptr);
-    sqlite3_prepare_v2(raw, "SELECT * FROM ECR WHERE NUMCPT=? ORDER BY AVANCE,NOECR,DATE,NUM", -1, &lines, nullptr);
-    sqlite3_prepare_v2(raw, "SELECT DTPT1 FROM RBQ_DT WHERE PIECE=? AND DATE=?", -1, &pointing, nullptr);
-    sqlite3_prepare_v2(raw, "SELECT SUM(MT) FROM ECR WHERE NUMCPT=? AND NOECR>800000", -1, &held, nullptr);
-    sqlite3_prepare_v2(raw, "SELECT SUM(MT) FROM ECR WHERE NUMCPT=? AND AVANCE=9 AND NOT NOECR>800000", -1, &advance,
-                       nullptr);
+    sqlite3_stmt* account = kvbbench::PrepareRaw(raw, "SELECT CREDIT-DEBIT FROM CPT WHERE NUM=?");
+    sqlite3_stmt* lines = kvbbench::PrepareRaw(raw, "SELECT * FROM ECR WHERE NUMCPT=? ORDER BY AVANCE,NOECR,DATE,NUM");
+    sqlite3_stmt* pointing = kvbbench::PrepareRaw(raw, "SELECT DTPT1 FROM RBQ_DT WHERE PIECE=? AND DATE=?");
+    sqlite3_stmt* held = kvbbench::PrepareRaw(raw, "SELECT SUM(MT) FROM ECR WHERE NUMCPT=? AND NOECR>800000");
+    sqlite3_stmt* advance = kvbbench::PrepareRaw(raw, "SELECT SUM(MT) FROM ECR WHERE NUMCPT=? AND AVANCE=9 AND NOT NOECR>800000");
     const auto sum = [](sqlite3_stmt* statement, int num) {
         sqlite3_bind_int(statement, 1, num);
         double value = 0;

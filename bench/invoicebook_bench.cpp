@@ -33,9 +33,8 @@ void Fill(const QString& path)
 {
     sqlite3* raw = kvbbench::OpenRaw(path);
     Exec(raw, "BEGIN");
-    sqlite3_stmt* account = nullptr;
-    sqlite3_prepare_v2(raw, "INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, DEBIT, CREDIT) VALUES (?, '4110', ?, ?, 0, 0)", -1, &account,
-                       nullptr);
+    sqlite3_stmt* account = kvbbench::PrepareRaw(
+        raw, "INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, DEBIT, CREDIT) VALUES (?, '4110', ?, ?, 0, 0)");
     for (int i = 1; i <= kAccounts; ++i) {
         const QByteArray number = QByteArray::number(i).rightJustified(6, '0');
         const QByteArray title = "CLIENT " + number;
@@ -45,8 +44,7 @@ void Fill(const QString& path)
         kvbbench::StepRaw(raw, account);
     }
     sqlite3_finalize(account);
-    sqlite3_stmt* note = nullptr;
-    sqlite3_prepare_v2(raw, "INSERT INTO TAXE (NUM, NUMKVB, NTAXE, OBJET) VALUES (?, ?, ?, 'VENTE')", -1, &note, nullptr);
+    sqlite3_stmt* note = kvbbench::PrepareRaw(raw, "INSERT INTO TAXE (NUM, NUMKVB, NTAXE, OBJET) VALUES (?, ?, ?, 'VENTE')");
     for (int i = 1; i <= kNotes; ++i) {
         const QByteArray ntaxe = "T" + QByteArray::number(i);
         sqlite3_bind_int(note, 1, i);
@@ -55,11 +53,8 @@ void Fill(const QString& path)
         kvbbench::StepRaw(raw, note);
     }
     sqlite3_finalize(note);
-    sqlite3_stmt* line = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "INSERT INTO LIGNES_TAXE (NUM, NUMJTX, NUMFAC, DATEKVB, CPT, LIB, MT, UNIQUE_ID) "
-                       "VALUES (?, ?, ?, ?, ?, 'Ligne', 100, ?)",
-                       -1, &line, nullptr);
+    sqlite3_stmt* line = kvbbench::PrepareRaw(raw, "INSERT INTO LIGNES_TAXE (NUM, NUMJTX, NUMFAC, DATEKVB, CPT, LIB, MT, UNIQUE_ID) "
+                                                   "VALUES (?, ?, ?, ?, ?, 'Ligne', 100, ?)");
     int num = 0;
     for (int i = 1; i <= kInvoices; ++i) {
         const QByteArray number = "F" + QByteArray::number(i).rightJustified(5, '0');
@@ -111,11 +106,9 @@ void BM_InvoiceBook_Raw(benchmark::State& state)
 {
     sqlite3* raw = kvbbench::OpenRaw(YearPath());
     for (auto _ : state) {
-        sqlite3_stmt* list = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "SELECT NUMFAC, DATEKVB, NUMJTX FROM LIGNES_TAXE WHERE NUMFAC<>'' AND NUMFAC<>'F00000' "
-                           "GROUP BY NUMFAC, DATEKVB, NUMJTX ORDER BY DATEKVB DESC, NUMFAC DESC",
-                           -1, &list, nullptr);
+        sqlite3_stmt* list = kvbbench::PrepareRaw(
+            raw, "SELECT NUMFAC, DATEKVB, NUMJTX FROM LIGNES_TAXE WHERE NUMFAC<>'' AND NUMFAC<>'F00000' "
+                 "GROUP BY NUMFAC, DATEKVB, NUMJTX ORDER BY DATEKVB DESC, NUMFAC DESC");
         QList<kvb::InvoiceBookRow> rows;
         while (sqlite3_step(list) == SQLITE_ROW)
             rows.append({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list, 0))),
@@ -123,8 +116,7 @@ void BM_InvoiceBook_Raw(benchmark::State& state)
                                            Qt::ISODate),
                          sqlite3_column_int(list, 2)});
         sqlite3_finalize(list);
-        sqlite3_stmt* note = nullptr;
-        sqlite3_prepare_v2(raw, "SELECT * FROM TAXE, CPT WHERE NUMKVB=CPT.NUM AND TAXE.NUM=?", -1, &note, nullptr);
+        sqlite3_stmt* note = kvbbench::PrepareRaw(raw, "SELECT * FROM TAXE, CPT WHERE NUMKVB=CPT.NUM AND TAXE.NUM=?");
         for (int i = 0; i < kScreenRows && i < rows.size(); ++i) {
             sqlite3_bind_int(note, 1, rows[i].note);
             while (sqlite3_step(note) == SQLITE_ROW)

@@ -52,11 +52,9 @@ const QString& YearPath()
         });
         sqlite3* raw = kvbbench::OpenRaw(made);
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, LIBELLE, MT, NUMLF, CODELF, DEV) "
-                           "VALUES (0, ?, ?, 70, ?, 'P', 'LIGNE', ?, ?, ?, 0)",
-                           -1, &insert, nullptr);
+        sqlite3_stmt* insert = kvbbench::PrepareRaw(
+            raw, "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, LIBELLE, MT, NUMLF, CODELF, DEV) "
+                 "VALUES (0, ?, ?, 70, ?, 'P', 'LIGNE', ?, ?, ?, 0)");
         for (int i = 0; i < kYearLines; ++i) {
             const int lotIndex = i % int(lots.size());
             const QByteArray date = QDate(2024, 1, 2).addDays(i * 360 / kYearLines).toString(Qt::ISODate).toLatin1();
@@ -106,10 +104,8 @@ void BM_LandIncomeAid_Layer(benchmark::State& state)
 void BM_LandIncomeAid_Raw(benchmark::State& state)
 {
     sqlite3* raw = kvbbench::OpenRaw(YearPath());
-    sqlite3_stmt* sum = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "SELECT NUMLF, CODELF, SUM(MT) FROM ECR WHERE NUMCPT=? AND DATE>'2024-01-01' GROUP BY NUMLF, CODELF",
-                       -1, &sum, nullptr);
+    sqlite3_stmt* sum = kvbbench::PrepareRaw(
+        raw, "SELECT NUMLF, CODELF, SUM(MT) FROM ECR WHERE NUMCPT=? AND DATE>'2024-01-01' GROUP BY NUMLF, CODELF");
     for (auto _ : state) {
         double total = 0;
         for (const int owner : Owners()) {

@@ -76,11 +76,8 @@ const QString& PointingYear()
         year.Close();
         sqlite3* raw = kvbbench::OpenRaw(file);
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "INSERT INTO ECR (NOECR, NUMCPT, NUMJRL, DATE, PIECE, LIBELLE, MT, DEV) "
-                           "VALUES (?, (SELECT NUM FROM CPT WHERE NCPT='44210000'), 70, ?, '', ?, ?, 0)",
-                           -1, &insert, nullptr);
+        sqlite3_stmt* insert = kvbbench::PrepareRaw(raw, "INSERT INTO ECR (NOECR, NUMCPT, NUMJRL, DATE, PIECE, LIBELLE, MT, DEV) "
+                                                         "VALUES (?, (SELECT NUM FROM CPT WHERE NCPT='44210000'), 70, ?, '', ?, ?, 0)");
         for (int i = 0; i < kLines; ++i) {
             const QByteArray date = QDate(2024, 1, 1).addDays(i * 365 / kLines).toString(Qt::ISODate).toLatin1();
             const QByteArray label = "HYPO DOSSIER " + QByteArray::number(i);
@@ -141,8 +138,7 @@ void BM_PointingRaw(benchmark::State& state)
     for (auto _ : state) {
         double sum = 0;
         for (const char* sql : queries) {
-            sqlite3_stmt* statement = nullptr;
-            sqlite3_prepare_v2(raw, sql, -1, &statement, nullptr);
+            sqlite3_stmt* statement = kvbbench::PrepareRaw(raw, sql);
             while (sqlite3_step(statement) == SQLITE_ROW) {
                 for (int column = 0; column < sqlite3_column_count(statement); ++column)
                     sum += sqlite3_column_double(statement, column);

@@ -120,7 +120,7 @@ void BM_LeaseLoad_Raw(benchmark::State& state)
     };
     std::vector<sqlite3_stmt*> st(std::size(sql));
     for (std::size_t i = 0; i < st.size(); ++i)
-        sqlite3_prepare_v2(raw, sql[i], -1, &st[i], nullptr);
+        st[i] = kvbbench::PrepareRaw(raw, sql[i]);
     // The call's payments and the collections read them twice, as the window does.
     const std::vector<std::size_t> order{0, 1, 2, 3, 4, 5, 6, 7, 7, 8, 9, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     for (auto _ : state) {

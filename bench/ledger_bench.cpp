@@ -87,8 +87,8 @@ public:
     explicit RawStatements(const std::vector<RawQuery>& queries) : raw_(kvbbench::OpenRaw(YearPath()))
     {
         for (const RawQuery& query : queries) {
-            sqlite3_stmt* statement = nullptr;
-            if (sqlite3_prepare_v2(raw_, query.sql, -1, &statement, nullptr) != SQLITE_OK) {
+            sqlite3_stmt* statement = kvbbench::PrepareRaw(raw_, query.sql);
+            if (!statement) {
                 error_ = sqlite3_errmsg(raw_);
                 break;
             }

@@ -21,9 +21,8 @@ inline void FillLedgerYear(const QString& file)
     CreateBenchYear(file, {{2, "31/12/2026"}, {18, "123 456 789"}});
     sqlite3* raw = OpenRaw(file);
     sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* account = nullptr;
-    sqlite3_prepare_v2(raw, "INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, TYPE, JL, DEBIT, CREDIT) VALUES (?, ?, ?, ?, ?, ?, 0, 0)", -1,
-                       &account, nullptr);
+    sqlite3_stmt* account = PrepareRaw(
+        raw, "INSERT INTO CPT (NUM, CLASSE, NCPT, LIB, TYPE, JL, DEBIT, CREDIT) VALUES (?, ?, ?, ?, ?, ?, 0, 0)");
     int num = 0;
     const auto add = [&](const QByteArray& classe, const QByteArray& ncpt, const QByteArray& lib, int type, const QByteArray& jl) {
         sqlite3_bind_int(account, 1, ++num);
@@ -45,11 +44,8 @@ inline void FillLedgerYear(const QString& file)
     for (int g = 1; g <= kLedgerGenerals; ++g)
         add("", QByteArray::number(60000000 + g * 100), "COMPTE GENERAL " + QByteArray::number(g), 0, "");
     sqlite3_finalize(account);
-    sqlite3_stmt* line = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, LIBELLE, MT, DTPT1) "
-                       "VALUES (0, ?, ?, ?, ?, ?, 'VERSEMENT DU CLIENT SUR SON COMPTE', ?, ?)",
-                       -1, &line, nullptr);
+    sqlite3_stmt* line = PrepareRaw(raw, "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, LIBELLE, MT, DTPT1) "
+                                         "VALUES (0, ?, ?, ?, ?, ?, 'VERSEMENT DU CLIENT SUR SON COMPTE', ?, ?)");
     for (int i = 0; i < kLedgerLines; ++i) {
         const QByteArray date = QStringLiteral("2026-%1-%2").arg(1 + i * 12 / kLedgerLines, 2, 10, QLatin1Char('0')).arg(1 + i % 28, 2, 10, QLatin1Char('0')).toLatin1();
         sqlite3_bind_int(line, 1, i / 2 + 1);

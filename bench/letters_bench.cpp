@@ -92,10 +92,8 @@ void BM_Merge500_RawFusion(benchmark::State& state)
     if (!QFile::exists(path))
         kvb::CreateAccountingYearDb(path).Close();
     sqlite3* raw = kvbbench::OpenRaw(path);
-    sqlite3_stmt* clear = nullptr;
-    sqlite3_prepare_v2(raw, "DELETE FROM FUSION WHERE USER=1 OR USER=0", -1, &clear, nullptr);
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(raw, "INSERT INTO FUSION (VAR, TXT, USER) VALUES (?, ?, 1)", -1, &insert, nullptr);
+    sqlite3_stmt* clear = kvbbench::PrepareRaw(raw, "DELETE FROM FUSION WHERE USER=1 OR USER=0");
+    sqlite3_stmt* insert = kvbbench::PrepareRaw(raw, "INSERT INTO FUSION (VAR, TXT, USER) VALUES (?, ?, 1)");
     for (auto _ : state) {
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
         for (int n = 1; n <= kLetters; ++n) {

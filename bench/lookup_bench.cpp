@@ -147,8 +147,7 @@ sqlite3* RawConnection()
 
 double RawQuery(const char* sql)
 {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(RawConnection(), sql, -1, &statement, nullptr);
+    sqlite3_stmt* statement = kvbbench::PrepareRaw(RawConnection(), sql);
     double value = 0;
     while (sqlite3_step(statement) == SQLITE_ROW)
         value += sqlite3_column_double(statement, 0);
@@ -160,11 +159,9 @@ double RawQuery(const char* sql)
 // (which also folds accents).
 void BM_TitleSearch_Raw(benchmark::State& state)
 {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(RawConnection(),
-                       "SELECT * FROM CPT WHERE LIB LIKE '%DUPONT%' AND (TYPE=0 OR TYPE=2) AND "
-                       "((CLASSE<>'' AND CLASSE IS NOT NULL) OR NCPT LIKE '4011%') ORDER BY LIB,CLASSE",
-                       -1, &statement, nullptr);
+    sqlite3_stmt* statement = kvbbench::PrepareRaw(
+        RawConnection(), "SELECT * FROM CPT WHERE LIB LIKE '%DUPONT%' AND (TYPE=0 OR TYPE=2) AND "
+                         "((CLASSE<>'' AND CLASSE IS NOT NULL) OR NCPT LIKE '4011%') ORDER BY LIB,CLASSE");
     for (auto _ : state)
         benchmark::DoNotOptimize(kvbbench::ReadRaw(statement));
     sqlite3_finalize(statement);
@@ -193,8 +190,7 @@ void BM_ListSearch_Raw(benchmark::State& state)
     sqlite3* raw = RawConnection();
     const char* listed = "CLASSE='4110' AND LIB>='CLIENT MARTIN 40000' AND LIB<='CLIENT MARTIN 44999ZZZZZZZ'";
     auto prepare = [raw](const QString& sql) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(raw, sql.toUtf8().constData(), -1, &statement, nullptr);
+        sqlite3_stmt* statement = kvbbench::PrepareRaw(raw, sql.toUtf8().constData());
         return statement;
     };
     const QString in = QStringLiteral(" IN (SELECT NUM FROM CPT WHERE %1)").arg(QLatin1String(listed));

@@ -50,13 +50,11 @@ void BM_OpenLots_Layer(benchmark::State& state)
 void BM_OpenLots_Raw(benchmark::State& state)
 {
     for (auto _ : state) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(Raw(),
-                           "SELECT LOT.NOLOT, LOT.NUMIMM, LOT.NUMPROP, LOT.NUM, LOT.ENTREE, LOT.BATIMENT, LOT.NIVEAU, LOT.PORTE, "
-                           "IMMEUBLE.ADR, IMMEUBLE.NO, IMMEUBLE.LOC, CPT.CLASSE, CPT.NCPT, CPT.LIB FROM LOT "
-                           "LEFT JOIN IMMEUBLE ON IMMEUBLE.NUM=LOT.NUMIMM LEFT JOIN CPT ON CPT.NUM=LOT.NUMPROP "
-                           "ORDER BY LOT.NOLOT",
-                           -1, &statement, nullptr);
+        sqlite3_stmt* statement = kvbbench::PrepareRaw(
+            Raw(), "SELECT LOT.NOLOT, LOT.NUMIMM, LOT.NUMPROP, LOT.NUM, LOT.ENTREE, LOT.BATIMENT, LOT.NIVEAU, LOT.PORTE, "
+                   "IMMEUBLE.ADR, IMMEUBLE.NO, IMMEUBLE.LOC, CPT.CLASSE, CPT.NCPT, CPT.LIB FROM LOT "
+                   "LEFT JOIN IMMEUBLE ON IMMEUBLE.NUM=LOT.NUMIMM LEFT JOIN CPT ON CPT.NUM=LOT.NUMPROP "
+                   "ORDER BY LOT.NOLOT");
         std::vector<QStringList> rows;
         while (sqlite3_step(statement) == SQLITE_ROW) {
             QStringList cells;
@@ -86,11 +84,9 @@ void BM_Vacancy_Layer(benchmark::State& state)
 // One prepared statement run for each lot, its leases read in entry order.
 void BM_Vacancy_Raw(benchmark::State& state)
 {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(Raw(),
-                       "SELECT BAIL.NOBAIL, BAIL.DTENTREE, BAIL.DTFIN, CPT.LIB FROM BAIL INNER JOIN BAIL_LOT ON "
-                       "BAIL_LOT.NUMBAIL=BAIL.NUM LEFT JOIN CPT ON CPT.NUM=BAIL.NUMLOC WHERE BAIL_LOT.NUMLOT=? ORDER BY BAIL.DTENTREE",
-                       -1, &statement, nullptr);
+    sqlite3_stmt* statement = kvbbench::PrepareRaw(
+        Raw(), "SELECT BAIL.NOBAIL, BAIL.DTENTREE, BAIL.DTFIN, CPT.LIB FROM BAIL INNER JOIN BAIL_LOT ON "
+               "BAIL_LOT.NUMBAIL=BAIL.NUM LEFT JOIN CPT ON CPT.NUM=BAIL.NUMLOC WHERE BAIL_LOT.NUMLOT=? ORDER BY BAIL.DTENTREE");
     for (auto _ : state) {
         double read = 0;
         for (qint32 lot = 1; lot <= kLots; ++lot) {

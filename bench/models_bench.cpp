@@ -69,12 +69,10 @@ void BM_Models_AlertList(benchmark::State& state)
 void BM_Models_RawRead(benchmark::State& state)
 {
     sqlite3* raw = kvbbench::OpenRaw(YearPath());
-    sqlite3_stmt* read = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "SELECT NUM, NOM, PERIODICITE, IJOURALERTE, JOURALERTE1, JOURALERTE2, JOURALERTE3, JOURALERTE4, "
-                       "DTUTIL, DTUTILSYS FROM MODELE WHERE PERIODICITE >= 0 AND PERIODICITE <= 5 "
-                       "ORDER BY PERIODICITE, NOM COLLATE JET",
-                       -1, &read, nullptr);
+    sqlite3_stmt* read = kvbbench::PrepareRaw(
+        raw, "SELECT NUM, NOM, PERIODICITE, IJOURALERTE, JOURALERTE1, JOURALERTE2, JOURALERTE3, JOURALERTE4, "
+             "DTUTIL, DTUTILSYS FROM MODELE WHERE PERIODICITE >= 0 AND PERIODICITE <= 5 "
+             "ORDER BY PERIODICITE, NOM COLLATE JET");
     const auto text = [read](int column) {
         return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(read, column)),
                                  sqlite3_column_bytes(read, column)).trimmed();

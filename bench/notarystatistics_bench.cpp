@@ -55,8 +55,7 @@ void BM_StatNotaire_Layer(benchmark::State& state)
 
 double RawGrouped(sqlite3* raw, const std::string& sql, const std::vector<std::string>& patterns)
 {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(raw, sql.c_str(), -1, &statement, nullptr);
+    sqlite3_stmt* statement = kvbbench::PrepareRaw(raw, sql.c_str());
     int index = 0;
     for (const std::string& pattern : patterns)
         sqlite3_bind_text(statement, ++index, pattern.c_str(), -1, SQLITE_TRANSIENT);

@@ -99,8 +99,8 @@ void ArmReceipts()
 
 sqlite3_stmt* Prepare(const char* sql)
 {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(Raw(), sql, -1, &statement, nullptr) != SQLITE_OK)
+    sqlite3_stmt* statement = kvbbench::PrepareRaw(Raw(), sql);
+    if (!statement)
         std::fprintf(stderr, "raw statement refused: %s\n", sqlite3_errmsg(Raw())); // the comparison would mean nothing
     return statement;
 }

@@ -101,10 +101,9 @@ void BM_OwnersToRemit_Raw(benchmark::State& state)
     };
     std::vector<sqlite3_stmt*> st(std::size(sql));
     for (std::size_t i = 0; i < st.size(); ++i)
-        sqlite3_prepare_v2(raw, sql[i], -1, &st[i], nullptr);
+        st[i] = kvbbench::PrepareRaw(raw, sql[i]);
     for (auto _ : state) {
-        sqlite3_stmt* owners = nullptr;
-        sqlite3_prepare_v2(raw, "SELECT * FROM CPT WHERE CLASSE='4112' AND CREDIT>DEBIT ORDER BY LIB", -1, &owners, nullptr);
+        sqlite3_stmt* owners = kvbbench::PrepareRaw(raw, "SELECT * FROM CPT WHERE CLASSE='4112' AND CREDIT>DEBIT ORDER BY LIB");
         std::vector<std::pair<int, int>> found;
         while (sqlite3_step(owners) == SQLITE_ROW)
             found.emplace_back(sqlite3_column_int(owners, 0), 0);

@@ -46,14 +46,12 @@ void BM_List_Layer(benchmark::State& state)
 void BM_List_Raw(benchmark::State& state)
 {
     sqlite3* raw = kvbbench::OpenRaw(Year());
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "SELECT PARTAR.NUM, PARTAR.NUMJTX, PARTAR.NUMCPT, TAXE.NTAXE, PARTAR.DATE, TAXE.TERMINE, CPT.CLASSE, "
-                       "CPT.NCPT, CPT.LIB, PARTAR.REF, PARTAR.AFFAIRE, TAXE.NUM, TAXE.TOTAL, PARTAR.TOTAL, PARTAR.DTACCEPT, "
-                       "PARTAR.DTREGLE1, PARTAR.DTREGLE2 FROM (PARTAR INNER JOIN CPT ON PARTAR.NUMCPT=CPT.NUM) "
-                       "LEFT JOIN TAXE ON PARTAR.NUMJTX=TAXE.NUM WHERE (PARTAR.NUMJTX=0 OR (PARTAR.NUMJTX<>0 AND PARTAR.TOTAL<>0)) "
-                       "ORDER BY PARTAR.DATE DESC,PARTAR.DTACCEPT DESC,PARTAR.DTREGLE1 DESC,PARTAR.DTREGLE2 DESC",
-                       -1, &statement, nullptr);
+    sqlite3_stmt* statement = kvbbench::PrepareRaw(
+        raw, "SELECT PARTAR.NUM, PARTAR.NUMJTX, PARTAR.NUMCPT, TAXE.NTAXE, PARTAR.DATE, TAXE.TERMINE, CPT.CLASSE, "
+             "CPT.NCPT, CPT.LIB, PARTAR.REF, PARTAR.AFFAIRE, TAXE.NUM, TAXE.TOTAL, PARTAR.TOTAL, PARTAR.DTACCEPT, "
+             "PARTAR.DTREGLE1, PARTAR.DTREGLE2 FROM (PARTAR INNER JOIN CPT ON PARTAR.NUMCPT=CPT.NUM) "
+             "LEFT JOIN TAXE ON PARTAR.NUMJTX=TAXE.NUM WHERE (PARTAR.NUMJTX=0 OR (PARTAR.NUMJTX<>0 AND PARTAR.TOTAL<>0)) "
+             "ORDER BY PARTAR.DATE DESC,PARTAR.DTACCEPT DESC,PARTAR.DTREGLE1 DESC,PARTAR.DTREGLE2 DESC");
     for (auto _ : state)
         benchmark::DoNotOptimize(kvbbench::ReadRaw(statement));
     sqlite3_finalize(statement);

@@ -126,11 +126,9 @@ void BM_Posting_Raw(benchmark::State& state)
         // The layer's cache while it writes a transaction.
         sqlite3_exec(raw, "PRAGMA cache_size=-262144", nullptr, nullptr, nullptr);
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "INSERT INTO ECR (NUM, AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, "
-                           "MT, REFSAISIE, CENTRALISE) VALUES (?, 0, ?, ?, 70, '2026-03-16', NULL, NULL, 0, ?, ?, NULL, 0)",
-                           -1, &insert, nullptr);
+        sqlite3_stmt* insert = kvbbench::PrepareRaw(
+            raw, "INSERT INTO ECR (NUM, AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, "
+                 "MT, REFSAISIE, CENTRALISE) VALUES (?, 0, ?, ?, 70, '2026-03-16', NULL, NULL, 0, ?, ?, NULL, 0)");
         int num = 0;
         for (const kvb::PostingLine& line : grid.lines) {
             const QByteArray label = line.colLib.toUtf8();

@@ -34,8 +34,7 @@ const kvbbench::LinesYear& Books()
         const kvbbench::LinesYear made = kvbbench::MakeLinesYear(kYearLines, kYearLines / 50, 2000, false);
         sqlite3* raw = kvbbench::OpenRaw(made.path);
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* fee = nullptr;
-        sqlite3_prepare_v2(raw, "INSERT INTO LIGNES_TAXE (NUMJTX, DATEKVB, CPT, MT) VALUES (?, ?, ?, 100)", -1, &fee, nullptr);
+        sqlite3_stmt* fee = kvbbench::PrepareRaw(raw, "INSERT INTO LIGNES_TAXE (NUMJTX, DATEKVB, CPT, MT) VALUES (?, ?, ?, 100)");
         for (int i = 0; i < kFeeLines; ++i) {
             const QByteArray day = kStart.addDays(qint64(i) * (kMonths * 30) / kFeeLines).toString(Qt::ISODate).toLatin1();
             sqlite3_bind_int(fee, 1, i / 4 + 1);
@@ -45,8 +44,7 @@ const kvbbench::LinesYear& Books()
             sqlite3_reset(fee);
         }
         sqlite3_finalize(fee);
-        sqlite3_stmt* value = nullptr;
-        sqlite3_prepare_v2(raw, "INSERT INTO VALENR (DATE, VAR, VAL) VALUES (?, ?, ?)", -1, &value, nullptr);
+        sqlite3_stmt* value = kvbbench::PrepareRaw(raw, "INSERT INTO VALENR (DATE, VAR, VAL) VALUES (?, ?, ?)");
         for (int month = 0; month < kMonths; ++month) {
             const QByteArray day = radarbenchMonthEnd(month).toString(Qt::ISODate).toLatin1();
             for (const char* code : {"N291", "N296", "N301"}) {
@@ -88,13 +86,10 @@ void BM_CalcRadarData_Layer(benchmark::State& state)
 void BM_CalcRadarData_Raw(benchmark::State& state)
 {
     sqlite3* raw = kvbbench::OpenRaw(Books().path);
-    sqlite3_stmt* value = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT VAL FROM VALENR WHERE VAR=? AND DATE>=? AND DATE<=? ORDER BY DATE", -1, &value, nullptr);
-    sqlite3_stmt* fees = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT COUNT(*) FROM LIGNES_TAXE WHERE DATEKVB>=? AND DATEKVB<=? AND MT<>0 AND substr(CPT,1,4)='7062'", -1,
-                       &fees, nullptr);
-    sqlite3_stmt* store = nullptr;
-    sqlite3_prepare_v2(raw, "INSERT INTO RADAR (FILEDATE, FILE, TXT) VALUES (?, ?, ?)", -1, &store, nullptr);
+    sqlite3_stmt* value = kvbbench::PrepareRaw(raw, "SELECT VAL FROM VALENR WHERE VAR=? AND DATE>=? AND DATE<=? ORDER BY DATE");
+    sqlite3_stmt* fees = kvbbench::PrepareRaw(
+        raw, "SELECT COUNT(*) FROM LIGNES_TAXE WHERE DATEKVB>=? AND DATEKVB<=? AND MT<>0 AND substr(CPT,1,4)='7062'");
+    sqlite3_stmt* store = kvbbench::PrepareRaw(raw, "INSERT INTO RADAR (FILEDATE, FILE, TXT) VALUES (?, ?, ?)");
     const QByteArray from = kStart.toString(Qt::ISODate).toLatin1();
     for (auto _ : state) {
         sqlite3_exec(raw, "DELETE FROM RADAR", nullptr, nullptr, nullptr);

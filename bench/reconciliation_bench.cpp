@@ -39,11 +39,9 @@ QString MakeYear(const QString& name, int lines)
     year.Close();
     sqlite3* raw = kvbbench::OpenRaw(file);
     sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, REFSAISIE, CENTRALISE, "
-                       "CREDIT_CPT, DEBIT_CPT, DEV) VALUES (0, ?, ?, ?, ?, ?, '', 0, 'REGLEMENT', ?, '', 0, 0, 0, 0)",
-                       -1, &insert, nullptr);
+    sqlite3_stmt* insert = kvbbench::PrepareRaw(
+        raw, "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, REFSAISIE, CENTRALISE, "
+             "CREDIT_CPT, DEBIT_CPT, DEV) VALUES (0, ?, ?, ?, ?, ?, '', 0, 'REGLEMENT', ?, '', 0, 0, 0, 0)");
     for (int i = 0; i < lines; ++i) {
         const int entry = i / 2 + 2;
         const bool onBank = i % 5 == 0;
@@ -108,8 +106,7 @@ const char* const rawRebuild =
 
 void RawRebuild(sqlite3* raw, int from)
 {
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(raw, rawRebuild, -1, &insert, nullptr);
+    sqlite3_stmt* insert = kvbbench::PrepareRaw(raw, rawRebuild);
     sqlite3_bind_int(insert, 1, from);
     sqlite3_step(insert);
     sqlite3_finalize(insert);
@@ -190,8 +187,7 @@ void BM_Window_Raw(benchmark::State& state)
                                 "SELECT PIECE, SUM(MT) FROM RBQ WHERE NUMJRL=12 GROUP BY PIECE ORDER BY PIECE",
                                 "SELECT PIECE, MIN(NUM) FROM RBQ WHERE NUMJRL=12 GROUP BY PIECE", "SELECT SUM(MT) FROM RBQ WHERE NUMJRL=12",
                                 "SELECT NUMECR FROM RBQTMP"}) {
-            sqlite3_stmt* select = nullptr;
-            sqlite3_prepare_v2(raw, sql, -1, &select, nullptr);
+            sqlite3_stmt* select = kvbbench::PrepareRaw(raw, sql);
             while (sqlite3_step(select) == SQLITE_ROW) {
                 for (int column = 0; column < sqlite3_column_count(select); ++column)
                     benchmark::DoNotOptimize(sqlite3_column_text(select, column));

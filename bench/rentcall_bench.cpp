@@ -40,21 +40,16 @@ QString YearPath()
 
         sqlite3* raw = kvbbench::OpenRaw(made);
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* lease = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "INSERT INTO BAIL (NUM, NOBAIL, NUMLOC, NUMPROP, PERIODICITE, TERME, ALIGNECIVIL, AVISDECALE, "
-                           "DTENTREE, LOYER, LOYERANT, CH, TYPEDB, DB, TALOC, TAXTOUT, NINI, CAUTION, CHAUTREDET, INDICE, "
-                           "HONOLOC, NONINDEXABLEDG, ILIBLOYER) VALUES (?, printf('%05d', ?1), ?, ?, 0, 1, 0, 0, "
-                           "'2023-01-01', 600, 580, 50, 0, 0, 50, 0, 0, '1200,00', "
-                           "'OM' || char(9) || 'Ordures ménagères' || char(9) || '12,00' || char(9) || char(9) || char(9), "
-                           "'', 0, 1, 0)",
-                           -1, &lease, nullptr);
-        sqlite3_stmt* lot = nullptr;
-        sqlite3_prepare_v2(raw, "INSERT INTO LOT (NUM, NOLOT, NUMPROP, NUMIMM, NUMBAIL, DTACHEVE, TYPEDB) "
-                                "VALUES (?, printf('%05d', ?1), ?, 1, ?, '1990-05-01', 0)",
-                           -1, &lot, nullptr);
-        sqlite3_stmt* link = nullptr;
-        sqlite3_prepare_v2(raw, "INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) VALUES (?, ?)", -1, &link, nullptr);
+        sqlite3_stmt* lease = kvbbench::PrepareRaw(
+            raw, "INSERT INTO BAIL (NUM, NOBAIL, NUMLOC, NUMPROP, PERIODICITE, TERME, ALIGNECIVIL, AVISDECALE, "
+                 "DTENTREE, LOYER, LOYERANT, CH, TYPEDB, DB, TALOC, TAXTOUT, NINI, CAUTION, CHAUTREDET, INDICE, "
+                 "HONOLOC, NONINDEXABLEDG, ILIBLOYER) VALUES (?, printf('%05d', ?1), ?, ?, 0, 1, 0, 0, "
+                 "'2023-01-01', 600, 580, 50, 0, 0, 50, 0, 0, '1200,00', "
+                 "'OM' || char(9) || 'Ordures ménagères' || char(9) || '12,00' || char(9) || char(9) || char(9), "
+                 "'', 0, 1, 0)");
+        sqlite3_stmt* lot = kvbbench::PrepareRaw(raw, "INSERT INTO LOT (NUM, NOLOT, NUMPROP, NUMIMM, NUMBAIL, DTACHEVE, TYPEDB) "
+                                                      "VALUES (?, printf('%05d', ?1), ?, 1, ?, '1990-05-01', 0)");
+        sqlite3_stmt* link = kvbbench::PrepareRaw(raw, "INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) VALUES (?, ?)");
         for (int l = 1; l <= kLeases; ++l) {
             sqlite3_bind_int(lease, 1, l);
             sqlite3_bind_int(lease, 2, tenant);
@@ -144,9 +139,8 @@ void RunRaw(benchmark::State& state, const std::function<void(sqlite3*, sqlite3_
         state.ResumeTiming();
         sqlite3* raw = kvbbench::OpenRaw(path);
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(raw, "INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT, ORIGINE, ORDRE) VALUES (?, ?, ?, ?, 1, ?)", -1,
-                           &insert, nullptr);
+        sqlite3_stmt* insert = kvbbench::PrepareRaw(
+            raw, "INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT, ORIGINE, ORDRE) VALUES (?, ?, ?, ?, 1, ?)");
         calls(raw, insert);
         sqlite3_finalize(insert);
         sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
@@ -167,24 +161,17 @@ void BM_RentCalls_Raw(benchmark::State& state)
 void BM_RentCalls_RawSameStatements(benchmark::State& state)
 {
     RunRaw(state, [](sqlite3* raw, sqlite3_stmt* insert) {
-        sqlite3_stmt* begin = nullptr;
-        sqlite3_prepare_v2(raw, "SAVEPOINT lease", -1, &begin, nullptr);
-        sqlite3_stmt* release = nullptr;
-        sqlite3_prepare_v2(raw, "RELEASE lease", -1, &release, nullptr);
-        sqlite3_stmt* lease = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "SELECT NUM, NUMPROP, NOBAIL, TYPEBAIL, ILIBLOYER, TYPEINDICE, INDICE, LOYER, LOYERANT, CH, DB, "
-                           "TALOC, HONOLOC, TYPEDB, TAXTOUT, NINI, NONINDEXABLEDG, CAUTION, CHAUTREDET, DTINDEX, DTENTREE, "
-                           "DTFIN, DTAPPEL, PERIODICITE, TERME, ALIGNECIVIL, AVISDECALE FROM BAIL WHERE NUM=?1",
-                           -1, &lease, nullptr);
-        sqlite3_stmt* lot = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "SELECT L.NUM, L.NUMPROP, L.DTACHEVE, L.HONO, L.GARDECH, L.GARDEDB, L.HONOTOUT, L.HONOLOYER, "
-                           "L.HONODB, L.HONOCH, L.HONOTA, L.HONOTFL, L.HONOOM FROM BAIL_LOT B LEFT JOIN LOT L ON "
-                           "L.NUM=IFNULL(CAST(B.NUMLOT AS INTEGER), 0) WHERE B.NUMBAIL=?1 ORDER BY B.NUM LIMIT 1",
-                           -1, &lot, nullptr);
-        sqlite3_stmt* update = nullptr;
-        sqlite3_prepare_v2(raw, "UPDATE BAIL SET CHAUTREDET=?1, CHAUTRE=?2, DTAPPEL=?3 WHERE NUM=?4", -1, &update, nullptr);
+        sqlite3_stmt* begin = kvbbench::PrepareRaw(raw, "SAVEPOINT lease");
+        sqlite3_stmt* release = kvbbench::PrepareRaw(raw, "RELEASE lease");
+        sqlite3_stmt* lease = kvbbench::PrepareRaw(
+            raw, "SELECT NUM, NUMPROP, NOBAIL, TYPEBAIL, ILIBLOYER, TYPEINDICE, INDICE, LOYER, LOYERANT, CH, DB, "
+                 "TALOC, HONOLOC, TYPEDB, TAXTOUT, NINI, NONINDEXABLEDG, CAUTION, CHAUTREDET, DTINDEX, DTENTREE, "
+                 "DTFIN, DTAPPEL, PERIODICITE, TERME, ALIGNECIVIL, AVISDECALE FROM BAIL WHERE NUM=?1");
+        sqlite3_stmt* lot = kvbbench::PrepareRaw(
+            raw, "SELECT L.NUM, L.NUMPROP, L.DTACHEVE, L.HONO, L.GARDECH, L.GARDEDB, L.HONOTOUT, L.HONOLOYER, "
+                 "L.HONODB, L.HONOCH, L.HONOTA, L.HONOTFL, L.HONOOM FROM BAIL_LOT B LEFT JOIN LOT L ON "
+                 "L.NUM=IFNULL(CAST(B.NUMLOT AS INTEGER), 0) WHERE B.NUMBAIL=?1 ORDER BY B.NUM LIMIT 1");
+        sqlite3_stmt* update = kvbbench::PrepareRaw(raw, "UPDATE BAIL SET CHAUTREDET=?1, CHAUTRE=?2, DTAPPEL=?3 WHERE NUM=?4");
         const char* detail = "OM\tOrdures ménagères\t12,00\t\t\t";
         double read = 0;
         for (int l = 1; l <= kLeases; ++l) {

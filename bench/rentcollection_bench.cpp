@@ -88,28 +88,19 @@ void BM_LoadAndAllocate_Layer(benchmark::State& state)
 // received on them, and what is held in delay.
 void BM_LoadAndAllocate_Raw(benchmark::State& state)
 {
-    sqlite3_stmt* account = nullptr;
-    sqlite3_stmt* leases = nullptr;
-    sqlite3_stmt* lines = nullptr;
-    sqlite3_stmt* received = nullptr;
-    sqlite3_stmt* delayed = nullptr;
-    sqlite3_stmt* firstLot = nullptr;
-    sqlite3_prepare_v2(Raw(),
-                       "SELECT CLASSE, NCPT, LIB, DEBIT, CREDIT, LOC_DELAI, PROP_MODE, JFC_NOM, JFC_ADRESSE, JFC_COMPADR1, "
-                       "JFC_COMPADR2, JFC_CODPOST, JFC_VILLE FROM CPT WHERE NUM=?",
-                       -1, &account, nullptr);
-    sqlite3_prepare_v2(Raw(),
-                       "SELECT NUM, NOBAIL, NUMPROP, NIVEAURELANCE, JUSTIFASSU, DJUST1, JUSTIFENTRETIEN, DJUST2, PARTCAF, ILIBCAF, "
-                       "MEMO2 FROM BAIL WHERE NUMLOC=? ORDER BY NOBAIL",
-                       -1, &leases, nullptr);
+    sqlite3_stmt* account = kvbbench::PrepareRaw(
+        Raw(), "SELECT CLASSE, NCPT, LIB, DEBIT, CREDIT, LOC_DELAI, PROP_MODE, JFC_NOM, JFC_ADRESSE, JFC_COMPADR1, "
+               "JFC_COMPADR2, JFC_CODPOST, JFC_VILLE FROM CPT WHERE NUM=?");
+    sqlite3_stmt* leases = kvbbench::PrepareRaw(
+        Raw(), "SELECT NUM, NOBAIL, NUMPROP, NIVEAURELANCE, JUSTIFASSU, DJUST1, JUSTIFENTRETIEN, DJUST2, PARTCAF, ILIBCAF, "
+               "MEMO2 FROM BAIL WHERE NUMLOC=? ORDER BY NOBAIL");
     // The lease box's lot caption starts from the lease's first lot.
-    sqlite3_prepare_v2(Raw(), "SELECT NUMLOT FROM BAIL_LOT WHERE NUMBAIL=? ORDER BY NUM LIMIT 1", -1, &firstLot, nullptr);
-    sqlite3_prepare_v2(Raw(), "SELECT NUM, CODE, LIB, MT, ORIGINE FROM APPELS WHERE NUMBAIL=? ORDER BY NUM", -1, &lines, nullptr);
-    sqlite3_prepare_v2(Raw(),
-                       "SELECT ECR.NUMLF, ECR.DEV, SUM(ECR.MT) FROM ECR, APPELS WHERE ECR.NUMLF=APPELS.NUM AND APPELS.NUMBAIL=? "
-                       "AND ECR.NUMCPT=? GROUP BY ECR.NUMLF, ECR.DEV",
-                       -1, &received, nullptr);
-    sqlite3_prepare_v2(Raw(), "SELECT SUM(TOT) FROM RECUDELAI WHERE NUMLOC=?", -1, &delayed, nullptr);
+    sqlite3_stmt* firstLot = kvbbench::PrepareRaw(Raw(), "SELECT NUMLOT FROM BAIL_LOT WHERE NUMBAIL=? ORDER BY NUM LIMIT 1");
+    sqlite3_stmt* lines = kvbbench::PrepareRaw(Raw(), "SELECT NUM, CODE, LIB, MT, ORIGINE FROM APPELS WHERE NUMBAIL=? ORDER BY NUM");
+    sqlite3_stmt* received = kvbbench::PrepareRaw(
+        Raw(), "SELECT ECR.NUMLF, ECR.DEV, SUM(ECR.MT) FROM ECR, APPELS WHERE ECR.NUMLF=APPELS.NUM AND APPELS.NUMBAIL=? "
+               "AND ECR.NUMCPT=? GROUP BY ECR.NUMLF, ECR.DEV");
+    sqlite3_stmt* delayed = kvbbench::PrepareRaw(Raw(), "SELECT SUM(TOT) FROM RECUDELAI WHERE NUMLOC=?");
     for (auto _ : state) {
         double total = 0;
         sqlite3_bind_int(account, 1, kTenant);

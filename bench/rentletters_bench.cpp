@@ -206,8 +206,8 @@ void BM_Calls_RawReads(benchmark::State& state)
     };
     std::vector<sqlite3_stmt*> st;
     for (const char* text : sql) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(raw, text, -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_stmt* statement = kvbbench::PrepareRaw(raw, text);
+        if (!statement) {
             state.SkipWithError(sqlite3_errmsg(raw));
             break;
         }

@@ -70,8 +70,7 @@ void BM_LotExport_Raw(benchmark::State& state)
               "LOT.RELOUE, P.NCPT, P.JFC_NOM, P.LIB, T.LIB, I.NUM, I.NO, I.ADR, I.CP, I.LOC, X.ADR1 FROM LOT "
               "INNER JOIN CPT AS P ON P.NUM=LOT.NUMPROP LEFT JOIN CB_TYPEIMMEUBLE AS T ON T.NUM=LOT.TYPE "
               "LEFT JOIN IMMEUBLE AS I ON I.NUM=LOT.NUMIMM LEFT JOIN TIERS AS X ON X.NUM=I.IMPOT2NUM ORDER BY LOT.NOLOT, LOT.NUM"}) {
-            sqlite3_stmt* statement = nullptr;
-            sqlite3_prepare_v2(Raw(), sql, -1, &statement, nullptr);
+            sqlite3_stmt* statement = kvbbench::PrepareRaw(Raw(), sql);
             while (sqlite3_step(statement) == SQLITE_ROW) {
                 QByteArray line;
                 for (int c = 0; c < sqlite3_column_count(statement); ++c) {
@@ -93,9 +92,10 @@ void BM_LeaseList_Layer(benchmark::State& state)
 {
     Year();
     const kvb::LeaseListQuery query = kvb::LeaseListFor(1, 1, false);
+    const kvb::LeaseListFilter filter(query);
     for (auto _ : state) {
         kvb::OpenPrintJob(query.title);
-        benchmark::DoNotOptimize(kvb::DrawLeaseList(1, 1, query));
+        benchmark::DoNotOptimize(kvb::DrawLeaseList(1, 1, query, filter));
         kvb::ClosePrintJob();
     }
 }
@@ -110,8 +110,7 @@ void BM_LeaseList_Raw(benchmark::State& state)
                                 "NUM IN (SELECT NUMPROP FROM BAIL)",
                                 "SELECT BAIL_LOT.NUMBAIL, LOT.TYPE FROM BAIL_LOT INNER JOIN LOT ON LOT.NUM=BAIL_LOT.NUMLOT "
                                 "ORDER BY BAIL_LOT.NUMBAIL"}) {
-            sqlite3_stmt* statement = nullptr;
-            sqlite3_prepare_v2(Raw(), sql, -1, &statement, nullptr);
+            sqlite3_stmt* statement = kvbbench::PrepareRaw(Raw(), sql);
             read += kvbbench::ReadRaw(statement);
             sqlite3_finalize(statement);
         }

@@ -61,8 +61,7 @@ void LeaseLayer(benchmark::State& state, const QString& text)
 void RawRows(benchmark::State& state, const char* sql, const std::function<void(sqlite3_stmt*)>& bind)
 {
     for (auto _ : state) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(Raw(), sql, -1, &statement, nullptr);
+        sqlite3_stmt* statement = kvbbench::PrepareRaw(Raw(), sql);
         bind(statement);
         std::vector<QString> rows;
         while (sqlite3_step(statement) == SQLITE_ROW) {

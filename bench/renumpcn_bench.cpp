@@ -43,8 +43,7 @@ const QString& Books()
     static const bool filled = [] {
         sqlite3* raw = kvbbench::OpenRaw(path);
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* fee = nullptr;
-        sqlite3_prepare_v2(raw, "INSERT INTO LIGNES_TAXE (NUMJTX, DATEKVB, CPT, MT) VALUES (1, '2016-06-01', ?, 10)", -1, &fee, nullptr);
+        sqlite3_stmt* fee = kvbbench::PrepareRaw(raw, "INSERT INTO LIGNES_TAXE (NUMJTX, DATEKVB, CPT, MT) VALUES (1, '2016-06-01', ?, 10)");
         for (int i = 0; i < kFeeLines; ++i) {
             const QByteArray account = renumbenchAccount(10000, i % kAccounts).toLatin1();
             sqlite3_bind_text(fee, 1, account.constData(), -1, SQLITE_TRANSIENT);
@@ -95,11 +94,9 @@ void BM_RenumPCN_Layer(benchmark::State& state)
 void BM_RenumPCN_Raw(benchmark::State& state)
 {
     sqlite3* raw = kvbbench::OpenRaw(Books());
-    sqlite3_stmt* move = nullptr;
-    sqlite3_prepare_v2(raw, "UPDATE LIGNES_TAXE SET CPT=?1 WHERE CPT=?2", -1, &move, nullptr);
-    sqlite3_stmt* account = nullptr;
-    sqlite3_prepare_v2(raw, "INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES ('', ?1, 'EMOLUMENTS', 0, 0, 0)", -1,
-                       &account, nullptr);
+    sqlite3_stmt* move = kvbbench::PrepareRaw(raw, "UPDATE LIGNES_TAXE SET CPT=?1 WHERE CPT=?2");
+    sqlite3_stmt* account = kvbbench::PrepareRaw(
+        raw, "INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES ('', ?1, 'EMOLUMENTS', 0, 0, 0)");
     const QString copy = QFileInfo(Books()).absolutePath() + QStringLiteral("/RAWCOPY.MDB");
     for (auto _ : state) {
         const bool back = renumbenchMoved;

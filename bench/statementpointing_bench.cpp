@@ -73,11 +73,9 @@ const BenchFiles& Files()
         year.Close();
         sqlite3* raw = kvbbench::OpenRaw(made.year);
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "INSERT INTO RBQ (NOECR, DATE, NUMDANSECR, NUMJRL, MT, PIECE, LIBELLE, CPT, RBQTRI) "
-                           "VALUES (?1, '2026-03-01', ?1, 12, ?2, ?3, 'CHEQUE', '51210000 BANQUE', '')",
-                           -1, &insert, nullptr);
+        sqlite3_stmt* insert = kvbbench::PrepareRaw(
+            raw, "INSERT INTO RBQ (NOECR, DATE, NUMDANSECR, NUMJRL, MT, PIECE, LIBELLE, CPT, RBQTRI) "
+                 "VALUES (?1, '2026-03-01', ?1, 12, ?2, ?3, 'CHEQUE', '51210000 BANQUE', '')");
         for (int i = 0; i < benchPieces; ++i) {
             const QByteArray piece = QStringLiteral("L%1").arg(i + 1, 7, 10, QLatin1Char('0')).toLatin1();
             sqlite3_bind_int(insert, 1, i + 2);
@@ -158,9 +156,8 @@ void BM_Statement_Raw(benchmark::State& state)
         in.open(QIODevice::ReadOnly);
         const QByteArray text = in.readAll();
         sqlite3_exec(raw, "BEGIN; DELETE FROM RELEVE", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(raw, "INSERT INTO RELEVE (ENREG, COMPTE, DATE, PIECE, MONTANT, DTRELEVE) VALUES (?, ?, ?, ?, ?, ?)", -1, &insert,
-                           nullptr);
+        sqlite3_stmt* insert = kvbbench::PrepareRaw(
+            raw, "INSERT INTO RELEVE (ENREG, COMPTE, DATE, PIECE, MONTANT, DTRELEVE) VALUES (?, ?, ?, ?, ?, ?)");
         for (const QByteArray& line : text.split('\n')) {
             if (line.size() < 120)
                 continue;

@@ -73,21 +73,15 @@ void BM_ScheduleList_Raw(benchmark::State& state)
 {
     Year();
     sqlite3* raw = Raw();
-    sqlite3_stmt* list = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "SELECT FACTDIF.NUM, FACTDIF.DATE, FACTDIF.PIECE, FACTDIF.MT, FACTDIF.LIB, FACTDIF.NUMPROP, CPT.CLASSE, CPT.NCPT, "
-                       "CPT.LIB, CPT.AFF, TIERS.REF FROM FACTDIF, CPT, TIERS WHERE FACTDIF.NUMPROP=CPT.NUM AND FACTDIF.NUMTIERS=TIERS.NUM "
-                       "ORDER BY FACTDIF.DATE, FACTDIF.NUM",
-                       -1, &list, nullptr);
-    sqlite3_stmt* owners = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "SELECT NUM, CREDIT, DEBIT FROM CPT WHERE (INDIV IS NULL OR INDIV<>1) AND NUM IN (SELECT NUMPROP FROM FACTDIF)", -1,
-                       &owners, nullptr);
-    sqlite3_stmt* coOwners = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "SELECT INDIV.NUMPROP, CPT.CREDIT, CPT.DEBIT FROM CPT, INDIV, CPT AS P WHERE CPT.NUM=INDIV.NUMCPT "
-                       "AND P.NUM=INDIV.NUMPROP AND P.INDIV=1 AND INDIV.NUMPROP IN (SELECT NUMPROP FROM FACTDIF)",
-                       -1, &coOwners, nullptr);
+    sqlite3_stmt* list = kvbbench::PrepareRaw(
+        raw, "SELECT FACTDIF.NUM, FACTDIF.DATE, FACTDIF.PIECE, FACTDIF.MT, FACTDIF.LIB, FACTDIF.NUMPROP, CPT.CLASSE, CPT.NCPT, "
+             "CPT.LIB, CPT.AFF, TIERS.REF FROM FACTDIF, CPT, TIERS WHERE FACTDIF.NUMPROP=CPT.NUM AND FACTDIF.NUMTIERS=TIERS.NUM "
+             "ORDER BY FACTDIF.DATE, FACTDIF.NUM");
+    sqlite3_stmt* owners = kvbbench::PrepareRaw(
+        raw, "SELECT NUM, CREDIT, DEBIT FROM CPT WHERE (INDIV IS NULL OR INDIV<>1) AND NUM IN (SELECT NUMPROP FROM FACTDIF)");
+    sqlite3_stmt* coOwners = kvbbench::PrepareRaw(
+        raw, "SELECT INDIV.NUMPROP, CPT.CREDIT, CPT.DEBIT FROM CPT, INDIV, CPT AS P WHERE CPT.NUM=INDIV.NUMCPT "
+             "AND P.NUM=INDIV.NUMPROP AND P.INDIV=1 AND INDIV.NUMPROP IN (SELECT NUMPROP FROM FACTDIF)");
     for (auto _ : state) {
         QHash<int, double> balances;
         while (sqlite3_step(owners) == SQLITE_ROW)
@@ -128,13 +122,11 @@ void BM_ScheduleRows_Raw(benchmark::State& state)
 {
     Year();
     sqlite3* raw = Raw();
-    sqlite3_stmt* rows = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "SELECT FACTDIF.DATE, FACTDIF.LIB, FACTDIF.MT, TIERS.REF, CPT.NCPT, CPT.AFF, CPT.LIB, L.LIB, APPELS.MT "
-                       "FROM FACTDIF INNER JOIN TIERS ON TIERS.NUM=FACTDIF.NUMTIERS INNER JOIN CPT ON CPT.NUM=FACTDIF.NUMPROP "
-                       "LEFT JOIN BAIL ON BAIL.NUM=FACTDIF.NUMBAIL LEFT JOIN CPT AS L ON L.NUM=BAIL.NUMLOC "
-                       "LEFT JOIN APPELS ON APPELS.NUM=FACTDIF.NUMAPPELS ORDER BY TIERS.REF, FACTDIF.DATE",
-                       -1, &rows, nullptr);
+    sqlite3_stmt* rows = kvbbench::PrepareRaw(
+        raw, "SELECT FACTDIF.DATE, FACTDIF.LIB, FACTDIF.MT, TIERS.REF, CPT.NCPT, CPT.AFF, CPT.LIB, L.LIB, APPELS.MT "
+             "FROM FACTDIF INNER JOIN TIERS ON TIERS.NUM=FACTDIF.NUMTIERS INNER JOIN CPT ON CPT.NUM=FACTDIF.NUMPROP "
+             "LEFT JOIN BAIL ON BAIL.NUM=FACTDIF.NUMBAIL LEFT JOIN CPT AS L ON L.NUM=BAIL.NUMLOC "
+             "LEFT JOIN APPELS ON APPELS.NUM=FACTDIF.NUMAPPELS ORDER BY TIERS.REF, FACTDIF.DATE");
     for (auto _ : state) {
         int count = 0;
         while (sqlite3_step(rows) == SQLITE_ROW) {

@@ -64,11 +64,8 @@ void BM_ReminderTick_Raw(benchmark::State& state)
 {
     OpenYear();
     sqlite3* raw = kvbbench::OpenRaw(YearPath());
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "SELECT COUNT(*), SUM(COALESCE(DTALERTE, DTECH) <= ?) FROM TACHES "
-                       "WHERE RESP = ? AND (CLO = 0 OR CLO IS NULL)",
-                       -1, &statement, nullptr);
+    sqlite3_stmt* statement = kvbbench::PrepareRaw(raw, "SELECT COUNT(*), SUM(COALESCE(DTALERTE, DTECH) <= ?) FROM TACHES "
+                                                        "WHERE RESP = ? AND (CLO = 0 OR CLO IS NULL)");
     const QByteArray today = benchToday.toString(Qt::ISODate).toLatin1() + "T23:59:59";
     for (auto _ : state) {
         sqlite3_bind_text(statement, 1, today.constData(), -1, SQLITE_STATIC);

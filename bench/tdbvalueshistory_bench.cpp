@@ -68,17 +68,13 @@ struct RawAccount {
 void BM_TdbHistory_Raw(benchmark::State& state)
 {
     sqlite3* raw = kvbbench::OpenRaw(YearPath());
-    sqlite3_stmt* days = nullptr;
-    sqlite3_stmt* accounts = nullptr;
-    sqlite3_stmt* after = nullptr;
-    sqlite3_stmt* between = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT DISTINCT DATE FROM ECR WHERE DATE>=? AND LIBELLE NOT LIKE '%CENTRALISATION%' ORDER BY DATE", -1,
-                       &days, nullptr);
+    sqlite3_stmt* days = kvbbench::PrepareRaw(
+        raw, "SELECT DISTINCT DATE FROM ECR WHERE DATE>=? AND LIBELLE NOT LIKE '%CENTRALISATION%' ORDER BY DATE");
     sqlite3_bind_text(days, 1, "2024-04-24", -1, SQLITE_STATIC);
-    sqlite3_prepare_v2(raw, "SELECT NUM, DEBIT, CREDIT FROM CPT WHERE substr(CLASSE,1,4)='4110' AND TYPE<>1 ORDER BY CLASSE, NCPT",
-                       -1, &accounts, nullptr);
-    sqlite3_prepare_v2(raw, (std::string(kRawSums) + " GROUP BY NUMCPT").c_str(), -1, &after, nullptr);
-    sqlite3_prepare_v2(raw, (std::string(kRawSums) + " AND DATE<=?2 GROUP BY NUMCPT").c_str(), -1, &between, nullptr);
+    sqlite3_stmt* accounts = kvbbench::PrepareRaw(
+        raw, "SELECT NUM, DEBIT, CREDIT FROM CPT WHERE substr(CLASSE,1,4)='4110' AND TYPE<>1 ORDER BY CLASSE, NCPT");
+    sqlite3_stmt* after = kvbbench::PrepareRaw(raw, (std::string(kRawSums) + " GROUP BY NUMCPT").c_str());
+    sqlite3_stmt* between = kvbbench::PrepareRaw(raw, (std::string(kRawSums) + " AND DATE<=?2 GROUP BY NUMCPT").c_str());
     for (auto _ : state) {
         double total = 0;
         QList<QByteArray> dates;

@@ -48,12 +48,10 @@ const kvbbench::LinesYear& Year()
         const kvbbench::LinesYear made = kvbbench::MakeLinesYear(1000, 10, 300, false);
         sqlite3* raw = kvbbench::OpenRaw(made.path);
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "INSERT INTO VRTVALID (NOEDI, NOECR, NUMCPT, NUMJL, MT, TOT, ETAT, ISUPPOSEOK, PIECE, INDICE, MULTI, BENEF, "
-                           "DATE, DATECREA, DTCREA, CDBQ, CDGUI, COMPTE, CLE, FORMAT, LIB, AOTXT) "
-                           "VALUES (?, ?, ?, 12, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, '30002', '00550', '0000157841Z', '25', 0, 'VIREMENT', ?)",
-                           -1, &insert, nullptr);
+        sqlite3_stmt* insert = kvbbench::PrepareRaw(
+            raw, "INSERT INTO VRTVALID (NOEDI, NOECR, NUMCPT, NUMJL, MT, TOT, ETAT, ISUPPOSEOK, PIECE, INDICE, MULTI, BENEF, "
+                 "DATE, DATECREA, DTCREA, CDBQ, CDGUI, COMPTE, CLE, FORMAT, LIB, AOTXT) "
+                 "VALUES (?, ?, ?, 12, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, '30002', '00550', '0000157841Z', '25', 0, 'VIREMENT', ?)");
         const QByteArray notice = NoticeText().toUtf8();
         const char* names[] = {"MARTIN", "DURAND", "DUPONT", "LEROY", "MOREAU", "SIMON", "LAURENT", "MICHEL"};
         for (int i = 0; i < kTransfers + kBeneficiaries; ++i) {
@@ -112,9 +110,8 @@ kvb::HistoryCriteria SearchCriteria()
 // The layer's own statements, as it hands them to SQLite, with the same values bound.
 sqlite3_stmt* PrepareSearch(sqlite3* raw, const QString& jet)
 {
-    sqlite3_stmt* statement = nullptr;
     const QByteArray sql = platform::db::TranslateJetSql(jet).sql.toUtf8();
-    sqlite3_prepare_v2(raw, sql.constData(), -1, &statement, nullptr);
+    sqlite3_stmt* statement = kvbbench::PrepareRaw(raw, sql.constData());
     sqlite3_bind_text(statement, 1, "*MARTIN*", -1, SQLITE_STATIC);
     sqlite3_bind_text(statement, 2, "2024-01-01", -1, SQLITE_STATIC);
     return statement;
@@ -165,10 +162,10 @@ class NoticeReads {
 public:
     NoticeReads() : raw_(kvbbench::OpenRaw(Year().path))
     {
-        sqlite3_prepare_v2(raw_, "SELECT * FROM VRTVALID WHERE NOEDI=999999 AND INDICE=1", -1, &head_, nullptr);
-        sqlite3_prepare_v2(raw_, "SELECT * FROM VRTVALID WHERE PIECE='E0999999' ORDER BY NUM", -1, &rows_, nullptr);
-        sqlite3_prepare_v2(raw_, "SELECT * FROM CPT WHERE NUM=?", -1, &account_, nullptr);
-        sqlite3_prepare_v2(raw_, "SELECT * FROM CPT WHERE JL='12'", -1, &journal_, nullptr);
+        head_ = kvbbench::PrepareRaw(raw_, "SELECT * FROM VRTVALID WHERE NOEDI=999999 AND INDICE=1");
+        rows_ = kvbbench::PrepareRaw(raw_, "SELECT * FROM VRTVALID WHERE PIECE='E0999999' ORDER BY NUM");
+        account_ = kvbbench::PrepareRaw(raw_, "SELECT * FROM CPT WHERE NUM=?");
+        journal_ = kvbbench::PrepareRaw(raw_, "SELECT * FROM CPT WHERE JL='12'");
     }
     ~NoticeReads()
     {

@@ -252,7 +252,7 @@ void BM_TransferPosting_Raw(benchmark::State& state)
         sqlite3_stmt* bic = nullptr;
         for (const char* table : {"CPT", "INTERV", "TIERS"}) {
             const QByteArray sql = QByteArray("UPDATE ") + table + " SET BQ_BIC='CRLYFRPP' WHERE BQ_IBAN=? OR BQ_IBAN=?";
-            sqlite3_prepare_v2(raw, sql.constData(), -1, &bic, nullptr);
+            bic = kvbbench::PrepareRaw(raw, sql.constData());
             for (int i = 1; i <= kBeneficiaries; ++i) {
                 const QByteArray iban = Iban(i);
                 sqlite3_bind_text(bic, 1, iban.constData(), -1, SQLITE_TRANSIENT);

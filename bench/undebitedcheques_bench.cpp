@@ -47,15 +47,11 @@ QString MakeYear(const QString& name, int lines, bool log)
 
     sqlite3* raw = kvbbench::OpenRaw(file);
     sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, REFSAISIE, CENTRALISE, "
-                       "CREDIT_CPT, DEBIT_CPT, DTPT1, DEV) VALUES (0, ?, ?, ?, ?, ?, '', 0, 'REGLEMENT', ?, '', 0, 0, 0, ?, 0)",
-                       -1, &insert, nullptr);
-    sqlite3_stmt* logged = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "INSERT INTO LCRI (ETAT, NUMECR, NOECR, DATE, PIECE, TOTAL, NUMJL, ADR1) VALUES (?, ?, ?, ?, ?, ?, 12, 'M. DUPONT')",
-                       -1, &logged, nullptr);
+    sqlite3_stmt* insert = kvbbench::PrepareRaw(
+        raw, "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, REFSAISIE, CENTRALISE, "
+             "CREDIT_CPT, DEBIT_CPT, DTPT1, DEV) VALUES (0, ?, ?, ?, ?, ?, '', 0, 'REGLEMENT', ?, '', 0, 0, 0, ?, 0)");
+    sqlite3_stmt* logged = kvbbench::PrepareRaw(
+        raw, "INSERT INTO LCRI (ETAT, NUMECR, NOECR, DATE, PIECE, TOTAL, NUMJL, ADR1) VALUES (?, ?, ?, ?, ?, ?, 12, 'M. DUPONT')");
     for (int i = 0; i < lines; ++i) {
         const int entry = i / 2 + 2;
         const bool onBank = i % 4 == 0;
@@ -109,8 +105,7 @@ int ReadAll(sqlite3* raw, std::initializer_list<const char*> reads)
 {
     int first = -1;
     for (const char* sql : reads) {
-        sqlite3_stmt* select = nullptr;
-        sqlite3_prepare_v2(raw, sql, -1, &select, nullptr);
+        sqlite3_stmt* select = kvbbench::PrepareRaw(raw, sql);
         int rows = 0;
         while (sqlite3_step(select) == SQLITE_ROW) {
             for (int column = 0; column < sqlite3_column_count(select); ++column)

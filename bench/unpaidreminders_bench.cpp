@@ -110,8 +110,7 @@ void BM_Unpaid_Raw(benchmark::State& state)
                                 "SELECT BAIL.NUM, BAIL.NOBAIL, BAIL.NUMLOC, BAIL.NIVEAURELANCE, BAIL.DTAPPEL, BAIL.EXIGIBLE, BAIL.TERME, "
                                 "BAIL.PERIODICITE, BAIL.LOYER, BAIL.PARTCAF, CPT.LIB, CPT.DEBIT, CPT.CREDIT, CPT.PROP_MODE FROM BAIL, CPT "
                                 "WHERE BAIL.NEPASRELANCER=0 AND NUMLOC=CPT.NUM ORDER BY LIB"}) {
-            sqlite3_stmt* all = nullptr;
-            sqlite3_prepare_v2(raw, sql, -1, &all, nullptr);
+            sqlite3_stmt* all = kvbbench::PrepareRaw(raw, sql);
             sink += kvbbench::ReadRaw(all);
             sqlite3_finalize(all);
         }

@@ -86,8 +86,8 @@ void Exec(sqlite3* raw, const char* sql)
 
 sqlite3_stmt* Prepare(sqlite3* raw, const char* sql)
 {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(raw, sql, -1, &statement, nullptr) != SQLITE_OK)
+    sqlite3_stmt* statement = kvbbench::PrepareRaw(raw, sql);
+    if (!statement)
         std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(raw));
     return statement;
 }

@@ -72,8 +72,7 @@ void BM_JournalSearch_Raw(benchmark::State& state)
     OpenYear();
     sqlite3* raw = kvbbench::OpenRaw(YearPath());
     for (auto _ : state) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(raw, "SELECT * FROM USERHISTO WHERE NUM>0 ORDER BY DATE DESC, NUM ASC", -1, &statement, nullptr);
+        sqlite3_stmt* statement = kvbbench::PrepareRaw(raw, "SELECT * FROM USERHISTO WHERE NUM>0 ORDER BY DATE DESC, NUM ASC");
         qsizetype bytes = 0;
         while (sqlite3_step(statement) == SQLITE_ROW) {
             for (int column = 0; column < sqlite3_column_count(statement); ++column)
@@ -108,8 +107,7 @@ void BM_AuditCount_Raw(benchmark::State& state)
     for (auto _ : state) {
         qint64 total = 0;
         for (int code : {1, 2, 3, 4, 5, 6, 7, 15, 16, 17, 20}) {
-            sqlite3_stmt* statement = nullptr;
-            sqlite3_prepare_v2(raw, "SELECT COUNT(*) FROM MODIFPARAM WHERE TYPEMODIF=?", -1, &statement, nullptr);
+            sqlite3_stmt* statement = kvbbench::PrepareRaw(raw, "SELECT COUNT(*) FROM MODIFPARAM WHERE TYPEMODIF=?");
             sqlite3_bind_int(statement, 1, code);
             if (sqlite3_step(statement) == SQLITE_ROW)
                 total += sqlite3_column_int64(statement, 0);

@@ -38,17 +38,13 @@ const QString& YearPath()
 
         sqlite3* raw = kvbbench::OpenRaw(made);
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* transfer = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "INSERT INTO VIREMENTS (NOECR, NOEDI, NUMCPT, NUMJL, MT, TOT, ETAT, AVANCE, PIECE, TYPEKVB, NUM4119, INDICE, ITOT, "
-                           "RESPONSABLE, REFNOT, LIB, BENEF, URGENT, DTCREA) VALUES (?, ?, ?, 12, ?, 150, 0, 2, 'E', 0, 0, ?, 1, 'AB', 'N1', "
-                           "'VIREMENT', 'DUPONT', 0, '2024-12-31')",
-                           -1, &transfer, nullptr);
-        sqlite3_stmt* line = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, REFSAISIE, CENTRALISE) "
-                           "VALUES (2, ?, ?, 12, '2024-12-31', 'E', '', 0, 'VIREMENT', ?, '', 0)",
-                           -1, &line, nullptr);
+        sqlite3_stmt* transfer = kvbbench::PrepareRaw(
+            raw, "INSERT INTO VIREMENTS (NOECR, NOEDI, NUMCPT, NUMJL, MT, TOT, ETAT, AVANCE, PIECE, TYPEKVB, NUM4119, INDICE, ITOT, "
+                 "RESPONSABLE, REFNOT, LIB, BENEF, URGENT, DTCREA) VALUES (?, ?, ?, 12, ?, 150, 0, 2, 'E', 0, 0, ?, 1, 'AB', 'N1', "
+                 "'VIREMENT', 'DUPONT', 0, '2024-12-31')");
+        sqlite3_stmt* line = kvbbench::PrepareRaw(
+            raw, "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, REFSAISIE, CENTRALISE) "
+                 "VALUES (2, ?, ?, 12, '2024-12-31', 'E', '', 0, 'VIREMENT', ?, '', 0)");
         for (int r = 1; r <= kRequests; ++r) {
             for (int indice = 1; indice <= 2; ++indice) {
                 const double mt = indice == 1 ? 100 : 50;
@@ -66,9 +62,8 @@ const QString& YearPath()
                 sqlite3_reset(line);
             }
         }
-        sqlite3_stmt* archived = nullptr;
-        sqlite3_prepare_v2(raw, "INSERT INTO VRTVALID (NOEDI, NOECR, ETAT, PIECE, [DATE], MT) VALUES (?, ?, 1, ?, '2024-06-01', 10)", -1,
-                           &archived, nullptr);
+        sqlite3_stmt* archived = kvbbench::PrepareRaw(
+            raw, "INSERT INTO VRTVALID (NOEDI, NOECR, ETAT, PIECE, [DATE], MT) VALUES (?, ?, 1, ?, '2024-06-01', 10)");
         for (int a = 1; a <= kArchived; ++a) {
             const QByteArray piece = QStringLiteral("E%1").arg(a, 7, 10, QLatin1Char('0')).toLatin1();
             sqlite3_bind_int(archived, 1, 100000 + a);
@@ -131,8 +126,7 @@ void BM_Opening_Raw(benchmark::State& state)
     };
     std::vector<sqlite3_stmt*> statements;
     for (const char* sql : scans) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(raw, sql, -1, &statement, nullptr);
+        sqlite3_stmt* statement = kvbbench::PrepareRaw(raw, sql);
         statements.push_back(statement);
     }
     for (auto _ : state) {

@@ -44,10 +44,8 @@ void BM_VatBalance_Layer(benchmark::State& state)
 void BM_VatBalance_Raw(benchmark::State& state)
 {
     sqlite3* raw = kvbbench::OpenRaw(Year().path);
-    sqlite3_stmt* balance = nullptr;
-    sqlite3_stmt* later = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT CREDIT - DEBIT FROM CPT WHERE NUM=?", -1, &balance, nullptr);
-    sqlite3_prepare_v2(raw, "SELECT SUM(MT) FROM ECR WHERE NUMCPT=? AND DATE>?", -1, &later, nullptr);
+    sqlite3_stmt* balance = kvbbench::PrepareRaw(raw, "SELECT CREDIT - DEBIT FROM CPT WHERE NUM=?");
+    sqlite3_stmt* later = kvbbench::PrepareRaw(raw, "SELECT SUM(MT) FROM ECR WHERE NUMCPT=? AND DATE>?");
     double total = 0;
     for (auto _ : state) {
         for (int month = 1; month <= 12; ++month) {

@@ -57,11 +57,9 @@ const QString& YearPath()
         });
         sqlite3* raw = kvbbench::OpenRaw(made);
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, DEV, REFSAISIE, "
-                           "CENTRALISE, CREDIT_CPT, DEBIT_CPT) VALUES (0, ?, ?, 12, ?, '', '', 0, ?, ?, 0, '', 0, 0, 0)",
-                           -1, &insert, nullptr);
+        sqlite3_stmt* insert = kvbbench::PrepareRaw(
+            raw, "INSERT INTO ECR (AVANCE, NOECR, NUMCPT, NUMJRL, DATE, PIECE, CODELF, NUMLF, LIBELLE, MT, DEV, REFSAISIE, "
+                 "CENTRALISE, CREDIT_CPT, DEBIT_CPT) VALUES (0, ?, ?, 12, ?, '', '', 0, ?, ?, 0, '', 0, 0, 0)");
         const char* const deductibleLabels[] = {"TVA20,00*100,00", "TVA 20,00*100,00", "TVA5,50*100,00", "FRAIS DIVERS"};
         for (int i = 0; i < kYearLines; ++i) {
             const int noecr = i / 4 + 1;
@@ -170,19 +168,14 @@ void BM_VatAid_Raw(benchmark::State& state)
     };
     std::vector<sqlite3_stmt*> statements;
     for (const char* text : sql) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(raw, text, -1, &statement, nullptr);
+        sqlite3_stmt* statement = kvbbench::PrepareRaw(raw, text);
         statements.push_back(statement);
     }
-    sqlite3_stmt* revenueLines = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "SELECT NOECR, MT, PIECE FROM ECR JOIN CPT ON CPT.NUM=ECR.NUMCPT WHERE (AVANCE=0 OR AVANCE IS NULL) AND "
-                       "NCPT='70610000' AND DATE>=?1 AND DATE<=?2 ORDER BY ECR.NUM",
-                       -1, &revenueLines, nullptr);
-    sqlite3_stmt* reference = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT PIECE FROM ECR WHERE NOECR=?1 AND PIECE<>''", -1, &reference, nullptr);
-    sqlite3_stmt* entryRate = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT LIBELLE FROM ECR WHERE NOECR=?1 AND LIBELLE LIKE '%100,00%'", -1, &entryRate, nullptr);
+    sqlite3_stmt* revenueLines = kvbbench::PrepareRaw(
+        raw, "SELECT NOECR, MT, PIECE FROM ECR JOIN CPT ON CPT.NUM=ECR.NUMCPT WHERE (AVANCE=0 OR AVANCE IS NULL) AND "
+             "NCPT='70610000' AND DATE>=?1 AND DATE<=?2 ORDER BY ECR.NUM");
+    sqlite3_stmt* reference = kvbbench::PrepareRaw(raw, "SELECT PIECE FROM ECR WHERE NOECR=?1 AND PIECE<>''");
+    sqlite3_stmt* entryRate = kvbbench::PrepareRaw(raw, "SELECT LIBELLE FROM ECR WHERE NOECR=?1 AND LIBELLE LIKE '%100,00%'");
     for (auto _ : state) {
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
         for (sqlite3_stmt* statement : statements) {

@@ -147,8 +147,7 @@ QString MakeYear(const QString& name, int lines)
 int ClientNumber(const QString& path, const char* ncpt)
 {
     sqlite3* raw = OpenRaw(path);
-    sqlite3_stmt* read = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT NUM FROM CPT WHERE NCPT = ?", -1, &read, nullptr);
+    sqlite3_stmt* read = kvbbench::PrepareRaw(raw, "SELECT NUM FROM CPT WHERE NCPT = ?");
     sqlite3_bind_text(read, 1, ncpt, -1, SQLITE_STATIC);
     const int num = sqlite3_step(read) == SQLITE_ROW ? sqlite3_column_int(read, 0) : 0;
     sqlite3_finalize(read);
@@ -251,13 +250,9 @@ void BM_PostSeek_Layer(benchmark::State& state)
 void BM_PostFind_Raw(benchmark::State& state)
 {
     sqlite3* raw = OpenRaw(YearCopy("POST.MDB"));
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(raw,
-                       "INSERT INTO ECR (NOECR, \"DATE\", NUMJRL, NUMCPT, MT, LIBELLE, AVANCE, CENTRALISE) "
-                       "VALUES (?, ?, ?, ?, ?, ?, 0, 0)",
-                       -1, &insert, nullptr);
-    sqlite3_stmt* read = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT * FROM ECR WHERE NUM = ?", -1, &read, nullptr);
+    sqlite3_stmt* insert = kvbbench::PrepareRaw(raw, "INSERT INTO ECR (NOECR, \"DATE\", NUMJRL, NUMCPT, MT, LIBELLE, AVANCE, CENTRALISE) "
+                                                     "VALUES (?, ?, ?, ?, ?, ?, 0, 0)");
+    sqlite3_stmt* read = kvbbench::PrepareRaw(raw, "SELECT * FROM ECR WHERE NUM = ?");
     int entry = yearLines;
     for (auto _ : state) {
         double total = 0;
@@ -366,8 +361,7 @@ void BM_FirstSeek_Raw(benchmark::State& state)
 {
     sqlite3* raw = OpenRaw(YearPath());
     for (auto _ : state) {
-        sqlite3_stmt* read = nullptr;
-        sqlite3_prepare_v2(raw, "SELECT * FROM ECR WHERE NUM = ?", -1, &read, nullptr);
+        sqlite3_stmt* read = kvbbench::PrepareRaw(raw, "SELECT * FROM ECR WHERE NUM = ?");
         sqlite3_bind_int(read, 1, yearLines - 1);
         if (sqlite3_step(read) == SQLITE_ROW)
             benchmark::DoNotOptimize(sqlite3_column_double(read, 7));
@@ -400,10 +394,8 @@ void BM_Account_Raw(benchmark::State& state)
     for (auto _ : state) {
         double total = 0;
         qsizetype rows = 0;
-        sqlite3_stmt* read = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "SELECT MT, NOECR, NUMJRL, \"DATE\", LIBELLE FROM ECR WHERE NUMCPT = ? ORDER BY \"DATE\", NUM",
-                           -1, &read, nullptr);
+        sqlite3_stmt* read = kvbbench::PrepareRaw(
+            raw, "SELECT MT, NOECR, NUMJRL, \"DATE\", LIBELLE FROM ECR WHERE NUMCPT = ? ORDER BY \"DATE\", NUM");
         sqlite3_bind_int(read, 1, bigAccount);
         while (sqlite3_step(read) == SQLITE_ROW) {
             total += sqlite3_column_double(read, 0) + sqlite3_column_int(read, 1) + sqlite3_column_int(read, 2);
@@ -453,8 +445,7 @@ void BM_RebuildSoldes_Raw(benchmark::State& state)
     for (auto _ : state) {
         double total = 0;
         for (const char* sql : sums) {
-            sqlite3_stmt* statement = nullptr;
-            sqlite3_prepare_v2(raw, sql, -1, &statement, nullptr);
+            sqlite3_stmt* statement = kvbbench::PrepareRaw(raw, sql);
             while (sqlite3_step(statement) == SQLITE_ROW)
                 total += sqlite3_column_double(statement, 1) + sqlite3_column_double(statement, 2);
             sqlite3_finalize(statement);
@@ -576,8 +567,7 @@ void BM_Diagnostic_Raw(benchmark::State& state)
     for (auto _ : state) {
         double total = 0;
         for (const char* sql : queries) {
-            sqlite3_stmt* statement = nullptr;
-            sqlite3_prepare_v2(raw, sql, -1, &statement, nullptr);
+            sqlite3_stmt* statement = kvbbench::PrepareRaw(raw, sql);
             while (sqlite3_step(statement) == SQLITE_ROW)
                 total += sqlite3_column_double(statement, 1);
             sqlite3_finalize(statement);
@@ -651,8 +641,7 @@ void BM_SideDatabases_Raw(benchmark::State& state)
             state.ResumeTiming();
             const std::vector<QStringList> rows = ResourceRows(side.resource);
             sqlite3* raw = OpenRaw(side.path);
-            sqlite3_stmt* insert = nullptr;
-            sqlite3_prepare_v2(raw, side.insert, -1, &insert, nullptr);
+            sqlite3_stmt* insert = kvbbench::PrepareRaw(raw, side.insert);
             sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
             for (const QStringList& row : rows) {
                 for (int i = 0; i < row.size(); ++i) {

@@ -18,9 +18,9 @@
 
 namespace kvb::declarations {
 
-namespace {
-
-const QString vatcollectedPosted = QStringLiteral("(AVANCE=0 OR AVANCE IS NULL)");
+// Named rather than anonymous: CollectedVat, which the run befriends and so has external linkage,
+// keeps a list of them.
+namespace collectedvat {
 
 // Debit (negative) and credit sums of one rate text.
 struct RateSums {
@@ -28,6 +28,14 @@ struct RateSums {
     double debit = 0;
     double credit = 0;
 };
+
+} // namespace collectedvat
+
+using collectedvat::RateSums;
+
+namespace {
+
+const QString vatcollectedPosted = QStringLiteral("(AVANCE=0 OR AVANCE IS NULL)");
 
 RateSums& rateSumsOf(QList<RateSums>& list, const QString& rate)
 {

@@ -24,9 +24,9 @@ QString ChartPicturePath()
     return QDir(platform::ProgramFolders::temp()).filePath(QStringLiteral("TMP.BMP"));
 }
 
-void InstallPieChartDrawer(PieChartDrawer drawer)
+PieChartDrawer InstallPieChartDrawer(PieChartDrawer drawer)
 {
-    piechartDrawer() = std::move(drawer);
+    return std::exchange(piechartDrawer(), std::move(drawer));
 }
 
 QSize DrawPieChart(const QString& values, const QString& title, const QString& groupLabel)

@@ -16,8 +16,8 @@ using PieChartDrawer = std::function<QSize(const QString& values, const QString&
 // Where the charts leave their picture: "TMP.BMP" of the temporary folder.
 QString ChartPicturePath();
 
-// An empty drawer uninstalls.
-void InstallPieChartDrawer(PieChartDrawer drawer);
+// An empty drawer uninstalls. Returns the drawer it replaces, for a caller that puts it back.
+PieChartDrawer InstallPieChartDrawer(PieChartDrawer drawer);
 
 // Draws through the installed drawer; error 5 without one, rather than a chart left out unseen.
 QSize DrawPieChart(const QString& values, const QString& title, const QString& groupLabel);

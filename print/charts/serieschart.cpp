@@ -26,9 +26,9 @@ void seriesDraw(ChartKind kind, const QString& values, qint32& width, qint32& he
 
 } // namespace
 
-void InstallSeriesChartDrawer(SeriesChartDrawer drawer)
+SeriesChartDrawer InstallSeriesChartDrawer(SeriesChartDrawer drawer)
 {
-    seriesDrawer() = std::move(drawer);
+    return std::exchange(seriesDrawer(), std::move(drawer));
 }
 
 void DrawBarChart(const QString& values, qint32& width, qint32& height, int chartIndex)

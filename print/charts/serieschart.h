@@ -14,8 +14,8 @@ namespace kvb {
 // chart's size in page units.
 using SeriesChartDrawer = std::function<QSize(ChartKind kind, const QString& values, QSize size, int chartIndex)>;
 
-// An empty drawer uninstalls.
-void InstallSeriesChartDrawer(SeriesChartDrawer drawer);
+// An empty drawer uninstalls. Returns the drawer it replaces, for a caller that puts it back.
+SeriesChartDrawer InstallSeriesChartDrawer(SeriesChartDrawer drawer);
 
 // values: series "<name>=" followed by items "<label>=<amount>" joined by the character of code 1,
 // the series joined by TAB. width and height: 0 keeps the chart's designed size; both come back as

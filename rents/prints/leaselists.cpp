@@ -15,12 +15,9 @@
 #include "print/output/printdialog.h"
 #include "rents/data/lotutilities.h"
 #include "rents/engine/callamounts.h"
-#include "rents/engine/callpayments.h"
 #include "rents/prints/rentprintrows.h"
 
 #include <QHash>
-
-#include <optional>
 
 namespace kvb {
 
@@ -100,40 +97,10 @@ QHash<qint32, QString> leaselistLotTypes()
     return types;
 }
 
-// Which of the query's leases a list prints, and what each owes on the due items: TOTECH beyond
-// the tenant's balance, the receipts under cashing delay taken off it since TOTECH already counts them.
-class LeaseListFilter {
-public:
-    explicit LeaseListFilter(const LeaseListQuery& query)
-    {
-        if (query.owingOnly)
-            due_.emplace(MainDb());
-    }
-
-    bool Shown(const Recordset& rs) const { return !due_ || Owed(rs) > 0; }
-
-    double Owed(const Recordset& rs) const
-    {
-        return due_ ? due_->Of(qint32(RowNumber(rs, "NUMLOC")), RowNumber(rs, "TOTECH"), RowNumber(rs, "CREDIT"), RowNumber(rs, "DEBIT"))
-                    : 0.0;
-    }
-
-    // Whether some lease of the query is printed, read from where the recordset stands.
-    bool AnyShown(Recordset& rs) const
-    {
-        for (; !rs.Eof(); rs.MoveNext())
-            if (Shown(rs))
-                return true;
-        return false;
-    }
-
-private:
-    std::optional<DueBeyondBalance> due_;
-};
-
 class LeaseListPrinter {
 public:
-    LeaseListPrinter(const LeaseListQuery& query, const LeaseListLayout& layout) : query_(query), layout_(layout), filter_(query)
+    LeaseListPrinter(const LeaseListQuery& query, const LeaseListLayout& layout, const LeaseListFilter& filter)
+        : query_(query), layout_(layout), filter_(filter)
     {
         parties_ = leaselistParties(layout.rent ? QStringLiteral("BAIL") : QStringLiteral("BAILFERM"));
         if (layout.lotType)
@@ -233,7 +200,7 @@ private:
 
     LeaseListQuery query_;
     LeaseListLayout layout_;
-    LeaseListFilter filter_;
+    const LeaseListFilter& filter_;
     QHash<qint32, LeaseListParty> parties_;
     QHash<qint32, QString> lotTypes_;
     Span entry_{}, departure_{}, last_{};
@@ -260,6 +227,31 @@ QDate leaselistAskLimit()
 }
 
 } // namespace
+
+LeaseListFilter::LeaseListFilter(const LeaseListQuery& query)
+{
+    if (query.owingOnly)
+        due_.emplace(MainDb());
+}
+
+bool LeaseListFilter::Shown(const Recordset& rs) const
+{
+    return !due_ || Owed(rs) > 0;
+}
+
+double LeaseListFilter::Owed(const Recordset& rs) const
+{
+    return due_ ? due_->Of(qint32(RowNumber(rs, "NUMLOC")), RowNumber(rs, "TOTECH"), RowNumber(rs, "CREDIT"), RowNumber(rs, "DEBIT"))
+                : 0.0;
+}
+
+bool LeaseListFilter::AnyShown(Recordset& rs) const
+{
+    for (; !rs.Eof(); rs.MoveNext())
+        if (Shown(rs))
+            return true;
+    return false;
+}
 
 QDate DepositLimitOffered(const QDate& workDate)
 {
@@ -311,10 +303,10 @@ LeaseListQuery LeaseListFor(int kind, int list, bool taxedOnly, const QDate& lim
     return query;
 }
 
-bool DrawLeaseList(int kind, int list, const LeaseListQuery& query)
+bool DrawLeaseList(int kind, int list, const LeaseListQuery& query, const LeaseListFilter& filter)
 {
     Recordset rs = MainDb().OpenRecordset(query.sql, platform::db::dbOpenSnapshot);
-    const bool completed = LeaseListPrinter(query, leaselistLayout(kind, list)).run(rs);
+    const bool completed = LeaseListPrinter(query, leaselistLayout(kind, list), filter).run(rs);
     rs.Close();
     return completed;
 }
@@ -328,8 +320,9 @@ void PrintListeBaux(int kind, int list, bool taxedOnly)
             return;
     }
     const LeaseListQuery query = LeaseListFor(kind, list, taxedOnly, limit);
+    const LeaseListFilter filter(query);
     Recordset rs = MainDb().OpenRecordset(query.sql, platform::db::dbOpenSnapshot);
-    const bool empty = !LeaseListFilter(query).AnyShown(rs);
+    const bool empty = !filter.AnyShown(rs);
     rs.Close();
     if (empty) {
         platform::ui::MsgBox(QStringLiteral("Aucun bail ne correspond à ce(s) critère(s)"), platform::ui::vbInformation, query.title);
@@ -339,7 +332,7 @@ void PrintListeBaux(int kind, int list, bool taxedOnly)
     if (!ShowPrintDialog(query.title, answer))
         return;
     OpenPrintJob(query.title);
-    const bool completed = DrawLeaseList(kind, list, query);
+    const bool completed = DrawLeaseList(kind, list, query, filter);
     ClosePrintJob();
     if (ProgressWindow* progress = InstalledProgressWindow())
         progress->Unload();

@@ -3,8 +3,12 @@
 // owner with or without collection.
 #pragma once
 
+#include "rents/engine/callpayments.h"
+
 #include <QDate>
 #include <QString>
+
+#include <optional>
 
 namespace kvb {
 
@@ -27,8 +31,25 @@ QDate DepositLimitOffered(const QDate& workDate);
 // The deposit text, followed by " DISPO" when the owner's balance covers the deposit.
 QString DepositText(const QString& caution, double ownerBalance);
 
+// Which of the query's leases a list prints, and what each owes on the due items: TOTECH beyond
+// the tenant's balance, the receipts under cashing delay taken off it since TOTECH already counts them.
+// Those receipts are read once, when the filter is made, for the check that something matches and
+// for the pages alike.
+class LeaseListFilter {
+public:
+    explicit LeaseListFilter(const LeaseListQuery& query);
+
+    bool Shown(const platform::db::Recordset& rs) const;
+    double Owed(const platform::db::Recordset& rs) const;
+    // Whether some lease of the query is printed, read from where the recordset stands.
+    bool AnyShown(platform::db::Recordset& rs) const;
+
+private:
+    std::optional<DueBeyondBalance> due_;
+};
+
 // The list's pages written into the open job, with the progress window; false when stopped.
-bool DrawLeaseList(int kind, int list, const LeaseListQuery& query);
+bool DrawLeaseList(int kind, int list, const LeaseListQuery& query, const LeaseListFilter& filter);
 
 // PrintListeBaux: the list after the print dialog (the deposit list asks its limit date first);
 // "Aucun bail ne correspond à ce(s) critère(s)" when nothing matches; a stopped run is not output.

@@ -116,14 +116,14 @@ protected:
         kvb::WritePref(kvb::Pref::DateComptable, "15/05/2024");
         kvbtest::StartPrintEngine(path(QStringLiteral("work")));
         kvb::InstallReportLastEntryNo([](const QString&, platform::db::Database) { return qint32(1); });
-        kvb::InstallSeriesChartDrawer([this](kvb::ChartKind, const QString& values, QSize size, int) {
+        previousDrawer = kvb::InstallSeriesChartDrawer([this](kvb::ChartKind, const QString& values, QSize size, int) {
             charts << values;
             return size;
         });
     }
     void TearDown() override
     {
-        kvb::InstallSeriesChartDrawer(nullptr);
+        kvb::InstallSeriesChartDrawer(std::move(previousDrawer)); // the print windows' of the whole run
         kvb::InstallReportLastEntryNo(nullptr);
         kvbtest::StopPrintEngine();
         AccountsDbTest::TearDown();
@@ -155,6 +155,7 @@ protected:
     }
 
     QStringList charts;
+    kvb::SeriesChartDrawer previousDrawer;
 };
 
 TEST_F(TdbFollowUpPrint, ADailyChartPerMonthWithValuesAndTheOtherMonthsOnANoValuePage)

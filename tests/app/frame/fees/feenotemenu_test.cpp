@@ -1248,8 +1248,6 @@ TEST_F(FeeNoteMenu, ProjetListsTheProjectsAndTaxesTheOneSelected)
     list->Unload();
 }
 
-} // namespace
-
 TEST_F(FeeNoteMenu, TheArticleTypedInTarifIsSearchedAndShownBehindItsMarker)
 {
     // The office's template under the later tariffs: a fixed emolument whose article is typed.
@@ -1360,3 +1358,5 @@ TEST_F(FeeNoteMenu, TheWindowReachesTheBottomOfTheAreaAndWidensForTheAccountTab)
     dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
     closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
 }
+
+} // namespace

@@ -5,7 +5,6 @@
 #include "fees/print/templates/projectestimate.h"
 #include "print/charts/piechart.h"
 #include "print/ui/dialog/printdialogwindow.h"
-#include "print/ui/printwindows.h"
 #include "tests/fees/print/feedocumentfixture.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/support/whenshownmodal.h"
@@ -307,7 +306,7 @@ TEST_F(ProjectEstimateTest, NotesUnderTheTableOrOnTheirOwnPage)
 TEST_F(ProjectEstimateTest, ChartPageMergesCappedEmoluments)
 {
     QString values;
-    kvb::InstallPieChartDrawer([&](const QString& items, const QString&, const QString&) {
+    kvb::PieChartDrawer previous = kvb::InstallPieChartDrawer([&](const QString& items, const QString&, const QString&) {
         values = items;
         QFile picture(kvb::ChartPicturePath());
         EXPECT_TRUE(picture.open(QIODevice::WriteOnly));
@@ -320,7 +319,7 @@ TEST_F(ProjectEstimateTest, ChartPageMergesCappedEmoluments)
     Add({"70610000", 3, "Acte", "1", "", "", "200", "200,00"});
     Add({"70620000", 3, "Ecrêtement", "1", "", "", "", "-100,00"});
     const QStringList texts = Draw({.chart = true});
-    kvb::InstallPrintWindows();
+    kvb::InstallPieChartDrawer(std::move(previous)); // the program's, which the next cases draw with
     EXPECT_EQ(values, QStringLiteral("VERSE AU TRESOR=100,00\x01" "DEBOURS=10,00\x01ÉMOL. PROP. ECRÊTÉS ET ÉMOL. FIXES=150,00"));
     const QStringList chart = texts.mid(texts.indexOf(QStringLiteral("page 2")));
     EXPECT_EQ(At(chart, 30, 300), QStringList{"VENTILATION DES FRAIS"});

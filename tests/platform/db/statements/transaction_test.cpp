@@ -155,8 +155,6 @@ TEST_F(TransactionTest, CountersGivenInATransactionAreKeptAfterRollbackAndFollow
     EXPECT_EQ(add(), 1101);
 }
 
-} // namespace
-
 // The disk fills in the middle of a posting of two levels, and the engine rolls the whole
 // transaction back itself: the posting reads "Espace disque insuffisant", a commit tried past it
 // fails the same way, the caller's rollbacks of both levels go through without another error,
@@ -208,3 +206,5 @@ TEST_F(TransactionTest, AFullDiskIsToldAsItHappenedAndTheNextPostingIsWrittenOnc
     Database reopened = Database::Open(Path("KVB.MDB"));
     EXPECT_EQ(Count(reopened), 501);
 }
+
+} // namespace

@@ -36,11 +36,11 @@ protected:
         kvbtest::StartPrintEngine(path(QStringLiteral("work")));
         previous = &kvb::InstalledOutputWindows();
         kvb::InstallOutputWindows(&output);
-        kvb::InstallSeriesChartDrawer([](kvb::ChartKind, const QString&, QSize size, int) { return size; });
+        previousDrawer = kvb::InstallSeriesChartDrawer([](kvb::ChartKind, const QString&, QSize size, int) { return size; });
     }
     void TearDown() override
     {
-        kvb::InstallSeriesChartDrawer(nullptr);
+        kvb::InstallSeriesChartDrawer(std::move(previousDrawer));
         kvb::InstallOutputWindows(previous); // the print windows the whole run installed
         kvbtest::StopPrintEngine();
         TaskDbTest::TearDown();
@@ -48,6 +48,7 @@ protected:
 
     kvbtest::PdfOutput output;
     kvb::OutputWindows* previous = nullptr;
+    kvb::SeriesChartDrawer previousDrawer;
 };
 
 TEST_F(SecondTimeWindow, OpensWithTheStartDateTheLastLoadedDateAndItsDefaults)
