@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace kvb {
 
 namespace {
@@ -22,7 +24,7 @@ int rtfmSkipLineEnds(const QString& text, int at)
 qsizetype rtfmFindGroup(QStringView text, QStringView needle, qsizetype from = 0)
 {
     for (qsizetype at = text.indexOf(u'{', from); at >= 0; at = text.indexOf(u'{', at + 1)) {
-        if (text.mid(at).startsWith(needle))
+        if (text.size() - at >= needle.size() && std::equal(needle.begin() + 1, needle.end(), text.begin() + at + 1))
             return at;
     }
     return -1;
