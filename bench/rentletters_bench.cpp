@@ -132,25 +132,9 @@ void BM_Calls_Engine(benchmark::State& state)
     }
 }
 
-// The template's eleven fields, in the order PlainLetter takes their values.
+// The template's eleven fields.
 constexpr const char* kFields[] = {"ADR1",     "ADR2",     "ADR5",       "TITRE",     "BAIL-NOLOT",   "BAIL-ADR1",
                                    "BAIL-TOT", "BAIL-ECH", "APPEL-LIB1", "APPEL-MT1", "BAIL-TOTAPPEL"};
-using PlainValues = std::array<QString, std::size(kFields)>;
-
-// The template with its fields replaced by the values, as Latin-1.
-QByteArray PlainLetter(const PlainValues& values)
-{
-    static const std::vector<QByteArray> marks = [] {
-        std::vector<QByteArray> made;
-        for (const char* field : kFields)
-            made.push_back("[" + QByteArray(field) + "]");
-        return made;
-    }();
-    QByteArray letter = kLetter;
-    for (size_t i = 0; i < values.size(); ++i)
-        letter.replace(marks[i], values[i].toLatin1());
-    return letter;
-}
 
 void BM_Calls_Plain(benchmark::State& state)
 {
@@ -158,12 +142,19 @@ void BM_Calls_Plain(benchmark::State& state)
         QFile out(QDir(kvbbench::BenchFolder().path()).filePath(QStringLiteral("plain.rtf")));
         out.open(QIODevice::WriteOnly);
         for (int n = 1; n <= kLetters; ++n) {
-            const QString amount = QString::number(400 + n) + QStringLiteral(",00");
-            const QByteArray letter = PlainLetter({QStringLiteral("M. LOCATAIRE %1").arg(n), QStringLiteral("%1 rue Haute").arg(n),
-                                                   QStringLiteral("69003 LYON"), QStringLiteral("Madame, Monsieur"),
-                                                   QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0')),
-                                                   QStringLiteral("12, RUE DES LILAS"), QStringLiteral("TOTAL A PAYER POUR LE "),
-                                                   QStringLiteral("01/12/2024"), QStringLiteral("Loyer 12/2024"), amount, amount});
+            const QByteArray amount = QByteArray::number(400 + n) + ",00";
+            QByteArray letter = kLetter;
+            letter.replace("[ADR1]", QStringLiteral("M. LOCATAIRE %1").arg(n).toLatin1())
+                .replace("[ADR2]", QStringLiteral("%1 rue Haute").arg(n).toLatin1())
+                .replace("[ADR5]", "69003 LYON")
+                .replace("[TITRE]", "Madame, Monsieur")
+                .replace("[BAIL-NOLOT]", QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0')).toLatin1())
+                .replace("[BAIL-ADR1]", "12, RUE DES LILAS")
+                .replace("[BAIL-TOT]", "TOTAL A PAYER POUR LE ")
+                .replace("[BAIL-ECH]", "01/12/2024")
+                .replace("[APPEL-LIB1]", "Loyer 12/2024")
+                .replace("[APPEL-MT1]", amount)
+                .replace("[BAIL-TOTAPPEL]", amount);
             out.write(n > 1 ? "\\page " + letter : letter);
         }
     }
@@ -235,8 +226,11 @@ void BM_Calls_PlainEveryVariable(benchmark::State& state)
 {
     std::vector<QString> kept(size_t(kCallLetterVariables.size()));
     std::array<size_t, std::size(kFields)> fields{}; // the template's, among them
-    for (size_t i = 0; i < fields.size(); ++i)
+    std::array<QByteArray, std::size(kFields)> marks;
+    for (size_t i = 0; i < fields.size(); ++i) {
         fields[i] = size_t(kCallLetterVariables.indexOf(QLatin1StringView(kFields[i])));
+        marks[i] = "[" + QByteArray(kFields[i]) + "]";
+    }
     const QDate entry(2024, 1, 1);
     const QDate call(2024, 12, 1);
     const QString title = QStringLiteral("Madame, Monsieur");
@@ -275,10 +269,9 @@ void BM_Calls_PlainEveryVariable(benchmark::State& state)
                 set(QString());
             set(QStringLiteral("FRF"));
             set(QStringLiteral("EUR"));
-            PlainValues values;
-            for (size_t i = 0; i < values.size(); ++i)
-                values[i] = kept[fields[i]];
-            const QByteArray letter = PlainLetter(values);
+            QByteArray letter = kLetter;
+            for (size_t i = 0; i < fields.size(); ++i)
+                letter.replace(marks[i], kept[fields[i]].toLatin1());
             out.write(n > 1 ? "\\page " + letter : letter);
         }
     }
