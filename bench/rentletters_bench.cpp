@@ -2,7 +2,9 @@
 // building, owner, tenant and one item called) merged by the rent-letter routine into one
 // document, as the rent-call window makes them, beside the same template filled from values held
 // in memory and appended to a file, and beside the reads alone: the rows each letter cannot do
-// without, read straight from SQLite. Prints each time and the ratios to the plain merge.
+// without, read straight from SQLite; and beside the plain merge setting first every variable a
+// call letter sets, as the program's letters must. Prints the CPU times and the ratios of the
+// letters to the reads and each merge.
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
 #include "bench/rawsqlite.h"
@@ -23,8 +25,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QStringList>
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <iterator>
 #include <vector>
@@ -128,6 +132,10 @@ void BM_Calls_Engine(benchmark::State& state)
     }
 }
 
+// The template's eleven fields.
+constexpr const char* kFields[] = {"ADR1",     "ADR2",     "ADR5",       "TITRE",     "BAIL-NOLOT",   "BAIL-ADR1",
+                                   "BAIL-TOT", "BAIL-ECH", "APPEL-LIB1", "APPEL-MT1", "BAIL-TOTAPPEL"};
+
 void BM_Calls_Plain(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -147,6 +155,123 @@ void BM_Calls_Plain(benchmark::State& state)
                 .replace("[APPEL-LIB1]", "Loyer 12/2024")
                 .replace("[APPEL-MT1]", amount)
                 .replace("[BAIL-TOTAPPEL]", amount);
+            out.write(n > 1 ? "\\page " + letter : letter);
+        }
+    }
+}
+
+// A call letter's merge variables beside the eleven the template takes: what the program's
+// letters set at every letter, since the variables the last one leaves are kept and a letter
+// cannot know it is the last.
+const QStringList kCallLetterVariables = {
+    "ADR1", "ADR2", "ADR3", "ADR4", "ADR5", "ADR6", "TITRE", "LOC-ADR1", "LOC-ADR2", "LOC-ADR3", "LOC-ADR4", "LOC-ADR5",
+    "LOC-ADR6", "LOC-TITRE", "PROP-ADR1", "PROP-ADR2", "PROP-ADR3", "PROP-ADR4", "PROP-ADR5", "PROP-ADR6", "PROP-TITRE",
+    "BAIL-ADR1", "BAIL-ADR2", "BAIL-NOLOT", "BAIL-NO", "BAIL-REF", "DT-ENTREE", "BAIL-DTSIGNATURE", "IMMEUBLE-NOM", "LOT-DG",
+    "LOT-LO-MOIS", "LOT-CH-MOIS", "LOT-TXLIB", "LOT-TYPELIB", "LOT-TERME", "MT-DG", "BAIL-PROP", "PROP-AFFAIRE", "BAIL-LOC",
+    "REF-CLIENT", "REGULCH-DEST", "REGULCH-PERDEB", "PROVCH", "BAIL-DTINDEX", "BAIL-DGINDEX", "LOYERBASE", "LOYERANT",
+    "INDICE-NOM", "INDICEANT-NOM", "LOYER", "DTDEPART", "DTPREAVIS", "DUREEPREAVIS", "INDICE", "INDICEANT", "BAIL-ECH",
+    "BAIL-ECHDEB", "BAIL-ECHFIN", "APPEL-LIB1", "APPEL-MT1", "BAIL-TOTAPPEL", "BAIL-TOTAPPEL2", "BAIL-TOT", "JUSTIFASSURANCE",
+    "JUSTIFENTRETIEN", "DATEC", "ETUDE-ADR1", "ETUDE-ADR2", "ETUDE-ADR3", "ETUDE-ADR4", "ETUDE-ADR5", "ETUDE-LOC", "ETUDE-TEL",
+    "ETUDE-FAX", "REF", "SIGNATURE1", "SIGNATURE2", "DEV1", "DEV2"};
+
+// Plain: "1 234,56", a no-break space between thousands.
+QString PlainAmount(double amount)
+{
+    QString text = QString::number(amount, 'f', 2);
+    text[text.size() - 3] = u',';
+    for (qsizetype at = text.size() - 6; at > (amount < 0 ? 1 : 0); at -= 3)
+        text.insert(at, QChar(0xa0));
+    return text;
+}
+
+// Plain: "DD.MM.YYYY" or "DD/MM/YYYY".
+QString PlainDate(const QDate& date, char16_t separator)
+{
+    const auto digit = [](int value) { return char16_t(u'0' + value % 10); };
+    const char16_t text[] = {digit(date.day() / 10),    digit(date.day()),         separator,
+                             digit(date.month() / 10),  digit(date.month()),       separator,
+                             digit(date.year() / 1000), digit(date.year() / 100), digit(date.year() / 10),
+                             digit(date.year())};
+    return QString(reinterpret_cast<const QChar*>(text), std::size(text));
+}
+
+// Plain: RTF's own characters, the brackets and those beyond ASCII written "\'xx"; a text
+// without any as it is.
+QString PlainEscaped(const QString& text)
+{
+    const auto plain = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x80 && u != u'\\' && u != u'{' && u != u'}' && u != u'[' && u != u']';
+    };
+    if (std::all_of(text.begin(), text.end(), plain))
+        return text;
+    QString out;
+    out.reserve(text.size() * 2);
+    for (const QChar c : text) {
+        if (plain(c)) {
+            out += c;
+        } else {
+            static const char digits[] = "0123456789abcdef";
+            const char escaped[] = {'\\', '\'', digits[(c.unicode() >> 4) & 0xf], digits[c.unicode() & 0xf]};
+            out += QLatin1StringView(escaped, sizeof escaped);
+        }
+    }
+    return out;
+}
+
+// The plain merge, each letter first setting its 79 variables (the tenant's, the lease's and the
+// lot's values, amounts and dates formatted, texts escaped) in slots kept from letter to letter,
+// the eleven of the template then taken from there.
+void BM_Calls_PlainEveryVariable(benchmark::State& state)
+{
+    std::vector<QString> kept(size_t(kCallLetterVariables.size()));
+    std::array<size_t, std::size(kFields)> fields{}; // the template's, among them
+    std::array<QByteArray, std::size(kFields)> marks;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        fields[i] = size_t(kCallLetterVariables.indexOf(QLatin1StringView(kFields[i])));
+        marks[i] = "[" + QByteArray(kFields[i]) + "]";
+    }
+    const QDate entry(2024, 1, 1);
+    const QDate call(2024, 12, 1);
+    const QString title = QStringLiteral("Madame, Monsieur");
+    const QString town = QStringLiteral("69003 LYON");
+    for (auto _ : state) {
+        QFile out(QDir(kvbbench::BenchFolder().path()).filePath(QStringLiteral("plain.rtf")));
+        out.open(QIODevice::WriteOnly);
+        for (int n = 1; n <= kLetters; ++n) {
+            size_t at = 0;
+            const auto set = [&kept, &at](const QString& text) { kept[at++] = PlainEscaped(text); };
+            const QString tenant = QStringLiteral("M. LOCATAIRE %1").arg(n);
+            const QString street = QStringLiteral("%1 rue Haute").arg(n);
+            const QString number = QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
+            const double called = 400 + n;
+            for (const bool owner : {false, false, true}) { // the addressee, the tenant, the owner
+                for (const QString& line : {owner ? QStringLiteral("M. PROPRIETAIRE") : tenant, owner ? QString() : street,
+                                            QString(), QString(), owner ? QString() : town, QString(), title})
+                    set(line);
+            }
+            for (const QString& value :
+                 {QStringLiteral("12, RUE DES LILAS"), town, number, number, QString(), PlainDate(entry, u'.'), QString(), QString(),
+                  PlainAmount(1000) + QStringLiteral(" FRF"), PlainAmount(500) + QStringLiteral(" FRF"),
+                  PlainAmount(0) + QStringLiteral(" FRF"), QString(), QString(), QStringLiteral("Avance"), PlainAmount(0),
+                  QStringLiteral("PROPRIETAIRE"), QString(), QStringLiteral("LOCATAIRE %1").arg(n), QString(),
+                  QStringLiteral("Ce solde sera reporté sur votre prochain avis d'échéance."), PlainDate(entry, u'.'),
+                  PlainAmount(0) + QStringLiteral(" FRF"), QString(),
+                  QStringLiteral("Sur les mêmes bases, le montant du dépôt de garantie a également été révisé et s'élève "
+                                 "désormais à   ")
+                      + PlainAmount(0) + QStringLiteral(" FRF."),
+                  QStringLiteral("loyer de base"), PlainAmount(0), QStringLiteral("indice courant"), QStringLiteral("indice antérieur"),
+                  PlainAmount(500), QString(), QString(), QString(), PlainAmount(0), PlainAmount(0), PlainDate(call, u'/'),
+                  PlainDate(call, u'/'), PlainDate(QDate(2024, 12, 31), u'/'), QStringLiteral("Loyer 12/2024"), PlainAmount(called),
+                  PlainAmount(called), PlainAmount(called / 6.55957), QStringLiteral("TOTAL A PAYER POUR LE ")})
+                set(value);
+            while (at < kept.size() - 2) // the proofs and the office: nothing in this office
+                set(QString());
+            set(QStringLiteral("FRF"));
+            set(QStringLiteral("EUR"));
+            QByteArray letter = kLetter;
+            for (size_t i = 0; i < fields.size(); ++i)
+                letter.replace(marks[i], kept[fields[i]].toLatin1());
             out.write(n > 1 ? "\\page " + letter : letter);
         }
     }
@@ -242,17 +367,19 @@ void BM_Calls_RawReads(benchmark::State& state)
 
 BENCHMARK(BM_Calls_Engine)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Calls_Plain)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_Calls_PlainEveryVariable)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_Calls_RawReads)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 void PrintRatios(const kvbbench::MedianReporter& reporter)
 {
-    const double plain = reporter.Time("BM_Calls_Plain");
-    const auto row = [plain](const char* label, double time) {
-        std::printf("%-32s %10.1f ms %10.1f ms  ratio %.2f\n", label, time, plain, plain > 0 ? time / plain : 0.0);
+    const double engine = reporter.Time("BM_Calls_Engine");
+    const double reads = reporter.Time("BM_Calls_RawReads");
+    const auto row = [engine](const char* label, double time) {
+        std::printf("%-52s %8.1f ms  ratio %.2f\n", label, time, time > 0 ? engine / time : 0.0);
     };
-    std::printf("\n%-32s %13s %13s\n", "case (wall)", "measured", "plain");
-    row("2000 call letters merged", reporter.Time("BM_Calls_Engine"));
-    row("their reads alone, raw SQLite", reporter.Time("BM_Calls_RawReads"));
+    std::printf("\n2000 call letters merged (CPU): %.1f ms, beside\n", engine);
+    row("the raw reads and the plain merge", reads + reporter.Time("BM_Calls_Plain"));
+    row("the raw reads and the plain merge of every variable", reads + reporter.Time("BM_Calls_PlainEveryVariable"));
 }
 
 } // namespace
@@ -262,5 +389,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    return kvbbench::RunBenchmarks(argc, argv, kvbbench::MedianReporter::Clock::Wall, PrintRatios);
+    return kvbbench::RunBenchmarks(argc, argv, kvbbench::MedianReporter::Clock::Cpu, PrintRatios);
 }

@@ -470,15 +470,21 @@ int RecordsetState::ColumnIndex(QAnyStringView field) const
 {
     // A name asked again from the same text (a literal, most often) is found without hashing it:
     // a column whose name is exactly that text is the first of its name, since the earlier asking
-    // found no column before it.
+    // found no column before it. Each address has two places, so that two names a letter reads
+    // over and over whose addresses share one do not push each other out at every row.
     const quintptr address = quintptr(field.data());
-    NameHit& hit = nameHits[(quint64(address) * 0x9e3779b97f4a7c15ull >> 56) % nameHits.size()];
-    if (hit.data == field.data() && hit.column >= 0) {
+    const size_t place = size_t(quint64(address) * 0x9e3779b97f4a7c15ull >> 56) % nameHits.size();
+    const auto answers = [&](const NameHit& hit) {
+        if (hit.data != field.data() || hit.column < 0)
+            return false;
         const qsizetype bytes = field.size_bytes();
-        if (hit.bytes >= 0 ? hit.bytes == bytes && hit.encoding == recordsetOpenEncoding(field)
-                                 && std::memcmp(hit.text.data(), field.data(), size_t(bytes)) == 0
-                           : QAnyStringView::equal(columns[size_t(hit.column)].def.name, field))
-            return hit.column;
+        return hit.bytes >= 0 ? hit.bytes == bytes && hit.encoding == recordsetOpenEncoding(field)
+                                    && std::memcmp(hit.text.data(), field.data(), size_t(bytes)) == 0
+                              : QAnyStringView::equal(columns[size_t(hit.column)].def.name, field);
+    };
+    for (const size_t at : {place, place ^ 1}) {
+        if (answers(nameHits[at]))
+            return nameHits[at].column;
     }
     const uint key = RecordsetNameKey(field);
     const auto first = columnKeys.constFind(key);
@@ -487,6 +493,10 @@ int RecordsetState::ColumnIndex(QAnyStringView field) const
     // Two names of one key are rare: the columns after the first of that key are looked at then.
     for (size_t i = size_t(*first); i < columns.size(); ++i) {
         if (columns[i].nameKey == key && recordsetOpenSameName(columns[i].def.name, field)) {
+            // The name found last takes the first place; the one there moves to the second.
+            if (nameHits[place].data)
+                nameHits[place ^ 1] = nameHits[place];
+            NameHit& hit = nameHits[place];
             hit = {field.data(), int(i)};
             const qsizetype bytes = field.size_bytes();
             if (bytes <= qsizetype(hit.text.size())) {

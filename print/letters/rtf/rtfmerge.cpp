@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace kvb {
 
 namespace {
@@ -22,7 +24,7 @@ int rtfmSkipLineEnds(const QString& text, int at)
 qsizetype rtfmFindGroup(QStringView text, QStringView needle, qsizetype from = 0)
 {
     for (qsizetype at = text.indexOf(u'{', from); at >= 0; at = text.indexOf(u'{', at + 1)) {
-        if (text.mid(at).startsWith(needle))
+        if (text.size() - at >= needle.size() && std::equal(needle.begin() + 1, needle.end(), text.begin() + at + 1))
             return at;
     }
     return -1;
@@ -90,16 +92,19 @@ RtfRowTable& HistoResumeTable()
 
 int CountRtfBraces(const QString& text)
 {
-    // One pass over the text: the "{" and the "}" from the first "{" on.
-    qsizetype open = 0;
-    qsizetype close = 0;
-    for (const QChar c : text) {
-        if (c == u'{')
-            ++open;
-        else if (c == u'}' && open > 0)
-            ++close;
-    }
-    return open == 0 ? 0 : int(open - 1 - close);
+    // The "{" and the "}" from the first "{" on, each found by a search that skips the text
+    // between braces at once: RTF holds far fewer braces than characters.
+    const QStringView view(text);
+    const qsizetype first = view.indexOf(u'{');
+    if (first < 0)
+        return 0;
+    const auto count = [view, first](char16_t brace) {
+        qsizetype found = 0;
+        for (qsizetype at = view.indexOf(brace, first); at >= 0; at = view.indexOf(brace, at + 1))
+            ++found;
+        return found;
+    };
+    return int(count(u'{') - 1 - count(u'}'));
 }
 
 QString TrimRtfTail(const QString& text)

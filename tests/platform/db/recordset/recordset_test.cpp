@@ -4,6 +4,9 @@
 #include "platform/db/tabledefs/tabledef.h"
 #include "platform/db/files/workspace.h"
 
+#include <cstring>
+#include <vector>
+
 using platform::VbType;
 
 namespace {
@@ -169,6 +172,34 @@ TEST_F(RecordsetTest, FieldsFoundByNameAsAskedEachTime)
     EXPECT_TRUE(rs.ValueOrNull(u"LIBELLE").isNull());
     EXPECT_TRUE(rs.ValueOrNull(u"MTX").isNull());
     EXPECT_EQ(rs.ValueOrNull(u"mt").number(), 1.5);
+}
+
+// Names asked from addresses the look-up keeps in the same places are each found, read in turn
+// again and again: a third one pushes out the oldest, never answers for another.
+TEST_F(RecordsetTest, NamesAskedFromAddressesSharingAPlace)
+{
+    Recordset rs = db_.OpenRecordset("SELECT NOECR, CPT, MT FROM ECR ORDER BY NOECR", db::dbOpenSnapshot);
+    std::vector<char> buffer(size_t(1) << 16);
+    const auto pair = [](const char* at) { return (quint64(quintptr(at)) * 0x9e3779b97f4a7c15ull >> 56) / 2; };
+    std::vector<char*> spots;
+    for (size_t at = 0; at + 8 <= buffer.size() && spots.size() < 3; at += 8) {
+        if (spots.empty() || pair(buffer.data() + at) == pair(spots.front()))
+            spots.push_back(buffer.data() + at);
+    }
+    ASSERT_EQ(spots.size(), 3u);
+    const char* const names[] = {"NOECR", "CPT", "MT"};
+    std::vector<QLatin1StringView> asked;
+    for (size_t i = 0; i < 3; ++i) {
+        std::strcpy(spots[i], names[i]);
+        asked.emplace_back(spots[i], qsizetype(std::strlen(names[i])));
+    }
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(rs.Value(asked[0]).number(), 10);
+        EXPECT_EQ(rs.Value(asked[1]).text(), QStringLiteral("41101"));
+        EXPECT_EQ(rs.Value(asked[2]).number(), 1.5);
+        EXPECT_EQ(rs.Value(asked[1]).text(), QStringLiteral("41101"));
+    }
 }
 
 TEST_F(RecordsetTest, EditAddNewDeleteAndCancel)
