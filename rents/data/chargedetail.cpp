@@ -2,7 +2,7 @@
 
 #include "core/amounts/amounts.h"
 
-#include <QStringList>
+#include <QStringBuilder>
 
 namespace kvb {
 
@@ -29,13 +29,15 @@ QList<ChargeDetailLine> ReadChargeDetail(const QString& text, int minFields)
 
 QString WriteChargeDetail(const QList<ChargeDetailLine>& lines)
 {
-    QStringList texts;
-    texts.reserve(lines.size());
+    // Every call of every lease writes its detail back: one text built in place.
+    const QChar tab(QLatin1Char('\t'));
+    QString text;
     for (const ChargeDetailLine& line : lines) {
-        const QChar tab(QLatin1Char('\t'));
-        texts << line.code + tab + line.label + tab + line.amount + tab + line.from + tab + line.to + tab;
+        if (!text.isEmpty())
+            text += QLatin1Char('\r');
+        text += line.code % tab % line.label % tab % line.amount % tab % line.from % tab % line.to % tab;
     }
-    return texts.join(QLatin1Char('\r'));
+    return text;
 }
 
 double SumChargeDetail(const QString& text)

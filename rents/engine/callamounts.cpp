@@ -8,6 +8,8 @@
 #include "rents/declaration/additionaltax.h"
 #include "rents/settings/rentsettings.h"
 
+#include <optional>
+
 namespace kvb {
 
 namespace {
@@ -27,13 +29,27 @@ QString callamountsSpan(const QDate& from, const QDate& to)
     return RentDateText(from) + QStringLiteral(" au ") + RentDateText(to);
 }
 
-} // namespace
-
-QString RentPeriodText(const QDate& start, const QDate& end)
+QString callamountsPeriodText(const QDate& start, const QDate& end)
 {
     if (start.day() == 1 && callamountsSameMonth(start, end) && end.day() == end.daysInMonth())
         return (platform::MonthName(start.month()) + QLatin1Char(' ') + QString::number(start.year())).toUpper();
     return start.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" - ") + end.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+} // namespace
+
+QString RentPeriodText(const QDate& start, const QDate& end)
+{
+    // A run of calls gives every lease the same period: the last text is kept.
+    struct Period {
+        QDate start;
+        QDate end;
+        QString text;
+    };
+    thread_local std::optional<Period> last;
+    if (!last || last->start != start || last->end != end)
+        last = Period{start, end, callamountsPeriodText(start, end)};
+    return last->text;
 }
 
 double AnnualRent(const LeaseRecord& lease)

@@ -19,6 +19,8 @@
 #include "rents/settings/rentsettings.h"
 
 #include <QDebug>
+#include <QStringBuilder>
+#include <QStringEncoder>
 #include <cmath>
 #include <optional>
 
@@ -52,18 +54,29 @@ public:
     {
         if (upperLabel)
             UCaseTextIfPref(label);
-        const QByteArray codeText = QStringView(code).left(10).toUtf8();
-        const QByteArray labelText = QStringView(label).left(40).toUtf8();
-        insert_.BindUtf8(2, codeText);
-        insert_.BindUtf8(3, labelText);
+        insert_.BindUtf8(2, utf8(QStringView(code).left(10), codeText_));
+        insert_.BindUtf8(3, utf8(QStringView(label).left(40), labelText_));
         insert_.BindNumber(4, amount);
         insert_.BindInteger(5, ++order_);
         insert_.Run();
     }
 
 private:
+    // The text in UTF-8 in a buffer kept for the call's lines, so that a line allocates nothing.
+    QByteArrayView utf8(QStringView text, QByteArray& buffer)
+    {
+        QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+        const qsizetype needed = encoder.requiredSpace(text.size());
+        if (buffer.size() < needed)
+            buffer.resize(needed);
+        const char* end = encoder.appendToBuffer(buffer.data(), text);
+        return QByteArrayView(buffer.constData(), end - buffer.constData());
+    }
+
     platform::db::NativeStatement insert_;
     int order_;
+    QByteArray codeText_;
+    QByteArray labelText_;
 };
 
 int rentcallLastOrder(qint32 lease)
@@ -73,6 +86,36 @@ int rentcallLastOrder(qint32 lease)
     const platform::Variant last = rs.Value(u"LAST");
     rs.Close();
     return last.isNull() || last.isEmpty() ? 0 : int(platform::CDbl(last));
+}
+
+// The amounts a call reads from the lease's texts depend on those texts alone (and on the amount
+// format, fixed for a run): leases share the same few deposits and detail amounts, so the last text
+// read is kept with what it gave rather than read and formatted again at each lease.
+double rentcallDeposit(const QString& caution)
+{
+    thread_local std::optional<std::pair<QString, double>> last;
+    if (!last || last->first != caution)
+        last.emplace(caution, GetCautionBail(caution));
+    return last->second;
+}
+
+// A detail line's periodic amount, and its text as the rebuilt detail keeps it.
+struct DetailAmount {
+    QString text;
+    QString format;
+    double periodic = 0;
+    QString written;
+};
+
+const DetailAmount& rentcallDetailAmount(const QString& text)
+{
+    thread_local std::optional<DetailAmount> last;
+    const QString format = AmountFormat();
+    if (!last || last->text != text || last->format != format) {
+        const double periodic = ParseMt(text);
+        last = DetailAmount{text, format, periodic, FormatNum(periodic, format)};
+    }
+    return *last;
 }
 
 QString rentcallPrefixed(bool provisional, const QString& label)
@@ -150,22 +193,22 @@ void rentcallCompute(const LeaseRecord& given, const FirstLot& lot, const QDate&
     }
     if (!nini && rentcallDue(complement)) {
         const QString cpl = QStringLiteral("CPL. ");
-        writer.Write(QStringLiteral("L") + mm, cpl + rentLabel + QStringLiteral(" - ") + span.periodText, complement);
+        writer.Write(QStringLiteral("L") % mm, cpl % rentLabel % QStringLiteral(" - ") % span.periodText, complement);
         rentLines += complement;
         const double tax = TaxOnAmount(lease, complement, lease.typeDb != 1 || lease.db != 0 ? lease.db : GetTauxTVADate(QString()));
         if (rentcallDue(tax)) {
-            writer.Write(taxCode + mm, cpl + taxLabel + QStringLiteral(" - ") + span.periodText, tax);
+            writer.Write(taxCode % mm, cpl % taxLabel % QStringLiteral(" - ") % span.periodText, tax);
             taxLines += tax;
         }
         const double crl = CrlOnAmount(lease, complement, lot.dtAcheve);
         if (rentcallDue(crl))
-            writer.Write(QStringLiteral("TA") + mm, cpl + s.crlLabel + QStringLiteral(" - ") + span.periodText, crl);
+            writer.Write(QStringLiteral("TA") % mm, cpl % s.crlLabel % QStringLiteral(" - ") % span.periodText, crl);
     }
 
     const QString periodText = RentPeriodText(start, end);
     const QString dash = QStringLiteral(" - ");
 
-    const double deposit = GetCautionBail(lease.caution);
+    const double deposit = rentcallDeposit(lease.caution);
     if (!nini && deposit >= 0.01 && IsMoisPremierAppel(callDay, cal.dtEntree, cal.periodicite, cal.terme, cal.aligneCivil))
         writer.Write(QStringLiteral("DG"), QStringLiteral("Dépôt de garantie"), deposit);
 
@@ -190,17 +233,17 @@ void rentcallCompute(const LeaseRecord& given, const FirstLot& lot, const QDate&
     if (!nini && start != end) {
         // Written even at 0: the update of all leases knows a call by its rent line and would
         // otherwise add the call's lines again at each run.
-        writer.Write(QStringLiteral("L") + mm, rentcallPrefixed(provisional, rentLabel) + dash + periodText, rent);
+        writer.Write(QStringLiteral("L") % mm, rentcallPrefixed(provisional, rentLabel) % dash % periodText, rent);
         rentLines += rent;
         writtenBase += rent;
         const double crl = CrlOnAmount(lease, rent, lot.dtAcheve);
         if (rentcallDue(crl)) {
-            writer.Write(QStringLiteral("TA") + mm, rentcallPrefixed(provisional, s.crlLabel) + dash + periodText, crl);
+            writer.Write(QStringLiteral("TA") % mm, rentcallPrefixed(provisional, s.crlLabel) % dash % periodText, crl);
             writtenBase += crl;
         }
         const double charges = RoundMtFormat(period.Apply(lease.ch), s.roundCharges);
         if (rentcallDue(charges)) {
-            writer.Write(QStringLiteral("C") + mm, ChargesLabel() + dash + periodText, charges);
+            writer.Write(QStringLiteral("C") % mm, ChargesLabel() % dash % periodText, charges);
             chargeLines += charges;
             writtenBase += charges;
         }
@@ -212,19 +255,20 @@ void rentcallCompute(const LeaseRecord& given, const FirstLot& lot, const QDate&
     double otherTotal = 0;
     if (!nini) {
         for (ChargeDetailLine line : ReadChargeDetail(lease.chAutreDet, 3)) {
-            const double periodic = ParseMt(line.amount);
+            const DetailAmount& detailAmount = rentcallDetailAmount(line.amount);
+            const double periodic = detailAmount.periodic;
             const double amount = RoundMtFormat(period.Apply(periodic), 0);
             const bool isDeposit = line.code == u"DG";
             const bool called = rentcallDue(amount) && rentcallInDates(line, due);
             if (!isDeposit || (!called && rentcallFromAhead(line, due))) {
-                line.amount = FormatNum(periodic, AmountFormat());
+                line.amount = detailAmount.written;
                 kept << line;
                 otherTotal += periodic;
             }
             if (!called)
                 continue;
-            const QString withPeriod = line.label + dash + periodText;
-            writer.Write(isDeposit ? line.code : line.code + mm, withPeriod.size() > 40 ? line.label : withPeriod, amount);
+            const QString withPeriod = line.label % dash % periodText;
+            writer.Write(isDeposit ? line.code : QString(line.code % mm), withPeriod.size() > 40 ? line.label : withPeriod, amount);
             writtenBase += amount;
         }
     }
@@ -233,8 +277,8 @@ void rentcallCompute(const LeaseRecord& given, const FirstLot& lot, const QDate&
     const double vatRate = lease.typeDb != 1 || lease.db != 0 ? lease.db : GetTauxTVADate(RentDateText(end));
     const double tax = TaxOnAmount(lease, base, vatRate);
     if (rentcallDue(tax)) {
-        const QString label = taxLabel.isEmpty() ? QString() : rentcallPrefixed(provisional, taxLabel) + dash + periodText;
-        writer.Write(taxCode + mm, label, tax);
+        const QString label = taxLabel.isEmpty() ? QString() : QString(rentcallPrefixed(provisional, taxLabel) % dash % periodText);
+        writer.Write(taxCode % mm, label, tax);
         taxLines += tax;
     }
 
@@ -249,7 +293,7 @@ void rentcallCompute(const LeaseRecord& given, const FirstLot& lot, const QDate&
             const double vat = ParseMt(ResolveTaxeVar(QStringLiteral("TVA"), ReadPref(Pref::DateComptable)));
             QString head = QStringLiteral("PART LOC. HON.");
             UCaseTextIfPref(head);
-            writer.Write(QStringLiteral("H") + mm, head + dash + periodText, RoundMtFormat(share * (1 + vat), 0), false);
+            writer.Write(QStringLiteral("H") % mm, head % dash % periodText, RoundMtFormat(share * (1 + vat), 0), false);
         }
     }
     if (writeDetail) {
