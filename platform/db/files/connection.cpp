@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <sqlite3.h>
@@ -43,6 +44,29 @@ bool connectionOtherPostHolds(int code)
     }
     return code == SQLITE_IOERR_LOCK || code == SQLITE_IOERR_RDLOCK || code == SQLITE_IOERR_UNLOCK
            || code == SQLITE_IOERR_CHECKRESERVEDLOCK;
+}
+
+QByteArray connectionSavepointText(bool release, int level)
+{
+    return (release ? "RELEASE kvb_level" : "SAVEPOINT kvb_level") + QByteArray::number(level);
+}
+
+// The statement that opens (or releases) the savepoint of a level, its text made once for the
+// levels a transaction reaches: a run of writes opens and releases one per record.
+QByteArray connectionSavepointSql(bool release, int level)
+{
+    constexpr int kKeptLevels = 8;
+    static const auto kept = [] {
+        std::array<std::array<QByteArray, kKeptLevels>, 2> texts;
+        for (int l = 0; l < kKeptLevels; ++l) {
+            texts[0][size_t(l)] = connectionSavepointText(false, l);
+            texts[1][size_t(l)] = connectionSavepointText(true, l);
+        }
+        return texts;
+    }();
+    if (level >= 0 && level < kKeptLevels)
+        return kept[release ? 1 : 0][size_t(level)];
+    return connectionSavepointText(release, level);
 }
 
 } // namespace
@@ -335,7 +359,7 @@ void Connection::BeginLevel()
         }
         ++writeTransactionSerial_;
     } else
-        ExecKept("SAVEPOINT kvb_level" + QByteArray::number(transactionLevel_ + 1));
+        ExecKept(connectionSavepointSql(false, transactionLevel_ + 1));
     ++transactionLevel_;
 }
 
@@ -354,7 +378,7 @@ void Connection::CommitLevel()
         Exec(kConnectionReadingCache);
     }
     else
-        ExecKept("RELEASE kvb_level" + QByteArray::number(transactionLevel_));
+        ExecKept(connectionSavepointSql(true, transactionLevel_));
     --transactionLevel_;
 }
 
