@@ -183,6 +183,33 @@ TEST_F(RentCallTest, DetailKeepsPeriodicAmountsAndDropsCalledDeposits)
     EXPECT_EQ(leaseField(lease, "CHAUTRE"), "171");
 }
 
+// A run calls lease after lease: each takes its own deposit, detail amounts and period, whatever
+// the lease before it had.
+TEST_F(RentCallTest, EachLeaseOfARunHasItsOwnDepositDetailAndPeriod)
+{
+    LeaseFixtureRow first = rentcallMonthly(600);
+    first.entree = "01/05/2024";
+    first.caution = "1200,00";
+    first.chAutreDet = "OM\tOM\t20,00\t\t\t";
+    LeaseFixtureRow second = first;
+    second.caution = "1.500,00";
+    second.chAutreDet = "OM\tOM\t35,5\t\t\t";
+    LeaseFixtureRow third = first;
+    third.entree = "01/06/2024";
+    const qint32 leases[] = {addLease(first, {lotA1}), addLease(second, {lotA1}), addLease(third, {lotA1})};
+    kvb::CalculAppelsBail(QStringLiteral("01/05/2024"), leases[0], kvb::CallNewLines);
+    kvb::CalculAppelsBail(QStringLiteral("01/05/2024"), leases[1], kvb::CallNewLines);
+    kvb::CalculAppelsBail(QStringLiteral("01/06/2024"), leases[2], kvb::CallNewLines);
+    EXPECT_EQ(lines(leases[0]), QStringList({"DG|Dépôt de garantie|1200.00", "L05|Loyer - MAI 2024|600.00",
+                                             "OM05|OM - MAI 2024|20.00"}));
+    EXPECT_EQ(lines(leases[1]), QStringList({"DG|Dépôt de garantie|1500.00", "L05|Loyer - MAI 2024|600.00",
+                                             "OM05|OM - MAI 2024|35.50"}));
+    EXPECT_EQ(lines(leases[2]), QStringList({"DG|Dépôt de garantie|1200.00", "L06|Loyer - JUIN 2024|600.00",
+                                             "OM06|OM - JUIN 2024|20.00"}));
+    EXPECT_EQ(leaseField(leases[1], "CHAUTREDET"), "OM\tOM\t35,50\t\t\t");
+    EXPECT_EQ(leaseField(leases[2], "CHAUTREDET"), "OM\tOM\t20,00\t\t\t");
+}
+
 TEST_F(RentCallTest, AppendModeAddsAfterTheLinesThereAndKeepsTheCallDate)
 {
     LeaseFixtureRow l = rentcallMonthly(620);
