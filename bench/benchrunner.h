@@ -7,9 +7,20 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <malloc.h>
 #include <vector>
 
 namespace kvbbench {
+
+// For loops that measure the work, not the allocator: glibc gives the top of the heap back to the
+// system whenever a run frees more than its trim threshold, and the next run (or the other side)
+// faults the same megabytes in again, or not, by the order of its frees. Every side keeps the
+// heap the process has grown.
+inline void KeepGrownHeap()
+{
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+}
 
 inline int RunBenchmarks(int& argc, char** argv, MedianReporter::Clock clock,
                          const std::function<void(const MedianReporter&)>& report)

@@ -202,6 +202,9 @@ BENCHMARK(BM_RentCalls_RawSameStatements)->Unit(benchmark::kMillisecond)->Repeti
 
 int main(int argc, char** argv)
 {
+    // The raw side runs after the calls: it would otherwise be timed faulting in, or not, what the
+    // calls' frees gave back.
+    kvbbench::KeepGrownHeap();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     return kvbbench::RunComparisons(argc, argv,

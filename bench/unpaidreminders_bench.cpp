@@ -22,7 +22,6 @@
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <malloc.h>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -213,12 +212,7 @@ BENCHMARK(BM_Pain_Plain)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 int main(int argc, char** argv)
 {
-    // The loops measure the work of a conversion, not the allocator: glibc gives the top of the
-    // heap back to the system whenever a run frees more than its trim threshold, and the next run
-    // faults the same megabytes in again, or not, by the order of its frees. Both sides keep the
-    // heap they have grown.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    kvbbench::KeepGrownHeap();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     platform::ProgramFolders::setWork(kvbbench::BenchFolder().path());
