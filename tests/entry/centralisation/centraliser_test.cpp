@@ -6,13 +6,16 @@
 
 namespace {
 
+using platform::Variant;
+
 class CentraliserTest : public kvbtest::PostingDbTest {
 protected:
-    void post(int noecr, qint32 numCpt, double mt, const QDate& date, int journal = 70, const QString& label = "LIGNE")
+    void post(int noecr, qint32 numCpt, double mt, const QDate& date, int journal = 70, const QString& label = "LIGNE",
+              const Variant& avance = 0)
     {
         db.Execute("INSERT INTO ECR (NOECR, AVANCE, NUMCPT, NUMJRL, [DATE], LIBELLE, MT, CENTRALISE) "
-                   "VALUES (?, 0, ?, ?, ?, ?, ?, FALSE)",
-                   {noecr, numCpt, journal, date, label, mt});
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, FALSE)",
+                   {noecr, avance, numCpt, journal, date, label, mt});
     }
 };
 
@@ -47,6 +50,28 @@ TEST_F(CentraliserTest, EachLineCountsOnce)
     EXPECT_DOUBLE_EQ(number("SELECT CREDIT FROM SLDCENTRA WHERE NUMCPT=?", {client}), 125);
     EXPECT_DOUBLE_EQ(number("SELECT CREDIT_CPT FROM ECR WHERE NOECR=2"), 125);
     EXPECT_EQ(number("SELECT COUNT(*) FROM SLDCENTRA WHERE NUMCPT=?", {client}), 1);
+}
+
+// Lines are taken in entry order whatever order they were written in, a line without an advance
+// mark with them; an advance line waits for its posting, out of every total.
+TEST_F(CentraliserTest, EntryOrderAcrossDaysAndAccountsAdvanceLinesLeftAside)
+{
+    post(2, client, 30, QDate(2026, 3, 6));
+    post(1, client, 100, QDate(2026, 3, 5));
+    post(3, client2, -20, QDate(2026, 4, 2), 70, "LIGNE", Variant::Null());
+    post(4, client, 500, QDate(2026, 3, 7), 70, "AVANCE", 9);
+    kvb::Centraliser();
+
+    EXPECT_DOUBLE_EQ(number("SELECT CREDIT_CPT FROM ECR WHERE NOECR=1"), 100);
+    EXPECT_DOUBLE_EQ(number("SELECT CREDIT_CPT FROM ECR WHERE NOECR=2"), 130);
+    EXPECT_DOUBLE_EQ(number("SELECT CREDIT_JNL FROM ECR WHERE NOECR=2"), 130);
+    EXPECT_DOUBLE_EQ(number("SELECT DEBIT_JNL FROM ECR WHERE NOECR=3"), 20);
+    EXPECT_DOUBLE_EQ(number("SELECT CREDIT FROM SLDCENTRA WHERE NUMCPT=?", {client}), 130);
+    EXPECT_DOUBLE_EQ(number("SELECT MT FROM ECR WHERE NOECR=0 AND NUMCPT=? AND [DATE]=#03/01/2026#", {clientsCollective}), 130);
+    EXPECT_DOUBLE_EQ(number("SELECT MT FROM ECR WHERE NOECR=0 AND NUMCPT=? AND [DATE]=#04/01/2026#", {clientsCollective}), -20);
+    EXPECT_DOUBLE_EQ(number("SELECT CREDIT FROM CPT WHERE NUM=?", {clientsCollective}), 130);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE CENTRALISE=FALSE"), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR=4 AND CENTRALISE=FALSE AND CREDIT_CPT IS NULL"), 1);
 }
 
 TEST_F(CentraliserTest, BeforeTheReopeningDateTheReopeningMonth)

@@ -1,5 +1,6 @@
 #include "tests/platform/db/dbtestsupport.h"
 
+#include "platform/db/files/workspace.h"
 #include "platform/db/recordset/field.h"
 #include "platform/db/tabledefs/tabledef.h"
 
@@ -164,6 +165,34 @@ TEST_F(DatabaseTest, AStatementRunAgainChecksTheFieldsAsTheyAreNow)
     db.Execute("ALTER TABLE CLIENT ALTER COLUMN CODE TEXT(3)");
     EXPECT_EQ(ErrorOf([&] { db.Execute(update, {Variant("ABCD")}); }), 3163);
     EXPECT_EQ(db.OpenRecordset("SELECT CODE FROM CLIENT").Value("CODE").text(), "ABCDEFGH");
+}
+
+// A statement kept from an earlier run is not trusted past a rollback that took its table away or
+// undid a change of its field, nor past the database's closing: the definitions found then are
+// the ones checked.
+TEST_F(DatabaseTest, AStatementRunAgainAfterARollbackOrAReopening)
+{
+    Database db = Database::Create(Path("KVB.MDB"));
+    const QString insert = QStringLiteral("INSERT INTO CLIENT (CODE) VALUES (?)");
+    platform::db::Workspace& workspace = platform::db::Workspace::Default();
+    workspace.BeginTrans();
+    db.Execute("CREATE TABLE CLIENT (NUM COUNTER, CODE TEXT(10))");
+    db.Execute(insert, {Variant("ABCDEFGH")});
+    workspace.Rollback();
+    EXPECT_EQ(ErrorOf([&] { db.Execute(insert, {Variant("ABCDEFGH")}); }), 3078);
+    db.Execute("CREATE TABLE CLIENT (NUM COUNTER, CODE TEXT(3))");
+    EXPECT_EQ(ErrorOf([&] { db.Execute(insert, {Variant("ABCD")}); }), 3163);
+    workspace.BeginTrans();
+    db.Execute("ALTER TABLE CLIENT ALTER COLUMN CODE TEXT(10)");
+    db.Execute(insert, {Variant("ABCDEFGH")});
+    workspace.Rollback();
+    EXPECT_EQ(ErrorOf([&] { db.Execute(insert, {Variant("ABCD")}); }), 3163);
+    db.Execute(insert, {Variant("ABC")});
+    db.Close();
+    Database::Open(Path("KVB.MDB")).Execute("ALTER TABLE CLIENT ALTER COLUMN CODE TEXT(10)");
+    db = Database::Open(Path("KVB.MDB"));
+    EXPECT_EQ(ErrorOf([&] { db.Execute(insert, {Variant("ABCDEFGH")}); }), 0);
+    EXPECT_EQ(db.OpenRecordset("SELECT COUNT(*) AS N FROM CLIENT WHERE CODE IN ('ABC', 'ABCDEFGH')").Value("N").number(), 2);
 }
 
 TEST_F(DatabaseTest, DuplicatesSkippedUnlessFailOnError)

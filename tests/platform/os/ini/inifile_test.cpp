@@ -121,6 +121,44 @@ TEST(IniDocument, EditsTouchOnlyTheirLines)
                                               "[Autre]\r\nA=1\r\n\r\n[Ajout]\r\nCle=v\r\n"));
 }
 
+// Edits of a file of mixed line ends, a repeated section and a last line without its end: the
+// text written back, value() and a new index agree; an index taken before keeps what it read.
+TEST(IniDocument, EditsOfMixedLinesAgreeEverywhere)
+{
+    platform::IniDocument document =
+        platform::IniDocument::parse(QStringLiteral("[A]\rk=1\n[B]\r\nk=\"2\"\r\n; c=3\n[a]\nk=9\nx=4"));
+    const platform::IniValues before = document.values();
+    document.setValue(QStringLiteral("a"), QStringLiteral("x"), QStringLiteral("5"));
+    document.setValue(QStringLiteral("B"), QStringLiteral("K"), QStringLiteral("6"));
+    EXPECT_TRUE(document.removeKey(QStringLiteral("A"), QStringLiteral("k")));
+    document.setValue(QStringLiteral("C"), QStringLiteral("z"), QStringLiteral("7"));
+    EXPECT_EQ(document.text(), QStringLiteral("[A]\r\nx=5\r\n[B]\r\nk=6\r\n; c=3\r\n[a]\r\nk=9\r\nx=4\r\n\r\n[C]\r\nz=7\r\n"));
+    EXPECT_EQ(platform::IniDocument::parse(document.text()).text(), document.text());
+
+    const platform::IniValues after = document.values();
+    const struct {
+        const char* section;
+        const char* key;
+        std::optional<QString> value;
+        const char* before;
+    } cases[] = {
+        {"A", "k", std::nullopt, "1"}, // the later [a] is never read
+        {"A", "x", QStringLiteral("5"), ""},
+        {"B", "k", QStringLiteral("6"), "2"},
+        {"B", "c", std::nullopt, ""},
+        {"C", "z", QStringLiteral("7"), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+        const QString section = QLatin1String(c.section);
+        const QString key = QLatin1String(c.key);
+        EXPECT_EQ(document.value(section, key), c.value);
+        EXPECT_EQ(after.value(section, key), c.value.value_or(QString()));
+        EXPECT_EQ(before.value(section, key), QLatin1String(c.before));
+    }
+    EXPECT_EQ(after.sections(), QStringList({"A", "B", "C"}));
+}
+
 TEST(IniDocument, RefusesWhatWouldBreakTheLines)
 {
     const char* const triples[][3] = {
