@@ -1,6 +1,6 @@
-// "Inspections\" of the data folder, where the files sent for an inspection are kept, and the
-// file "ARRETE.TXT" in it, which records which sendings of the remote cash closing went
-// out and when; the bank reconciliation clears them and marks no cash count pending.
+// The data folder's "Inspections\": copies of what went to inspectors, and "ARRETE.TXT", which
+// remembers which sendings of the remote cash closing have gone out and when. The bank
+// reconciliation resets it, so that no cash count stays pending.
 #pragma once
 
 #include <QString>

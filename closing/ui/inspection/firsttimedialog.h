@@ -1,6 +1,5 @@
-// « 'Premier temps' de l'inspection »: the accountant ticks the closing reports an inspection opens with.
-// The ticked prints of the last closed day and where they go: the printer, an e-mail, or a PDF
-// file on the desktop.
+// DInspect1: which reports of the last closed day go to the inspector, and how they leave: the
+// printer, an e-mail, or a PDF on the desktop.
 #pragma once
 
 #include "platform/ui/controls/controlarray.h"
@@ -29,7 +28,7 @@ public:
     // False when no daily closing was ever made.
     bool init();
     void Command1_Click(int index);
-    // Builds the ticked reports and sends them to the printer, by e-mail or to a PDF file.
+    // Builds the job from the ticks and sends it the chosen way.
     void doTrait();
 
 protected:

@@ -1,6 +1,6 @@
-// One print job with the prints an inspection opens with: what the daily closings of the last
-// closed day archived, that day's dashboard computed again heading by heading, the balances, today's
-// dashboard and the cheques still in the portfolio.
+// The reports ticked in DInspect1, gathered so that the inspector gets a single document: the last
+// closed day's archived closing prints and cheques, its dashboard recomputed heading by heading,
+// both balances, and today's dashboard, breakdown and cheques.
 #pragma once
 
 #include <QString>
@@ -18,9 +18,8 @@ struct FirstTimeChoices {
     bool currentCheques = true;
 };
 
-// Builds the whole output into the job file (JobPath); the archived prints that are gone are said
-// one by one. False when a computation or a report failed or was stopped: the reports after it
-// are then left out.
+// Writes the job file (JobPath); each archived print since removed is left out with a message.
+// False when a computation or a report fails or is stopped: nothing after it is added.
 bool BuildFirstTimeJob(const FirstTimeChoices& choices, const QString& lastClosedDay, const QString& caption);
 
 } // namespace kvb
