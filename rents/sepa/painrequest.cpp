@@ -129,14 +129,6 @@ QString painReadHeader(const PainSection& header, PainRequest& out)
     return QString();
 }
 
-int painMod97(const QString& digits)
-{
-    int remainder = 0;
-    for (const QChar digit : digits)
-        remainder = (remainder * 10 + digit.digitValue()) % 97;
-    return remainder;
-}
-
 } // namespace
 
 // Checked by hand, not by a pattern: a request holds thousands of IBANs and BICs.
@@ -182,7 +174,8 @@ bool PainIcsValid(const QString& ics)
     const QString compact = painCompact(ics);
     if (!form.match(compact).hasMatch())
         return false;
-    const int check = 98 - painMod97(IbanLettersToDigits(compact.mid(7) + compact.left(2)) + QStringLiteral("00"));
+    const QStringView number(compact);
+    const int check = 98 - IbanMod97(u"00", IbanMod97(number.left(2), IbanMod97(number.mid(7))));
     return check == compact.mid(2, 2).toInt();
 }
 

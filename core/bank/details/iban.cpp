@@ -24,16 +24,23 @@ QString ibanAlnumUpper(const QString& text)
 
 } // namespace
 
-QString IbanLettersToDigits(const QString& text)
+int IbanMod97(QStringView text, int remainder)
 {
-    QString digits;
-    for (const QChar c : text.toUpper()) {
+    const auto add = [&remainder](QChar c) {
         if (c >= u'0' && c <= u'9')
-            digits += c;
+            remainder = (remainder * 10 + (c.unicode() - u'0')) % 97;
         else if (c >= u'A' && c <= u'Z')
-            digits += QString::number(c.unicode() - u'A' + 10);
+            remainder = (remainder * 100 + (c.unicode() - u'A' + 10)) % 97;
+    };
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            add(c.toUpper());
+        } else {
+            for (const QChar upper : QString(c).toUpper())
+                add(upper);
+        }
     }
-    return digits;
+    return remainder;
 }
 
 QString CalcIban(const QString& country, const QString& bban)
@@ -42,11 +49,7 @@ QString CalcIban(const QString& country, const QString& bban)
         platform::ui::MsgBox(QStringLiteral("Le Code Pays n'a pas 2 lettres"));
         return QString();
     }
-    // The remainder taken digit by digit stays small whatever the length of the account number.
-    const QString number = IbanLettersToDigits(bban) + IbanLettersToDigits(country) + QStringLiteral("00");
-    int remainder = 0;
-    for (const QChar digit : number)
-        remainder = (remainder * 10 + digit.digitValue()) % 97;
+    const int remainder = IbanMod97(u"00", IbanMod97(country, IbanMod97(bban)));
     QStringList groups;
     for (qsizetype at = 0; at < 32 && at < bban.size(); at += 4)
         groups << bban.mid(at, 4);

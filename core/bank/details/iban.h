@@ -6,9 +6,11 @@
 
 namespace kvb {
 
-// Digits stay, each letter becomes its two-digit value (A = 10 … Z = 35, either case), anything
-// else is left out: "FR76" gives "152776".
-QString IbanLettersToDigits(const QString& text);
+// The remainder by 97 of the number the text stands for, where digits stay, each letter is its
+// two-digit value (A = 10 … Z = 35, either case) and anything else is left out ("FR76" stands for
+// 152776), taken on from the remainder of the text before it: IbanMod97(b, IbanMod97(a)) is the
+// remainder of a followed by b. Digit by digit, so no text is made, whatever its length.
+int IbanMod97(QStringView text, int remainder = 0);
 
 // The IBAN of a national account number (bban) in a country (two letters): the country, the
 // two check digits, a blank and the bban as given cut into groups of four, trimmed. A country

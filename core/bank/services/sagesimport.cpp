@@ -186,25 +186,9 @@ bool IbanCheckDigitsValid(const QString& iban)
     const QString compact = QString(iban).remove(u' ');
     if (compact.size() < 5)
         return false;
-    // The rearranged number (the first four characters moved to the end, upper-cased, letters as
-    // 10 to 35, anything else left out) taken digit by digit, without making its text.
-    int remainder = 0;
-    const auto add = [&remainder](QChar c) {
-        if (c >= u'0' && c <= u'9')
-            remainder = (remainder * 10 + (c.unicode() - u'0')) % 97;
-        else if (c >= u'A' && c <= u'Z')
-            remainder = (remainder * 100 + (c.unicode() - u'A' + 10)) % 97;
-    };
-    for (qsizetype i = 0; i < compact.size(); ++i) {
-        const QChar c = compact[(i + 4) % compact.size()];
-        if (c.unicode() < 0x80) {
-            add(c.toUpper());
-        } else {
-            for (const QChar upper : QString(c).toUpper())
-                add(upper);
-        }
-    }
-    return remainder == 1;
+    // The first four characters moved to the end.
+    const QStringView number(compact);
+    return IbanMod97(number.left(4), IbanMod97(number.mid(4))) == 1;
 }
 
 QString UpgradeSagesDb()

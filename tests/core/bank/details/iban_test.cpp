@@ -3,16 +3,19 @@
 
 #include <gtest/gtest.h>
 
-TEST(IbanLettersToDigits, LettersBecomeTheirTwoDigitValue)
+TEST(IbanMod97, LettersCountByTheirTwoDigitValue)
 {
     const struct {
         const char* text;
-        const char* digits;
+        unsigned long long digits; // the number the text stands for
     } cases[] = {
-        {"FR76", "152776"}, {"fr76", "152776"}, {"AZ", "1035"}, {"12 34-5", "12345"}, {"é/.", ""}, {"", ""},
+        {"FR76", 152776}, {"fr76", 152776}, {"AZ", 1035}, {"12 34-5", 12345}, {"é/.", 0}, {"", 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(kvb::IbanLettersToDigits(QString::fromUtf8(c.text)), QString::fromUtf8(c.digits)) << c.text;
+        EXPECT_EQ(kvb::IbanMod97(QString::fromUtf8(c.text)), int(c.digits % 97)) << c.text;
+    // Taken on from a first part, as the rearranged numbers of the checks are.
+    EXPECT_EQ(kvb::IbanMod97(u"76", kvb::IbanMod97(u"FR")), int(152776 % 97));
+    EXPECT_EQ(kvb::IbanMod97(u"30006000011234567890189152700"), kvb::IbanMod97(u"00", kvb::IbanMod97(u"FR", kvb::IbanMod97(u"30006000011234567890189"))));
 }
 
 TEST(CalcIban, CheckDigitsOfKnownIbans)
