@@ -108,20 +108,18 @@ namespace {
 std::shared_ptr<const ExecuteShape> executeShape(DatabaseState& database, const QString& sql, const SqlTranslation& translation,
                                                  int options)
 {
-    auto made = std::make_shared<ExecuteShape>();
     const auto statementText = [&] {
         const QByteArray text = translation.sql.toUtf8();
         return (options & dbFailOnError) ? text : executeSkippingDuplicates(text, translation.kind);
     };
     // Only an INSERT or UPDATE has checks, worked out from the definitions: it alone is kept.
-    if (translation.kind != SqlKind::Insert && translation.kind != SqlKind::Update) {
-        made->text = statementText();
-        return made;
-    }
+    if (translation.kind != SqlKind::Insert && translation.kind != SqlKind::Update)
+        return std::make_shared<const ExecuteShape>(ExecuteShape{.text = statementText()});
     Catalog& catalog = database.FreshCatalog();
     const std::pair<QString, int> key(sql, options & dbFailOnError);
     if (std::shared_ptr<const ExecuteShape> kept = database.executeShapes.value(key); kept && kept->catalogEpoch == catalog.epoch())
         return kept;
+    auto made = std::make_shared<ExecuteShape>();
     made->catalogEpoch = catalog.epoch();
     made->text = statementText();
     made->checks = executeChecks(catalog, translation);
