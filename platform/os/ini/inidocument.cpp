@@ -7,11 +7,6 @@ namespace platform {
 
 namespace {
 
-bool iniSameName(QStringView a, QStringView b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 bool iniHasLineBreak(const QString& text)
 {
     return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
@@ -72,7 +67,7 @@ qsizetype IniDocument::findSection(const QString& section) const
 {
     for (qsizetype i = 0; i < lines_.size(); ++i) {
         const QStringView trimmed = line(i).trimmed();
-        if (IsIniSectionLine(trimmed) && iniSameName(IniSectionName(trimmed), section))
+        if (IsIniSectionLine(trimmed) && IniSameName(IniSectionName(trimmed), section))
             return i;
     }
     return -1;
@@ -94,7 +89,7 @@ qsizetype IniDocument::findKey(const QString& section, const QString& key) const
     const qsizetype end = sectionEnd(header);
     for (qsizetype i = header + 1; i < end; ++i) {
         const QStringView name = IniKeyName(line(i).trimmed());
-        if (!name.isEmpty() && iniSameName(name, key))
+        if (!name.isEmpty() && IniSameName(name, key))
             return i;
     }
     return -1;
@@ -170,7 +165,7 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
     for (qsizetype i = header + 1; i < end; ++i) {
         const QStringView trimmed = line(i).trimmed();
         const QStringView name = IniKeyName(trimmed);
-        if (!name.isEmpty() && iniSameName(name, key)) {
+        if (!name.isEmpty() && IniSameName(name, key)) {
             lines_[i] = appended(name.toString() + QLatin1Char('=') + value);
             return;
         }
@@ -188,7 +183,7 @@ bool IniDocument::removeKey(const QString& section, const QString& key)
     bool removed = false;
     for (qsizetype i = sectionEnd(header) - 1; i > header; --i) {
         const QStringView name = IniKeyName(line(i).trimmed());
-        if (!name.isEmpty() && iniSameName(name, key)) {
+        if (!name.isEmpty() && IniSameName(name, key)) {
             lines_.removeAt(i);
             removed = true;
         }

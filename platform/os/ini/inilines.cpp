@@ -32,4 +32,10 @@ QStringView IniValueText(QStringView trimmed)
     return value;
 }
 
+bool IniSameName(QStringView a, QStringView b)
+{
+    // Names equal whatever their case have the same length; they are mostly asked as spelt.
+    return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
+}
+
 } // namespace platform

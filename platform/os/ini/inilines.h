@@ -14,5 +14,7 @@ QStringView IniSectionName(QStringView trimmed);
 QStringView IniKeyName(QStringView trimmed);
 // The value of a "key=value" line, trimmed, with one pair of surrounding quotes removed.
 QStringView IniValueText(QStringView trimmed);
+// Whether two section or key names are the same name, whatever their case.
+bool IniSameName(QStringView a, QStringView b);
 
 } // namespace platform

@@ -11,17 +11,11 @@ namespace {
 // of every key of a large file would miss the cache at each look-up.
 constexpr qsizetype iniValuesInOrder = 32;
 
-bool iniValuesSameName(QStringView a, QStringView b)
-{
-    // Names equal whatever their case have the same length; they are mostly asked as spelt.
-    return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
-}
-
 } // namespace
 
 bool operator==(const IniValues::Name& a, const IniValues::Name& b)
 {
-    return a.section == b.section && iniValuesSameName(a.text, b.text);
+    return a.section == b.section && IniSameName(a.text, b.text);
 }
 
 // Hashes the name as the case-insensitive comparison sees it: code point by code point, folded.
@@ -79,7 +73,7 @@ qsizetype IniValues::find(qsizetype section, QStringView key) const
     if (range.end - range.first > iniValuesInOrder)
         return longSectionKeys_.value(Name{section, key}, -1);
     for (qsizetype i = range.first; i < range.end; ++i) {
-        if (iniValuesSameName(entries_[size_t(i)].key, key))
+        if (IniSameName(entries_[size_t(i)].key, key))
             return i;
     }
     return -1;
