@@ -47,7 +47,7 @@ struct Grouped {
 
 QString groupedByFour(const Variant& value)
 {
-    return FormatIban(VariantText(value).remove(u' '));
+    return FormatIban(VariantText(value));
 }
 
 // The size of a Text field of the history; 0 for a field without one.
