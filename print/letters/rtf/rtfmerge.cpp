@@ -19,17 +19,6 @@ int rtfmSkipLineEnds(const QString& text, int at)
     return at;
 }
 
-// The first place from `from` where text holds needle, which begins with "{": RTF text holds far
-// fewer braces than characters, so each "{" is looked at instead of every character.
-qsizetype rtfmFindGroup(QStringView text, QStringView needle, qsizetype from = 0)
-{
-    for (qsizetype at = text.indexOf(u'{', from); at >= 0; at = text.indexOf(u'{', at + 1)) {
-        if (text.size() - at >= needle.size() && std::equal(needle.begin() + 1, needle.end(), text.begin() + at + 1))
-            return at;
-    }
-    return -1;
-}
-
 // Without an "{\info" group the prolog ends after the header groups that follow "{\rtf1" (font,
 // colour and style tables, destinations); control words between them stay in the prolog.
 int rtfmHeaderEnd(const QString& text)
@@ -269,7 +258,7 @@ QString ReadRtfTemplate(const QString& nativePath)
 void SplitRtfText(const QString& text, bool keepRightHeader, QString& prolog, QString& body)
 {
     int s = 0;
-    const qsizetype info = rtfmFindGroup(text, u"{\\info");
+    const qsizetype info = text.indexOf(QStringView(u"{\\info"));
     if (info >= 0) {
         const int end = FindRtfGroupEnd(text, int(info));
         s = end < 0 ? int(text.size()) : end;
@@ -293,11 +282,11 @@ void SplitRtfText(const QString& text, bool keepRightHeader, QString& prolog, QS
     prolog = text.left(s);
     body = text.mid(s);
 
-    const qsizetype theme = rtfmFindGroup(body, u"{\\*\\themedata");
+    const qsizetype theme = body.indexOf(QStringView(u"{\\*\\themedata"));
     if (theme >= 0)
         body = body.left(theme) + u'}';
     if (!keepRightHeader) {
-        const qsizetype header = rtfmFindGroup(body, u"{\\headerr");
+        const qsizetype header = body.indexOf(QStringView(u"{\\headerr"));
         if (header >= 0) {
             const QString closing = QStringLiteral("\\par }}");
             const qsizetype parEnd = body.indexOf(closing, header);
@@ -305,7 +294,7 @@ void SplitRtfText(const QString& text, bool keepRightHeader, QString& prolog, QS
             body.remove(header, (end < 0 ? body.size() : end) - header);
         }
     }
-    const qsizetype prologTheme = rtfmFindGroup(prolog, u"{\\*\\themedata");
+    const qsizetype prologTheme = prolog.indexOf(QStringView(u"{\\*\\themedata"));
     if (prologTheme >= 0) {
         const qsizetype brace = prolog.indexOf(u'}', prologTheme);
         const qsizetype end = brace < 0 ? prolog.size() : std::min(prolog.size(), brace + 2);
