@@ -4,7 +4,7 @@
 #include "demo/democases.h"
 #include "demo/democlients.h"
 #include "demo/demoentries.h"
-#include "platform/db/files/workspace.h"
+#include "platform/db/statements/transaction.h"
 #include "platform/vb/variant/conversions.h"
 
 #include <algorithm>
@@ -46,22 +46,16 @@ DemoSummary FillDemoYear(const DemoOptions& options)
     const QDate first = options.lines > demoyearTwoMonthsLines ? yearStart : std::max(yearStart, until.addMonths(-2).addDays(1));
     // The office, its accounts and its cases are written in one transaction: the file is synced
     // once rather than at each parameter's and each card's own commit.
-    platform::db::Workspace& workspace = platform::db::Workspace::Default();
     QList<DemoClient> clients;
     DemoCases cases;
-    workspace.BeginTrans();
-    try {
+    platform::db::RunInTransaction([&] {
         demoyearOffice();
         // The accounts are opened on the first of the first month posted, before their first
         // movement and the centralisation of that month.
         WritePref(Pref::DateComptable, QDate(first.year(), first.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
         clients = MakeDemoClients(random, options.clients);
         cases = MakeDemoCases(random, clients);
-    } catch (...) {
-        workspace.Rollback();
-        throw;
-    }
-    workspace.CommitTrans();
+    });
     DemoSummary summary;
     summary.clients = int(clients.size());
     summary.lines = PostDemoEntries(random, clients, cases, {first, until, options.lines});
