@@ -2,6 +2,7 @@
 
 #include "accounts/entrynumbers/lastentryno.h"
 #include "closing/datechange/datechangechecks.h"
+#include "core/edi/edititle.h"
 #include "core/records/books/generalaccount.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
@@ -98,7 +99,7 @@ ReopeningStop GeneralCaseStop(const QDate& accountingDate)
                         QStringLiteral(" car des virements validés à cette date doivent être reportés du 4143 vers les "
                                        "comptes clients concernés !") +
                         reopeningOpenFirst,
-                    QStringLiteral("CDCNet-EDI")};
+                    EdiTitle};
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "core/users/accessrights.h"
 
+#include "core/edi/edititle.h"
 #include "core/users/currentuser.h"
 #include "platform/uiservices/dialogservice.h"
 
@@ -44,7 +45,7 @@ AccessrightsRule accessrightsRule(int fn, const CurrentUserRecord& user)
         return {accountant, QStringLiteral("à la 'Modification des paramètres'")};
     case accessfn::ValidationVirements:
         return {accountant || user.EDIVALID == 1,
-                QStringLiteral("à la 'Validation des virements ") + QStringLiteral("CDCNet-EDI") + QStringLiteral("'")};
+                QStringLiteral("à la 'Validation des virements ") + EdiTitle + QStringLiteral("'")};
     case accessfn::DocumentsPreparatoires:
         return {accountant || user.EDIVALID == 1, QStringLiteral("à l'Edition des documents préparatoires")};
     case accessfn::AvisOpere:

@@ -7,6 +7,7 @@
 #include "core/bank/transfers/cdccpttype.h"
 #include "core/bank/transfers/cdcjournal.h"
 #include "core/bank/details/journalbank.h"
+#include "core/edi/edititle.h"
 #include "core/records/books/depositaccountmode.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
@@ -317,11 +318,11 @@ ConsignationMessage ConsignationEntry::ConsistencyRefusal(double amount) const
         return {QStringLiteral("Les virements du DCN vers l'ancien DO ne sont pas autorisés !"), program, vbCritical, 4};
     const QString trimmed = reference.trimmed().toUpper();
     if (!trimmed.isEmpty() && !trimmed.startsWith(u'A') && !trimmed.startsWith(u'F'))
-        return {QStringLiteral("La référence CDC est invalide !"), QStringLiteral("CDCNet-EDI"), vbExclamation, 2};
+        return {QStringLiteral("La référence CDC est invalide !"), EdiTitle, vbExclamation, 2};
     if (regime && !EdiTransmission() && !trimmed.startsWith(u'F')) {
         ConsignationMessage open{QStringLiteral("La référence CDC obtenue précédemment par CDCNet doit être enregistrée dans "
                                                 "la fiche 4119 !\n\nCliquez dans 'OK' pour accéder à cette fiche."),
-                                 QStringLiteral("CDCNet-EDI"), vbExclamation, 2};
+                                 EdiTitle, vbExclamation, 2};
         open.openCase = true;
         return open;
     }

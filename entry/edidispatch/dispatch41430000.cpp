@@ -2,6 +2,7 @@
 
 #include "accounts/entrynumbers/lastentryno.h"
 #include "core/amounts/amounts.h"
+#include "core/edi/edititle.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
@@ -202,7 +203,7 @@ bool DispatchVrt41430000(const QString& date, bool test)
                                                   "comptabilisés.\n\nLe compte 41430000 présente actuellement un solde de ")
                                  + FormatNum(dispatchBalance(db, account), AmountFormat()) + u' '
                                  + Settings().BookCurrency + u'.',
-                             platform::ui::vbInformation, QStringLiteral("CDCNet-EDI"));
+                             platform::ui::vbInformation, EdiTitle);
     return dispatched;
 }
 

@@ -5,6 +5,7 @@
 #include "accounts/labels/labelheads.h"
 #include "core/amounts/amounts.h"
 #include "core/dialogs/questiondialog.h"
+#include "core/edi/edititle.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
@@ -267,7 +268,7 @@ bool EntryGrid::FSaisieValidPiece(size_t i, QString& message)
                || piece == QLatin1String("M")) {
         if (piece == QLatin1String("M") && !line.sCptJl.startsWith(QLatin1String("51"))) {
             platform::ui::MsgBox(QStringLiteral("Les virements en liste sont réservés aux comptes 512"), platform::ui::vbOKOnly,
-                                 QStringLiteral("CDCNet-EDI"));
+                                 EdiTitle);
             line.colPiece.clear();
             return false;
         }

@@ -1,6 +1,7 @@
 #include "reconciliation/ui/fpt.h"
 
 #include "accounts/bank/edistatement.h"
+#include "core/edi/edititle.h"
 #include "accounts/bank/rbqrebuild.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
@@ -417,7 +418,7 @@ void FPt::readFileStatement()
 void FPt::readEdiStatement()
 {
     if (platform::ui::MsgBox(QStringLiteral("Voulez-vous télécharger les dernières opérations enregistrées par la banque ?"),
-                             platform::ui::vbYesNo | platform::ui::vbQuestion, QStringLiteral("CDCNet-EDI"))
+                             platform::ui::vbYesNo | platform::ui::vbQuestion, EdiTitle)
         == platform::ui::vbYes) {
         lTelechargement->show();
         SSDBGrid1->setUpdatesEnabled(false);
@@ -438,7 +439,7 @@ void FPt::readEdiStatement()
             none.clear();
     }
     if (!none.isEmpty()) {
-        platform::ui::MsgBox(none, platform::ui::vbInformation, QStringLiteral("CDCNet-EDI"));
+        platform::ui::MsgBox(none, platform::ui::vbInformation, EdiTitle);
         return;
     }
     showStatement(true, QStringLiteral("Relevé CDCNet-EDI du compte : ") + accountName_ + QStringLiteral(" - ") + account, account, QString());

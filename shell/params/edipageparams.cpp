@@ -1,5 +1,6 @@
 #include "shell/params/edipageparams.h"
 
+#include "core/edi/edititle.h"
 #include "core/files/operations/dirpath.h"
 #include "core/files/operations/pathtounc.h"
 #include "core/ini/inikeys.h"
@@ -130,7 +131,7 @@ QString NewDepositQuestion(const QString& caption)
 
 QString EdiV11ActivationNotice(const QString& programTitle)
 {
-    return programTitle + QStringLiteral(" va tenter d'activer la version 11 de ") + QStringLiteral("CDCNet-EDI")
+    return programTitle + QStringLiteral(" va tenter d'activer la version 11 de ") + EdiTitle
         + QStringLiteral(".\nVeuillez confirmer en cliquant dans 'Ok' dans la fenêtre ci-dessous.");
 }
 

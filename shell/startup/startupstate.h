@@ -4,7 +4,6 @@
 // settings (core/globalsettings.h), the amount formats in core/amountsettings.h.
 #pragma once
 
-#include "core/edi/edititle.h"
 #include <QString>
 
 namespace kvb {

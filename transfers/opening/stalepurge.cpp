@@ -1,4 +1,5 @@
 #include "transfers/opening/stalepurge.h"
+#include "core/edi/edititle.h"
 #include "transfers/rowfields.h"
 
 #include "core/edi/transfers/pendingtransfers.h"
@@ -121,7 +122,7 @@ bool PurgeStaleRequests(ErrorNotices& notices)
                                                   "Le(s) avis d'opéré 'virement supprimé' sera (seront) imprimé(s) à la clôture journalière et "
                                                   "peuvent être consulté par le menu 'Consultation - Demande CDCNet-EDI', en sélectionnant "
                                                   "'Supprimé' dans le champ 'Etat'."),
-                             platform::ui::vbInformation, QStringLiteral("CDCNet-EDI"));
+                             platform::ui::vbInformation, EdiTitle);
     return true;
 }
 

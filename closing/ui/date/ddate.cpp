@@ -4,6 +4,7 @@
 #include "closing/advance/advanceposting.h"
 #include "closing/datechange/datechangechecks.h"
 #include "core/dialogs/askvalue.h"
+#include "core/edi/edititle.h"
 #include "core/edi/transfers/transferstate.h"
 #include "entry/days/daytype.h"
 #include "core/records/prefs/prefs.h"
@@ -211,7 +212,7 @@ bool dDate::nextDay()
                        + QStringLiteral(" et comptabilisés sur le compte 41430000.\r\nVous devez obligatoirement ouvrir "
                                         "cette journée comptable pour générer automatiquement les écritures dans le(s) "
                                         "compte(s) client(s) concerné(s)."),
-                   vbCritical, QStringLiteral("CDCNet-EDI"));
+                   vbCritical, EdiTitle);
             return false;
         }
         if (HasAdvanceLinesBefore(day.addDays(1)) && advanceDay.isValid() && advanceDay < day.addDays(1)) {

@@ -9,6 +9,7 @@
 #include "accounts/ui/search/findcpt.h"
 #include "core/amounts/amounts.h"
 #include "core/dialogs/questiondialog.h"
+#include "core/edi/edititle.h"
 #include "core/leases/ownerlots.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
@@ -751,7 +752,7 @@ bool DConsig::eventFilter(QObject* watched, QEvent* event)
             platform::ui::MsgBox(QStringLiteral("La référence de CDC est automatique avec CDCNet-EDI.\nSi vous disposez déjà "
                                                 "d'une référence, veuillez la saisir dans le volet 'Coordonnées' de la fiche "
                                                 "4119 du compte."),
-                                 platform::ui::vbInformation, QStringLiteral("CDCNet-EDI"));
+                                 platform::ui::vbInformation, EdiTitle);
             Text1[4].setFocus();
             return true;
         }

@@ -4,6 +4,7 @@
 #include "core/amounts/amounts.h"
 #include "core/bank/transfers/cdcjournal.h"
 #include "core/edi/component/ediidentity.h"
+#include "core/edi/edititle.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
@@ -79,7 +80,7 @@ QString PaymentDetailsCaption(const QString& piece, const PaymentAmount& amount,
     case PaymentPieceKind::Transfer: {
         QString caption = QStringLiteral("Informations complémentaires : VIREMENT ");
         if (IsEdiPiece(piece))
-            caption += QStringLiteral("CDCNet-EDI");
+            caption += EdiTitle;
         if (piece == QLatin1String("M") && listLine)
             caption += QStringLiteral(" (liste)");
         if (lockedBank)
