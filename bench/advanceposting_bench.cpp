@@ -4,14 +4,12 @@
 // does, in a few set-based statements.
 #include "bench/benchaccounts.h"
 #include "bench/benchrunner.h"
+#include "bench/entryservices.h"
 #include "bench/rawsqlite.h"
 #include "closing/advance/advanceposting.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
-#include "core/settings/amountsettings.h"
-#include "core/workstation/posts/lockfile.h"
 #include "schema/catalogue/newdatabase.h"
-#include "shell/startup/programservices.h"
 
 #include <QApplication>
 #include <QDate>
@@ -160,10 +158,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
-    kvb::InstallProgramServices();
-    kvb::SetOccLockFilePath(kvbbench::BenchFolder().filePath("KVB.OCC"));
-    kvb::OpenOccLockFile();
+    kvbbench::InstallEntryServices();
     return kvbbench::RunComparisons(argc, argv,
                                     {{"advance posting, 10,000 lines", "BM_Advance_Layer", "BM_Advance_Raw"}});
 }

@@ -76,12 +76,7 @@ public:
 inline PlainJobDrawings ReadPlainJobDrawings()
 {
     PlainJobDrawings made;
-    kvb::PrintJobReader reader(kvb::PrintJobEngine().JobPath);
-    for (int page = 1; page <= reader.header().PageCount; ++page) {
-        made.beginPage(qint16(page));
-        for (const kvb::PrintJobRecord& record : reader.page(page))
-            made.record(record);
-    }
+    kvb::PlayPrintJob(kvb::PrintJobEngine().JobPath, made);
     return made;
 }
 

@@ -10,18 +10,17 @@
 #include "bench/benchaccounts.h"
 #include "bench/benchlinesyear.h"
 #include "bench/benchrunner.h"
+#include "bench/entryservices.h"
 #include "bench/keptyear.h"
 #include "bench/linesargument.h"
 #include "bench/rawsqlite.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
-#include "core/settings/amountsettings.h"
 #include "core/workstation/posts/lockfile.h"
 #include "entry/centralisation/centraliser.h"
 #include "platform/db/files/database.h"
 #include "platform/db/statements/transaction.h"
 #include "schema/upgrade/chain/upgradestructure.h"
-#include "shell/startup/programservices.h"
 #include "transfers/entries/answerposting.h"
 
 #include <QApplication>
@@ -288,10 +287,7 @@ int main(int argc, char** argv)
     kvbbench::TakeLinesArgument(argc, argv, gYearLines, 1000);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
-    kvb::InstallProgramServices();
-    kvb::SetOccLockFilePath(kvbbench::BenchFolder().filePath("KVB.OCC"));
-    kvb::OpenOccLockFile();
+    kvbbench::InstallEntryServices();
     return kvbbench::RunComparisons(argc, argv,
                                     {{"answered list transfer, 200 beneficiaries", "BM_TransferPosting_Layer", "BM_TransferPosting_Raw"}});
 }
