@@ -81,6 +81,8 @@ public:
     bool Stopped() const;
     // Shows where a document is (rows done of count, its page); false once the user asked to stop.
     bool Step(int done, int count, qint16 page) const;
+    // The same with a text of its own followed by the share done.
+    bool StepText(const QString& text, int done, int count) const;
 
 private:
     platform::db::Database db_;

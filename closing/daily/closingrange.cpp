@@ -31,4 +31,9 @@ QString ClosingRangeWhere(const ClosingRange& range, int numjrl, bool pointing, 
     return where;
 }
 
+QString ClosingRangeOrder(const ClosingRange& range)
+{
+    return range.Duplicate() ? QStringLiteral(" ORDER BY ECR.DATE,NOECR,ECR.NUM") : QStringLiteral(" ORDER BY NOECR,ECR.DATE,ECR.NUM");
+}
+
 } // namespace kvb

@@ -35,6 +35,10 @@ struct ClosingRange {
 // (numjrl 0 or more; -1 every journal) and the pointing filter of an extract; parameters appended to parameters.
 QString ClosingRangeWhere(const ClosingRange& range, int numjrl, bool pointing, QList<platform::Variant>& parameters);
 
+// The order of the range's lines with their account: by entry number for a closing, by date for a
+// duplicate.
+QString ClosingRangeOrder(const ClosingRange& range);
+
 // The posted lines' condition.
 inline constexpr const char* ClosingPostedSql = "(AVANCE=0 OR AVANCE IS NULL)";
 
