@@ -94,8 +94,9 @@ DValidVirt::DValidVirt() : platform::ui::Window(QStringLiteral("DValidVirt"))
     auto* detail = new QGridLayout(Frame1);
     for (int i = 0; i < 16; ++i) {
         Text2.Add(i, new QLineEdit(Frame1));
-        Text2[i].setReadOnly(true);
+        Text2[i].setReadOnly(i != 7);
     }
+    connect(&Text2[7], &QLineEdit::returnPressed, this, [this] { EffectDateEntered(); });
     const std::pair<int, const char*> labels[] = {{4, "Compte débité"}, {5, "Compte crédité"}, {6, "Bénéficiaire"}, {7, "Cause versement"},
                                                   {8, "RIB/IBAN bénéf."}, {9, "Montant"}, {10, "Préparateur"}, {11, "Date d'effet"},
                                                   {12, "Etat"}, {13, "Solde actuel"}, {14, "Solde prévu"}, {15, "Solde actuel"},
@@ -108,6 +109,7 @@ DValidVirt::DValidVirt() : platform::ui::Window(QStringLiteral("DValidVirt"))
     Picture3->setVisible(false);
     Check1 = new QCheckBox(QStringLiteral("Virement urgent"), Frame1);
     Check1->setEnabled(false);
+    connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
     // Label and box of each line of the pane, two to a line.
     const std::pair<QWidget*, QWidget*> pane[] = {
         {&Label1[4], &Text2[2]},  {&Label1[13], &Text2[9]},  {&Label1[14], &Text2[10]}, {&Label1[5], &Text2[3]},
@@ -270,7 +272,8 @@ void DValidVirt::CocheDeCoche()
 void DValidVirt::CocheValidation()
 {
     const int row = SSDBGrid2->currentRow();
-    if (row < 0 || !tickable(row))
+    // Only a row the user may validate: the checks below write its effective date and may move the advance date.
+    if (row < 0 || !Command2[0].isEnabled() || !tickable(row))
         return;
     const bool on = SSDBGrid2->item(row, ColTick)->text().isEmpty();
     // A row is ticked for a series only once its checks let it go.

@@ -64,6 +64,11 @@ public:
 
     // A double-click or Enter on a row: its tick for a series, the linked transfer's with it.
     void CocheValidation();
+    // "Virement urgent" ticked or unticked by the user: refused past the cut-off; ticked, the
+    // effective date becomes today; the transfer's urgency and date are stored.
+    void Check1_Click();
+    // Enter in "Date d'effet": the typed date is stored.
+    void EffectDateEntered();
     void MaintainCommandListe();
 
     // The detail pane and the buttons of the selected row.
