@@ -126,6 +126,7 @@ DVrtDem2007::DVrtDem2007()
     WireRequestAccountBox(Text2[13], [this](QString& message) { return ValidControl(Text2[13], message); });
     for (int index : {13, 0, 10})
         connect(&Text2[index], &QLineEdit::editingFinished, this, [this, index] { Text2_LostFocus(index); });
+    connect(&Text2[0], &QLineEdit::textEdited, this, [this] { causeEdited(); });
     form->addRow(QString(), lTaches);
     entry::OpenTasksOnDoubleClick(*lTaches, [this] { return debited_; });
     form->addRow(QStringLiteral("Compte crédité"), Combo1);
@@ -370,6 +371,17 @@ void DVrtDem2007::Text2_LostFocus(int index)
         return;
     showJournals(list);
     SetCPTCRE();
+}
+
+// Another cause: the account has to be given again; what was typed stays.
+void DVrtDem2007::causeEdited()
+{
+    const QString typed = Text2[0].text();
+    const int cursor = Text2[0].cursorPosition();
+    debited_ = 0;
+    doLoad(true);
+    Text2[0].setText(typed);
+    Text2[0].setCursorPosition(cursor);
 }
 
 void DVrtDem2007::SetCPTCRE()

@@ -123,8 +123,10 @@ void ShowJournalBalances(qint32 journalAccount, double amount, QLineEdit& curren
                                                         platform::db::dbOpenSnapshot, {journalAccount});
     const double balance = rs.Eof() ? 0.0 : RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT");
     rs.Close();
-    ShowRequestBalance(current, -balance, balance > 0);
-    ShowRequestBalance(planned, -(balance + amount), balance + amount > 0);
+    // Shown as a debit balance, or in "Saisie DC" with the side it stands on.
+    const double shownSign = platform::Val(ReadPref(Pref::SaisieDc)) == 1 ? 1 : -1;
+    ShowRequestBalance(current, shownSign * balance, balance > 0);
+    ShowRequestBalance(planned, shownSign * (balance + amount), balance + amount > 0);
 }
 
 void ShowLandOfficeRefusal(const QString& message)

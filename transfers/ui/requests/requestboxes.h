@@ -55,8 +55,8 @@ struct ShownDebitedAccount {
 ShownDebitedAccount ShowDebitedAccount(qint32 num, double amount, QLineEdit& account, QLineEdit& current, QLineEdit& planned);
 
 // The paying journal's bank account: its balance and the balance after the transfer of amount, as
-// a bank account carrying a debit balance shows them (-(CREDIT - DEBIT)), each red when the account
-// is in credit.
+// a bank account carrying a debit balance shows them (-(CREDIT - DEBIT); in "Saisie DC" the balance
+// with its side), each red when the account is in credit.
 void ShowJournalBalances(qint32 journalAccount, double amount, QLineEdit& current, QLineEdit& planned);
 
 // A refusal to record a request whose office is unknown, in its error box titled "Code SAGES erroné !".
