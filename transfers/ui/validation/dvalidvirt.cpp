@@ -254,18 +254,18 @@ void DValidVirt::setTick(int row, bool on)
     SSDBGrid2->item(row, ColTick)->setText(on ? QStringLiteral("X") : QString());
     ticked_ += on ? 1 : -1;
     MarkPrevalid(rowNoEdi(row), on);
+    // The series is over: its closed-day answer, effective date and advance date go with it.
+    if (!on && ticked_ == 0) {
+        openDays_.Reset();
+        confirmation_.Reset();
+    }
 }
 
 void DValidVirt::CocheDeCoche()
 {
     const int row = SSDBGrid2->currentRow();
-    if (row >= 0 && HasEdiRight(3) && tickable(row)) {
+    if (row >= 0 && HasEdiRight(3) && tickable(row))
         setTick(row, SSDBGrid2->item(row, ColTick)->text().isEmpty());
-        if (ticked_ == 0) {
-            openDays_.Reset();
-            confirmation_.Reset();
-        }
-    }
     MaintainCommandListe();
 }
 

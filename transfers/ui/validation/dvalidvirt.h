@@ -227,6 +227,7 @@ private:
     bool validationRunning_ = false; // the notice button waits, and asks before printing
     bool noticeWanted_ = false;      // the notice prints without asking
     bool stopMoving_ = false;        // a "KO" or "ERR_FONCT" answer hands over to the next row
+    bool typedFailed_ = false;       // the last answer left a deposit-account or closing request other than "OK"
     bool tickedAtLoading_ = false;   // the list ticked its rows itself, none by hand since
     QList<qint32> linkedToValidate_; // linked to a request whose notice was asked at loading
 };

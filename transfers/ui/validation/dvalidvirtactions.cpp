@@ -207,6 +207,7 @@ void DValidVirt::batchValidation()
             if (firstTicked)
                 MaintainDetail();
             firstTicked = false;
+            typedFailed_ = false;
             ValidVirement();
             row = std::max(0, SSDBGrid2->currentRow());
             const QString state = cell(row, ColState);
@@ -218,6 +219,8 @@ void DValidVirt::batchValidation()
                     CocheDeCoche();
                 refused_ = false;
             }
+            if (typedFailed_)
+                notValidated_ = true;
             stopMoving_ = state == QLatin1String("KO") || state == QLatin1String("ERR_FONCT");
             if (notValidated_ || stopMoving_) {
                 stoppedEarly = notValidated_;

@@ -376,6 +376,7 @@ AnswerOutcome DValidVirt::readAnswer(int row, const QString& verb, bool closing,
     context.now = now;
     NoticeExport exports(noticesFolder_, degraded_);
     const AnswerOutcome outcome = TraiteAO(context, exports, notices_);
+    typedFailed_ = outcome.typedFailed;
     referenceF_ = referenceF_ || outcome.referenceF;
     if (!outcome.stateUnchanged)
         showRequestState(row, outcome.decision.state);
