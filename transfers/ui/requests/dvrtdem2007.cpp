@@ -48,13 +48,7 @@ const std::pair<int, const char*> dvrtdem2007Boxes[] = {
     {5, "Montant"},         {3, "Affaire"},                {7, "Transaction"},       {6, "Virement liste"}, {10, "Date d'effet"},
 };
 
-struct GridColumn {
-    const char* caption;
-    int width;
-    bool hidden;
-};
-
-const GridColumn requestColumns[RequestColumns] = {
+const RequestGridColumn requestColumns[RequestColumns] = {
     {"Réf.", 1000, false},        {"Date", 1800, true},     {"Demande", 3200, true},  {"Date", 1000, false},
     {"Hypo.", 750, false},        {"Affaire", 2800, false}, {"Libellé", 3800, false}, {"Affaire / Libellé", 3800, true},
     {"Montant", 1300, false},     {"Compte", 1300, true},   {"N_DEST", 1300, true},   {"Transaction", 0, false},
@@ -64,27 +58,11 @@ const GridColumn requestColumns[RequestColumns] = {
 enum BeneficiaryColumn { BenTable, BenKey, BenName, BenShown, BenAmount, BenBank, BenAgency, BenIban, BenCountry, BenRank, BenBic,
                          BenBban, BenNeedModif, BenColumns };
 
-const GridColumn beneficiaryColumns[BenColumns] = {
+const RequestGridColumn beneficiaryColumns[BenColumns] = {
     {"TABLE", 300, true},    {"CLE", 300, true},      {"Bénéficiaire", 2800, false}, {"RIB bénéficiaire", 4400, false},
     {"Montant", 1250, false}, {"Banque", 2400, false}, {"Agence", 2400, false},       {"IBAN bénéficiaire", 2400, false},
     {"Pays bénéficiaire", 2400, false}, {"NB", 300, true}, {"BIC", 2000, true}, {"BBAN", 2000, true}, {"NEEDMODIF", 2000, true},
 };
-
-void setColumns(QTableWidget& grid, const GridColumn* columns, int count)
-{
-    grid.clear();
-    grid.setRowCount(0);
-    grid.setColumnCount(count);
-    QStringList headers;
-    for (int i = 0; i < count; ++i)
-        headers << QString::fromUtf8(columns[i].caption);
-    grid.setHorizontalHeaderLabels(headers);
-    for (int i = 0; i < count; ++i) {
-        grid.setColumnHidden(i, columns[i].hidden);
-        if (columns[i].width > 0)
-            grid.setColumnWidth(i, columns[i].width / 15);
-    }
-}
 
 QTableWidget* newGrid(QWidget* parent)
 {
@@ -193,9 +171,9 @@ double DVrtDem2007::requestAmount() const
 void DVrtDem2007::setUpGrids()
 {
     SSDBGrid2->blockSignals(true);
-    setColumns(*SSDBGrid2, requestColumns, RequestColumns);
+    SetRequestColumns(*SSDBGrid2, requestColumns);
     SSDBGrid2->blockSignals(false);
-    setColumns(*SSDBGrid1, beneficiaryColumns, BenColumns);
+    SetRequestColumns(*SSDBGrid1, beneficiaryColumns);
     const bool ibanMode = PayeeIbanMode(ReadPref(Pref::VersionCdcnetEdi));
     if (ibanMode)
         SSDBGrid1->setHorizontalHeaderItem(BenShown, new QTableWidgetItem(QStringLiteral("IBAN/BIC bénéficiaire")));

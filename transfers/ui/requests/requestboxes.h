@@ -6,6 +6,7 @@
 #include "platform/ui/controls/controlarray.h"
 
 #include <QString>
+#include <Qt>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -34,6 +35,19 @@ QString UnknownRequestAccountMessage();
 
 // A list of requests or beneficiaries: whole rows selected, nothing typed in, no row numbers.
 void SetUpRequestGrid(QTableWidget& grid);
+
+// A column of such a list: its caption, its width in twips (0 leaves it as it is), whether it is
+// hidden, and how its cells are aligned.
+struct RequestGridColumn {
+    const char* caption;
+    int widthTwips;
+    bool hidden;
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+};
+// The list emptied and given these columns.
+void SetRequestColumns(QTableWidget& grid, std::span<const RequestGridColumn> columns);
+// A cell of row set to text, aligned as its column.
+void SetRequestCell(QTableWidget& grid, int row, int column, const QString& text, std::span<const RequestGridColumn> columns);
 
 // The boxes of a request window by index with their captions, added to form in that order; keys
 // typed are upper-cased; only the boxes of editable can be typed in.
