@@ -17,6 +17,7 @@
 #include "core/ui/forms/controls/combocode.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/users/currentuser.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "entry/ui/grid/entrypopupmenus.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/os/paths/paths.h"
@@ -566,8 +567,10 @@ bool DVrtDem2007::ValidControl(QLineEdit& control, QString& message)
     message = outcome.message;
     if (found == -1)
         message = UnknownRequestAccountMessage();
-    if (!outcome.debtorWarning.isEmpty())
-        ShowRequestBoxMessage(outcome.debtorWarning);
+    if (!outcome.debtorWarning.isEmpty()) {
+        platform::ui::MsgBox(outcome.debtorWarning, platform::ui::vbExclamation, Caption());
+        DoEventsGuarded();
+    }
     SetCPTDEB(outcome.num);
     if (outcome.num <= 0)
         control.clear();

@@ -225,6 +225,7 @@ TEST_F(DVrtDem2007Test, NouveauPublishesTheRequestWhileTheAccountIsMadeAndTheNew
         ASSERT_TRUE(answer);
         dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le compte client devient débiteur !"));
         EXPECT_TRUE(answer(QStringLiteral("DVRTDEM2007"), client2));
+        EXPECT_EQ(dialogs.Asked().last().title, window.Caption()) << "the warning is titled with the window's caption";
         EXPECT_EQ(window.DebitedAccount(), client2);
         EXPECT_EQ(window.Text2[13].text(), QStringLiteral("4110-000124 DURAND"));
         EXPECT_TRUE(window.Text2[9].text().isEmpty());
