@@ -11,6 +11,7 @@
 #include "platform/ui/windows/window.h"
 #include "transfers/exchange/bankanswer.h"
 #include "transfers/exchange/errornotice.h"
+#include "transfers/exchange/noticeexport.h"
 #include "transfers/selection/listrows.h"
 #include "transfers/validation/opendays.h"
 #include "transfers/validation/validationconfirm.h"
@@ -206,7 +207,8 @@ private:
     int ticked_ = 0;
     bool blocked_ = false;
     bool degraded_ = false;
-    QString noticesFolder_;
+    // The notices sent back to the deed-drafting software, told once a validation is over.
+    NoticeExport exports_{QString(), false};
     bool firstLoad_ = true;
     bool reloadOnShow_ = false;
     QString dcnDoAnswer_; // "Oui" or "Non" once asked
