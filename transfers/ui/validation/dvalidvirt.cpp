@@ -4,6 +4,7 @@
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
+#include "core/ui/forms/keyboard/typedfields.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/users/accessrights.h"
 #include "platform/db/recordset/recordset.h"
@@ -44,6 +45,8 @@ DValidVirt::DValidVirt() : platform::ui::Window(QStringLiteral("DValidVirt"))
     top->addWidget(Frame2);
     for (QComboBox* combo : {Combo1, Combo2, Combo3})
         connect(combo, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
+    UpperCaseTyping(Text1[0]);
+    UpperCaseTyping(Text1[1]);
     connect(&Text1[0], &QLineEdit::editingFinished, this, [this] { ValidControlAccount(); });
     connect(&Text1[1], &QLineEdit::editingFinished, this, [this] { Combo1_Click(); });
 

@@ -3,6 +3,8 @@
 #include "core/users/currentuser.h"
 #include "tests/transfers/transfersdbfixture.h"
 
+#include <QTest>
+
 namespace {
 
 using kvbtest::TransferRow;
@@ -123,6 +125,11 @@ TEST_F(DValidVirtTest, TheDebitedAccountFilterShowsTheAccountFoundAndRefusesAnUn
     EXPECT_EQ(window->SSDBGrid2->rowCount(), 1);
     window->ValidControlAccount();
     EXPECT_EQ(window->SSDBGrid2->rowCount(), 1) << "the account shown stays the filter";
+
+    window->Text1[1].clear();
+    QTest::keyClicks(&window->Text1[1], "dupont");
+    EXPECT_EQ(window->Text1[1].text(), "DUPONT") << "the criteria are typed in capitals";
+    window->Text1[1].clear();
 
     dialogs.AnswerMsgBox(platform::ui::vbOK, "Ce compte n'existe pas !");
     window->Text1[0].setText("4110-999999");
