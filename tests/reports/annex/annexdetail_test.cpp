@@ -102,29 +102,30 @@ private:
     int stopAt_;
 };
 
+// The listing of the fixture's rows into a job of its own, the progress window installed meanwhile.
+bool listWith(AnnexProgress& progress)
+{
+    kvb::InstallProgressWindow(&progress);
+    kvb::AnnexRun().DetailRows = annexDetailRows();
+    kvb::OpenPrintJob(QStringLiteral("Test"));
+    const bool listed = kvb::PrintAnnexDetailListing(QStringLiteral("Bilan"));
+    kvb::ClosePrintJob();
+    kvb::InstallProgressWindow(nullptr);
+    return listed;
+}
+
 TEST_F(AnnexDetailListing, TheExpansionShowsItsShareAndAStopThereListsNothing)
 {
     kvb::LayoutValues().ValueMarkerCount = 2;
     kvb::LayoutValues().ValueMarkerCodes = {10, 12};
-    {
-        AnnexProgress progress(1000);
-        kvb::InstallProgressWindow(&progress);
-        kvb::AnnexRun().DetailRows = annexDetailRows();
-        kvb::OpenPrintJob(QStringLiteral("Test"));
-        EXPECT_TRUE(kvb::PrintAnnexDetailListing(QStringLiteral("Bilan")));
-        kvb::ClosePrintJob();
-        kvb::InstallProgressWindow(nullptr);
-        EXPECT_EQ(progress.shown.mid(0, 3), (QStringList{"Extraction des rubriques... 0,00 %", "Extraction des rubriques... 33,33 %",
-                                                        "Extraction des rubriques... 66,67 %"}));
-        EXPECT_EQ(progress.shown.value(3), "Cumul des rubriques... 50,00 %");
-    }
+    AnnexProgress progress(1000);
+    EXPECT_TRUE(listWith(progress));
+    EXPECT_EQ(progress.shown.mid(0, 3), (QStringList{"Extraction des rubriques... 0,00 %", "Extraction des rubriques... 33,33 %",
+                                                    "Extraction des rubriques... 66,67 %"}));
+    EXPECT_EQ(progress.shown.value(3), "Cumul des rubriques... 50,00 %");
+
     AnnexProgress stopping(1);
-    kvb::InstallProgressWindow(&stopping);
-    kvb::AnnexRun().DetailRows = annexDetailRows();
-    kvb::OpenPrintJob(QStringLiteral("Test"));
-    EXPECT_FALSE(kvb::PrintAnnexDetailListing(QStringLiteral("Bilan")));
-    kvb::ClosePrintJob();
-    kvb::InstallProgressWindow(nullptr);
+    EXPECT_FALSE(listWith(stopping));
     kvbtest::RecordingSink sink;
     kvb::PlayPrintJob(jobPath(), sink);
     EXPECT_FALSE(sink.calls.join(u'\n').contains("Ventilation des rubriques"));
