@@ -135,6 +135,8 @@ public:
     bool Projet_Open();
     void Projet_Close();
     bool Projet_Save();
+    // The header's boxes written into the document, as the save and the print read them.
+    void Projet_StoreHeader();
     bool IsProjectOpen() const;
     bool ValidText2(int index, QString& message);
     bool ValidCpt(int index, QString& message);

@@ -317,6 +317,11 @@ void DCan::Projet_New()
     doc.modified = false;
 }
 
+void DCan::Projet_StoreHeader()
+{
+    dcanprojecteditorStoreHeader(*this);
+}
+
 void DCan::Projet_NotNew()
 {
     templateLoaded = true;
