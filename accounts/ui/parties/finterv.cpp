@@ -13,6 +13,7 @@
 #include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/ifumode.h"
+#include "core/ui/forms/menus/menubar.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "core/users/accessrights.h"
@@ -642,8 +643,24 @@ QWidget* FInterv::buildBeneficiaries()
     }
     buttons->addStretch(1);
     layout->addLayout(buttons);
-    connect(SSDBGrid5, &QTableWidget::cellDoubleClicked, this, [this] { Command5_Click(2); });
+    connect(SSDBGrid5, &QTableWidget::cellClicked, this, [this] { SSDBGrid5_Click(); });
+    connect(SSDBGrid5, &QTableWidget::cellDoubleClicked, this, [this] { SSDBGrid5_DblClick(); });
     return FrameBenef;
+}
+
+void FInterv::SSDBGrid5_Click()
+{
+    // Beneficiaries change only where entries may be typed.
+    const bool entry = EntryMenuEnabled();
+    const bool chosen = selectedBeneficiary() != nullptr;
+    for (int index = 0; index < 4; ++index)
+        Command5[index].setEnabled(entry && (index < 2 || chosen));
+}
+
+void FInterv::SSDBGrid5_DblClick()
+{
+    if (Command5[2].isEnabled())
+        Command5_Click(2);
 }
 
 void FInterv::InitBenef(int order)
@@ -669,6 +686,7 @@ void FInterv::InitBenef(int order)
     SSDBGrid5->setColumnHidden(2, !share);
     SSDBGrid5->clearSelection();
     SSDBGrid5->setCurrentCell(-1, -1);
+    SSDBGrid5_Click();
 }
 
 const BeneficiaryRow* FInterv::selectedBeneficiary() const

@@ -75,6 +75,8 @@ public:
     QCheckBox* ChkEmolRem; // "Rem. Emol."
     QCheckBox* Check4;     // "Remise partielle"
     QLineEdit* TProv;      // "Provision :"
+    QLabel* lDtPrev;       // "Prévu le"
+    QLineEdit* TDTPREV;    // planned settlement date of a participation to receive (ACCNOT2)
     QPushButton* Command6; // "Calculs"
     QPushButton* Command8; // "Partir d'un projet..."
     QLabel* lProjets;
@@ -165,6 +167,12 @@ private:
     void moveEditor(int row, int column);
     void commitCell(const QString& value);
     bool mayEditLines() const;
+    // "Prévu le": any key marks the note modified, Enter, Tab and leaving complete the date.
+    bool plannedDateEvent(QEvent* event);
+    void completePlannedDate();
+    // Shown for an "ACCNOT2" note while the participation modules are in use; read from its row.
+    void showPlannedDate();
+    void loadPlannedDate();
 
     FeeNote note_;
     FeeGridModel* grid_;

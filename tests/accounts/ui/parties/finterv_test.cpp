@@ -215,6 +215,44 @@ TEST_F(PartyWindow, ABeneficiaryCreatedFromThePartyIsListedWithItsShare)
     party.Unload();
 }
 
+TEST_F(PartyWindow, TheBeneficiaryButtonsFollowTheEntryMenuAndTheSelection)
+{
+    db.Execute("INSERT INTO INTERV (ADR1, IFU_BENEF, DELETED) VALUES ('DUPONT', 0, 0)");
+    const qint32 num = qint32(value("SELECT MAX(NUM) FROM INTERV").toInt());
+    db.Execute("INSERT INTO INTERV (ADR1, IFU_BENEF, DELETED) VALUES ('DUPONT ANNE', 1, 0)");
+    const qint32 anne = qint32(value("SELECT MAX(NUM) FROM INTERV").toInt());
+    db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV) VALUES (?, ?)", {first, num});
+    const qint32 link = qint32(value("SELECT MAX(NUM) FROM CPTINTERV").toInt());
+    db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV) VALUES (?, ?)", {first, anne});
+    db.Execute("INSERT INTO INTERVBENEF (NUMINTERV, NUMBENEF) VALUES (?, ?)", {num, anne});
+    const auto enabled = [](kvb::FInterv& party) {
+        QString states;
+        for (int index = 0; index < 4; ++index)
+            states += party.Command5[index].isEnabled() ? u'1' : u'0';
+        return states;
+    };
+    kvb::FInterv party;
+    party.Load();
+    ASSERT_TRUE(party.init(num, "4110", link));
+    party.numCPTforCPTINTERV = first;
+    party.InitBenef(0);
+    ASSERT_EQ(party.SSDBGrid5->rowCount(), 1);
+    EXPECT_EQ(enabled(party), "1100") << "no beneficiary chosen yet";
+    party.SSDBGrid5->setCurrentCell(0, 0);
+    party.SSDBGrid5_Click();
+    EXPECT_EQ(enabled(party), "1111");
+
+    // A workstation whose entries are disabled changes no beneficiary.
+    kvb::SetMenuProp("Enabled", &menu, 1, false);
+    party.InitBenef(0);
+    EXPECT_EQ(enabled(party), "0000");
+    party.SSDBGrid5->setCurrentCell(0, 0);
+    party.SSDBGrid5_Click();
+    EXPECT_EQ(enabled(party), "0000");
+    party.SSDBGrid5_DblClick(); // opens nothing: no window is expected
+    party.Unload();
+}
+
 TEST_F(PartyWindow, TheAddressPostcodeIsCompletedThroughThePostcodeDialog)
 {
     countries.Execute("CREATE TABLE INSEE (CP TEXT(5), COMMUNE TEXT(50), INSEE TEXT(5), BUREAUDISTR TEXT(50))");
