@@ -291,6 +291,17 @@ QLineEdit* FInterv::Box(const QString& field) const
     return found == indexes_.end() ? nullptr : &Text1[found->second];
 }
 
+QWidget* FInterv::fieldControl(const QString& field) const
+{
+    if (QLineEdit* box = Box(field))
+        return box;
+    for (int index = 0; index < int(std::size(fintervListFields)); ++index) {
+        if (field == QLatin1String(fintervListFields[index]))
+            return &Combo2[index];
+    }
+    return nullptr;
+}
+
 void FInterv::fillCountries()
 {
     for (int index : {5, 6}) {
@@ -606,10 +617,11 @@ bool FInterv::ValidAndSave()
     controlsFromForm(form);
     showAnomalies(outcome.anomalies, form.beneficiary);
     if (!outcome.saved) {
-        if (QLineEdit* box = Box(outcome.field)) {
+        if (QWidget* control = fieldControl(outcome.field)) {
             MsgSaisieIncorrecte(outcome.message);
-            box->selectAll();
-            box->setFocus();
+            if (QLineEdit* box = Box(outcome.field))
+                box->selectAll();
+            control->setFocus();
         }
         return false;
     }

@@ -136,6 +136,8 @@ private:
     void showAnomalies(const PartyAnomalies& anomalies, bool beneficiary);
     QWidget* buildBeneficiaries();
     const BeneficiaryRow* selectedBeneficiary() const;
+    // The box or the list that holds the field, nullptr for none.
+    QWidget* fieldControl(const QString& field) const;
     void openBeneficiary(qint32 num, qint32 link);
     void removeBeneficiary(const BeneficiaryRow& row);
 

@@ -253,6 +253,30 @@ TEST_F(PartyWindow, TheBeneficiaryButtonsFollowTheEntryMenuAndTheSelection)
     party.Unload();
 }
 
+TEST_F(PartyWindow, ABlankListRefusesTheSaveAndTakesTheFocus)
+{
+    db.Execute("INSERT INTO INTERV (ADR1, IFU_NOM, IFU_PREN, IFU_BENEF, IFU_STATUT, IFU_RESIDENT, IFU_GENRE, IFU_PAYS, DELETED) "
+               "VALUES ('DUPONT ANNE', 'DUPONT', 'ANNE', 1, 0, 1, 0, 'FRANCE', 0)");
+    const qint32 num = qint32(value("SELECT MAX(NUM) FROM INTERV").toInt());
+    db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV) VALUES (?, ?)", {first, num});
+    const qint32 link = qint32(value("SELECT MAX(NUM) FROM CPTINTERV").toInt());
+    kvb::FInterv party;
+    party.Load();
+    ASSERT_TRUE(party.init(num, "4110", link));
+    party.numCPTforCPTINTERV = first;
+    party.Show(platform::ui::ShowMode::Modeless);
+    party.activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(party.Combo2[2].isEnabled());
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Le genre (Monsieur/Madame/Mademoiselle) est obligatoire");
+        EXPECT_FALSE(party.ValidAndSave());
+    }
+    EXPECT_EQ(QApplication::focusWidget(), &party.Combo2[2]);
+    party.Unload();
+}
+
 TEST_F(PartyWindow, TheAddressPostcodeIsCompletedThroughThePostcodeDialog)
 {
     countries.Execute("CREATE TABLE INSEE (CP TEXT(5), COMMUNE TEXT(50), INSEE TEXT(5), BUREAUDISTR TEXT(50))");
