@@ -43,6 +43,7 @@ struct FeeProjectHeader;
 class FeeNoteProofsTab;
 class FeeNoteRelatedTab;
 struct FeeNoteSaveRequest;
+class SalePanelView;
 
 class FTaxe : public platform::ui::Window {
     Q_OBJECT
@@ -259,9 +260,7 @@ private:
     bool tariffWarningShown_ = false;
     // ---- cells that open a dialog, the sale panel and Perval (ftaxecells.cpp)
 public:
-    QWidget* PictStat = nullptr;                  // "Vente immobilière :"
-    QLabel* Label8 = nullptr;                     // its caption
-    platform::ui::ControlArray<QComboBox> Combo5; // 0 type, 1 new or old, 2 negotiation
+    SalePanelView* PictStat = nullptr;            // "Vente immobilière :"
     QPushButton* SSCommandPerval = nullptr;       // "..." beside "Perval"
     // Shows the sale panel for the edited line (later tariffs, property-sale articles).
     void MaintainStat();
