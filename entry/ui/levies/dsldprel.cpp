@@ -100,6 +100,13 @@ void DSldPrel::OnLoad()
     PictPrintDecl->setText(QStringLiteral("Veuillez d'abord effectuer la télédéclaration 2777 du mois."));
 }
 
+void DSldPrel::changeEvent(QEvent* event)
+{
+    NavAutoEntryWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && Combo1->count() > 0)
+        InitMois(Combo1->currentText());
+}
+
 bool DSldPrel::init()
 {
     Combo1->clear();
@@ -185,8 +192,8 @@ void DSldPrel::Command1_Click(int index)
             platform::ui::MsgBox(refusal, platform::ui::vbInformation, title);
             return;
         }
-        // The declaration is made in the IFU history window: this dialog gives way to it.
-        Hide();
+        // The declaration is made in the IFU history window; the dialog stays for the payment.
+        const platform::ui::Hourglass busy;
         if (InstalledIfuHistoryLink().selectMonth)
             InstalledIfuHistoryLink().selectMonth(Combo1->currentText());
         return;
