@@ -17,8 +17,10 @@
 #include "platform/db/recordset/recordset.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/hourglass.h"
+#include "platform/uiservices/dialogservice.h"
 
 #include <QDate>
+#include <QEvent>
 #include <QGridLayout>
 #include <QVBoxLayout>
 

@@ -20,6 +20,7 @@
 #include "print/output/printdialog.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -245,7 +245,7 @@ TEST_F(ParticipationsWindowCommandsTest, AcceptanceDrawsUpTheAccnot2Note)
     fee->TDTPREV->setText(QStringLiteral("15/04/2026"));
     fee->Command2_Click(1);
     EXPECT_FALSE(fee->IsModified());
-    const qint32 saved = fee->NoteNum();
+    const qint32 saved = qint32(number("SELECT NUM FROM TAXE WHERE NTAXE='125A'"));
     EXPECT_EQ(date("PARTAR", "DTREGLE1", qint32(number("SELECT NUM FROM PARTAR WHERE NUMJTX=?", {saved}))), "15/04/2026");
     fee->Unload();
     platform::ProgramFolders::setData(QString());
