@@ -37,6 +37,17 @@ protected:
             window->doc.modified = false;
         ProjectEditor::TearDown();
     }
+    // A new project of 15/06/2022 on the template named, shown on "Calculs".
+    DCan* projectOnCalculs(const char* templateName)
+    {
+        DCan* window = newProject();
+        if (window == nullptr)
+            return nullptr;
+        window->Text2[1]->setText(QStringLiteral("15/06/2022"));
+        window->Text2[2]->setText(QString::fromLatin1(templateName));
+        window->SSTab1->setCurrentIndex(1);
+        return window->SSTab1->currentIndex() == 1 ? window : nullptr;
+    }
     static int rowOf(const DCan& window, const QString& prefix)
     {
         for (int r = 1; r <= window.doc.grid.RowCount(); ++r)
@@ -48,12 +59,8 @@ protected:
 
 TEST_F(ProjectCells, TheSharedEmolumentLineGoesThroughItsDialog)
 {
-    DCan* window = newProject();
+    DCan* window = projectOnCalculs("PARTAGE");
     ASSERT_NE(window, nullptr);
-    window->Text2[1]->setText(QStringLiteral("15/06/2022"));
-    window->Text2[2]->setText(QStringLiteral("PARTAGE"));
-    window->SSTab1->setCurrentIndex(1);
-    ASSERT_EQ(window->SSTab1->currentIndex(), 1);
     const int row = rowOf(*window, QStringLiteral("7068"));
     ASSERT_GT(row, 0);
 
@@ -87,11 +94,8 @@ TEST_F(ProjectCells, ASaleLineTakesItsStatisticsFromThePanel)
     for (const char* prefix : {"D2016_", "D2020_"})
         kvb::MainDb().Execute(QStringLiteral("UPDATE %1ARTICLES SET TAB5='54' WHERE NUMTAXENOT=40").arg(QLatin1String(prefix)));
     kvb::DropArticleLists();
-    DCan* window = newProject();
+    DCan* window = projectOnCalculs("VENTE");
     ASSERT_NE(window, nullptr);
-    window->Text2[1]->setText(QStringLiteral("15/06/2022"));
-    window->Text2[2]->setText(QStringLiteral("VENTE"));
-    window->SSTab1->setCurrentIndex(1);
     const int row = rowOf(*window, QStringLiteral("706201"));
     ASSERT_GT(row, 0);
     window->edit = {row, int(CanCol::Qte)};
@@ -118,11 +122,8 @@ TEST_F(ProjectCells, ASaleLineTakesItsStatisticsFromThePanel)
 // Typing another article on a sale line forgets the article and its price, and computes the line again.
 TEST_F(ProjectCells, TypingAnotherArticleForgetsTheArticleAndItsPrice)
 {
-    DCan* window = newProject();
+    DCan* window = projectOnCalculs("VENTE");
     ASSERT_NE(window, nullptr);
-    window->Text2[1]->setText(QStringLiteral("15/06/2022"));
-    window->Text2[2]->setText(QStringLiteral("VENTE"));
-    window->SSTab1->setCurrentIndex(1);
     const int row = rowOf(*window, QStringLiteral("706201"));
     ASSERT_GT(row, 0);
     ASSERT_FALSE(window->doc.grid.Cell(row, CanCol::Serie).isEmpty());
@@ -138,11 +139,8 @@ TEST_F(ProjectCells, TypingAnotherArticleForgetsTheArticleAndItsPrice)
 // "Ecrêter" shows with the capping panel and is enabled while an adjustment applies.
 TEST_F(ProjectCells, EcreterFollowsTheCapping)
 {
-    DCan* window = newProject();
+    DCan* window = projectOnCalculs("VENTE");
     ASSERT_NE(window, nullptr);
-    window->Text2[1]->setText(QStringLiteral("15/06/2022"));
-    window->Text2[2]->setText(QStringLiteral("VENTE"));
-    window->SSTab1->setCurrentIndex(1);
     const int row = rowOf(*window, QStringLiteral("706201"));
     ASSERT_GT(row, 0);
     window->doc.grid.SetCell(row, CanCol::Qte, QStringLiteral("10 000"));
