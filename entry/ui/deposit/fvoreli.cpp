@@ -6,6 +6,7 @@
 #include "accounts/ui/labels/labelboxes.h"
 #include "core/dialogs/askvalue.h"
 #include "core/files/progress/progresswindow.h"
+#include "core/files/progress/scopedprogress.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
@@ -199,7 +200,10 @@ bool FVoreli::initDormant()
 bool FVoreli::initMigration()
 {
     title_ = Caption();
-    const MigrationSearch search = SearchMigrationAccounts();
+    const MigrationSearch search = [this] {
+        const ScopedProgress progress(title_, QStringLiteral("Recherche des clients à transférer..."));
+        return SearchMigrationAccounts();
+    }();
     if (search.outcome == MigrationOutcome::BankDetails) {
         platform::ui::MsgBox(search.message, platform::ui::vbInformation, QStringLiteral("Virements CDCNet-EDI"));
         return false;
