@@ -95,9 +95,10 @@ const ClosingJournal* FindClosingJournal(const std::vector<ClosingJournal>& jour
     return nullptr;
 }
 
-ClosingRun::ClosingRun(platform::db::Database db, const QString& title, bool callerJob, bool foreignDb)
+ClosingRun::ClosingRun(platform::db::Database db, const QString& title, bool callerJob, bool foreignDb,
+                       std::vector<ClosingJournal> journals)
     : db_(db), title_(title), callerJob_(callerJob), layout_(ClosingLayoutFor(ArchiveCapture().ArchiveCaptureMode)),
-      journals_(ReadClosingJournals(db)), header_(ReadReportHeaderTexts(0, db)),
+      journals_(std::move(journals)), header_(ReadReportHeaderTexts(0, db)),
       progress_(std::make_shared<ReportProgress>(title, QStringLiteral(" - "), QStringLiteral("##0.00")))
 {
     if (foreignDb)

@@ -64,7 +64,9 @@ const ClosingJournal* FindClosingJournal(const std::vector<ClosingJournal>& jour
 // One run of the closing prints: what its documents share.
 class ClosingRun {
 public:
-    ClosingRun(platform::db::Database db, const QString& title, bool callerJob, bool foreignDb);
+    // journals: those of the database, as ReadClosingJournals gives them.
+    ClosingRun(platform::db::Database db, const QString& title, bool callerJob, bool foreignDb,
+               std::vector<ClosingJournal> journals);
 
     platform::db::Database Db() const { return db_; }
     const ClosingLayout& Layout() const { return layout_; }

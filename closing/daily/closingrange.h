@@ -39,7 +39,9 @@ QString ClosingRangeWhere(const ClosingRange& range, int numjrl, bool pointing, 
 // duplicate.
 QString ClosingRangeOrder(const ClosingRange& range);
 
-// The posted lines' condition.
-inline constexpr const char* ClosingPostedSql = "(AVANCE=0 OR AVANCE IS NULL)";
+// The posted lines' condition: AVANCE 0 or Null. Written as an expression, so that the planner
+// takes the entry-number index of the day's range rather than the AVANCE index, whose two values
+// hold the whole year.
+inline constexpr const char* ClosingPostedSql = "(IIf(AVANCE Is Null,0,AVANCE)=0)";
 
 } // namespace kvb
