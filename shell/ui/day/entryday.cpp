@@ -22,6 +22,7 @@
 #include "platform/uiservices/hourglass.h"
 #include "rents/receipts/delayedreceipts.h"
 #include "entry/days/daytype.h"
+#include "shell/day/closeddayacceptance.h"
 #include "shell/day/depositnotice.h"
 #include "shell/day/entryopening.h"
 #include "shell/day/ifuratechange.h"
@@ -280,6 +281,8 @@ private:
         const QString date = window_->LabelDate->text();
         const QDate day = entrydayDate(date);
         bool tellSimplified = false;
+        if (!advance_)
+            SetClosedDayAccepted(false);
         const bool collaboratorTyped = advance_ && HasEcrCollaborateur(day);
         const bool accountantTyped = advance_ && HasEcrComptable(day);
         window_->SetCaption(EntryWindowCaption(advance_, date, host_.mainCaption ? host_.mainCaption() : QString(),
