@@ -20,7 +20,10 @@
 #include "entry/ui/deposit/vorelimenu.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/receipts/delayedreceipts.h"
+#include "reports/aged/agedbalance.h"
+#include "reports/ui/favirerdo.h"
 #include "entry/days/daytype.h"
 #include "shell/day/closeddayacceptance.h"
 #include "shell/day/depositnotice.h"
@@ -301,9 +304,13 @@ private:
         ApplyIfuRateChange();
         if (host_.started)
             host_.started(*window_, advance_);
-        // The new-DO mode's follow-up of dormant accounts is the day's first task, compulsory.
-        if (!advance_ && window_ != nullptr && VoreliDayRunDue())
+        // The new-DO mode's follow-up of dormant accounts is the day's first task, compulsory;
+        // then the clients to transfer soon, with the days ahead of parameter 430.
+        if (!advance_ && window_ != nullptr && VoreliDayRunDue()) {
             OpenVoreliDayRun();
+            TransferNoticeDays() = int(platform::Val(ReadPref(Pref::NbJoursBalanceAgeeAnticipee)));
+            OpenFAVirerDO();
+        }
     }
 
     bool advance_;
