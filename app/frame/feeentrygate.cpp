@@ -5,7 +5,6 @@
 #include "core/ini/rentproglink.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/year/yearflags.h"
-#include "core/users/currentuser.h"
 #include "fees/ui/menus/feenotemenu.h"
 #include "shell/day/closeddayacceptance.h"
 #include "shell/day/draftalert.h"
@@ -17,7 +16,7 @@ namespace {
 
 bool feeentrygateClosedDayRefused()
 {
-    if (ClosedDayAccepted() || CurrentUser().PROFIL == 5 || !EntryAllowed())
+    if (ClosedDayAccepted() || !EntryAllowed())
         return false;
     const QString date = ReadPref(Pref::DateComptable);
     const QString switchOver = ReadPref(Pref::DateBasculementEuro).trimmed();

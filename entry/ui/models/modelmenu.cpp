@@ -90,9 +90,8 @@ int VerifModeleAlerte(FSaisie& window)
         list.bLoop = false;
         list.Show(platform::ui::ShowMode::Modal);
     } while (list.bLoop);
-    if (list.bNeedMenuModeleValid) {
+    if (list.bNeedMenuModeleValid)
         modelmenuValidateRecalled(window);
-    }
     list.Unload();
     return 0;
 }
@@ -124,9 +123,8 @@ bool RecallModele(FSaisie& window, qint32 num, bool fromAlert)
         return false;
     }
     window.command(QStringLiteral("LOADTMP"));
-    if (!fromAlert) {
+    if (!fromAlert)
         modelmenuValidateRecalled(window);
-    }
     return true;
 }
 
