@@ -6,6 +6,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/year/yearflags.h"
 #include "fees/ui/menus/feenotemenu.h"
+#include "shell/day/closeddayacceptance.h"
 #include "shell/day/draftalert.h"
 #include "shell/day/entryopening.h"
 
@@ -15,8 +16,7 @@ namespace {
 
 bool feeentrygateClosedDayRefused()
 {
-    static bool accepted = false;
-    if (accepted || !EntryAllowed())
+    if (ClosedDayAccepted() || !EntryAllowed())
         return false;
     const QString date = ReadPref(Pref::DateComptable);
     const QString switchOver = ReadPref(Pref::DateBasculementEuro).trimmed();
@@ -25,8 +25,8 @@ bool feeentrygateClosedDayRefused()
     if (!EntryDayClosed(GetLastNoEcr(false, QString(), true), ReadPref(Pref::NoEcrDerniereEcrCloturee),
                         GetLastPostedDate(), date))
         return false;
-    accepted = ClosedDayConfirmed(date, QStringLiteral("Saisie des taxes")) && CheckRentProgDate();
-    return !accepted;
+    SetClosedDayAccepted(ClosedDayConfirmed(date, QStringLiteral("Saisie des taxes")) && CheckRentProgDate());
+    return !ClosedDayAccepted();
 }
 
 } // namespace

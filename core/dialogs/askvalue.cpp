@@ -110,11 +110,12 @@ int AskAlerteRouge(const QString& title, const QString& message, const QString& 
     std::unique_ptr<RedAlertDialog> dialog = LoadDAlerteRouge();
     dialog->SetTexts(title, message);
     const int lines = dialog->MessageLines();
-    if (lines > 5)
+    // Only a message that wraps past five lines grows the dialog and renames its first button.
+    if (lines > 5) {
         dialog->Grow(lines * 180 - 900);
-    // The caption names the first button whatever the length of the message.
-    if (!firstCaption.isEmpty())
-        dialog->SetFirstButtonCaption(firstCaption);
+        if (!firstCaption.isEmpty())
+            dialog->SetFirstButtonCaption(firstCaption);
+    }
     return dialog->ShowModal();
 }
 

@@ -27,8 +27,8 @@ QString AskNotaireClercRef();
 // "Envoi dématérialisé"; out, whether that button closed the dialog. True when confirmed.
 bool AskStatCsnOptions(int& quarter, QString& text1, QString& text2, int& scope, bool& exportFlag);
 
-// The red warning with its title and message; firstCaption, when given, names the first button
-// (by design "J'ai bien lu, bien compris, et je continue !"). 6 for the first button, 7 for
+// The red warning with its title and message; firstCaption, when given and the message wraps past
+// five lines, names the first button (by design "J'ai bien lu, bien compris, et je continue !"). 6 for the first button, 7 for
 // "Annuler".
 int AskAlerteRouge(const QString& title, const QString& message, const QString& firstCaption = QString());
 

@@ -72,6 +72,7 @@ void declarationsmenuAnalyticExtraction()
     UnloadDQuestDiv();
     QuestionDialog& dialog = LoadDQuestDiv();
     dialog.init(5, false);
+    dialog.SetCaption(QStringLiteral("Extraction analytique..."));
     dialog.SetText(QStringLiteral("Text1(12)"), ReadPref(Pref::DateReouvertureExercice));
     dialog.SetText(QStringLiteral("Text1(10)"), ReadPref(Pref::DateComptable));
     dialog.ShowModal();

@@ -48,7 +48,7 @@ enum class PostingOutcome {
     Failed,   // the lock or the transaction failed: nothing posted, the lines kept
 };
 
-// SetValidAll: the next run checks every line again. Tests alone: road missing: the posting's check of every line again.
+// SetValidAll: the next run checks every line again.
 void SetValidAll(PostingGrid& grid, PostingFlags& flags);
 
 // ValidAll: the lines not yet validated, then the transfer lists "M" of more than one line.

@@ -3,6 +3,7 @@
 #include "archives/ui/frmlistpj.h"
 #include "core/dialogs/letterstate.h"
 #include "core/dialogs/letterswindowloader.h"
+#include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "letters/ui/fcourrierrtf.h"
 #include "letters/ui/lettermenucommands.h"
@@ -77,7 +78,7 @@ void ShowLettersWindow()
     if (window == nullptr || !window->bLoaded) {
         if (platform::ui::MsgBox(QStringLiteral("Le nouveau module de traitements des courriers n'a pas encore été activé.\r\n\r\n"
                                                 "Voulez-vous l'activer maintenant ?"),
-                                 platform::ui::vbYesNo + platform::ui::vbQuestion, QStringLiteral("Traitement des courriers")) !=
+                                 platform::ui::vbYesNo + platform::ui::vbQuestion, Settings().ProgramTitle) !=
             platform::ui::vbYes) {
             ShowFCourrier();
             return;

@@ -127,7 +127,7 @@ std::vector<BankJournal> BankJournals()
 {
     std::vector<BankJournal> journals;
     platform::db::Recordset banks = MainDb().OpenRecordset(
-        QStringLiteral("SELECT JL, LIB FROM CPT WHERE TYPE=2 AND NCPT LIKE '5*' AND NCPT NOT LIKE '53*' ORDER BY JL"),
+        QStringLiteral("SELECT JL, LIB FROM CPT WHERE TYPE=2 ORDER BY JL"),
         platform::db::dbOpenSnapshot);
     for (; !banks.Eof(); banks.MoveNext()) {
         const QString code = text(banks, QStringLiteral("JL"));

@@ -28,7 +28,8 @@ QString PieceLayoutName(const PieceListCommand& list);
 // of the list for a series (1 to 3; 0 the workstation's), in entry number order.
 std::vector<qint32> LoadPieceList(const PieceListCommand& list, int series = 0);
 
-// The bank journals whose letter-cheques are printed, in journal code order.
+// The financial journals (every journal account of TYPE 2) whose letter-cheques are printed, in
+// journal code order.
 struct BankJournal {
     QString code;
     QString name;

@@ -23,6 +23,7 @@
 #include "payments/ui/prints/qtpieceprinter.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/variant/conversions.h"
 
@@ -115,7 +116,13 @@ FChNonDeb* ShowUndebitedCheques(QMdiArea* area)
             }
         }
         window->Load();
-        window->init();
+        platform::ui::SetHourglass(true);
+        const bool ready = window->init();
+        platform::ui::SetHourglass(false);
+        if (!ready) {
+            window->Unload();
+            return nullptr;
+        }
     }
     window->Show();
     window->raise();
@@ -132,13 +139,17 @@ void PrintPendingPieces()
         return;
     // Two workstations of the same series never print at once; the other one's pass goes first.
     const int record = Workstation().ChequeReceiptLayout == 1 ? 9 : 19;
-    if (!LockRec(record))
+    if (!LockRec(record)) {
+        platform::ui::MsgBox(QStringLiteral("Ce module est utilisé par un autre poste."), platform::ui::vbCritical,
+                             QStringLiteral("Accès interdit"));
         return;
+    }
     const QString skipped = Workstation().NoPrintKinds;
+    const bool receiptsHere = !skipped.contains(QLatin1String("RC"));
     DILcR window;
     window.bSaid = false;
     bool shown = false;
-    if (!skipped.contains(QLatin1String("RC"))) {
+    if (receiptsHere) {
         bool remind = true;
         shown = paymentmenuShowList(window, QStringLiteral("R"), QStringLiteral("Reçu"), remind, true) || shown;
         remind = true;
@@ -159,7 +170,7 @@ void PrintPendingPieces()
     }
     window.Unload();
     UnlockRec(record);
-    if (!shown && Workstation().PrintChequesOn)
+    if (!shown && receiptsHere)
         platform::ui::MsgBox(QStringLiteral("Il n'y a plus de lettre-chèque, ni de reçu à imprimer !"), platform::ui::vbOKOnly,
                              paymentmenuPrintPiecesCaption);
     else if (shown)
@@ -203,9 +214,14 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
             return entry::OpenFSaisie();
         });
     });
-    commands.Add(QStringLiteral("MenuConsulte"), paymentmenuUndebitedCheques,
-                 [area](int) { ShowUndebitedCheques(area ? area() : nullptr); });
-    commands.Add(QStringLiteral("MenuConsulte"), paymentmenuPrintedPieces, [](int) { ShowPrintedPieces(); });
+    commands.Add(QStringLiteral("MenuConsulte"), paymentmenuUndebitedCheques, [area](int) {
+        if (VerifDroitAcces(accessfn::ModulesRestreints))
+            ShowUndebitedCheques(area ? area() : nullptr);
+    });
+    commands.Add(QStringLiteral("MenuConsulte"), paymentmenuPrintedPieces, [](int) {
+        if (VerifDroitAcces(accessfn::ModulesRestreints))
+            ShowPrintedPieces();
+    });
 }
 
 } // namespace kvb::payments

@@ -29,7 +29,7 @@ void PrintPendingPieces();
 void OfferToPrintPieces();
 
 // "Chèques émis non débités": prepares the window on its first opening (or after it was closed),
-// else shows it again as it was left.
+// else shows it again as it was left; nullptr when its preparation failed.
 kvb::FChNonDeb* ShowUndebitedCheques(QMdiArea* area = nullptr);
 
 // "Chèques et reçus édités": the window, loaded and searched on its first opening.

@@ -54,7 +54,8 @@ struct DiagMovements {
 };
 
 // Two totals differ when their difference, rounded, reaches a cent: totals kept as sums of
-// binary amounts carry dust below the cent that is no fault.
+// binary amounts carry dust below the cent that is no fault. An account's stored total is held to
+// its rounded movements exactly.
 bool diagTotalsDiffer(double a, double b)
 {
     return std::abs(RoundMtFormat(a - b, 0)) >= 0.01;
@@ -195,7 +196,8 @@ private:
             groupTotal.credit += m.credit;
             const double debit = RoundMtFormat(m.debit, 0);
             const double credit = RoundMtFormat(m.credit, 0);
-            if (!diagTotalsDiffer(rs.Value(u"DEBIT").number(), debit) && !diagTotalsDiffer(rs.Value(u"CREDIT").number(), credit))
+            // A stored total is the rounded sum of its lines, to the last digit.
+            if (rs.Value(u"DEBIT").number() == debit && rs.Value(u"CREDIT").number() == credit)
                 continue;
             DiagFaultyAccount account;
             account.num = num;

@@ -39,6 +39,8 @@ QuestLetterSource questlettersOfMode3(const QuestLetterInputs& inputs, LetterSta
         source = {inputs.folders.plain + questlettersTemplates, QStringLiteral("Courrier"), 3};
         state.wordLettersChosen = false;
     }
+    // The switch asked holds for this choice only.
+    state.switchToWordAsked = false;
     if (!state.mailingInProgress) {
         if (source.iCasCourrier == 1 && inputs.wordAvailable)
             source.switchCaption = QStringLiteral("Courriers Word...");

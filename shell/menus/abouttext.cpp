@@ -1,6 +1,7 @@
 #include "shell/menus/abouttext.h"
 #include "shell/timers/timerlog.h"
 
+#include "core/users/techintervention.h"
 #include "core/edi/component/ediidentity.h"
 #include "core/edi/transfers/edirequestnumber.h"
 #include "core/records/prefs/prefs.h"
@@ -84,6 +85,11 @@ AboutFacts GatherAboutFacts()
     facts.EdiVersionShown = MapEdiVersion(settings.EdiVersion);
     facts.EdiIdEnd = settings.EdiAppId.right(4);
     facts.InteropVersion = ReadPref(Pref::VersionInteropActes);
+    facts.TechMode = IsTechMode();
+    if (facts.TechMode) {
+        facts.EdiSoftwareId = GetEdiSoftwareId();
+        facts.EdiAppId = settings.EdiAppId;
+    }
     facts.SystemName = GetWindowsVersion();
     facts.WorkstationNo = Workstation().WorkstationNo;
     facts.ReceiptLayout = Workstation().ReceiptLayout;
@@ -124,8 +130,10 @@ QString ComposeAboutText(const AboutFacts& f)
 {
     QString text = f.ProgramTitle + QStringLiteral(" : ") + f.Version + QStringLiteral(" - ") + f.Release +
                    QStringLiteral(" (EDI activée : ") + f.EdiVersionShown + QStringLiteral(" / ") + f.EdiIdEnd +
-                   QStringLiteral(" - Interop activée : ") + f.InteropVersion + QStringLiteral(")") +
-                   QStringLiteral(" - ") + f.SystemName;
+                   QStringLiteral(" - Interop activée : ") + f.InteropVersion + QStringLiteral(")");
+    if (f.TechMode)
+        text += QStringLiteral(" - ManufacturerID : ") + f.EdiSoftwareId + QStringLiteral(" - idVersionClient : ") + f.EdiAppId;
+    text += QStringLiteral(" - ") + f.SystemName;
     text += aboutCr + aboutCr + QStringLiteral("Utilisateur n°") + aboutStr(f.WorkstationNo) + QStringLiteral(". ");
     text += aboutCr + QStringLiteral("Liasse RECUS n°") + aboutStr(f.ReceiptLayout) + QStringLiteral(".");
     text += aboutCr + QStringLiteral("Liasse CHEQUES n°") + aboutStr(f.ChequeLayout) + QStringLiteral(".") + aboutCrLf +

@@ -15,6 +15,10 @@ struct AboutFacts {
     QString EdiVersionShown;   // as users know it
     QString EdiIdEnd;          // the last four characters of the program's EDI identification
     QString InteropVersion;    // parameter 316
+    // In technician mode: the EDI software identification and the whole EDI protocol identification.
+    bool TechMode = false;
+    QString EdiSoftwareId;
+    QString EdiAppId;
     QString SystemName;
     int WorkstationNo = 0;
     int ReceiptLayout = 0;

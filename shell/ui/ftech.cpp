@@ -204,10 +204,21 @@ void FTech::writeResumeFile() const
     WriteIniKey(ftechSection, QStringLiteral("DB"), MainDbOpen() ? MainDb().Name() : QString(), file);
 }
 
+void PlaceTechLog(FTech& tech)
+{
+    const QWidget* main = platform::ui::MainWindow();
+    if (main == nullptr)
+        return;
+    const QRect frame = main->frameGeometry();
+    tech.move(frame.x() + frame.width() - tech.frameGeometry().width() - platform::ui::TwipsToPixelsX(240),
+              frame.y() + frame.height() - tech.frameGeometry().height() - platform::ui::TwipsToPixelsY(1080));
+}
+
 void FTech::QueryUnload(bool& cancel, platform::ui::UnloadMode mode)
 {
     if (!TechSessionOn())
         return;
+    PlaceTechLog(*this);
     show();
     if (mode == platform::ui::UnloadMode::Code) {
         // The program is closing: the intervention goes on at the next opening of this database.

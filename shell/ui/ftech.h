@@ -25,6 +25,12 @@ QString TechResumeFilePath();
 // into FTech and declared under way again, from now on.
 void ResumeTechIntervention();
 
+class FTech;
+
+// Keeps the technician log window at the main window's lower right corner (240 twips from its
+// right edge, 1080 from its bottom), as the main window's resizing does.
+void PlaceTechLog(FTech& tech);
+
 class FTech : public platform::ui::Window, public TechLogWindow {
     Q_OBJECT
 public:

@@ -188,11 +188,8 @@ void MDIMain::ShowBackground()
 void MDIMain::MDIForm_Resize()
 {
     // The technician log window keeps to the frame's lower right corner.
-    if (FTech* tech = platform::ui::FindForm<FTech>()) {
-        const QRect frame = frameGeometry();
-        tech->move(frame.x() + frame.width() - tech->frameGeometry().width() - platform::ui::TwipsToPixelsX(240),
-                   frame.y() + frame.height() - tech->frameGeometry().height() - platform::ui::TwipsToPixelsY(1080));
-    }
+    if (FTech* tech = platform::ui::FindForm<FTech>())
+        PlaceTechLog(*tech);
     if (background_ == nullptr)
         return;
     background_->parentWidget()->setGeometry(0, 0, area_->viewport()->width(), area_->viewport()->height());

@@ -298,6 +298,9 @@ int SaveUserForm(qint32& num, const UserForm& form)
         SetField(rs, QStringLiteral("PWD"), HashPassword(form.pwd));
     } else if (creation) {
         SetField(rs, QStringLiteral("PWD"), QString());
+    } else if (form.pwdTyped && !usermanagerStoredText(rs, QStringLiteral("PWD")).isEmpty()) {
+        journal.add(QStringLiteral("Modification du mot de passe"));
+        SetField(rs, QStringLiteral("PWD"), QString());
     }
     const int profilBefore = int(usermanagerStoredNumber(rs, QStringLiteral("PROFIL")));
     if (profilBefore != form.profil) {

@@ -45,8 +45,10 @@ struct UserForm {
     QString ref;
     QString nom;
     QString prenom;
-    // Typed password; empty keeps the stored one.
+    // Typed password; empty keeps the stored one, unless the box was typed in (then emptied):
+    // the stored password is then cleared.
     QString pwd;
+    bool pwdTyped = false;
     // The client debit limit as typed.
     QString seuil;
     int profil = 2;

@@ -1,5 +1,6 @@
 #include "core/edi/component/componentsets.h"
 
+#include "core/edi/interop/transactiontypes.h"
 #include "core/settings/componentfolder.h"
 #include "core/files/operations/dirpath.h"
 #include "core/files/operations/filecopy.h"
@@ -205,6 +206,8 @@ bool CopyEdiCompFiles()
             allCopied = false;
         }
     }
+    // The windows that copy the files go on with the transaction types of the ini now in place.
+    LoadTransactionTypes();
     return allCopied;
 }
 

@@ -46,7 +46,8 @@ void CopyStartupComponentFiles();
 // .dll and .tlb only when they are there already and differ, the .exe, .pdb and .ini when they
 // differ or are missing, Interop.CHILKATFTPLib.dll and ChilkatFTP.dll (from Anx\#DLL\) only
 // when missing. A file the data folder does not hold is left out. Answers False when a file due
-// could not be copied; the others are still copied.
+// could not be copied; the others are still copied. Then the EDI transaction types are loaded again
+// from the component's ini (LoadTransactionTypes).
 bool CopyEdiCompFiles();
 
 } // namespace kvb

@@ -148,6 +148,7 @@ enum class Pref : qint32 {
     DecretParDefautCanevas = 421, // "indicateur decret par défaut dans DOpenSave"
     TraitementComptesAConsignerEnCours = 423, // "Traitement Comptes à consigner en cours"
     ReportsTalvoWeb = 425, // "Reports 'TALVO WEB'"
+    NbJoursBalanceAgeeAnticipee = 430, // "nombre de jour balance agée anticipée"
     AlerteTdbPasDeComptable = 434, // "Alerte TDB - Pas de comptable"
     AlerteTdbEmailComptable = 435, // "Alerte TDB - E-mail du comptable"
     // A retired switch of the general parameters, still reset by the last upgrade step.

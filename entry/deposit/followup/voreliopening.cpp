@@ -4,6 +4,7 @@
 #include "core/files/operations/dirpath.h"
 #include "core/records/recordset/hasrows.h"
 #include "core/records/prefs/prefs.h"
+#include "core/settings/globalsettings.h"
 #include "core/settings/knownfolders.h"
 #include "platform/vb/variant/conversions.h"
 
@@ -25,6 +26,13 @@ bool voreliJournalExists(const QString& code)
 }
 
 } // namespace
+
+bool VoreliServesOffice()
+{
+    const auto number = [](Pref num) { return platform::Val(ReadPref(num)); };
+    return number(Pref::ImprimerEcritureAReporter) == 0 && !ReadPref(Pref::CodePostal).startsWith(QLatin1String("98"))
+           && Settings().EdiSubscriber && number(Pref::ChambreOuCrn) != 1 && number(Pref::LienLogicielGerance) != 1;
+}
 
 QString VoreliJournalsRefusal()
 {

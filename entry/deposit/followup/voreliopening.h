@@ -14,6 +14,11 @@ constexpr int Dormant = 2;
 constexpr int DormantOfTheDay = 3;
 } // namespace vorelifunction
 
+// The office is one the follow-up serves, as its menu items check at the click: parameter 104 at
+// 0, not in the CFP-franc area (postcode "98…"), a CDCNet-EDI subscriber, neither a chamber nor
+// a partner office.
+bool VoreliServesOffice();
+
 // The refusal when a CDC journal is not set in the parameters (the last of DCN, old and new DO
 // named), or when journal 41, the DCN, the new DO journal or the account 58000000 does not
 // exist; empty when the window may open.

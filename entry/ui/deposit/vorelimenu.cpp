@@ -1,6 +1,7 @@
 #include "entry/ui/deposit/vorelimenu.h"
 
 #include "core/settings/globalsettings.h"
+#include "core/ui/forms/windows/openforms.h"
 #include "entry/deposit/followup/voreliday.h"
 #include "entry/deposit/followup/voreliopening.h"
 #include "entry/ui/deposit/fvoreli.h"
@@ -15,6 +16,14 @@ QString VoreliMenuCaption(int function)
     case vorelifunction::Dormant: return QStringLiteral("Clients non mouvementés à transférer vers DO...");
     default: return QStringLiteral("Clients non mouvementés à transférer ce jour vers DO...");
     }
+}
+
+void RunVoreliMenuItem(int function)
+{
+    if (!VoreliServesOffice())
+        return;
+    OpenFVoreli(function, VoreliMenuCaption(function));
+    FlashDummyForm();
 }
 
 void OpenVoreliDayRun()

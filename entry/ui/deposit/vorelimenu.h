@@ -9,6 +9,10 @@ namespace kvb {
 // The caption of the menu item of the follow-up's function (1 to 3).
 QString VoreliMenuCaption(int function);
 
+// The menu item of the follow-up's function: for an office the follow-up serves, its window, then
+// the focus given back to the windows behind it.
+void RunVoreliMenuItem(int function);
+
 // Opens the follow-up of the day (function 3) as a compulsory step.
 void OpenVoreliDayRun();
 

@@ -280,7 +280,7 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
                  [area](int) { OpenDIntCDC(area ? area() : nullptr); });
     for (int function = 1; function <= 3; ++function)
         commands.Add(QStringLiteral("MenuMakro"), entrymenuTransfertAncienDo - 1 + function,
-                     [function](int) { OpenFVoreli(function, VoreliMenuCaption(function)); });
+                     [function](int) { RunVoreliMenuItem(function); });
     // While the follow-up of the day waits, the automatic entries wait for it, all but its own item.
     commands.SetGuard(QStringLiteral("MenuMakro"), [](int index) {
         if (!VoreliEntryBlock() || index == entrymenuTransfertAncienDo - 1 + vorelifunction::DormantOfTheDay)

@@ -6,6 +6,7 @@
 #include "entry/models/modelmenuitems.h"
 #include "entry/models/modelrecall.h"
 #include "entry/models/modelrecord.h"
+#include "entry/posting/comptabiliser.h"
 #include "entry/ui/models/dmodeleams.h"
 #include "entry/ui/grid/fsaisie.h"
 #include "platform/uiservices/dialogservice.h"
@@ -25,11 +26,16 @@ std::map<int, qint32>& modelmenuItems()
     return items;
 }
 
-// The recalled lines go through the grid's checks again, one by one, as the user validates them.
-void modelmenuAskValidation()
+// MenuModeleValid: the recalled lines go through the grid's checks, and the posting will ask the
+// user to validate each of them again.
+void modelmenuValidateRecalled(FSaisie& window)
 {
+    ValidateRecalledLines(window.Model());
+    window.Sync();
     platform::ui::MsgBox(QStringLiteral("Veuillez valider chaque ligne du brouillard..."), platform::ui::vbInformation,
                          platform::ui::MainWindowCaption());
+    SetValidAll(window.Model().Grid(), window.Flags());
+    window.Sync();
 }
 
 bool modelmenuGridHoldsLines(FSaisie& window)
@@ -84,11 +90,8 @@ int VerifModeleAlerte(FSaisie& window)
         list.bLoop = false;
         list.Show(platform::ui::ShowMode::Modal);
     } while (list.bLoop);
-    if (list.bNeedMenuModeleValid) {
-        ValidateRecalledLines(window.Model());
-        window.Sync();
-        modelmenuAskValidation();
-    }
+    if (list.bNeedMenuModeleValid)
+        modelmenuValidateRecalled(window);
     list.Unload();
     return 0;
 }
@@ -120,11 +123,8 @@ bool RecallModele(FSaisie& window, qint32 num, bool fromAlert)
         return false;
     }
     window.command(QStringLiteral("LOADTMP"));
-    if (!fromAlert) {
-        ValidateRecalledLines(window.Model());
-        window.Sync();
-        modelmenuAskValidation();
-    }
+    if (!fromAlert)
+        modelmenuValidateRecalled(window);
     return true;
 }
 

@@ -139,18 +139,22 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
         commands.Run(QStringLiteral("MenuCompta"), 4);
         PendingMenuRequests().receiptsOnly = false;
     };
-    commands.Add(menu, int(MenuLoyerItem::Encaissements), [services, printReceipts](int) {
-        OpenCollection(1, {services.wentToDraft, QStringLiteral("Encaissements..."), services.askDate, services.runTimer1, printReceipts});
+    // Every collection and remittance passes the same gate, its closed-day question titled with the item's caption.
+    const auto gate = [services](const QString& caption, std::function<void()> print = {}) {
+        return CollectionGateHost{services.wentToDraft, caption, services.askDate, services.runTimer1, std::move(print)};
+    };
+    commands.Add(menu, int(MenuLoyerItem::Encaissements), [gate, printReceipts](int) {
+        OpenCollection(1, gate(QStringLiteral("Encaissements..."), printReceipts));
     });
-    commands.Add(QStringLiteral("MenuFerm"), MenuFermEncaissement, [services, printReceipts](int) {
-        OpenCollection(2, {services.wentToDraft, QStringLiteral("Encaissement..."), services.askDate, services.runTimer1, printReceipts});
+    commands.Add(QStringLiteral("MenuFerm"), MenuFermEncaissement, [gate, printReceipts](int) {
+        OpenCollection(2, gate(QStringLiteral("Encaissement..."), printReceipts));
     });
     // The remittance to one owner, through the same gate.
-    commands.Add(menu, int(MenuLoyerItem::Reversement), [services](int) {
-        OpenOwnerRemittance(1, {services.wentToDraft, QStringLiteral("Reversement...")});
+    commands.Add(menu, int(MenuLoyerItem::Reversement), [gate](int) {
+        OpenOwnerRemittance(1, gate(QStringLiteral("Reversement...")));
     });
-    commands.Add(QStringLiteral("MenuFerm"), MenuFermReversement, [services](int) {
-        OpenOwnerRemittance(2, {services.wentToDraft, QStringLiteral("Reversement...")});
+    commands.Add(QStringLiteral("MenuFerm"), MenuFermReversement, [gate](int) {
+        OpenOwnerRemittance(2, gate(QStringLiteral("Reversement...")));
     });
     // The supplier invoices paid for owners, when the rent program accepts the accounting date.
     commands.Add(menu, int(MenuLoyerItem::EcheancierDesFactures), [](int) {
@@ -162,11 +166,11 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
         window.activateWindow();
     });
     // The owners to remit and the remittance statements, of rents and of farm leases.
-    commands.Add(menu, int(MenuLoyerItem::ReversementsEnSerie), [services](int) {
-        OpenSerialRemittance(1, {services.wentToDraft, QStringLiteral("Reversements en série...")});
+    commands.Add(menu, int(MenuLoyerItem::ReversementsEnSerie), [gate](int) {
+        OpenSerialRemittance(1, gate(QStringLiteral("Reversements en série...")));
     });
-    commands.Add(QStringLiteral("MenuFerm"), MenuFermReversementEnSerie, [services](int) {
-        OpenSerialRemittance(2, {services.wentToDraft, QStringLiteral("Reversement en série...")});
+    commands.Add(QStringLiteral("MenuFerm"), MenuFermReversementEnSerie, [gate](int) {
+        OpenSerialRemittance(2, gate(QStringLiteral("Reversement en série...")));
     });
     commands.Add(menu, int(MenuLoyerItem::DecomptesDeReversements), [](int) { OpenRemittanceStatements(1); });
     commands.Add(QStringLiteral("MenuFerm"), MenuFermDecomptesDeReversement, [](int) { OpenRemittanceStatements(2); });

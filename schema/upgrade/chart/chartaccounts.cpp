@@ -1,5 +1,6 @@
 #include "schema/upgrade/chart/chartaccounts.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/recordset/records.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/jet/jetcollation.h"
@@ -68,7 +69,7 @@ public:
                                             + QStringLiteral("*'"),
                                         dbOpenSnapshot);
         for (; !rs.Eof(); rs.MoveNext())
-            numbers_.insert(platform::CStr(rs.Value(u"NCPT")).toUtf8());
+            numbers_.insert(ValueText(rs.Value(u"NCPT")).toUtf8());
         rs.Close();
     }
 

@@ -1,5 +1,6 @@
 #include "schema/upgrade/chart/chartopendb.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
@@ -67,7 +68,7 @@ void chartopendbModels()
     Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM MODELE"), dbOpenDynaset);
     for (; !rs.Eof(); rs.MoveNext()) {
         EditRec(rs);
-        SetField(rs, QStringLiteral("DATA"), ConvertModelData(platform::CStr(rs.Value(u"DATA"))));
+        SetField(rs, QStringLiteral("DATA"), ConvertModelData(ValueText(rs.Value(u"DATA"))));
         UpdateRec(rs, true);
     }
     rs.Close();

@@ -31,15 +31,15 @@ void UpgradeProgress::ShowText(const QString& text)
         window->SetText(text);
 }
 
-void UpgradeProgress::ShowShare(const QString& label, qint64 done, qint64 total)
+void UpgradeProgress::ShowShare(const QString& label, qint64 done, qint64 total, const QString& format)
 {
-    ShowText(label + UpgradeProgressShare(done, total));
+    ShowText(label + UpgradeProgressShare(done, total, format));
 }
 
-QString UpgradeProgressShare(qint64 done, qint64 total)
+QString UpgradeProgressShare(qint64 done, qint64 total, const QString& format)
 {
     const double share = total > 0 ? double(done) / double(total) : 0.0;
-    return platform::Format(share, QStringLiteral("### %"));
+    return platform::Format(share, format);
 }
 
 QString UpgradeProgressText(qint64 done, qint64 total)

@@ -9,6 +9,9 @@
 
 namespace kvb {
 
+// The share format of most progress texts of the upgrade.
+inline const QString UpgradeShareFormat = QStringLiteral("### %");
+
 class UpgradeProgress {
 public:
     // "Mise à jour " + the program's short title.
@@ -23,12 +26,12 @@ public:
     void Show(qint64 done, qint64 total);
     // A text of the step's own.
     void ShowText(const QString& text);
-    // label + done / total formatted "### %".
-    void ShowShare(const QString& label, qint64 done, qint64 total);
+    // label + done / total formatted "### %", or in the format given.
+    void ShowShare(const QString& label, qint64 done, qint64 total, const QString& format = UpgradeShareFormat);
 };
 
-// done / total formatted "### %" (a nought share when total is 0).
-QString UpgradeProgressShare(qint64 done, qint64 total);
+// done / total formatted "### %", or in the format given (a nought share when total is 0).
+QString UpgradeProgressShare(qint64 done, qint64 total, const QString& format = UpgradeShareFormat);
 // "Mise à jour en cours - " + done / total formatted "### %" (a nought share when total is 0).
 QString UpgradeProgressText(qint64 done, qint64 total);
 

@@ -51,13 +51,13 @@ void feetemplatefilesEach(const QString& path, bool skipFaulty, const std::funct
 
 // Each project file (".pro") of the projects folder converted in place, under the progress window; a
 // file that cannot be read or written is logged and left as it is.
-void feetemplatefilesEachProject(const std::function<void(const QString& path)>& convert)
+void feetemplatefilesEachProject(const QString& shareFormat, const std::function<void(const QString& path)>& convert)
 {
     const QString folder = ProjectsFolder();
     const QStringList names = FilesEndingWith(folder, QStringLiteral(".pro"));
     UpgradeProgress progress;
     for (qsizetype done = 0; done < names.size(); ++done) {
-        progress.ShowShare(QStringLiteral("Conversion des PROJETS - "), done, names.size());
+        progress.ShowShare(QStringLiteral("Conversion des PROJETS - "), done, names.size(), shareFormat);
         const QString path = folder + names.at(done);
         feetemplatefilesEach(path, true, [&] { convert(path); });
     }
@@ -197,7 +197,7 @@ void ConvertStandardCanevas2016()
 
 void AddDecreeLineToProjects()
 {
-    feetemplatefilesEachProject([](const QString& path) {
+    feetemplatefilesEachProject(UpgradeShareFormat, [](const QString& path) {
         const QString text = ReadFileText(path);
         if (!text.contains(u"DECRET="))
             WriteFileText(QStringLiteral("DECRET=2\r\n") + text, path);
@@ -208,7 +208,7 @@ void ConvertProjets2020()
 {
     if (IsArchiveDatabase(MainDb().Name()))
         return;
-    feetemplatefilesEachProject([](const QString& path) {
+    feetemplatefilesEachProject(QStringLiteral("##0.00 %"), [](const QString& path) {
         QString text = ReadFileText(path);
         if (text.contains(u"VERSION=05/2020"))
             return;

@@ -1,5 +1,6 @@
 #include "schema/upgrade/steps/landincomeadjustments.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
@@ -59,16 +60,14 @@ void MajAjustDeclRF()
     const qint64 count = CountRows(QStringLiteral("FROM DECLRF"));
     for (qint64 done = 0; !rs.Eof(); rs.MoveNext(), ++done) {
         progress.Show(done, count);
-        const QString stored = platform::CStr(rs.Value(u"LISTEAJUST"));
+        const QString stored = ValueText(rs.Value(u"LISTEAJUST"));
         if (stored.isEmpty() || stored == QString(landincomeadjustmentsMark))
             continue;
         const AdjustmentListOfYear ofYear = AdjustmentItemsOfYear(stored, 2006);
-        if (ofYear.list == stored && ofYear.total == landincomeadjustmentsCents(ParseMt(platform::CStr(rs.Value(u"TOTAJUST")))))
+        if (ofYear.list == stored && ofYear.total == landincomeadjustmentsCents(ParseMt(ValueText(rs.Value(u"TOTAJUST")))))
             continue;
         EditRec(rs);
-        // The field takes no empty text: a list left without items is Null.
-        SetField(rs, QStringLiteral("LISTEAJUST"),
-                 ofYear.list.isEmpty() ? platform::Variant::Null() : platform::Variant(ofYear.list));
+        SetField(rs, QStringLiteral("LISTEAJUST"), ofYear.list);
         SetField(rs, QStringLiteral("TOTAJUST"), FormatNum(ofYear.total, AmountFormat()));
         UpdateRec(rs, true);
     }

@@ -1,8 +1,10 @@
 // The date of last movement of every account.
 #include "schema/upgrade/steps/conversionroutines.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "platform/vb/variant/conversions.h"
+#include "schema/upgrade/chain/upgradestepkit.h"
 #include "schema/upgrade/log/upgradeprogress.h"
 
 #include <QHash>
@@ -15,7 +17,7 @@ namespace {
 // The date a posted line counts with; 0 when it does not count.
 double lastmovementLineDate(const platform::db::Recordset& line)
 {
-    const QString label = platform::CStr(line.Value(u"LIBELLE"));
+    const QString label = ValueText(line.Value(u"LIBELLE"));
     if (label.startsWith(QLatin1String("R*"))) {
         const QString carried = label.mid(2, 10);
         if (platform::IsDate(carried))
@@ -44,7 +46,7 @@ void RecalcDernMvt()
         const double date = lastmovementLineDate(lines);
         if (date == 0)
             continue;
-        double& kept = latest[platform::CLng(lines.Value(u"NUMCPT"))];
+        double& kept = latest[qint32(NumberOrZero(lines.Value(u"NUMCPT")))];
         kept = std::max(kept, date);
     }
     lines.Close();

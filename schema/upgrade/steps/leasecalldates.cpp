@@ -1,5 +1,6 @@
 #include "schema/upgrade/steps/leasecalldates.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/leases/leaserevision.h"
 #include "core/leases/rentcalendar.h"
 #include "core/records/year/maindb.h"
@@ -28,7 +29,7 @@ void SetLeasesNextDates(qint32 step)
     for (qint64 done = 0; !rs.Eof(); rs.MoveNext(), ++done) {
         progress.Show(done, total);
         const LeaseCalendar lease = LeaseCalendarOf(rs);
-        if (LeaseMonthsOrLog(step, lease.periodicite, platform::CStr(rs.Value(u"NOBAIL"))) == 0
+        if (LeaseMonthsOrLog(step, lease.periodicite, ValueText(rs.Value(u"NOBAIL"))) == 0
             || !platform::IsDate(lease.dtAppel))
             continue;
         QString after = platform::DateOfSerial(platform::CDate(lease.dtAppel).dateSerial())

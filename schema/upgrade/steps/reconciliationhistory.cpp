@@ -1,5 +1,6 @@
 #include "schema/upgrade/steps/reconciliationhistory.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/files/folders/folderentries.h"
 #include "core/records/year/archivenames.h"
 #include "core/records/year/maindb.h"
@@ -42,7 +43,7 @@ QList<ReconciliationhistoryEntry> reconciliationhistoryRead(platform::db::Databa
     platform::db::Recordset rs = source.OpenRecordset(
         QStringLiteral("SELECT PIECE, [DATE], DTPT1 FROM ECR WHERE DTPT1<>NULL"), dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext())
-        entries.append({platform::CStr(rs.Value(u"PIECE")), rs.Value(u"DATE"), rs.Value(u"DTPT1")});
+        entries.append({ValueText(rs.Value(u"PIECE")), rs.Value(u"DATE"), rs.Value(u"DTPT1")});
     rs.Close();
     return entries;
 }
@@ -100,7 +101,7 @@ void RebuildRbqDtFromClosedYears()
                 platform::db::Recordset pref =
                     copy.OpenRecordset(QStringLiteral("SELECT * FROM PREF WHERE NUM=2"), dbOpenSnapshot);
                 text = QStringLiteral("Parcours de l'exercice clôturé le ")
-                       + (pref.Eof() ? QString() : platform::CStr(pref.Value(u"PREF")));
+                       + (pref.Eof() ? QString() : ValueText(pref.Value(u"PREF")));
                 pref.Close();
                 if (platform::Val(text.right(4)) >= 1998)
                     entries = reconciliationhistoryRead(copy);

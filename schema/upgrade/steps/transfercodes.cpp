@@ -1,6 +1,7 @@
 // The analytic code of transfers.
 #include "schema/upgrade/steps/conversionroutines.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "platform/vb/variant/conversions.h"
 
@@ -32,7 +33,7 @@ void FillVrtCdAna(const QString& table)
         platform::db::dbOpenSnapshot);
     QList<std::pair<platform::Variant, QString>> codes;
     for (; !rs.Eof(); rs.MoveNext())
-        codes.append({rs.Value(u"NUM"), transfercodesCode(platform::CStr(rs.Value(u"NOMAO")), platform::CStr(rs.Value(u"LIB")))});
+        codes.append({rs.Value(u"NUM"), transfercodesCode(ValueText(rs.Value(u"NOMAO")), ValueText(rs.Value(u"LIB")))});
     rs.Close();
     for (const QString code : {QStringLiteral("HY"), QStringLiteral("IP")}) {
         QStringList nums;

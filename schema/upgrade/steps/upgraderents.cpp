@@ -22,7 +22,7 @@ void upgraderentsAdd(QHash<qint32, double>& totals, const QString& sql, double s
 {
     platform::db::Recordset rs = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, parameters);
     for (; !rs.Eof(); rs.MoveNext()) {
-        totals[platform::CLng(rs.Value(u"NUMBAIL"))] += sign * NumberOrZero(rs.Value(u"TOT"));
+        totals[qint32(NumberOrZero(rs.Value(u"NUMBAIL")))] += sign * NumberOrZero(rs.Value(u"TOT"));
     }
 }
 

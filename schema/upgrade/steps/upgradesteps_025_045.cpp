@@ -2,6 +2,7 @@
 // transfers and charge codes, the management-fee parameters.
 #include "schema/upgrade/chain/upgradesteps.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/amounts/amounts.h"
 #include "core/leases/duecodes.h"
 #include "core/records/year/maindb.h"
@@ -34,7 +35,7 @@ void upgradesteps025ReportLabels()
         dbOpenSnapshot);
     QList<std::pair<qint32, QString>> labels;
     for (; !rs.Eof(); rs.MoveNext()) {
-        if (platform::CStr(rs.Value(u"LIBELLE")).trimmed().isEmpty())
+        if (ValueText(rs.Value(u"LIBELLE")).trimmed().isEmpty())
             labels.append({platform::CLng(rs.Value(u"ENUM")),
                            QStringLiteral("REPORT DU ") + FormatNum(rs.Value(u"EDATE"), QStringLiteral("DD/MM/YYYY"))});
     }
@@ -54,8 +55,8 @@ void upgradesteps025RelinkTenantLines()
         dbOpenSnapshot);
     QList<std::pair<qint32, qint32>> links;
     for (; !rs.Eof(); rs.MoveNext()) {
-        if (!MatchCodeDU(platform::CStr(rs.Value(u"CODELF")), QStringLiteral("DUDG/DULO/DUDB/DUCH")))
-            links.append({platform::CLng(rs.Value(u"ENUM")), platform::CLng(rs.Value(u"LOTNUM"))});
+        if (!MatchCodeDU(ValueText(rs.Value(u"CODELF")), QStringLiteral("DUDG/DULO/DUDB/DUCH")))
+            links.append({platform::CLng(rs.Value(u"ENUM")), qint32(NumberOrZero(rs.Value(u"LOTNUM")))});
     }
     for (const auto& [num, lot] : links)
         MainDb().Execute(QStringLiteral("UPDATE ECR SET NUMLF=? WHERE NUM=?"), {lot, num});
@@ -91,7 +92,7 @@ void upgradesteps025ShiftedNotices()
         dbOpenSnapshot);
     QList<std::pair<qint32, Variant>> leases;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString day = FormatNum(platform::Val(platform::CStr(rs.Value(u"EXIGIBLE"))), QStringLiteral("00"));
+        const QString day = FormatNum(platform::Val(ValueText(rs.Value(u"EXIGIBLE"))), QStringLiteral("00"));
         const QString date = day + QLatin1Char('/') + FormatNum(rs.Value(u"DTENTREE"), QStringLiteral("MM/YYYY"));
         leases.append({platform::CLng(rs.Value(u"BNUM")), platform::IsDate(date) ? platform::CDate(date) : rs.Value(u"DTENTREE")});
     }
@@ -156,8 +157,8 @@ void upgradesteps025FeeGroups()
         dbOpenSnapshot);
     QList<FeeLine> lines;
     for (; !rs.Eof(); rs.MoveNext())
-        lines.append({platform::CLng(rs.Value(u"LNUM")), platform::CLng(rs.Value(u"NUMJTX")),
-                      platform::CLng(rs.Value(u"UNIQUE_ID")), platform::CStr(rs.Value(u"CPT"))});
+        lines.append({platform::CLng(rs.Value(u"LNUM")), qint32(NumberOrZero(rs.Value(u"NUMJTX"))),
+                      qint32(NumberOrZero(rs.Value(u"UNIQUE_ID"))), ValueText(rs.Value(u"CPT"))});
     for (qsizetype first = 0; first < lines.size();) {
         qsizetype end = first;
         while (end < lines.size() && lines[end].note == lines[first].note)

@@ -2,6 +2,7 @@
 // rent parameters put back in place, indexes on the accounts.
 #include "schema/upgrade/chain/upgradesteps.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/amounts/amounts.h"
 #include "core/leases/leaseperiods.h"
 #include "core/records/year/maindb.h"
@@ -46,7 +47,7 @@ QList<DutyCall> upgradesteps046DutyCalls()
         dbOpenSnapshot);
     QList<DutyCall> calls;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const int months = LeaseMonthsOrLog(46, platform::CLng(rs.Value(u"PERIODICITE")), platform::CStr(rs.Value(u"NOBAIL")));
+        const int months = LeaseMonthsOrLog(46, qint32(NumberOrZero(rs.Value(u"PERIODICITE"))), ValueText(rs.Value(u"NOBAIL")));
         if (months == 0)
             continue;
         const Variant index = rs.Value(u"DTINDEX");
@@ -55,7 +56,7 @@ QList<DutyCall> upgradesteps046DutyCalls()
             platform::IsDate(index) && FormatNum(index, QStringLiteral("MM/YYYY")) == u"01/2000" && before > 0;
         const double rent = indexedInJanuary2000 ? before : NumberOrZero(rs.Value(u"LOYER"));
         calls.append({platform::CLng(rs.Value(u"ANUM")), platform::CLng(rs.Value(u"BNUM")),
-                      platform::CStr(rs.Value(u"ALIB")), NumberOrZero(rs.Value(u"AMT")), months,
+                      ValueText(rs.Value(u"ALIB")), NumberOrZero(rs.Value(u"AMT")), months,
                       RoundMtFormat(rent / months, 0)});
     }
     return calls;

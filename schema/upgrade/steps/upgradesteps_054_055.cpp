@@ -1,9 +1,13 @@
 // Upgrade steps 54 and 55: the farm-lease tables and their invoicing months.
 #include "schema/upgrade/chain/upgradesteps.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
+#include "platform/db/tabledefs/tabledef.h"
 #include "platform/vb/variant/conversions.h"
+#include "schema/catalogue/newdatabase.h"
+#include "schema/catalogue/schemacatalogue.h"
 #include "schema/upgrade/steps/upgraderents.h"
 #include "schema/upgrade/log/upgradeerrors.h"
 #include "schema/upgrade/log/upgradeprogress.h"
@@ -30,6 +34,18 @@ void upgradesteps054FarmParameters()
     for (qint32 num = 121; num <= 132; ++num)
         WritePrefs({{num, u"01"_qs}});
     WritePrefs({{74, u"2.50"_qs}, {75, u"2.50"_qs}});
+}
+
+// The bank statement lines as step 19 made them, for a database that never had them.
+void upgradesteps054StatementLines()
+{
+    const SchemaTable* statements = FindSchemaTable(u"RELEVE");
+    if (!statements || !MainDb().TableDefs().Find(statements->name).isNothing())
+        return;
+    RunIgnored(QStringLiteral("Création de la table RELEVE"), [statements] {
+        platform::db::Database db = MainDb();
+        EnsureSchemaTable(db, *statements, 19);
+    });
 }
 
 // MFACT becomes the month list MOISFACT before it goes; FACTIMPOT takes parameter 113.
@@ -66,7 +82,7 @@ void upgradesteps054DutyRefunds()
     QList<std::pair<qint32, double>> firstLines;
     QSet<qint32> seen;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const qint32 lease = platform::CLng(rs.Value(u"LBAIL"));
+        const qint32 lease = qint32(NumberOrZero(rs.Value(u"LBAIL")));
         if (!seen.contains(lease)) {
             seen.insert(lease);
             firstLines.append({lease, NumberOrZero(rs.Value(u"EMT"))});
@@ -81,7 +97,7 @@ void upgradesteps054DutyRefunds()
             platform::db::dbOpenSnapshot, {lease});
         if (bail.Eof())
             continue;
-        const int months = LeaseMonthsOrLog(55, platform::CLng(bail.Value(u"PERIODICITE")), platform::CStr(bail.Value(u"NOBAIL")));
+        const int months = LeaseMonthsOrLog(55, qint32(NumberOrZero(bail.Value(u"PERIODICITE"))), ValueText(bail.Value(u"NOBAIL")));
         if (months == 0)
             continue;
         const platform::Variant index = bail.Value(u"DTINDEX");
@@ -102,7 +118,11 @@ void upgradesteps054DutyRefunds()
 
 void AddUpgradeSteps054To055(UpgradeStepTable& steps)
 {
-    AddSchemaThenTransactedStep(steps, 54, upgradesteps054FarmParameters);
+    steps.Add(54, [] {
+        upgradesteps054StatementLines();
+        ApplySchemaStep(MainDb(), 54);
+        RunStepInTransaction(54, upgradesteps054FarmParameters);
+    });
     steps.Add(55, [] {
         upgradesteps054InvoicingMonths();
         RunStepInTransaction(55, [] {

@@ -2,6 +2,7 @@
 // April 2000 VAT change in the rent calls, fee-project footers, oppositions as rows.
 #include "schema/upgrade/chain/upgradesteps.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/amounts/amounts.h"
 #include "core/files/operations/filecopy.h"
 #include "core/files/operations/filedelete.h"
@@ -54,7 +55,7 @@ void upgradesteps056FarmIndexDates()
     QList<std::pair<qint32, QString>> lastMonths;
     for (; !rs.Eof(); rs.MoveNext()) {
         const QStringList months =
-            InvoicingMonths(platform::CLng(rs.Value(u"PERFACT")), platform::CStr(rs.Value(u"MOISFACT")));
+            InvoicingMonths(qint32(NumberOrZero(rs.Value(u"PERFACT"))), ValueText(rs.Value(u"MOISFACT")));
         lastMonths.append({platform::CLng(rs.Value(u"NUM")), months.isEmpty() ? QString() : months.last()});
     }
     const Variant indexed = platform::CDate(QStringLiteral("29/09/1999"));
@@ -102,7 +103,7 @@ void upgradesteps056AprilVat()
         const Variant lib = rs.Value(u"ALIB");
         calls.append({platform::CLng(rs.Value(u"ANUM")), platform::CLng(rs.Value(u"BNUM")),
                       lib.isNull() ? QString() : platform::CStr(lib),
-                      NumberOrZero(rs.Value(u"AMT")), GetMoisPeriode(platform::CLng(rs.Value(u"PERIODICITE")))});
+                      NumberOrZero(rs.Value(u"AMT")), GetMoisPeriode(qint32(NumberOrZero(rs.Value(u"PERIODICITE"))))});
     }
     UpgradeProgress progress(QStringLiteral("Mise à jour LOYERS : TVA"));
     qint64 done = 0;
@@ -138,7 +139,7 @@ bool upgradesteps056ReceiptDiffers(platform::db::Database side, const platform::
         QStringLiteral("SELECT LIBELLE, MT FROM ECR WHERE ECR.NUMCPT=? AND LEFT(LIBELLE,2)='R*' ORDER BY NUM"),
         dbOpenSnapshot, {line.Value(u"NUMCPT")});
     return !copy.Eof()
-           && (platform::CStr(copy.Value(u"LIBELLE")) != platform::CStr(line.Value(u"LIBELLE"))
+           && (ValueText(copy.Value(u"LIBELLE")) != ValueText(line.Value(u"LIBELLE"))
                || std::abs(NumberOrZero(copy.Value(u"MT")) - NumberOrZero(line.Value(u"MT"))) >= 0.01);
 }
 
@@ -149,7 +150,7 @@ void upgradesteps056TrailingTabs()
         QStringLiteral("SELECT NUM, CODELF FROM ECR WHERE RIGHT(CODELF,1)=?"), dbOpenSnapshot, {QString(QChar(9))});
     QList<std::pair<qint32, QString>> codes;
     for (; !rs.Eof(); rs.MoveNext()) {
-        QString code = platform::CStr(rs.Value(u"CODELF"));
+        QString code = ValueText(rs.Value(u"CODELF"));
         while (code.endsWith(QChar(9)))
             code.chop(1);
         codes.append({platform::CLng(rs.Value(u"NUM")), code});
@@ -187,7 +188,7 @@ void upgradesteps056CadastralYear()
         QStringLiteral("SELECT NUM, MOISFACT FROM BAILFERM WHERE PERFACT=1"), dbOpenSnapshot);
     QList<std::pair<qint32, QString>> months;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString given = platform::CStr(rs.Value(u"MOISFACT"));
+        const QString given = ValueText(rs.Value(u"MOISFACT"));
         if (given.size() == 2)
             months.append({platform::CLng(rs.Value(u"NUM")), InvoicingMonths(1, given).join(QLatin1Char('/'))});
     }
@@ -203,7 +204,7 @@ void upgradesteps056Oppositions()
     for (; !rs.Eof(); rs.MoveNext()) {
         const qint32 account = platform::CLng(rs.Value(u"NUM"));
         MainDb().Execute(QStringLiteral("DELETE * FROM OPPO WHERE NUMCPT=?"), {account});
-        for (QString line : platform::CStr(rs.Value(u"OPP")).trimmed().split(QChar(13))) {
+        for (QString line : ValueText(rs.Value(u"OPP")).trimmed().split(QChar(13))) {
             line = line.trimmed();
             while (line.startsWith(QChar(10)))
                 line.remove(0, 1);

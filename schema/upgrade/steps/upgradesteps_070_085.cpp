@@ -2,17 +2,16 @@
 // of leases and lots, declaration texts, account categories, receipts waiting for their delay.
 #include "schema/upgrade/chain/upgradesteps.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/amounts/amounts.h"
 #include "core/leases/leaseperiods.h"
 #include "core/records/year/maindb.h"
 #include "core/records/books/statrows.h"
 #include "platform/db/recordset/field.h"
-#include "platform/db/values/storage.h"
 #include "platform/db/tabledefs/tabledef.h"
 #include "platform/vb/variant/conversions.h"
 #include "schema/rebuild/soldesrebuild.h"
 #include "schema/upgrade/steps/upgraderents.h"
-#include "schema/upgrade/log/upgradeerrors.h"
 #include "schema/upgrade/log/upgradelog.h"
 #include "schema/upgrade/log/upgradeprogress.h"
 #include "schema/upgrade/chain/upgradeversion.h"
@@ -60,7 +59,7 @@ void upgradesteps070AdvanceEntry()
                 QStringLiteral("AFF@50/LIB@50/JFC_TELEPH1@25/JFC_TELEPH2@25/JFC_TELEPHPORTABLE@25/JFC_FAX1@25/JFC_FAX2@25"));
     const platform::Variant collective = FirstValue(
         QStringLiteral("SELECT NCPT FROM CPT WHERE CLASSE='' AND TYPE=1 AND LEFT(NCPT,2)='46'"), QStringLiteral("NCPT"));
-    WritePrefs({{143, platform::CStr(collective).left(4)}});
+    WritePrefs({{143, ValueText(collective).left(4)}});
     if (CountRows(QStringLiteral("FROM STAT")) == 0) {
         for (const StatGroup& group : upgradesteps070StatGroups)
             AddStatRow(group.type, QString::fromUtf8(group.nature), QString::fromUtf8(group.roots));
@@ -107,17 +106,12 @@ void upgradesteps070Justifications()
                              {QString::fromUtf8(code[0]), QString::fromUtf8(code[1])});
     }
     WritePrefs({{165, QString()}});
-    // The cheques' journal, for a database that missed it: filled as when it first came.
-    platform::db::TableDef cheques = MainDb().TableDefs().Find(QStringLiteral("CHEQUE"));
-    if (cheques.isNothing())
-        return;
-    if (cheques.Fields().Contains(u"JL"))
-        return;
-    const int error = RunIgnored(QStringLiteral("Ajout de CHEQUE.JL"), [&cheques] {
-        cheques.Fields().Append(cheques.CreateField(QStringLiteral("JL"), int(platform::db::DaoType::Long)));
-    });
-    if (error == 0)
-        upgradesteps070ChequeJournal();
+}
+
+bool upgradesteps070HasChequeJournal()
+{
+    const platform::db::TableDef cheques = MainDb().TableDefs().Find(QStringLiteral("CHEQUE"));
+    return !cheques.isNothing() && cheques.Fields().Contains(u"JL");
 }
 
 struct SmallRentLease {
@@ -136,8 +130,8 @@ void upgradesteps070SmallRentDuty()
         QStringLiteral("SELECT NUM, NOBAIL, PERIODICITE, LOYER, LOYERANT FROM BAIL WHERE TYPEDB=0"), platform::db::dbOpenSnapshot);
     QList<SmallRentLease> leases;
     for (; !rs.Eof(); rs.MoveNext())
-        leases.append({platform::CLng(rs.Value(u"NUM")), platform::CStr(rs.Value(u"NOBAIL")),
-                       platform::CLng(rs.Value(u"PERIODICITE")), NumberOrZero(rs.Value(u"LOYER")),
+        leases.append({platform::CLng(rs.Value(u"NUM")), ValueText(rs.Value(u"NOBAIL")),
+                       qint32(NumberOrZero(rs.Value(u"PERIODICITE"))), NumberOrZero(rs.Value(u"LOYER")),
                        NumberOrZero(rs.Value(u"LOYERANT"))});
     rs.Close();
     UpgradeProgress progress(QStringLiteral("Mise à jour TALVO-LOYERS"));
@@ -198,7 +192,17 @@ void AddUpgradeSteps070To085(UpgradeStepTable& steps)
         RecordDbVersion(79);
     });
     AddSchemaPrefsStep(steps, 80, {{164, u"1"_qs}}, UpgradeErrors::Reported);
-    AddSchemaThenTransactedStep(steps, 81, upgradesteps070Justifications);
+    steps.Add(81, [] {
+        // The cheques' journal, for a database that missed it: filled as when it first came. Known
+        // before the schema brings the field, which would hide that it was missing.
+        const bool journalMissing = !upgradesteps070HasChequeJournal();
+        ApplySchemaStep(MainDb(), 81);
+        RunStepInTransaction(81, [journalMissing] {
+            upgradesteps070Justifications();
+            if (journalMissing && upgradesteps070HasChequeJournal())
+                upgradesteps070ChequeJournal();
+        });
+    });
     AddTransactedStep(steps, 82, [] {
         WritePrefs({{166, PrefText(12).startsWith(u"76") ? u"-1"_qs : u"0"_qs}});
     });

@@ -2,6 +2,7 @@
 // reconciliation labels, the farm-invoice amounts left in francs.
 #include "schema/upgrade/chain/upgradesteps.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
 #include "core/records/tariff/tariffvariables.h"
@@ -37,7 +38,7 @@ void upgradesteps086ReferenceLabels()
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUM, CPT FROM RBQ"), dbOpenSnapshot);
     QList<std::pair<qint32, QString>> labels;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString reference = platform::CStr(rs.Value(u"CPT"));
+        const QString reference = ValueText(rs.Value(u"CPT"));
         if (reference.contains(QLatin1Char(' ')))
             continue;
         const bool general = !reference.contains(QLatin1Char('-'));
@@ -46,7 +47,7 @@ void upgradesteps086ReferenceLabels()
             : FirstValue(QStringLiteral("SELECT LIB FROM CPT WHERE NCPT=? AND CLASSE=?"), u"LIB"_qs,
                          {reference.mid(5, 6), reference.left(4)});
         if (!lib.isEmpty())
-            labels.append({platform::CLng(rs.Value(u"NUM")), reference + QLatin1Char(' ') + platform::CStr(lib)});
+            labels.append({platform::CLng(rs.Value(u"NUM")), reference + QLatin1Char(' ') + ValueText(lib)});
     }
     for (const auto& [num, label] : labels)
         MainDb().Execute(QStringLiteral("UPDATE RBQ SET CPT=? WHERE NUM=?"), {label, num});
@@ -84,8 +85,8 @@ void upgradesteps086FrancAmounts()
         dbOpenSnapshot, {switchMonth});
     QList<FrancRow> rows;
     for (; !rs.Eof(); rs.MoveNext())
-        rows.append({platform::CLng(rs.Value(u"NUM")), platform::CLng(rs.Value(u"NUMBAIL")), platform::CStr(rs.Value(u"PERIODE")),
-                     platform::CStr(rs.Value(u"CODE")), NumberOrZero(rs.Value(u"MT"))});
+        rows.append({platform::CLng(rs.Value(u"NUM")), qint32(NumberOrZero(rs.Value(u"NUMBAIL"))), ValueText(rs.Value(u"PERIODE")),
+                     ValueText(rs.Value(u"CODE")), NumberOrZero(rs.Value(u"MT"))});
     for (const FrancRow& row : rows) {
         const double base = NumberOrZero(FirstValue(
             QStringLiteral("SELECT SUM(MT) AS TOT FROM FACTFERM WHERE NUMBAIL=? AND PERIODE=? AND CODE='F'"), u"TOT"_qs,

@@ -2,6 +2,7 @@
 // seven characters, second payment-detail counter.
 #include "schema/upgrade/chain/upgradesteps.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/knownfolders.h"
@@ -59,8 +60,8 @@ void upgradesteps102OpeningPieces()
                                                               dbOpenSnapshot, {rs.Value(u"NUM")});
         if (!before.Eof() && NumberOrZero(before.Value(u"NUMCPT")) == NumberOrZero(rs.Value(u"NUMCPT"))
             && NumberOrZero(before.Value(u"MT")) == NumberOrZero(rs.Value(u"MT")))
-            pieces.append({rs.Value(u"NUM"), platform::CStr(before.Value(u"PIECE"))});
-        else if (platform::CStr(rs.Value(u"LIBELLE")).startsWith(u"R*"))
+            pieces.append({rs.Value(u"NUM"), ValueText(before.Value(u"PIECE"))});
+        else if (ValueText(rs.Value(u"LIBELLE")).startsWith(u"R*"))
             pieces.append({rs.Value(u"NUM"), QString()});
     }
     UpgradeProgress progress;
@@ -105,7 +106,7 @@ void upgradesteps102FarmInvoicingDays()
         const QString index = FormatNum(rs.Value(u"DTINDEX"), QStringLiteral("DD/MM/YYYY"));
         QStringList list;
         if (!index.isEmpty()) {
-            for (const QString& month : platform::CStr(rs.Value(u"MOISFACT")).split(QLatin1Char('/'))) {
+            for (const QString& month : ValueText(rs.Value(u"MOISFACT")).split(QLatin1Char('/'))) {
                 if (!month.trimmed().isEmpty())
                     list.append(index.left(2));
             }
@@ -192,7 +193,7 @@ void upgradesteps102SevenCharacterRefs()
             QStringLiteral("SELECT NUM, REF FROM ") + name + QStringLiteral(" WHERE LEN(REF)>7"), dbOpenSnapshot);
         QList<std::pair<qint32, QString>> long_;
         for (; !rs.Eof(); rs.MoveNext())
-            long_.append({platform::CLng(rs.Value(u"NUM")), platform::CStr(rs.Value(u"REF"))});
+            long_.append({platform::CLng(rs.Value(u"NUM")), ValueText(rs.Value(u"REF"))});
         for (const auto& [num, ref] : long_) {
             LogUpgradeError(118, name + QStringLiteral(" NUM ") + QString::number(num) + QStringLiteral(" : REF \"") + ref
                                      + QStringLiteral("\" coupée à 7 caractères"), 0, QString());

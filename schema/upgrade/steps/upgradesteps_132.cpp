@@ -3,6 +3,7 @@
 // taken back listed in "PARTICIP.TXT" of the working folder.
 #include "schema/upgrade/chain/upgradesteps.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
@@ -76,8 +77,8 @@ void upgradesteps132Account(Participations& p, const platform::Variant& num)
             row.SetValue(u"DEBIT", 0.0);
             row.SetValue(u"CREDIT", 0.0);
         });
-        p.report.append(QStringLiteral("REPRIS : ") + platform::CStr(account.Value(u"CLASSE")) + platform::CStr(account.Value(u"NCPT"))
-                        + QLatin1Char(' ') + platform::CStr(account.Value(u"LIB")));
+        p.report.append(QStringLiteral("REPRIS : ") + ValueText(account.Value(u"CLASSE")) + ValueText(account.Value(u"NCPT"))
+                        + QLatin1Char(' ') + ValueText(account.Value(u"LIB")));
     }
     account.Close();
 }
@@ -89,7 +90,7 @@ bool upgradesteps132PresentElsewhere(Participations& p, const Recordset& row)
     if (!account.Eof())
         present = upgradesteps132Has(
             MainDb(), QStringLiteral("SELECT PARTAR.NUM FROM PARTAR,CPT WHERE CPT.NUM=NUMCPT AND NCPT LIKE ? AND TOTAL=?"),
-            {platform::CStr(account.Value(u"NCPT")).left(5) + QLatin1Char('*'), NumberOrZero(row.Value(u"TOTAL"))});
+            {ValueText(account.Value(u"NCPT")).left(5) + QLatin1Char('*'), NumberOrZero(row.Value(u"TOTAL"))});
     account.Close();
     return present;
 }
@@ -122,10 +123,10 @@ void upgradesteps132Restore(Participations& p, const QString& table)
         }
         AddRowCopy(table, rows, true);
         if (received) {
-            p.report.append(upgradesteps132Zoned(platform::CStr(rows.Value(u"AFFAIRE")), FormatNum(rows.Value(u"TOTAL"), AmountFormat())));
+            p.report.append(upgradesteps132Zoned(ValueText(rows.Value(u"AFFAIRE")), FormatNum(rows.Value(u"TOTAL"), AmountFormat())));
         } else {
             Recordset note = upgradesteps132Open(p.copy, QStringLiteral("SELECT NTAXE FROM TAXE WHERE NUM=?"), {rows.Value(u"NUMJTX")});
-            p.report.append(QStringLiteral("REPRIS : ") + (note.Eof() ? QString() : platform::CStr(note.Value(u"NTAXE"))));
+            p.report.append(QStringLiteral("REPRIS : ") + (note.Eof() ? QString() : ValueText(note.Value(u"NTAXE"))));
             note.Close();
         }
     }
@@ -167,7 +168,7 @@ void upgradesteps132Restore(Participations& p, const QString& table)
         Recordset note = upgradesteps132Open(p.copy, QStringLiteral("SELECT * FROM TAXE WHERE NUM=?"), {link});
         if (!note.Eof()) {
             AddRowCopy(QStringLiteral("TAXE"), note, true);
-            p.report.append(QStringLiteral("REPRIS : ") + platform::CStr(note.Value(u"NTAXE")));
+            p.report.append(QStringLiteral("REPRIS : ") + ValueText(note.Value(u"NTAXE")));
             Recordset lines = upgradesteps132Open(p.copy, QStringLiteral("SELECT * FROM LIGNES_TAXE WHERE NUMJTX=?"), {link});
             for (; !lines.Eof(); lines.MoveNext())
                 AddRowCopy(QStringLiteral("LIGNES_TAXE"), lines, true);

@@ -2,6 +2,7 @@
 // cheques, the DAS2, centralised balances and pieces on eight characters, the inspection tables.
 #include "schema/upgrade/chain/upgradesteps.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
 #include "core/records/year/yearflags.h"
@@ -36,7 +37,7 @@ void upgradesteps140SiretDigits()
             MainDb().OpenRecordset(QStringLiteral("SELECT NUM, SIRET FROM TIERS WHERE D2=1"), platform::db::dbOpenSnapshot);
         QList<std::pair<platform::Variant, QString>> changed;
         for (; !rs.Eof(); rs.MoveNext()) {
-            const QString siret = platform::CStr(rs.Value(u"SIRET"));
+            const QString siret = ValueText(rs.Value(u"SIRET"));
             QString digits;
             for (const QChar c : siret) {
                 if (c >= u'0' && c <= u'9')

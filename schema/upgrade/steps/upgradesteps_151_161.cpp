@@ -3,6 +3,7 @@
 // the land-income aid of 2005.
 #include "schema/upgrade/chain/upgradesteps.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
@@ -69,7 +70,7 @@ void upgradesteps151AdjustmentLists()
         return;
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM DECLRF"), platform::db::dbOpenDynaset);
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString list = platform::CStr(rs.Value(u"LISTEAJUST"));
+        const QString list = ValueText(rs.Value(u"LISTEAJUST"));
         QStringList kept;
         double total = 0;
         for (const QString& line : list.split(QLatin1Char('\r'))) {
@@ -80,9 +81,7 @@ void upgradesteps151AdjustmentLists()
             total += ParseMt(GetNthItem(line, QStringLiteral("\t"), 3));
         }
         EditRec(rs);
-        // The field takes no empty text: a list left without lines is Null.
-        SetField(rs, QStringLiteral("LISTEAJUST"),
-                 kept.isEmpty() ? platform::Variant::Null() : platform::Variant(kept.join(QLatin1Char('\r'))));
+        SetField(rs, QStringLiteral("LISTEAJUST"), kept.join(QLatin1Char('\r')));
         SetField(rs, QStringLiteral("TOTAJUST"), FormatNum(total, AmountFormat()));
         UpdateRec(rs, true);
     }

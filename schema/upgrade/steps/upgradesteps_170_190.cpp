@@ -3,6 +3,7 @@
 // indexes of the entries and the check of fee notes carried into mortgage-registry accounts.
 #include "schema/upgrade/chain/upgradesteps.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/books/generalaccount.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/knownfolders.h"
@@ -55,7 +56,7 @@ void upgradesteps170CashAccounts()
             QStringLiteral("SELECT NUM, NCPT FROM CPT WHERE JL>='70' and JL<='79' ORDER BY JL"), platform::db::dbOpenSnapshot);
         QList<platform::Variant> cash;
         for (; !rs.Eof(); rs.MoveNext()) {
-            if (!platform::CStr(rs.Value(u"NCPT")).startsWith(QLatin1String("412")))
+            if (!ValueText(rs.Value(u"NCPT")).startsWith(QLatin1String("412")))
                 cash.append(rs.Value(u"NUM"));
         }
         rs.Close();
@@ -118,12 +119,12 @@ QString HypoCarryOverNotes(bool oldProgram)
         const platform::Variant num = notes.Value(u"NUM");
         if (CountRows(QStringLiteral("FROM LIGNES_TAXE WHERE NUMJTX=? AND CPT='4422000Y'"), {num}) == 0)
             continue;
-        const QString hypo = platform::CStr(notes.Value(u"HYPO")).trimmed();
+        const QString hypo = ValueText(notes.Value(u"HYPO")).trimmed();
         platform::db::Recordset lines = MainDb().OpenRecordset(
             QStringLiteral("SELECT CPT FROM LIGNES_TAXE WHERE NUMJTX=? AND CPT LIKE '4422*' AND NUMFAC<>''"),
             platform::db::dbOpenSnapshot, {num});
         for (; !lines.Eof(); lines.MoveNext()) {
-            const QString account = platform::CStr(lines.Value(u"CPT"));
+            const QString account = ValueText(lines.Value(u"CPT"));
             if (CountRows(QStringLiteral("FROM LIGNES_TAXE WHERE NUMJTX=? AND CPT=? AND NUMFAC=''"), {num, account}) > 0)
                 continue;
             if (account.right(hypo.length()) != hypo || oldProgram) {

@@ -2,6 +2,7 @@
 // history RBQ_DT, wider entry labels, the end of the 2006 chart and the dates of the new year.
 #include "schema/upgrade/chain/upgradesteps.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/files/operations/dirpath.h"
 #include "core/files/operations/filedelete.h"
 #include "core/files/operations/filetext.h"
@@ -115,7 +116,7 @@ void upgradesteps191(bool hasPrints)
     RunStepInTransaction(191, [] {
         if (!AccountingYearFrom2006())
             return;
-        const QString first = platform::CStr(FirstValue(
+        const QString first = ValueText(FirstValue(
             QStringLiteral("SELECT NCPT FROM CPT WHERE NCPT LIKE '41*' AND TYPE=1 ORDER BY NCPT"), QStringLiteral("NCPT")));
         if (first.isEmpty() || first.startsWith(u"4110") || CountRows(QStringLiteral("FROM CPT WHERE NCPT='41100000'")) > 0)
             return;
@@ -149,9 +150,9 @@ void upgradesteps195Duplicates()
     QString lines;
     QString previous;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString ncpt = platform::CStr(rs.Value(u"NCPT"));
+        const QString ncpt = ValueText(rs.Value(u"NCPT"));
         if (!ncpt.isEmpty() && ncpt == previous)
-            lines += ncpt + QLatin1Char(' ') + platform::CStr(rs.Value(u"LIB")) + QStringLiteral("\r\n");
+            lines += ncpt + QLatin1Char(' ') + ValueText(rs.Value(u"LIB")) + QStringLiteral("\r\n");
         previous = ncpt;
     }
     rs.Close();

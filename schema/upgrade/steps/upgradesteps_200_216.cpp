@@ -3,6 +3,7 @@
 // regime of the fee lines' statistics codes.
 #include "schema/upgrade/chain/upgradesteps.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/leases/receiptduplicates.h"
 #include "core/records/year/archivenames.h"
 #include "core/records/year/maindb.h"
@@ -39,14 +40,14 @@ void upgradesteps208Follow(qint32 noecr, const Variant& date, const QString& pie
         QStringLiteral("SELECT * FROM ECR WHERE NOECR>? AND [DATE]=? ORDER BY NOECR,NUM"), dbOpenDynaset, {noecr, date});
     bool inJournal41 = false;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const bool journal41 = platform::CLng(rs.Value(u"NUMJRL")) == 41;
-        const bool samePiece = platform::CStr(rs.Value(u"PIECE")) == piece && rs.Value(u"NUMCPT") == numcpt;
+        const bool journal41 = qint32(NumberOrZero(rs.Value(u"NUMJRL"))) == 41;
+        const bool samePiece = ValueText(rs.Value(u"PIECE")) == piece && rs.Value(u"NUMCPT") == numcpt;
         const bool last = inJournal41 && !journal41;
         inJournal41 = inJournal41 || journal41;
         const bool change = last ? samePiece
                                  : samePiece
-                                       || (journal41 && platform::CStr(rs.Value(u"CODELF")) == u"HD"
-                                           && platform::CStr(rs.Value(u"LIBELLE")).contains(u"EN INDIV."));
+                                       || (journal41 && ValueText(rs.Value(u"CODELF")) == u"HD"
+                                           && ValueText(rs.Value(u"LIBELLE")).contains(u"EN INDIV."));
         if (change) {
             EditRec(rs);
             SetField(rs, QStringLiteral("CODELF"), u"FB"_qs);
@@ -66,12 +67,12 @@ void upgradesteps208()
                        "ORDER BY NOECR,NUM"),
         dbOpenDynaset);
     for (; !rs.Eof(); rs.MoveNext()) {
-        if (!platform::CStr(rs.Value(u"LIBELLE")).contains(u"BAIL"))
+        if (!ValueText(rs.Value(u"LIBELLE")).contains(u"BAIL"))
             continue;
         EditRec(rs);
         SetField(rs, QStringLiteral("CODELF"), u"FB"_qs);
         UpdateRec(rs, true);
-        upgradesteps208Follow(platform::CLng(rs.Value(u"NOECR")), rs.Value(u"DATE"), platform::CStr(rs.Value(u"PIECE")),
+        upgradesteps208Follow(qint32(NumberOrZero(rs.Value(u"NOECR"))), rs.Value(u"DATE"), ValueText(rs.Value(u"PIECE")),
                               rs.Value(u"NUMCPT"));
     }
     rs.Close();
@@ -104,10 +105,10 @@ void upgradesteps212()
         QStringLiteral("SELECT NUMCPT, LIBELLE, [DATE] FROM ECR WHERE (AVANCE=0 OR AVANCE=NULL) AND NOECR<800000"),
         dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QDate date = upgradesteps212Date(platform::CStr(rs.Value(u"LIBELLE")), rs.Value(u"DATE"));
+        const QDate date = upgradesteps212Date(ValueText(rs.Value(u"LIBELLE")), rs.Value(u"DATE"));
         if (!date.isValid())
             continue;
-        QDate& kept = latest[platform::CLng(rs.Value(u"NUMCPT"))];
+        QDate& kept = latest[qint32(NumberOrZero(rs.Value(u"NUMCPT")))];
         if (!kept.isValid() || date > kept)
             kept = date;
     }

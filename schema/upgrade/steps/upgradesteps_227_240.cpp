@@ -3,6 +3,7 @@
 // IBAN and BIC, the CDCNet-EDI version and the numbered zip archives.
 #include "schema/upgrade/chain/upgradesteps.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/edi/component/edilogarchive.h"
 #include "core/files/operations/filetext.h"
 #include "core/files/folders/folderentries.h"
@@ -51,7 +52,7 @@ void upgradesteps230Counts()
                        "'NOT2' OR CANEVAS LIKE 'ACCNOT2'"),
         dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext())
-        notes.append(platform::CStr(rs.Value(u"NTAXE")));
+        notes.append(ValueText(rs.Value(u"NTAXE")));
     rs.Close();
     for (QString note : notes)
         UpdateTaxeAnnexCounts(note);

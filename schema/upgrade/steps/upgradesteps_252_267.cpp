@@ -2,6 +2,7 @@
 // reconciliation labels, ILAT index.
 #include "schema/upgrade/chain/upgradesteps.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/amounts/amounts.h"
 #include "core/files/operations/filecopy.h"
 #include "core/files/operations/filedelete.h"
@@ -124,7 +125,7 @@ void upgradesteps262DayTypes()
     QList<std::pair<platform::Variant, platform::Variant>> lastOfDay;
     for (; !rs.Eof(); rs.MoveNext()) {
         const platform::Variant date = rs.Value(u"DATE");
-        if (!lastOfDay.isEmpty() && platform::CStr(lastOfDay.last().first) == platform::CStr(date))
+        if (!lastOfDay.isEmpty() && ValueText(lastOfDay.last().first) == ValueText(date))
             lastOfDay.last().second = rs.Value(u"TYPEJOURNEE");
         else
             lastOfDay.append({date, rs.Value(u"TYPEJOURNEE")});
@@ -156,7 +157,7 @@ void upgradesteps263WholeLabels()
         platform::db::Recordset lines = MainDb().OpenRecordset(
             QStringLiteral("SELECT TOP 2 LIBELLE FROM ECR WHERE NOECR=? AND DATE=? AND MT=? AND LIBELLE LIKE ?"),
             dbOpenSnapshot,
-            {noEcr, date, mt, platform::LikeLiteral(platform::CStr(rs.Value(u"LIBELLE"))) + QLatin1Char('*')});
+            {noEcr, date, mt, platform::LikeLiteral(ValueText(rs.Value(u"LIBELLE"))) + QLatin1Char('*')});
         if (lines.Eof())
             continue;
         const platform::Variant label = lines.Value(u"LIBELLE");

@@ -2,6 +2,7 @@
 // the bank account, annual-declaration parameters, VAT at 20 %, SEPA fields.
 #include "schema/upgrade/chain/upgradesteps.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/declarations/ficcsntext.h"
 #include "core/records/year/maindb.h"
 #include "core/ini/inikeys.h"
@@ -36,7 +37,7 @@ void upgradesteps278BankAccountTypes()
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUM, ADR1 FROM INTERV"), dbOpenSnapshot);
     QList<std::pair<platform::Variant, std::pair<QString, QString>>> changed;
     for (; !rs.Eof(); rs.MoveNext()) {
-        QString address = platform::CStr(rs.Value(u"ADR1"));
+        QString address = ValueText(rs.Value(u"ADR1"));
         QString type;
         for (const char* kind : {"CAV", "DCN"}) {
             for (const QString& suffix : {QStringLiteral(" - "), QStringLiteral("- ")}) {
@@ -112,7 +113,7 @@ void upgradesteps290FeeRoots()
             {QStringLiteral("*") + old + QStringLiteral("*")});
         QList<std::pair<platform::Variant, QString>> roots;
         for (; !rs.Eof(); rs.MoveNext())
-            roots.append({rs.Value(u"NUM"), ReplaceText(platform::CStr(rs.Value(u"RACINES")), old, QLatin1String(to))});
+            roots.append({rs.Value(u"NUM"), ReplaceText(ValueText(rs.Value(u"RACINES")), old, QLatin1String(to))});
         rs.Close();
         for (const auto& [num, value] : roots)
             MainDb().Execute(QStringLiteral("UPDATE STAT SET RACINES=? WHERE NUM=?"), {value, num});

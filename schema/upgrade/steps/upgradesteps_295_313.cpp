@@ -79,7 +79,7 @@ void upgradesteps296LevyCopies()
         dbOpenSnapshot);
     QList<std::pair<platform::Variant, std::pair<platform::Variant, QString>>> copies;
     for (; !rs.Eof(); rs.MoveNext())
-        copies.append({rs.Value(u"LEVY"), {rs.Value(u"PART"), GetIntervText(platform::CLng(rs.Value(u"NUMINTERV")))}});
+        copies.append({rs.Value(u"LEVY"), {rs.Value(u"PART"), GetIntervText(qint32(NumberOrZero(rs.Value(u"NUMINTERV"))))}});
     rs.Close();
     for (const auto& [num, values] : copies)
         MainDb().Execute(QStringLiteral("UPDATE IFU_IMPOT SET PART_TXT=?, INTERV_TXT=? WHERE NUM=?"),

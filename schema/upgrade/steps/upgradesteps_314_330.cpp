@@ -3,6 +3,7 @@
 // the 2016 project footer.
 #include "schema/upgrade/chain/upgradesteps.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/bank/details/iban.h"
 #include "core/records/declarations/ifumonthtotals.h"
 #include "core/records/year/maindb.h"
@@ -33,7 +34,7 @@ using platform::db::dbOpenSnapshot;
 // Blanks dropped, then groups of four.
 QString upgradesteps314Tidy(const platform::Variant& value)
 {
-    return FormatIban(ReplaceText(platform::CStr(value), QStringLiteral(" "), QString()));
+    return FormatIban(ReplaceText(ValueText(value), QStringLiteral(" "), QString()));
 }
 
 // A land-registry service code: a number, then "P" in fifth place (3304P01).
@@ -52,7 +53,7 @@ void upgradesteps314TeleActes()
         EditRec(rs);
         SetField(rs, QStringLiteral("IBAN"), upgradesteps314Tidy(rs.Value(u"IBAN")));
         SetField(rs, QStringLiteral("BIC"), upgradesteps314Tidy(rs.Value(u"BIC")));
-        SetField(rs, QStringLiteral("ITELEACTES"), upgradesteps314IsTeleActes(platform::CStr(rs.Value(u"BENEF"))) ? -1 : 0);
+        SetField(rs, QStringLiteral("ITELEACTES"), upgradesteps314IsTeleActes(ValueText(rs.Value(u"BENEF"))) ? -1 : 0);
         UpdateRec(rs, false);
     }
 }
@@ -72,7 +73,7 @@ void upgradesteps314LevyCopies()
         const QList<platform::Variant> line{NumberOrZero(rs.Value(u"NUMECR_INTERET"))};
         platform::db::Recordset entry = source.OpenRecordset(lineSql, dbOpenSnapshot, line);
         if (entry.Eof()) {
-            source = closed.Covering(platform::CStr(rs.Value(u"DATE")));
+            source = closed.Covering(ValueText(rs.Value(u"DATE")));
             entry = source.isNothing() ? platform::db::Recordset() : source.OpenRecordset(lineSql, dbOpenSnapshot, line);
         }
         EditRec(rs);

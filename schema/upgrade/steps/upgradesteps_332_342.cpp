@@ -3,6 +3,7 @@
 // projects of the 2016 tariff, and the entries left beyond the last closed one in closed copies.
 #include "schema/upgrade/chain/upgradesteps.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/archivenames.h"
 #include "core/records/year/maindb.h"
 #include "core/records/year/yearflags.h"
@@ -37,7 +38,7 @@ void upgradesteps332TrimCopy(const QString& path, UpgradeProgress& progress)
         return;
     platform::db::Recordset pref =
         copy.OpenRecordset(QStringLiteral("SELECT * FROM PREF WHERE NUM=4"), platform::db::dbOpenSnapshot);
-    const qint32 last = pref.Eof() ? 0 : qint32(platform::Val(platform::CStr(pref.Value(u"PREF"))));
+    const qint32 last = pref.Eof() ? 0 : qint32(platform::Val(ValueText(pref.Value(u"PREF"))));
     pref.Close();
     if (last > 0) {
         progress.ShowText(QStringLiteral("Mise à jour de l'exercice ") + QFileInfo(path).fileName());

@@ -3,6 +3,7 @@
 // tariff with its projects, and the farm land-tax shares. 378 is the program's schema version.
 #include "schema/upgrade/chain/upgradesteps.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/ini/inikeys.h"
 #include "core/places/birthcommune.h"
 #include "core/records/year/maindb.h"
@@ -38,8 +39,8 @@ void upgradesteps362BirthInsee()
     UpgradeProgress progress(QStringLiteral("Mise à jour ") + Settings().ProgramTitle + QStringLiteral(" - NE PAS INTERROMPRE !!!"));
     for (qint64 done = 0; !rs.Eof(); rs.MoveNext(), ++done) {
         progress.Show(done, total);
-        QString commune = platform::CStr(rs.Value(u"IFU_NAISS_COMMUNE")).trimmed();
-        const QString code = GetCommuNaissInsee(platform::CStr(rs.Value(u"IFU_NAISS_DPT")), commune);
+        QString commune = ValueText(rs.Value(u"IFU_NAISS_COMMUNE")).trimmed();
+        const QString code = GetCommuNaissInsee(ValueText(rs.Value(u"IFU_NAISS_DPT")), commune);
         if (platform::Val(code) <= 0)
             continue;
         EditRec(rs);

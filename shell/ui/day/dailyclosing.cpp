@@ -20,6 +20,8 @@
 #include "payments/printing/remainingpieces.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
+#include "platform/uiservices/mainwindowstate.h"
+#include "shell/day/closeddayacceptance.h"
 #include "shell/day/closingprints.h"
 #include "shell/day/dailyclosingchecks.h"
 #include "shell/menus/menutable.h"
@@ -52,6 +54,15 @@ void dailyclosingUnloadEntryWindow()
     if (FSaisie* window = entry::OpenFSaisie())
         window->Unload();
 }
+
+// The main window takes no input while the closing's prints are filed.
+class dailyclosingMainWindowDisabled {
+public:
+    dailyclosingMainWindowDisabled() { platform::ui::SetMainWindowEnabled(false); }
+    ~dailyclosingMainWindowDisabled() { platform::ui::SetMainWindowEnabled(true); }
+    dailyclosingMainWindowDisabled(const dailyclosingMainWindowDisabled&) = delete;
+    dailyclosingMainWindowDisabled& operator=(const dailyclosingMainWindowDisabled&) = delete;
+};
 
 class DailyClosingRun {
 public:
@@ -275,7 +286,8 @@ private:
     void recordClosing(const QString& title)
     {
         {
-            const ScopedProgress filing(title, QStringLiteral("Archivage de l'édition, veuillez patienter..."));
+            const ScopedProgress filing(itemCaption(), QStringLiteral("Archivage de l'édition, veuillez patienter..."));
+            const dailyclosingMainWindowDisabled disabled;
             RecordClosedDay([this, &title] { engine_.AddClojPrintFiles(title); }, QDate::currentDate());
         }
         // The day's export files go out once the day is recorded closed.
@@ -283,6 +295,7 @@ private:
             if (QFile::exists(file))
                 QFile::rename(file, file.left(file.size() - 4) + QStringLiteral(".TXT"));
         }
+        SetClosedDayAccepted(false);
         if (Workstation().RentProgFolder.isEmpty())
             engine_.LoadTdbValues();
     }

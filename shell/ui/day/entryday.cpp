@@ -20,8 +20,12 @@
 #include "entry/ui/deposit/vorelimenu.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
+#include "platform/vb/variant/conversions.h"
 #include "rents/receipts/delayedreceipts.h"
+#include "reports/aged/agedbalance.h"
+#include "reports/ui/favirerdo.h"
 #include "entry/days/daytype.h"
+#include "shell/day/closeddayacceptance.h"
 #include "shell/day/depositnotice.h"
 #include "shell/day/entryopening.h"
 #include "shell/day/ifuratechange.h"
@@ -280,6 +284,8 @@ private:
         const QString date = window_->LabelDate->text();
         const QDate day = entrydayDate(date);
         bool tellSimplified = false;
+        if (!advance_)
+            SetClosedDayAccepted(false);
         const bool collaboratorTyped = advance_ && HasEcrCollaborateur(day);
         const bool accountantTyped = advance_ && HasEcrComptable(day);
         window_->SetCaption(EntryWindowCaption(advance_, date, host_.mainCaption ? host_.mainCaption() : QString(),
@@ -298,9 +304,13 @@ private:
         ApplyIfuRateChange();
         if (host_.started)
             host_.started(*window_, advance_);
-        // The new-DO mode's follow-up of dormant accounts is the day's first task, compulsory.
-        if (!advance_ && window_ != nullptr && VoreliDayRunDue())
+        // The new-DO mode's follow-up of dormant accounts is the day's first task, compulsory;
+        // then the clients to transfer soon, with the days ahead of parameter 430.
+        if (!advance_ && window_ != nullptr && VoreliDayRunDue()) {
             OpenVoreliDayRun();
+            TransferNoticeDays() = int(platform::Val(ReadPref(Pref::NbJoursBalanceAgeeAnticipee)));
+            OpenFAVirerDO();
+        }
     }
 
     bool advance_;

@@ -38,6 +38,7 @@ QPointer<FPt>& reconciliationWindow()
 
 // The journal's CPT row as the opener needs it.
 struct ReconciliationAccount {
+    bool found = false;
     QString label;
     double balance = 0;
     QString bankAccount;
@@ -50,7 +51,7 @@ ReconciliationAccount reconciliationAccount(const QString& journal)
         QStringLiteral("SELECT LIB, DEBIT, CREDIT, JFC_PAYS, AFF FROM CPT WHERE JL=? AND TYPE=2"), platform::db::dbOpenSnapshot, {journal});
     ReconciliationAccount account;
     if (!rs.Eof())
-        account = {RowText(rs, "LIB"), RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT"), RowText(rs, "JFC_PAYS").left(11),
+        account = {true, RowText(rs, "LIB"), RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT"), RowText(rs, "JFC_PAYS").left(11),
                    RowText(rs, "AFF")};
     rs.Close();
     return account;
@@ -60,6 +61,9 @@ void reconciliationOpen(const QString& item, const QString& limitText, bool limi
 {
     const QString journal = item.left(2);
     const ReconciliationAccount account = reconciliationAccount(journal);
+    // A journal whose account row is gone opens nothing.
+    if (!account.found)
+        return;
     const ReconciliationRequest request{.journal = journal,
                                         .label = account.label,
                                         .balance = account.balance,
@@ -91,7 +95,7 @@ void reconciliationOpen(const QString& item, const QString& limitText, bool limi
     window->raise();
     if (limitedToEntry)
         platform::ui::MsgBox(ReconciliationLimitedNotice(request.lastLoadedEntry), platform::ui::vbInformation,
-                             QStringLiteral("Rapprochement bancaire"));
+                             QStringLiteral("Attention"));
 }
 
 } // namespace

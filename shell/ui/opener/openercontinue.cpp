@@ -11,7 +11,6 @@
 #include "core/edi/transfers/edirequestnumber.h"
 #include "core/edi/interop/interopactivation.h"
 #include "core/edi/interop/interopdrive.h"
-#include "core/edi/interop/transactiontypes.h"
 #include "core/ini/rentproglink.h"
 #include "core/places/sidedatabases.h"
 #include "core/records/recordset/hasrows.h"
@@ -79,21 +78,29 @@ bool openercontinueComponentsRefreshed(YearOpeningWindow& window)
     return true;
 }
 
-// The start-of-day rent runs: the due notices of every lease that is due, with the indexation
-// offered after them, where entry is allowed. An office without leases has nothing to run.
-void openercontinueRentRuns()
+// The start-of-day rent runs: the due notices of every lease that is due, where entry is allowed,
+// and the month's insurance run counted silently. False when there were no runs (an office
+// without leases has nothing to run); insuranceDue then stays 0.
+bool openercontinueRentRuns(int& insuranceDue)
 {
+    insuranceDue = 0;
     if (!Modules().rent && !Modules().farm)
-        return;
+        return false;
     LoadParamLoyers();
     if (!Modules().rent || !EntryAllowed() || !MainDbHasRows(QStringLiteral("SELECT TOP 1 NUM FROM BAIL")))
-        return;
+        return false;
     GenereAvisEcheance(0, true, InstalledDueNoticeHooks());
-    OfferUnpaidReminders();
-    // The month's insurance run, when it is due, is offered at once.
     platform::ui::SetHourglass(true);
-    const int insuranceDue = InsuranceRunInit(true, false);
+    insuranceDue = InsuranceRunInit(true, false);
     platform::ui::SetHourglass(false);
+    return true;
+}
+
+// After the euro switch-over: the reminders of unpaid rents, then the month's insurance run when
+// it is due, offered.
+void openercontinueRentOffers(int insuranceDue)
+{
+    OfferUnpaidReminders();
     if (insuranceDue > 0
         && platform::ui::MsgBox(QStringLiteral("Voulez-vous lancer le calcul mensuel des assurances 'loyers' ?"),
                                 platform::ui::vbQuestion | platform::ui::vbYesNo, QStringLiteral("Gestion des loyers"))
@@ -188,8 +195,6 @@ YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
 
     RefreshNoEdi();
     CopyEdiCompFiles();
-    // The component's ini just brought in place lists the transaction types of the interop.
-    LoadTransactionTypes();
     // The bank-details boxes list the countries of the component's ini just brought in place.
     SetEdiCountriesIni(GetComponentFolder() + QStringLiteral("WexEdiCdc.ini"));
     ImportTiersMdb(platform::ProgramFolders::data());
@@ -204,8 +209,11 @@ YearOpening ContinueYearOpening(YearOpeningWindow& window, int index)
         PendingMenuRequests().parametersPage = 0;
     });
     CheckMakerMessages();
-    openercontinueRentRuns();
+    int insuranceDue = 0;
+    const bool rentRuns = openercontinueRentRuns(insuranceDue);
     ResumeEuroSwitchOver([&window] { window.MenuUtil_Click(int(MenuUtilItem::BasculementEuro)); });
+    if (rentRuns)
+        openercontinueRentOffers(insuranceDue);
     ResumeTechIntervention();
     ReadBlockingErrorFile();
     OfferIfuNotice();

@@ -179,7 +179,23 @@ void startupWarnOtherYear(MDIMain& main, int row)
                              platform::ui::vbExclamation, Settings().ProgramTitle2);
 }
 
-// Opens the last database used, else the first of the menu. With no current database listed
+// An update downloaded and not installed yet is offered; False when the program was ended for it.
+bool startupOfferPendingUpdate(MDIMain& main, const StartupState& state)
+{
+    if (!UpdateWaiting(state.UpdateFolder))
+        return true;
+    PendingUpdatePrompt(state.UpdateFolder,
+                        {.quit = [&main] { return main.doQuit(false); },
+                         .start =
+                             [&state](const QString& program) {
+                                 NameProgramForInstaller(state.ProductIni, state.DataFolder);
+                                 platform::StartDetached(program, {});
+                             },
+                         .unloadMain = [&main] { main.EndProgram(); }});
+    return !main.Ended();
+}
+
+// Opens the last database used, then offers a pending update, else opens the first of the menu. With no current database listed
 // (the office's year unreadable), the first row is a separator: the first year listed opens
 // instead, with the warning that it is not the office's. False when the program was ended.
 bool startupOpenLastYear(MDIMain& main, const StartupState& state)
@@ -189,6 +205,8 @@ bool startupOpenLastYear(MDIMain& main, const StartupState& state)
     if (last >= 0 && MenuExercice_Click(main, last) == YearOpening::Ended)
         return false;
     startupWarnIncompleteUpdate(state);
+    if (!startupOfferPendingUpdate(main, state))
+        return false;
     if (last < 0) {
         const int first = years.FirstYearRow();
         if (MenuExercice_Click(main, first) == YearOpening::Ended)
@@ -272,18 +290,6 @@ bool RunStartup(MDIMain& main, const StartupOptions& options)
 
     InstallShellMakerMessagesHost();
     main.show();
-    if (UpdateWaiting(state.UpdateFolder)) {
-        PendingUpdatePrompt(state.UpdateFolder,
-                            {.quit = [&main] { return main.doQuit(false); },
-                             .start =
-                                 [&state](const QString& program) {
-                                     NameProgramForInstaller(state.ProductIni, state.DataFolder);
-                                     platform::StartDetached(program, {});
-                                 },
-                             .unloadMain = [&main] { main.EndProgram(); }});
-        if (main.Ended())
-            return false;
-    }
     if (!startupOpenLastYear(main, state))
         return false;
     state.Complete = true;

@@ -21,6 +21,7 @@
 #include "platform/ui/windows/forms.h"
 #include "platform/ui/windows/window.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/unexpectederror.h"
 #include "platform/vb/variant/conversions.h"
 #include "reconciliation/ending/reconciliationend.h"
@@ -130,9 +131,6 @@ void MDIMain::Timer1_Timer()
                 timer1Invoices();
             if (!timer1SwitchOn(QStringLiteral("SUSPEND_TIMER1_07")))
                 timer1TaskReminder();
-            // The reconciliation just ended asks for its menu entry again (rebuild, journal choice).
-            if (TakeReconciliationReopenRequest())
-                timer1Guarded(timer1Told_, QStringLiteral("Timer1:Rapprochement"), [this] { MenuCompta_Click(12); });
         }
         timer1Guarded(timer1Told_, QStringLiteral("Timer1:NoEcr"), [this] { timer1EntryNumberNotice(); });
     }
@@ -176,6 +174,12 @@ void MDIMain::timer1DayInStep()
         });
     }
     timer1Timed(timer1Told_, QStringLiteral("Timer1:03_ResourcesValide()"), [] { CheckLowResources(); });
+    // The reconciliation just ended asks for its menu entry again (rebuild, journal choice).
+    if (TakeReconciliationReopenRequest())
+        timer1Guarded(timer1Told_, QStringLiteral("Timer1:03_Rapprochement"), [this] {
+            platform::ui::SetHourglass(true);
+            MenuCompta_Click(12);
+        });
     timer1ShowTechLog();
 }
 
@@ -208,7 +212,7 @@ void MDIMain::timer1TaskReminder()
 {
     if (!MainDbOpen())
         return;
-    timer1Timed(timer1Told_, QStringLiteral("Timer1:07_Taches"), [this] {
+    timer1Timed(timer1Told_, QStringLiteral("Timer1:07_TachesGetCount()"), [this] {
         const platform::ui::Window* list = platform::ui::FindForm(QStringLiteral("FTaches"));
         const bool listActive = list != nullptr && list->isActiveWindow();
         const std::optional<QString> text = TaskReminderTick(listActive, QDate::currentDate());

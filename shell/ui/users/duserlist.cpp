@@ -77,6 +77,7 @@ DUserList::DUserList()
     }
     fields->setColumnStretch(1, 1);
     Text1[3].setEchoMode(QLineEdit::Password);
+    connect(&Text1[3], &QLineEdit::textEdited, this, [this] { pwdTyped_ = true; });
     UpperCaseTyping(Text1[0]);
     connect(&Text1[2], &QLineEdit::returnPressed, this, [this] { Frame1->setFocus(); });
     connect(&Text1[duserlistSeuil], &QLineEdit::editingFinished, this, [this] {
@@ -238,6 +239,7 @@ void DUserList::doLoadUser()
     Text1[1].setText(loaded.nom);
     Text1[2].setText(loaded.prenom);
     Text1[3].clear();
+    pwdTyped_ = false;
     for (int i = 0; i < UserRightCount; ++i)
         Check1[i].setChecked(loaded.rights[i]);
     changed_ = false;
@@ -261,6 +263,7 @@ void DUserList::doNewUser()
     for (int i = 0; i < UserRightCount; ++i)
         Check1[i].setChecked(false);
     num_ = -1;
+    pwdTyped_ = false;
     Text1[0].setFocus();
     changed_ = false;
 }
@@ -313,6 +316,7 @@ UserForm DUserList::form() const
     shown.nom = Text1[1].text();
     shown.prenom = Text1[2].text();
     shown.pwd = Text1[3].text();
+    shown.pwdTyped = pwdTyped_;
     shown.seuil = Text1[duserlistSeuil].text();
     shown.profil = profile();
     for (int i = 0; i < UserRightCount; ++i)
@@ -335,6 +339,7 @@ void DUserList::doSaveUser()
         List1->currentItem()->setText(entry);
     }
     Text1[3].clear();
+    pwdTyped_ = false;
     changed_ = false;
     if (creation) {
         selectRow(List1->count() - 1);

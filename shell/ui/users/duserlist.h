@@ -66,6 +66,7 @@ private:
 
     qint32 num_ = -1;
     bool changed_ = false;
+    bool pwdTyped_ = false; // the password box was typed in since the user was shown
     int index_ = -1;
     bool validationFailed_ = false;
 };

@@ -132,7 +132,8 @@ TEST(AskAlerteRouge, GrowsPastFiveLinesAndNamesTheFirstButton)
     const Case cases[] = {
         {4, "", 6, 0, "J'ai bien lu, bien compris, et je continue !"},
         {8, "", 7, 8 * 180 - 900, "J'ai bien lu, bien compris, et je continue !"},
-        {3, "Continuer", 6, 0, "Continuer"},
+        {3, "Continuer", 6, 0, "J'ai bien lu, bien compris, et je continue !"},
+        {6, "Continuer", 6, 6 * 180 - 900, "Continuer"},
     };
     for (const Case& c : cases) {
         FakeRedAlert::Seen seen;

@@ -1,3 +1,4 @@
+#include "core/settings/globalsettings.h"
 #include "letters/ui/fcourrierrtf.h"
 
 #include "letters/ui/lettermenucommands.h"
@@ -246,6 +247,8 @@ TEST_F(FCourrierRtfTest, TheMenuAsksToActivateTheEditorAndNoOpensTheOlderWindow)
         kvbtest::DialogScript dialogs;
         dialogs.AnswerMsgBox(platform::ui::vbYes, "Le nouveau module de traitements des courriers n'a pas encore été activé.");
         commands_.Run(QStringLiteral("MenuUtil"), 1);
+        ASSERT_EQ(dialogs.Asked().size(), 1);
+        EXPECT_EQ(dialogs.Asked().front().title, kvb::Settings().ProgramTitle);
     }
     kvb::FCourrierRTF* window = kvb::letters::LoadedFCourrierRTF();
     ASSERT_NE(window, nullptr);

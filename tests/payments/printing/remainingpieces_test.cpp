@@ -35,4 +35,16 @@ TEST_F(RemainingPiecesTest, PostedPiecesOfAnySeriesRemainAdvanceOnesAndOrphansDo
     EXPECT_TRUE(kvb::ResteLCR()) << "a posted letter-cheque of the third chequebook";
 }
 
+// Every financial journal counts, whatever its account number: a cash journal of class 53 too.
+TEST_F(RemainingPiecesTest, ALetterChequeOfAnyFinancialJournalRemains)
+{
+    const qint32 cash = addAccount("", "53000000", "CAISSE", 2);
+    db.Execute("UPDATE CPT SET JL='14' WHERE NUM=?", {cash});
+    const qint32 client = addAccount("4110", "000124", "MARTIN");
+    db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, NUMJRL, MT, PIECE) VALUES (8, ?, 0, ?, 14, -50, 'L')",
+               {QDate(2026, 3, 16), client});
+    pending(8, "L", 14, 1, 0);
+    EXPECT_TRUE(kvb::ResteLCR());
+}
+
 } // namespace

@@ -76,12 +76,13 @@ TEST_F(FileDiagnosticChecksTest, EachFaultIsFoundWhereItIs)
 }
 
 // Stored totals are sums of binary amounts: what lies below the cent is no fault.
-TEST_F(FileDiagnosticChecksTest, StoredTotalsCountToTheCent)
+// An account's stored totals must be its rounded movements to the last digit: dust on them is a fault.
+TEST_F(FileDiagnosticChecksTest, StoredTotalsAreTheRoundedMovements)
 {
     SetTotals(client1, 0, 125.5 + 1e-9);
-    SetTotals(income, 125.5 - 1e-9, 0.1 + 0.2 + 39.7);
-    SetTotals(bank, 165.5 + 1e-9, 165.5 - 1e-9);
-    EXPECT_FALSE(check().anyFault());
+    const DiagnosticFindings findings = check();
+    ASSERT_EQ(findings.groups.size(), 2);
+    EXPECT_EQ(findings.groups[1].accounts.size(), 1);
     SetTotals(client1, 0, 125.51);
     EXPECT_TRUE(check().anyFault()) << "a cent is a fault";
 }

@@ -64,6 +64,7 @@ TEST(ChooseQuestLetters, TheSwitchGoesToWordAndBackToRtf)
     listed = kvb::ChooseQuestLetters(inputs, state);
     EXPECT_EQ(listed.iCasCourrier, 2);
     EXPECT_TRUE(state.wordLettersChosen);
+    EXPECT_FALSE(state.switchToWordAsked) << "the switch asked holds for one choice";
 
     kvb::SwitchQuestLetters(listed, state);
     listed = kvb::ChooseQuestLetters(inputs, state);

@@ -85,4 +85,15 @@ TEST(AboutText, ProfilesAndTheOptionalLines)
                                              "\r\nApplication : ")));
 }
 
+TEST(AboutText, TheTechnicianSeesTheEdiIdentifications)
+{
+    kvb::AboutFacts f = aboutFacts();
+    f.TechMode = true;
+    f.EdiSoftwareId = QStringLiteral("MANUF");
+    f.EdiAppId = QStringLiteral("X-A1B2");
+    EXPECT_TRUE(kvb::ComposeAboutText(f).startsWith(
+        QStringLiteral("WEX Talvo : Version 6.0 - Release 6.0.01 (EDI activée : 11.5 / A1B2 - Interop activée : 3) - "
+                       "ManufacturerID : MANUF - idVersionClient : X-A1B2 - Linux / 64\r\r")));
+}
+
 } // namespace

@@ -88,6 +88,37 @@ TEST_F(StartupTest, LastDatabaseUsedIsReopenedWithItsWarning)
     EXPECT_EQ(dialogs.Asked()[0].title, QStringLiteral("TALVO COMPTA"));
 }
 
+// An update downloaded and not installed is offered once the last year used is open again (its
+// login passed), not before.
+TEST_F(StartupTest, APendingUpdateIsOfferedOnceTheLastYearUsedIsOpen)
+{
+    {
+        kvb::MDIMain first;
+        logInAsAdministrator();
+        ASSERT_TRUE(kvb::RunStartup(first, options));
+        kvb::CloseMainDb();
+        kvb::ReleaseRunningHold();
+    }
+    const QString office = kvb::Startup().DataFolder + QStringLiteral("KVB.MDB");
+    kvb::WriteFileText(office + QStringLiteral("\r\n"), kvb::Startup().WorkFolder + QStringLiteral("Kvb.log"));
+    kvb::WriteFileText(QStringLiteral("MZ"), kvb::Startup().UpdateFolder + QStringLiteral("MAJ1.EXE"));
+    class YearOpenWhenAsked : public kvbtest::DialogScript {
+    public:
+        int MsgBox(const QString& prompt, int style, const QString& title) override
+        {
+            yearOpen.append(kvb::MainDbOpen());
+            return DialogScript::MsgBox(prompt, style, title);
+        }
+        QList<bool> yearOpen;
+    } dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Vous avez récemment téléchargé une mise à jour"));
+
+    kvb::MDIMain main;
+    logInAsAdministrator();
+    ASSERT_TRUE(kvb::RunStartup(main, options));
+    EXPECT_EQ(dialogs.yearOpen, QList<bool>{true});
+}
+
 // The office's year unreadable: it is left out of the menu with its messages, and the start-up
 // opens the next year listed, not the separator in first place, and says it is not the office's.
 TEST_F(StartupTest, UnreadableOfficeYearOpensTheNextYearWithItsWarning)

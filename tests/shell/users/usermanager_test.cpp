@@ -135,6 +135,25 @@ TEST_F(UserManagerLogicTest, OnlyATypedPasswordChangesTheStoredOneWithOneJournal
     EXPECT_EQ(kvb::CheckPassword(storedPassword(QStringLiteral("MP")), QStringLiteral("nouveau")), kvb::PasswordCheck::Right);
 }
 
+// The box typed in and emptied clears the password, with its one journal line; an untouched
+// empty box keeps it, and a user without password journals nothing.
+TEST_F(UserManagerLogicTest, AnEmptiedPasswordBoxClearsTheStoredPassword)
+{
+    qint32 num = -1;
+    kvb::SaveUserForm(num, newCollaborator());
+    db.Execute(QStringLiteral("DELETE * FROM USERHISTO"));
+    kvb::UserForm loaded;
+    ASSERT_TRUE(kvb::LoadUserForm(num, loaded));
+    loaded.compta4Caption = kvb::UserRightCaption(3, 5);
+    loaded.pwdTyped = true;
+    EXPECT_EQ(kvb::SaveUserForm(num, loaded), 1);
+    EXPECT_EQ(journal(), QStringList{QStringLiteral("2|JD|MP|1|Modification du mot de passe")});
+    EXPECT_TRUE(storedPassword(QStringLiteral("MP")).isEmpty());
+    db.Execute(QStringLiteral("DELETE * FROM USERHISTO"));
+    EXPECT_EQ(kvb::SaveUserForm(num, loaded), 0);
+    EXPECT_TRUE(journal().isEmpty());
+}
+
 TEST_F(UserManagerLogicTest, AModificationJournalsOldAndNewValues)
 {
     addUser(QStringLiteral("AB"), QString(), QStringLiteral("Anne"), QStringLiteral("BLANC"), 2, {1, 0, 0, 0, 0, 0, 1});

@@ -7,6 +7,7 @@
 #include "accounts/ui/account/accountwindows.h"
 #include "accounts/ui/account/fcpt.h"
 #include "accounts/ui/parties/finterv.h"
+#include "accounts/ui/tabs/intervtab.h"
 #include "accounts/ui/directory/fltiers.h"
 #include "core/bank/details/payeebankdetails.h"
 #include "core/dialogs/questiondialog.h"
@@ -75,9 +76,15 @@ void createInAccount(qint32 account, const QString& requestIni, int section)
     card.OptionBq_Click(0);
 }
 
-// A new party of the account, its bank boxes filled from the request, for the user to complete.
+// A new party of the account, its bank boxes filled from the request, for the user to complete;
+// the account's card lists it once saved. An account that is gone ends it silently.
 void createInParty(qint32 account, const QString& requestIni, int section, bool ibanMode)
 {
+    const int index = OpenFicheCpt(account, 0, 1, false, false);
+    if (index < 0)
+        return;
+    FCpt& card = *aFCpt()[std::size_t(index)];
+    card.gFromFiche = QStringLiteral("DVRTDEM2007");
     const PayeeBankDetails payee = PayeeForParty(requestIni, section, ibanMode);
     FInterv party;
     party.Load();
@@ -92,8 +99,13 @@ void createInParty(qint32 account, const QString& requestIni, int section, bool 
             box->setText(value);
     }
     party.numCPTforCPTINTERV = account;
+    party.bGoToBIC = true;
     party.Show(platform::ui::ShowMode::Modal);
+    const bool saved = party.numINTERV > 0;
     party.Unload();
+    if (saved)
+        card.Frame7->LoadIntervAccount();
+    card.Hide();
 }
 
 // A new third party of the directory, its bank boxes filled from the request.

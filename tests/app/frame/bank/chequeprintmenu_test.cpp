@@ -3,6 +3,8 @@
 // waiting it says so.
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
+#include "core/workstation/posts/lockfile.h"
+#include "core/workstation/posts/workstation.h"
 #include "payments/layouts/layoutfile.h"
 #include "payments/ui/prints/dilcr.h"
 #include "platform/os/paths/paths.h"
@@ -79,6 +81,29 @@ TEST_F(ChequePrintMenu, NothingToPrintIsSaid)
     frame->MenuClick(QStringLiteral("MenuCompta"), 4);
     ASSERT_EQ(dialogs.Asked().size(), 1);
     EXPECT_EQ(dialogs.Asked().last().title, QStringLiteral("Edition des chèques et reçus..."));
+}
+
+// Another workstation of the same series printing: the entry says so and waits for nothing.
+TEST_F(ChequePrintMenu, AnotherWorkstationPrintingRefusesTheEntry)
+{
+    start();
+    const int record = kvb::Workstation().ChequeReceiptLayout == 1 ? 9 : 19;
+    ASSERT_TRUE(kvb::LockRec(record));
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Ce module est utilisé par un autre poste.");
+    frame->MenuClick(QStringLiteral("MenuCompta"), 4);
+    kvb::UnlockRec(record);
+    ASSERT_EQ(dialogs.Asked().size(), 1);
+    EXPECT_EQ(dialogs.Asked().last().title, QStringLiteral("Accès interdit"));
+}
+
+// A workstation that prints no receipts and no journal's cheque letters has nothing to say.
+TEST_F(ChequePrintMenu, AWorkstationPrintingNoReceiptsSaysNothing)
+{
+    start();
+    kvb::Workstation().NoPrintKinds = QStringLiteral("RC");
+    frame->MenuClick(QStringLiteral("MenuCompta"), 4);
+    kvb::Workstation().NoPrintKinds.clear();
+    EXPECT_TRUE(dialogs.Asked().isEmpty());
 }
 
 } // namespace

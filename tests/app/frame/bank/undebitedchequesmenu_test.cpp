@@ -3,7 +3,9 @@
 // printer.
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
+#include "core/users/currentuser.h"
 #include "payments/ui/cheques/fchnondeb.h"
+#include "payments/ui/prints/flcrimp.h"
 #include "print/ui/dialog/printdialogwindow.h"
 #include "tests/app/programframefixture.h"
 #include "tests/print/pdfprinter.h"
@@ -62,6 +64,25 @@ TEST_F(UndebitedChequesMenu, AnUndebitedChequeIsListedAndItsDuplicatePrinted)
     emit qobject_cast<QMdiSubWindow*>(window->parentWidget())->aboutToActivate();
     EXPECT_EQ(window->SSDBGrid1->model()->rowCount(), 0);
     window->Unload();
+}
+
+// Both consultations of issued pieces need the right to the restricted modules: a clerk,
+// secretary or collaborator without it opens neither.
+TEST_F(UndebitedChequesMenu, TheIssuedPiecesNeedTheRightToRestrictedModules)
+{
+    start();
+    for (const int profile : {2, 3, 5}) {
+        kvb::CurrentUser().PROFIL = profile;
+        kvb::CurrentUser().COMPTA4 = 0;
+        for (const int item : {9, 10}) {
+            dialogs.AnswerMsgBox(platform::ui::vbOK, "Vos droits d'accès n'autorisent pas l'accès à ce module.");
+            frame->MenuClick(QStringLiteral("MenuConsulte"), item);
+            for (QWidget* widget : QApplication::allWidgets()) {
+                EXPECT_FALSE(qobject_cast<kvb::FChNonDeb*>(widget) != nullptr && widget->isVisible()) << profile;
+                EXPECT_FALSE(qobject_cast<kvb::FLcrimp*>(widget) != nullptr && widget->isVisible()) << profile;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -144,4 +144,14 @@ TEST_F(TransactionTypesTest, ABrokenListRecordsNothing)
     }
 }
 
+// Every window that brings the component's files in place reads the types of the ini it copied.
+TEST_F(TransactionTypesTest, TheComponentsFilesBroughtInPlaceLoadTheirTypes)
+{
+    const QString shipped = path(QStringLiteral("data/Anx/#DLL/WEXEDICDC/WexEdiCdc.ini"));
+    QDir().mkpath(QFileInfo(shipped).path());
+    writeTypes(shipped, QStringLiteral("092008"), {QStringLiteral("TELEACTES_=Télé@ctes")});
+    kvb::CopyEdiCompFiles();
+    EXPECT_EQ(kvb::ReadPref(Pref(321)), "TELEACTES_=Télé@ctes");
+}
+
 } // namespace

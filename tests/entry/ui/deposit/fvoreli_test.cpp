@@ -169,6 +169,31 @@ TEST_F(FVoreliTest, OldToNewMoveFromTheMenu)
         << "the migration reported to the maker";
 }
 
+// The items check again at the click that the office is one the follow-up serves: the window
+// that would open says first that it waits for the move from the old deposit, and no message comes.
+TEST_F(FVoreliTest, TheItemsOpenNothingForAnOfficeTheFollowUpDoesNotServe)
+{
+    caseOnTheOldDeposit();
+    const std::vector<std::function<void()>> unserved{
+        [] { kvb::Settings().EdiSubscriber = false; },
+        [] { kvb::WritePref(kvb::Pref::LienLogicielGerance, QStringLiteral("1")); },
+        [] { kvb::WritePref(kvb::Pref::ChambreOuCrn, QStringLiteral("1")); },
+        [] { kvb::WritePref(kvb::Pref::ImprimerEcritureAReporter, QStringLiteral("1")); },
+        [] { kvb::WritePref(kvb::Pref::CodePostal, QStringLiteral("98713")); },
+    };
+    for (const auto& unserve : unserved) {
+        unserve();
+        ASSERT_TRUE(commands.Run("MenuMakro", 16));
+        EXPECT_FALSE(kvb::IsLockRecBusy(kvb::lockrec::VoreliWindow));
+        kvb::Settings().EdiSubscriber = true;
+        for (const kvb::Pref num : {kvb::Pref::LienLogicielGerance, kvb::Pref::ChambreOuCrn, kvb::Pref::ImprimerEcritureAReporter})
+            kvb::WritePref(num, QStringLiteral("0"));
+        kvb::WritePref(kvb::Pref::CodePostal, QStringLiteral("75001"));
+    }
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "sera activé dès que le transfert");
+    ASSERT_TRUE(commands.Run("MenuMakro", 16));
+}
+
 TEST_F(FVoreliTest, OldDepositJournalBalanceMustMatch)
 {
     caseOnTheOldDeposit();

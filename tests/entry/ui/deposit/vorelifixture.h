@@ -5,6 +5,8 @@
 #include "tests/entry/deposit/depositfixture.h"
 #include "tests/entry/ui/autoentries/autoentryfixture.h"
 
+#include "core/settings/globalsettings.h"
+
 namespace kvbtest {
 
 class VoreliOffice : public DepositOffice<AutoEntryTest> {
@@ -13,6 +15,7 @@ protected:
     {
         DepositOffice::SetUp();
         dormantFollowUpDay();
+        kvb::Settings().EdiSubscriber = true;
         for (const qint32 journal : {oldDo, newDo})
             db.Execute("UPDATE CPT SET BQ_CDBQ='40031', BQ_CDGUI='00001', BQ_CPT='00012345678', BQ_CLE='90' WHERE NUM=?",
                        {journal});

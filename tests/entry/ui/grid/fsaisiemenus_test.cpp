@@ -91,6 +91,10 @@ TEST_F(FSaisieMenusTest, TheModelMenuRecallsTheModelOfItsItem)
     ASSERT_TRUE(commands.Run("MenuModele", menus.loaded[1].index));
     ASSERT_EQ(window->Model().LineCount(), 3u);
     EXPECT_EQ(window->Model().Line(1).numCpt, client);
+    // The posting asks each recalled line to be validated again.
+    EXPECT_TRUE(window->Flags().validAll);
+    for (size_t i = 0; i + 1 < window->Model().LineCount(); ++i)
+        EXPECT_FALSE(window->Model().Grid().lines[i].validated.front()) << i;
     window->SSCommand1_Click(1);
 }
 

@@ -2,6 +2,7 @@
 // advance entry, and the closed accounting day moved through the date dialog.
 #include "accounts/entrynumbers/lastentryno.h"
 #include "rents/collection/receipt/collectiondate.h"
+#include "rents/ui/remittance/drevdet.h"
 #include "tests/rents/ui/collection/collectionfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"
@@ -82,6 +83,42 @@ TEST_F(DRecuLTest, AClosedDayMovedToAnotherDate)
     EXPECT_TRUE(shown);
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateComptable), "16/06/2026");
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::SuspendreAlertes), "0");
+    EXPECT_EQ(timerRuns, 1);
+}
+
+// The remittance to one owner passes the same gate: advance entry at the day confirmed, and a
+// closed day moved through the date dialog when the user does not keep it.
+TEST_F(DRecuLTest, TheRemittanceToOneOwnerAsksTheDayLikeTheCollection)
+{
+    int shown = 0;
+    const auto closeWhenShown = [&] {
+        WhenShownModal<kvb::DRevDet>([&](kvb::DRevDet& dialog) {
+            ++shown;
+            dialog.close();
+        });
+    };
+    dateAnswer = "18/06/2026";
+    closeWhenShown();
+    kvb::rents::SetAdvanceEntryMode(true); // as the sub-menu's "en saisie d'avance..." sets it
+    commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Reversement));
+    EXPECT_EQ(asked, QStringList({"avance 16/06/2026"}));
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateSaisieDAvance), "18/06/2026");
+    EXPECT_FALSE(kvb::rents::AdvanceEntryMode());
+
+    db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT) VALUES (120, ?, 0, ?, 10)", {QDate(2026, 6, 15), tenant});
+    kvb::WritePref(kvb::Pref(4), QString::number(kvb::GetLastNoEcr(false, QString(), true)));
+    asked.clear();
+    dateAnswer = "16/06/2026";
+    closeWhenShown();
+    {
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbNo, "Voulez-vous vraiment saisir à la journée du 15/06/2026 qui est clôturée ?");
+        commands.Run("MenuLoyer", int(kvb::rents::MenuLoyerItem::Reversement));
+    }
+    EXPECT_EQ(asked, QStringList({"15/06/2026"}));
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::DateComptable), "16/06/2026");
     EXPECT_EQ(timerRuns, 1);
 }
 

@@ -142,7 +142,7 @@ TEST_F(Block132CasesTest, Step158KeepsTheAdjustmentsOf2005AndTotalsThem)
     EXPECT_EQ(Value("SELECT LISTEAJUST FROM DECLRF WHERE NUM=1"), QStringLiteral("10/01/2005\tB\t25,50"));
     EXPECT_EQ(Value("SELECT TOTAJUST FROM DECLRF WHERE NUM=1"), QStringLiteral("25,50"));
     EXPECT_EQ(Value("SELECT TOTAJUST FROM DECLRF WHERE NUM=2"), QStringLiteral("0,00"));
-    EXPECT_EQ(Value("SELECT COUNT(*) FROM DECLRF WHERE NUM=2 AND LISTEAJUST=NULL"), QStringLiteral("1"));
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DECLRF WHERE NUM=2 AND LISTEAJUST=''"), QStringLiteral("1"));
 }
 
 TEST_F(Block132CasesTest, Step162SetsTheKindOfReductionAndOfDeed)

@@ -61,7 +61,7 @@ TEST_F(LandIncomeAdjustmentsTest, Step173RewritesTheListsOf2006)
     Run173();
     EXPECT_EQ(Value("SELECT LISTEAJUST FROM DECLRF WHERE NUM=1"), QStringLiteral("01/03/2006\tAssurance\t1 200,00\t"));
     EXPECT_EQ(Value("SELECT TOTAJUST FROM DECLRF WHERE NUM=1"), QStringLiteral("1 200,00"));
-    EXPECT_EQ(Value("SELECT COUNT(*) FROM DECLRF WHERE NUM=2 AND LISTEAJUST=NULL"), QStringLiteral("1"));
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DECLRF WHERE NUM=2 AND LISTEAJUST=''"), QStringLiteral("1"));
     EXPECT_EQ(Value("SELECT TOTAJUST FROM DECLRF WHERE NUM=2"), QStringLiteral("0,00"));
     // The mark alone is no list: the row keeps its total.
     EXPECT_EQ(Value("SELECT TOTAJUST FROM DECLRF WHERE NUM=3"), QStringLiteral("7,00"));

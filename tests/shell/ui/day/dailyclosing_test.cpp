@@ -1,8 +1,11 @@
 #include "tests/shell/ui/day/dayfixture.h"
 
+#include "shell/day/closeddayacceptance.h"
 #include "shell/day/closingprints.h"
+#include "platform/uiservices/mainwindowstate.h"
 #include "platform/vb/variant/conversions.h"
 #include "tests/declarations/dap/dapcomponentdouble.h"
+#include "tests/support/recordingprogress.h"
 
 namespace {
 
@@ -18,6 +21,7 @@ public:
     int optionsShown = 0;
     QStringList calls;
     QString notice;
+    bool mainWindowEnabledWhileFiling = true;
 
     kvb::ClosingOptions ShowOptions() override
     {
@@ -40,7 +44,11 @@ public:
     double ComputeLineC() override { return 10; }
     QStringList PrintedNotices() override { return {notice}; }
     void ClearPrintedState() override {}
-    void AddClojPrintFiles(const QString& title) override { calls << "file " + title; }
+    void AddClojPrintFiles(const QString& title) override
+    {
+        calls << "file " + title;
+        mainWindowEnabledWhileFiling = platform::ui::MainWindowEnabled();
+    }
     QStringList DayExportFiles() override { return {}; }
     void LoadTdbValues() override { calls << "values"; }
 };
@@ -156,6 +164,31 @@ TEST_F(DailyClosing, YesAtTheEndRecordsTheClosing)
     platform::db::Recordset lineC = db.OpenRecordset("SELECT LIGNEC FROM TDBALERTE", 4);
     ASSERT_FALSE(lineC.Eof());
     EXPECT_DOUBLE_EQ(lineC.Value(u"LIGNEC").number(), 1250.5);
+}
+
+// The prints are filed under the item's caption while the main window takes no input, and the
+// day closed again asks its question again before fees are entered on it.
+TEST_F(DailyClosing, ARecordedClosingFilesUnderTheItemsCaptionAndEndsTheClosedDayAcceptance)
+{
+    kvb::SetClosedDayAccepted(true);
+    frame();
+    kvbtest::RecordingProgress progress;
+    dialogs.AnswerMsgBox(vbYes, "Et cliquez dans 'Oui' pour clôturer");
+    closeFromTheMenu();
+    EXPECT_EQ(progress.captions, QStringList{"Clôture journalière... "});
+    EXPECT_EQ(progress.texts, QStringList{"Archivage de l'édition, veuillez patienter..."});
+    EXPECT_FALSE(prints.mainWindowEnabledWhileFiling);
+    EXPECT_TRUE(platform::ui::MainWindowEnabled());
+    EXPECT_FALSE(kvb::ClosedDayAccepted());
+}
+
+TEST_F(DailyClosing, NoAtTheEndKeepsTheClosedDayAcceptance)
+{
+    kvb::SetClosedDayAccepted(true);
+    dialogs.AnswerMsgBox(vbNo, "Et cliquez dans 'Oui' pour clôturer");
+    closeFromTheMenu();
+    EXPECT_TRUE(kvb::ClosedDayAccepted());
+    kvb::SetClosedDayAccepted(false);
 }
 
 TEST_F(DailyClosing, ACollaboratorCannotCloseANormalDay)

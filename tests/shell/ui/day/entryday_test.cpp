@@ -1,5 +1,11 @@
 #include "tests/shell/ui/day/dayfixture.h"
 
+#include "platform/os/paths/programfolders.h"
+#include "print/job/printjobstate.h"
+#include "reports/aged/agedbalance.h"
+
+#include <QDir>
+
 #include "core/records/year/maindb.h"
 #include "core/ini/inikeys.h"
 #include "core/settings/officefolders.h"
@@ -207,12 +213,22 @@ TEST_F(EntryDay, ANewDayInTheNewDepositModeOpensTheFollowUpOfDormantAccountsFirs
 {
     kvb::WritePref(kvb::Pref::VersionCdcnetEdi, "9.0");
     kvb::WritePref(kvb::Pref::PeriodeNouveauDo, "1");
+    kvb::WritePref(kvb::Pref::NbJoursBalanceAgeeAnticipee, "15");
+    // The search of the clients to transfer makes a print job of its own in the work folder.
+    QDir().mkpath(path("temp/KVB"));
+    platform::ProgramFolders::setWork(path("temp/KVB"));
+    kvb::InitPrintJobPaths();
     nextDayConfirmed();
-    // The follow-up tries to open, compulsory; this office has not set its CDC journals.
-    dialogs.AnswerMsgBox(vbOK, "Le journal CDC - NOUVEAU DO n'est pas défini dans 'Paramètres généraux");
+    // The follow-up tries to open, compulsory; this office has not set its CDC journals. Then the
+    // clients to transfer soon are looked for, 15 days ahead.
+    dialogs.AnswerMsgBox(vbOK, "Le journal CDC - NOUVEAU DO n'est pas défini dans 'Paramètres généraux")
+        .AnswerMsgBox(vbOK, "Il n'y a aucun client à virer au DO prochainement !");
     frame().MenuCompta_Click(1);
     EXPECT_NE(kvb::entry::OpenFSaisie(), nullptr);
     EXPECT_FALSE(kvb::VoreliMandatory()) << "cleared as the follow-up unloads";
+    EXPECT_EQ(kvb::TransferNoticeDays(), 15);
+    kvb::TransferNoticeDays() = 0;
+    platform::ProgramFolders::setWork(QString());
 
     // A day opened again while its run is done opens the window alone.
     kvb::WritePref(kvb::Pref::TraitementComptesAConsignerEnCours, "");

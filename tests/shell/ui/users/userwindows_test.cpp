@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -76,6 +77,14 @@ TEST_F(UserWindowsTest, ANewUserIsSavedThenOnlyItsPasswordChanges)
     window.Command5_Click(0);
     EXPECT_EQ(journal(), QStringList{QStringLiteral("2|JD|MP|1|Modification du mot de passe")});
     EXPECT_EQ(kvb::CheckPassword(storedPassword(QStringLiteral("MP")), QStringLiteral("autre1")), kvb::PasswordCheck::Right);
+
+    // Typed in and emptied, the box clears the password.
+    db.Execute(QStringLiteral("DELETE * FROM USERHISTO"));
+    QTest::keyClick(&window.Text1[3], Qt::Key_A);
+    QTest::keyClick(&window.Text1[3], Qt::Key_Backspace);
+    window.Command5_Click(0);
+    EXPECT_EQ(journal(), QStringList{QStringLiteral("2|JD|MP|1|Modification du mot de passe")});
+    EXPECT_TRUE(storedPassword(QStringLiteral("MP")).isEmpty());
 }
 
 TEST_F(UserWindowsTest, EveryCaptionShowsWhole)

@@ -7,6 +7,8 @@
 #include "accounts/ui/account/fcpt.h"
 #include "accounts/ui/account/dchclasse.h"
 #include "accounts/ui/directory/fltiers.h"
+#include "accounts/ui/parties/finterv.h"
+#include "accounts/ui/tabs/intervtab.h"
 #include "core/commands/menucommands.h"
 #include "core/edi/interop/publishedrequest.h"
 #include "core/users/currentuser.h"
@@ -404,6 +406,43 @@ TEST_F(DVrtDem2007Test, ABeneficiaryCreatedInTheAccountFillsItsCardForTheUserToS
     EXPECT_TRUE(checked);
     EXPECT_TRUE(dialogs.Failures().isEmpty()) << dialogs.Failures().join('\n').toStdString();
     kvb::UnloadAllFCpt();
+}
+
+// A beneficiary the office does not know yet, stored as a new party of the debited account: once
+// saved, the account's card lists the party.
+TEST_F(DVrtDem2007Test, ANewPartyFromTheRequestIsListedOnTheAccountsCard)
+{
+    db.Execute("UPDATE CPT SET BQ_CDBQ='', BQ_CDGUI='', BQ_CPT='', BQ_CLE='', BQ_BENEF='' WHERE NUM=?", {client});
+    QMdiArea area;
+    kvb::AllFCptLoad(&area); // the account windows the start-up makes
+    addRequest(QStringLiteral("ACTE_3_DDV.xml"));
+    convertsTo(QStringLiteral("ACTE_3_DDV.xml"), request("4110-123"), 1);
+    kvbtest::QuestionScript questions;
+    questions.Answer(49, 1, {}, {{"Option1(34)", false}, {"Option1(35)", true}, {"Option1(39)", false}});
+    bool shown = false;
+    kvbtest::WhenShownModeless<kvb::DVrtDem2007>([&](kvb::DVrtDem2007& window) {
+        ASSERT_TRUE(window.Command2[3].isVisible());
+        kvbtest::WhenShownModal<kvb::FInterv>([&](kvb::FInterv& party) {
+            shown = true;
+            EXPECT_EQ(party.Box("ADR1")->text(), QStringLiteral("MARTIN"));
+            party.Command1->click();
+        });
+        window.Command2[3].click();
+        window.Hide();
+    });
+    ASSERT_TRUE(commands.Run(QStringLiteral("MenuMakro"), 27));
+    ASSERT_TRUE(shown);
+    const qint32 party = qint32(value("SELECT MAX(NUM) FROM INTERV").number());
+    ASSERT_GT(party, 0);
+    bool listed = false;
+    for (kvb::FCpt* card : kvb::aFCpt()) {
+        if (card == nullptr)
+            continue;
+        for (const kvb::IntervRow& row : card->Frame7->Rows())
+            listed = listed || row.numInterv == party;
+        EXPECT_FALSE(card->isVisible()) << "the card is hidden again";
+    }
+    EXPECT_TRUE(listed);
 }
 
 } // namespace
