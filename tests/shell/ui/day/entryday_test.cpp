@@ -1,5 +1,6 @@
 #include "tests/shell/ui/day/dayfixture.h"
 
+#include "accounts/records/classtable.h"
 #include "platform/os/paths/programfolders.h"
 #include "print/job/printjobstate.h"
 #include "reports/aged/agedbalance.h"
@@ -218,6 +219,8 @@ TEST_F(EntryDay, ANewDayInTheNewDepositModeOpensTheFollowUpOfDormantAccountsFirs
     QDir().mkpath(path("temp/KVB"));
     platform::ProgramFolders::setWork(path("temp/KVB"));
     kvb::InitPrintJobPaths();
+    // The client classes the search goes through, as the opening of the year loads them.
+    kvb::LoadClassesAux();
     nextDayConfirmed();
     // The follow-up tries to open, compulsory; this office has not set its CDC journals. Then the
     // clients to transfer soon are looked for, 15 days ahead.
