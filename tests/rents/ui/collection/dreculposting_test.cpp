@@ -162,6 +162,48 @@ TEST_F(DRecuLPostingTest, NotWhollyAllocatedOrWithoutTenant)
     EXPECT_TRUE(QueryRows(db, "SELECT NUM FROM ECR").isEmpty());
 }
 
+// The reminder level box shows the lease's level while the tenant is loaded with one, 0 once the
+// receipt pays everything due, and posting writes the level shown; 9 is never replaced.
+TEST_F(DRecuLPostingTest, ReminderLevelWrittenAsShown)
+{
+    db.Execute("UPDATE BAIL SET NIVEAURELANCE=2 WHERE NUM=?", {lease});
+    openCollection([&](kvb::DRecuL& dialog) {
+        typeTenant(dialog);
+        EXPECT_EQ(dialog.ComboNiv->currentText(), "2");
+        EXPECT_TRUE(dialog.ComboNiv->isVisibleTo(&dialog));
+        enter(dialog.Text1[1], "*");
+        ASSERT_EQ(dialog.Text1[1].text(), "810,00");
+        EXPECT_EQ(dialog.ComboNiv->currentText(), "0") << "paid in full";
+        EXPECT_TRUE(dialog.ComboNiv->isVisibleTo(&dialog)) << "shown by the level loaded";
+        typeCheque(dialog);
+        typeAddressName(dialog);
+        dialog.Command1[0].click();
+        EXPECT_EQ(dialog.sNoEcrPrec, "1");
+    });
+    EXPECT_EQ(QueryRows(db, "SELECT NIVEAURELANCE FROM BAIL WHERE NUM=?", {lease}), QStringList("0"));
+}
+
+// With "Imprimer prop. sur reçu" the owner of each listed lease becomes a comment line of the
+// receipt; another tenant loaded starts from empty comments.
+TEST_F(DRecuLPostingTest, OwnerPrintedOnTheReceiptAsAComment)
+{
+    kvb::WritePref(kvb::Pref(138), "1");
+    db.Execute("UPDATE CPT SET AFF='DOSSIER 12' WHERE NUM=?", {owner});
+    addAccount("4111", "000077", "DURAND");
+    openCollection([&](kvb::DRecuL& dialog) {
+        enter(dialog.Text1[0], "4111-000077");
+        dialog.sComment[1] = "Note";
+        typeTenant(dialog);
+        EXPECT_EQ(dialog.sComment[0], "PROP. : " + QueryRows(db, "SELECT LIB FROM CPT WHERE NUM=?", {owner}).value(0) + " DOSSIER 12");
+        EXPECT_EQ(dialog.sComment[1], "") << "the lines of the tenant loaded before";
+        enter(dialog.Text1[1], "810*");
+        typeCheque(dialog);
+        typeAddressName(dialog);
+        dialog.Command1[0].click();
+    });
+    EXPECT_TRUE(QueryRows(db, "SELECT REM12345 FROM LCR").value(0).startsWith("PROP. : "));
+}
+
 TEST_F(DRecuLPostingTest, AddressMenuOfThoseAttachedToTheTenant)
 {
     db.Execute("INSERT INTO INTERV (ADR1, ADR2, CP, LOC, IFONCTION, IFU_BENEF) VALUES ('DUPONT & FILS', '2 RUE HAUTE', '75002', 'PARIS', 12, 0)");
