@@ -7,6 +7,7 @@
 #include "tests/farm/ui/lease/fbailfermfixture.h"
 #include "platform/ui/windows/forms.h"
 #include "tests/rents/buildinglistfixture.h"
+#include "tests/accounts/ui/search/dfindcptshown.h"
 #include "tests/core/questionscript.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/faultinjection.h"
@@ -131,6 +132,15 @@ TEST_F(FBailFermTest, RefusalsKeepTheUserOnTheBoxOrTab)
     window.Text1[3].setModified(true);
     EXPECT_FALSE(window.ValidControl(prompt, window.Text1[3]));
     EXPECT_EQ(prompt, "Ce compte n'existe pas !");
+    EXPECT_EQ(window.Text1[3].text(), "");
+
+    // The search left with "Annuler" among several owners: the owner is asked for.
+    addAccount("4114", "000008", "DUPONT MARIE");
+    kvbtest::WhenDFindCptShown([](kvb::DFindCpt& search) { search.Command3->click(); });
+    window.Text1[3].setText("DUPONT");
+    window.Text1[3].setModified(true);
+    EXPECT_FALSE(window.ValidControl(prompt, window.Text1[3]));
+    EXPECT_EQ(prompt, "Le propriétaire est obligatoire !");
     EXPECT_EQ(window.Text1[3].text(), "");
 }
 

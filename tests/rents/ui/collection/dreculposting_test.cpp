@@ -2,6 +2,7 @@
 // posted with "Imprimer reçu" runs the receipt print limited to receipts, then "Annulation reçu..."
 // loads it back negated and posting it leaves the tenant as before; a failure keeps the receipt.
 #include "accounts/records/classtable.h"
+#include "accounts/ui/search/dfindcpt.h"
 #include "core/commands/menurequests.h"
 #include "core/users/currentuser.h"
 #include "rents/collection/receipt/collectiondate.h"
@@ -202,6 +203,27 @@ TEST_F(DRecuLPostingTest, OwnerPrintedOnTheReceiptAsAComment)
         dialog.Command1[0].click();
     });
     EXPECT_TRUE(QueryRows(db, "SELECT REM12345 FROM LCR").value(0).startsWith("PROP. : "));
+}
+
+// Enter in the empty tenant box opens the tenants' search; left with "Annuler" the tenant is
+// asked for; a name that matches no tenant is not an account.
+TEST_F(DRecuLPostingTest, EnterInAnEmptyTenantBoxOpensTheSearch)
+{
+    openCollection([&](kvb::DRecuL& dialog) {
+        bool searched = false;
+        WhenShownModal<kvb::DFindCpt>([&](kvb::DFindCpt& search) {
+            searched = true;
+            EXPECT_EQ(search.lClasse, "4111");
+            search.Command3->click();
+        });
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Le locataire est obligatoire !");
+        enter(dialog.Text1[0], "");
+        EXPECT_TRUE(searched);
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Ce compte n'existe pas !");
+        enter(dialog.Text1[0], "PERSONNE");
+        EXPECT_EQ(dialog.gNumLoc(), 0);
+    });
 }
 
 TEST_F(DRecuLPostingTest, AddressMenuOfThoseAttachedToTheTenant)
