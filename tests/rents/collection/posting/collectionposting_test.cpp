@@ -311,6 +311,21 @@ TEST_F(CollectionPostingTest, InsurancePremiumsOnCollections)
     EXPECT_EQ(kvb::rents::CollectionInsuranceBase(1, 1050, 1000, 50, 0), "1 050,00");
 }
 
+// The PASS-GRL label names the rent, the charges and the taxes collected whichever parts the lot
+// insures, as the premium schedule reads them back; the premium is on the insured parts.
+TEST_F(CollectionPostingTest, PassGrlLabelNamesEveryBase)
+{
+    kvb::WritePref(kvb::Pref(93), "1");
+    addAccount("", "46730000", "PASS GRL");
+    kvb::WritePref(kvb::Pref(92), "46730000");
+    db.Execute("UPDATE LOT SET ASSU3=2, LOYERASSU3=1, CHASSU3=0, DBASSU3=0 WHERE NUM=?", {lotA1});
+    pay("L06", 750);
+    pay("C06", 50);
+    receipt.amountText = "800";
+    post();
+    EXPECT_EQ(QueryRows(db, "SELECT LIBELLE, MT FROM ECR WHERE CODELF='ASS3'"), QStringList("Ass. Pass-Grl : 2,00% sur (750+50+0)|-15"));
+}
+
 TEST(ReminderFees, SplitOfTheAmountPaid)
 {
     const struct {
