@@ -1,5 +1,7 @@
 #include "rents/ui/runs/fdivliste.h"
 
+#include "core/ui/forms/windows/formplace.h"
+
 #include "accounts/ui/account/accountwindows.h"
 #include "core/amounts/amounts.h"
 #include "core/dialogs/askvalue.h"
@@ -8,6 +10,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/controls/mousewheel.h"
 #include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/windows/formplace.h"
 #include "core/users/techintervention.h"
 #include "core/workstation/posts/closingelsewhere.h"
 #include "core/workstation/posts/lockfile.h"
@@ -244,6 +247,7 @@ void FDivListe::OnLoad()
 {
     ApplyFormLook(*this);
     HookWheel(*this, SSDBGrid1);
+    CentreFormBelowMenus(*this);
 }
 
 void FDivListe::Unloaded()

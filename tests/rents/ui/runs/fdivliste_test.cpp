@@ -4,6 +4,8 @@
 #include "core/users/techintervention.h"
 #include "core/workstation/posts/lockfile.h"
 #include "platform/ui/windows/forms.h"
+#include "platform/ui/windows/mainwindow.h"
+#include "platform/uiservices/twips.h"
 #include "rents/ui/runs/fdivliste.h"
 #include "rents/ui/owners/ownermoneycommands.h"
 #include "tests/rents/receipts/delayedreceiptsfixture.h"
@@ -40,6 +42,27 @@ TEST_F(DelayedReceiptsWindowTest, ListOpensFromTheMenuAndRemitsOnClose)
     commands.Run("MenuLoyer", 17);
     platform::ui::FindForm<kvb::FDivListe>()->Unload();
     EXPECT_EQ(written(), before);
+}
+
+// The list opens centred across the main window, down it in the room its bars leave.
+TEST_F(DelayedReceiptsWindowTest, TheListIsCentredOnTheMainWindow)
+{
+    QWidget main;
+    main.setGeometry(20, 30, 740, 540);
+    main.show();
+    platform::ui::SetMainWindow(&main);
+    kvb::MenuCommands commands;
+    kvb::rents::RegisterOwnerMoneyCommands(commands);
+    ASSERT_TRUE(commands.Run("MenuLoyer", 17));
+    kvb::FDivListe* window = platform::ui::FindForm<kvb::FDivListe>();
+    ASSERT_NE(window, nullptr);
+    const QRect outer = main.frameGeometry();
+    const QRect own = window->frameGeometry();
+    EXPECT_NEAR(own.center().x(), outer.center().x(), 2);
+    const int bars = platform::ui::TwipsToPixelsY(750 + 255);
+    EXPECT_NEAR(own.top(), outer.top() + (outer.height() - bars - own.height()) / 2, 2);
+    window->Unload();
+    platform::ui::SetMainWindow(nullptr);
 }
 
 // "Supprimer" (called up with Ctrl) asks its question only for a receipt still waiting, deletes
