@@ -1,10 +1,10 @@
 #include "rents/ui/runs/fdivliste.h"
 
 #include "core/ui/forms/windows/formplace.h"
+#include "print/ui/dialog/ddateannexe.h"
 
 #include "accounts/ui/account/accountwindows.h"
 #include "core/amounts/amounts.h"
-#include "core/dialogs/askvalue.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/year/yearflags.h"
 #include "core/settings/amountsettings.h"
@@ -201,8 +201,9 @@ void FDivListe::Command1_Click()
     const DelayedReceiptRow receipt = rows_.at(row);
     const QDate accounting = QDate::fromString(ReadPref(Pref::DateComptable), QStringLiteral("dd/MM/yyyy"));
     for (;;) {
-        const platform::Variant answer = AskOneValue(QStringLiteral("Expiration délai d'encaiss."), Caption(), fdivlisteDate(receipt.expiry));
-        const QString typed = answer.isEmpty() || answer.isNull() ? QString() : platform::CStr(answer).trimmed();
+        // The one-date dialog completes a date typed in part.
+        const std::optional<QString> answer = AskOneDate(Caption(), QStringLiteral("Expiration délai d'encaiss."), fdivlisteDate(receipt.expiry));
+        const QString typed = answer ? answer->trimmed() : QString();
         if (typed.isEmpty())
             return;
         const QDate expiry = QDate::fromString(typed, QStringLiteral("dd/MM/yyyy"));

@@ -6,10 +6,13 @@
 #include "platform/ui/windows/forms.h"
 #include "platform/ui/windows/mainwindow.h"
 #include "platform/uiservices/twips.h"
+#include "print/ui/dialog/ddateannexe.h"
 #include "rents/ui/runs/fdivliste.h"
 #include "rents/ui/owners/ownermoneycommands.h"
 #include "tests/rents/receipts/delayedreceiptsfixture.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/queryrows.h"
+#include "tests/support/whenshownmodal.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +100,41 @@ TEST_F(DelayedReceiptsWindowTest, SupprimerAsksOnlyForAReceiptStillWaiting)
     EXPECT_TRUE(waiting().isEmpty());
     EXPECT_EQ(window->SSDBGrid1->rowCount(), 0);
     kvb::SetTechSessionOn(false);
+    window->Unload();
+}
+
+// "Modifier Délai" asks the new expiry in the one-date dialog, which completes a date typed in
+// part; a date more than 20 days after the accounting date is refused and asked again.
+TEST_F(DelayedReceiptsWindowTest, ModifierDelaiTakesADateWithinTwentyDays)
+{
+    kvb::MenuCommands commands;
+    kvb::rents::RegisterOwnerMoneyCommands(commands);
+    ASSERT_TRUE(commands.Run("MenuLoyer", 17));
+    kvb::FDivListe* window = platform::ui::FindForm<kvb::FDivListe>();
+    ASSERT_NE(window, nullptr);
+    window->SSDBGrid1->setCurrentCell(0, 1);
+    const qint32 num = window->CurrentReceipt();
+    const QString expirySql = "SELECT Format([DATE], 'dd/mm/yyyy') FROM RECUDELAI WHERE NUM=?";
+    const QString before = kvbtest::QueryRows(db, expirySql, {num}).value(0);
+    QStringList proposed;
+    const QStringList typed = {"20/07/2026", "30/06"};
+    int asked = 0;
+    std::function<void(kvb::DdateAnnexe&)> answer;
+    answer = [&](kvb::DdateAnnexe& dialog) {
+        proposed << dialog.Label1->text() + "|" + dialog.Text1->text();
+        dialog.Text1->setText(typed.at(asked++));
+        dialog.Text1_LostFocus();
+        if (asked < typed.size())
+            kvbtest::WhenShownModal<kvb::DdateAnnexe>(answer);
+        dialog.Command1_Click(0);
+    };
+    kvbtest::WhenShownModal<kvb::DdateAnnexe>(answer);
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "La date d'expiration doit est postérieure ou égale à la date comptable sans la dépasser de plus de 20 jours !");
+    window->Command1_Click();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(proposed, QStringList({"Expiration délai d'encaiss.|" + before, "Expiration délai d'encaiss.|" + before}));
+    EXPECT_EQ(kvbtest::QueryRows(db, expirySql, {num}), QStringList("30/06/2026"));
     window->Unload();
 }
 
