@@ -19,6 +19,7 @@
 #include "rents/ui/lease/fbail.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>

@@ -16,6 +16,7 @@
 #include "tests/support/forkedworkstations.h"
 
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -90,6 +91,21 @@ protected:
         EXPECT_TRUE(kvb::UnlockRec(10, true));
     }
 
+    // The body of another workstation that holds record 10 until the parent says '2'.
+    std::function<int(const kvbtest::ChildChannel&)> holdingRecord10()
+    {
+        return [this](const kvbtest::ChildChannel& channel) {
+            forkedYear.reopen();
+            kvb::Workstation().WorkstationNo = 8;
+            if (!kvb::LockRec(10, true))
+                return 3;
+            channel.send('1');
+            channel.receive(); // until this workstation has seen the message
+            kvb::UnlockRec(10, true);
+            return 0;
+        };
+    }
+
     kvbtest::ForkedYear forkedYear{db};
     QDate today, thisMonth;
 };
@@ -130,16 +146,7 @@ TEST_F(DueNoticeProcessesTest, ASecondWorkstationWaitsAndThenDoesNothing)
     makeDue();
     forkedYear.close();
     {
-        kvbtest::ChildProcess holder([this](const kvbtest::ChildChannel& channel) {
-            forkedYear.reopen();
-            kvb::Workstation().WorkstationNo = 8;
-            if (!kvb::LockRec(10, true))
-                return 3;
-            channel.send('1');
-            channel.receive(); // until the other workstation has seen the message
-            kvb::UnlockRec(10, true);
-            return 0;
-        });
+        kvbtest::ChildProcess holder(holdingRecord10());
         ASSERT_EQ(holder.channel().receive(), '1');
         forkedYear.reopen();
         int asked = 0;
@@ -165,16 +172,7 @@ TEST_F(DueNoticeProcessesTest, CancelWhileAnotherWorkstationRunsThemQuitsTheProg
 {
     makeDue();
     forkedYear.close();
-    kvbtest::ChildProcess holder([this](const kvbtest::ChildChannel& channel) {
-        forkedYear.reopen();
-        kvb::Workstation().WorkstationNo = 8;
-        if (!kvb::LockRec(10, true))
-            return 3;
-        channel.send('1');
-        channel.receive(); // until the other workstation has given up
-        kvb::UnlockRec(10, true);
-        return 0;
-    });
+    kvbtest::ChildProcess holder(holdingRecord10());
     ASSERT_EQ(holder.channel().receive(), '1');
     forkedYear.reopen();
     int quits = 0;

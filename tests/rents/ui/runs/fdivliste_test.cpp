@@ -14,6 +14,8 @@
 #include "tests/support/queryrows.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
