@@ -228,6 +228,7 @@ void LoadGlobalSettings()
     SetSaisieDC(globalsettingsFlag(Pref::SaisieDc));
     s.EdiSubscriber = globalsettingsFlag(Pref::AbonneCdcnetEdi);
     s.TdbFicen = platform::Val(ReadProgramParam(QStringLiteral("TDBFICEN"), QStringLiteral("1"))) == 1;
+    s.OptionProvisionRetenue = platform::Val(ReadProgramParam(QStringLiteral("PROVISIONRETENUE"), QStringLiteral("0"))) == 1;
 
     QString& release = globalsettingsState().releaseText;
     const QString& label = globalsettingsState().ediVersionLabel;

@@ -67,6 +67,9 @@ struct GlobalSettings {
 
     bool EdiSubscriber = false; // parameter 241 is 1
     bool TdbFicen = true;       // KVB.INI [PARAM] TDBFICEN is 1
+    // The office carries the provision kept back on a tenant's previous charges statement over to
+    // the next one: KVB.INI [PARAM] PROVISIONRETENUE is 1.
+    bool OptionProvisionRetenue = false;
     bool LabelV9 = false;       // the product ini's [PARAM] LABEL_V9: the profession's electronic returns
     bool Screen640 = false;     // the screen is 640 pixels wide
 

@@ -10,7 +10,6 @@
 #include "core/settings/officearea.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/vb/variant/conversions.h"
-#include "rents/data/lotutilities.h"
 
 #include <QDate>
 #include <QHash>
@@ -298,11 +297,14 @@ void ComputeChargesStatement(QList<LeaseChargeLine>& lines, const QString& from,
     lines.append(provisions);
     add(QString());
     add(QStringLiteral("* TAXE D'ENLÈVEMENT D'ORDURES MÉNAGÈRES"), FormatNum(collected.householdWaste, AmountFormat()));
-    // The offices of the rent option carry over the provision kept back on the previous statement.
-    if (IsEtudeOptionLoyer()) {
+    // Offices that carry over the provision kept back on the previous statement, once after the
+    // household-waste tax and once after the co-ownership charges.
+    const bool retained = Settings().OptionProvisionRetenue;
+    const QString retainedLabel = QStringLiteral("PROVISION RETENUE SUR DÉCOMPTE PRÉCÉDENT");
+    if (retained) {
         add(QString());
         add(QString());
-        add(QStringLiteral("PROVISION RETENUE SUR DÉCOMPTE PRÉCÉDENT"));
+        add(retainedLabel);
     }
     add(QString());
     add(QStringLiteral("* CHARGES LOCATIVES DE CO-PROPRIÉTÉ"));
@@ -314,6 +316,10 @@ void ComputeChargesStatement(QList<LeaseChargeLine>& lines, const QString& from,
                 add(QStringLiteral(" - ") + RowText(rs, "LIB").toUpper());
         }
         rs.Close();
+    }
+    if (retained) {
+        add(QString());
+        add(retainedLabel);
     }
 }
 

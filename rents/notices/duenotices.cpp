@@ -184,8 +184,11 @@ DueNoticeOutcome GenereAvisEcheance(qint32 leaseNum, bool offer, const DueNotice
 {
     bool locked = false;
     const DueNoticeOutcome start = duenoticesLock(hooks, locked);
-    if (!locked)
+    if (!locked) {
+        if (start == DueNoticeOutcome::Quit && hooks.quit)
+            hooks.quit();
         return start;
+    }
     // Record 10 and the progress window are given back whatever happens to a lease.
     struct Release {
         ProgressWindow* progress = nullptr;

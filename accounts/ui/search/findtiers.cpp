@@ -39,6 +39,15 @@ void findtiersSearch(DFindTiers& dialog, const QString& text)
     dialog.command(QStringLiteral("FIND"));
 }
 
+// The account search's answer once shown modally.
+qint32 findtiersCptAnswer(DFindCpt& dialog)
+{
+    dialog.Show(platform::ui::ShowMode::Modal);
+    const qint32 answer = qint32(platform::Val(dialog.res));
+    dialog.Unload();
+    return answer;
+}
+
 } // namespace
 
 qint32 FindTiersDas2(QString& text)
@@ -83,12 +92,16 @@ qint32 FindCptClasseDlg(const QString& text, const QString& classe, bool allowNe
 {
     DFindCpt dialog;
     dialog.Load();
+    dialog.lClasse = classe;
     dialog.Command2->setVisible(allowNew);
     dialog.Command4->hide();
     dialog.command(QStringLiteral("INIT"));
-    dialog.lClasse = classe;
-    dialog.Text1->setText(text);
-    return FindCptDirect(dialog, 0);
+    if (!text.isEmpty()) {
+        dialog.Text1->setText(text);
+        return FindCptDirect(dialog, -1);
+    }
+    // Nothing typed: the user searches in the dialog itself.
+    return findtiersCptAnswer(dialog);
 }
 
 qint32 FindCptNotaire(const QString& text, int allowNew)
@@ -107,10 +120,7 @@ qint32 AskCptNotaire()
     DFindCpt dialog;
     dialog.Load();
     dialog.command(QStringLiteral("INIT_NOT"));
-    dialog.Show(platform::ui::ShowMode::Modal);
-    const qint32 answer = qint32(platform::Val(dialog.res));
-    dialog.Unload();
-    return answer;
+    return findtiersCptAnswer(dialog);
 }
 
 } // namespace kvb

@@ -366,7 +366,7 @@ bool DConsig::validClient()
     const bool owner = classCode == QLatin1String("4112") || classCode == QLatin1String("4114");
     ColNoLF->clear();
     if (owner) {
-        for (const OwnerLotRow& row : OwnerLotRows(found))
+        for (const OwnerLotRow& row : LotBailRows(found, false))
             ColNoLF->addItem(row.number, row.description);
     }
     ColNoLF->setVisible(owner);

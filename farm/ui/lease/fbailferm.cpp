@@ -131,6 +131,8 @@ FBailFerm::FBailFerm()
             SetModified(true);
             if (index == 1 && checked)
                 Synchro();
+            else if (index == 1)
+                landTax->SetSynchronised(false);
         });
     }
     TypeKeypadComma(*this);

@@ -76,7 +76,8 @@ bool FBailFerm::ValidControl(QString& prompt, QWidget& control)
         if (found >= 1 && !fbailfermchecksClass(found).isEmpty()) {
             prompt = tenant ? QStringLiteral("Un locataire doit obligatoirement être un compte de classe 4113 !")
                             : QStringLiteral("Un propriétaire doit obligatoirement être un compte de classe 4114 !");
-        } else if (found < -2) {
+        } else if (found == 0) {
+            // The search left without a choice.
             prompt = missing;
         } else {
             prompt = QStringLiteral("Ce compte n'existe pas !");

@@ -6,7 +6,7 @@
 #include "accounts/records/classtable.h"
 #include "accounts/records/cptkinds.h"
 #include "accounts/ui/account/accountwindows.h"
-#include "accounts/ui/search/findcpt.h"
+#include "accounts/ui/search/findtiers.h"
 #include "accounts/ui/account/newaccount.h"
 #include "core/amounts/amounts.h"
 #include "core/dialogs/askvalue.h"
@@ -81,7 +81,7 @@ bool FBail::accountBox(bool tenant, QString& prompt)
         found = -2;
     } else {
         gFocus = false;
-        found = FindCpt(text, true, false);
+        found = FindCptClasseDlg(text, tenant ? cptclass::RentTenants : cptclass::RentOwners, true);
         gFocus = true;
     }
     if (found == -2) {

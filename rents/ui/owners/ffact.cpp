@@ -4,6 +4,7 @@
 #include "core/amounts/amounts.h"
 #include "core/ui/forms/keyboard/navkeywiring.h"
 #include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/windows/formplace.h"
 #include "core/settings/amountsettings.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
@@ -52,6 +53,11 @@ FFact::FFact()
     ApplyFormLook(*this);
     init();
     InitListe();
+}
+
+void FFact::OnLoad()
+{
+    CentreFormBelowMenus(*this);
 }
 
 void FFact::buildList()

@@ -4,7 +4,11 @@
 #include "core/dialogs/askvalue.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/files/progress/progresswindow.h"
+#include "core/ini/rentproglink.h"
 #include "core/records/year/maindb.h"
+#include "core/users/accessrights.h"
+#include "core/workstation/posts/closingelsewhere.h"
+#include "core/workstation/posts/entryusers.h"
 #include "core/workstation/machine/doeventsguarded.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/os/paths/programfolders.h"
@@ -19,6 +23,7 @@
 #include "rents/insurance/insuranceannualrecap.h"
 #include "rents/insurance/insurancerecaps.h"
 #include "rents/managementfees/managementfeerun.h"
+#include "rents/ui/collection/collectiongate.h"
 #include "rents/ui/owners/fassu.h"
 #include "rents/ui/runs/fdivliste.h"
 
@@ -201,28 +206,56 @@ void ownermoneyCumulativeStatementsRun()
 
 } // namespace
 
+namespace {
+
+// The entry draft offered before the run (AlertBrouillard), as the rent menus were given it.
+std::function<bool(const QString&)>& ownermoneyWentToDraft()
+{
+    static std::function<bool(const QString&)> wentToDraft;
+    return wentToDraft;
+}
+
+// The refusals before the run: the right, the daily closing elsewhere, the unfinished
+// switch-over, the rent program's date, the entry draft. True when the run may start.
+bool ownermoneyInsuranceRunAllowed()
+{
+    if (!VerifDroitAcces(accessfn::CalculAssurances))
+        return false;
+    if (RefuseEntryDuringClosingElsewhere() || RefuseUnfinishedSwitchOver() || !CheckRentProgDate())
+        return false;
+    const auto& wentToDraft = ownermoneyWentToDraft();
+    return !(wentToDraft && wentToDraft(QStringLiteral("ASSU. LOYER")));
+}
+
+} // namespace
+
 void OpenInsuranceRun(bool technical)
 {
+    if (!ownermoneyInsuranceRunAllowed())
+        return;
     FAssu& window = platform::ui::DefaultForm<FAssu>();
     if (window.isVisible()) {
         window.raise();
         window.activateWindow();
         return;
     }
+    SetUserInEntry();
     platform::ui::SetHourglass(true);
     const int count = window.init(false, technical);
     platform::ui::SetHourglass(false);
     if (count < 1) {
         if (window.IsLoaded())
             window.Unload();
-        return;
+    } else {
+        window.Show(platform::ui::ShowMode::Modeless);
+        window.raise();
     }
-    window.Show(platform::ui::ShowMode::Modeless);
-    window.raise();
+    SetUserOutOfEntry();
 }
 
-void RegisterOwnerMoneyCommands(MenuCommands& commands)
+void RegisterOwnerMoneyCommands(MenuCommands& commands, std::function<bool(const QString&)> wentToDraft)
 {
+    ownermoneyWentToDraft() = std::move(wentToDraft);
     commands.Add(QStringLiteral("MenuTaxe"), ownermoneyManagementFees, [&commands](int) { ownermoneyManagementFeeRun(commands); });
     commands.Add(QStringLiteral("MenuLoyer"), ownermoneyInsuranceRun, [](int) { OpenInsuranceRun(false); });
     commands.Add(QStringLiteral("MenuLoyer"), ownermoneyQuarterRecap, [](int) {

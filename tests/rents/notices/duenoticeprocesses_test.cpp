@@ -1,18 +1,22 @@
 // The due-notice run in other processes, as other workstations run it: killed at random moments it
 // leaves every lease either as it was or wholly moved on, no payment pointing nowhere and lock
 // record 10 free; while another workstation runs it, a second waits on the busy message and then
-// leaves the work done there.
+// leaves the work done there, or quits the program on Cancel.
 #include "core/amounts/workdate.h"
 #include "core/files/progress/progresswindow.h"
 #include "core/workstation/posts/lockfile.h"
 #include "core/workstation/posts/workstation.h"
 #include "rents/notices/duenotices.h"
+#include "rents/notices/leaseupdate.h"
+#include "rents/ui/runs/duenoticerun.h"
 #include "accounts/records/rowvalues.h"
 #include "tests/rents/rentleasefixture.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/dialogscript.h"
 #include "tests/support/forkedworkstations.h"
 
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -87,6 +91,21 @@ protected:
         EXPECT_TRUE(kvb::UnlockRec(10, true));
     }
 
+    // The body of another workstation that holds record 10 until the parent says '2'.
+    std::function<int(const kvbtest::ChildChannel&)> holdingRecord10()
+    {
+        return [this](const kvbtest::ChildChannel& channel) {
+            forkedYear.reopen();
+            kvb::Workstation().WorkstationNo = 8;
+            if (!kvb::LockRec(10, true))
+                return 3;
+            channel.send('1');
+            channel.receive(); // until this workstation has seen the message
+            kvb::UnlockRec(10, true);
+            return 0;
+        };
+    }
+
     kvbtest::ForkedYear forkedYear{db};
     QDate today, thisMonth;
 };
@@ -127,16 +146,7 @@ TEST_F(DueNoticeProcessesTest, ASecondWorkstationWaitsAndThenDoesNothing)
     makeDue();
     forkedYear.close();
     {
-        kvbtest::ChildProcess holder([this](const kvbtest::ChildChannel& channel) {
-            forkedYear.reopen();
-            kvb::Workstation().WorkstationNo = 8;
-            if (!kvb::LockRec(10, true))
-                return 3;
-            channel.send('1');
-            channel.receive(); // until the other workstation has seen the message
-            kvb::UnlockRec(10, true);
-            return 0;
-        });
+        kvbtest::ChildProcess holder(holdingRecord10());
         ASSERT_EQ(holder.channel().receive(), '1');
         forkedYear.reopen();
         int asked = 0;
@@ -154,6 +164,36 @@ TEST_F(DueNoticeProcessesTest, ASecondWorkstationWaitsAndThenDoesNothing)
         << "nothing done here";
     EXPECT_TRUE(kvb::LockRec(10, true));
     kvb::UnlockRec(10, true);
+}
+
+// Cancel on the busy message quits the program, whichever road started the run: the opening of
+// the year (all leases, with the offer), the update of all leases, one indexed lease again.
+TEST_F(DueNoticeProcessesTest, CancelWhileAnotherWorkstationRunsThemQuitsTheProgram)
+{
+    makeDue();
+    forkedYear.close();
+    kvbtest::ChildProcess holder(holdingRecord10());
+    ASSERT_EQ(holder.channel().receive(), '1');
+    forkedYear.reopen();
+    int quits = 0;
+    int services = 0;
+    kvb::rents::RentMenuServices menu;
+    menu.quit = [&] { ++services; };
+    kvb::DueNoticeHooks hooks = kvb::RentDueNoticeHooks(menu);
+    hooks.quit = [&, rentQuit = hooks.quit] {
+        ++quits;
+        rentQuit();
+    };
+    kvbtest::DialogScript dialogs;
+    for (int run = 0; run < 3; ++run)
+        dialogs.AnswerMsgBox(platform::ui::vbCancel, "La mise à jour des avis d'échéance est en cours sur un autre poste de saisie.");
+    EXPECT_EQ(kvb::GenereAvisEcheance(0, true, hooks), kvb::DueNoticeOutcome::Quit);
+    EXPECT_EQ(kvb::MajBauxAll(hooks), kvb::DueNoticeOutcome::Quit);
+    EXPECT_EQ(kvb::GenereAvisEcheance(qint32(number("SELECT MIN(NUM) FROM BAIL")), false, hooks), kvb::DueNoticeOutcome::Quit);
+    EXPECT_EQ(quits, 3);
+    EXPECT_EQ(services, 3) << "the rent windows' hooks quit through the main window";
+    holder.channel().send('2');
+    EXPECT_EQ(holder.wait(), 0);
 }
 
 } // namespace

@@ -212,6 +212,28 @@ TEST_F(FBailTest, ALeaseTypedFromTheKeyboardIsSavedCalledAndItsExcessRefunded)
     EXPECT_EQ(count("SELECT NUM FROM BAIL", {}), 1);
 }
 
+// The tenant box searches the tenants only and the owner box the owners only: another class's
+// name is no account of theirs.
+TEST_F(FBailTest, TheAccountBoxesSearchTheirOwnClass)
+{
+    addAccount("4110", "000077", "CLIENTNOM");
+    kvb::FBail& window = openLeases();
+    window.SSCommand1_Click(0);
+    for (const char* field : {"LOC", "PROP"}) {
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbOK, "Ce compte n'existe pas !");
+        type(window, field, "CLIENTNOM");
+        EXPECT_EQ(dialogs.Asked().size(), 1u) << field;
+        EXPECT_EQ(window.Box(QString::fromLatin1(field)).text(), "") << field;
+    }
+    {
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbOK, "Ce compte n'existe pas !");
+        type(window, "PROP", "LOCATAIRE");
+    }
+    EXPECT_EQ(window.Form().numProp, 0);
+}
+
 TEST_F(FBailTest, NoticeAndDepartureWriteTheLeaseAndTheTenant)
 {
     const qint32 tenant = accountOf.at("4111");
