@@ -15,6 +15,7 @@
 #include "entry/centralisation/centraliser.h"
 #include "entry/days/daytype.h"
 #include "entry/indivision/splitecrindiv.h"
+#include "entry/levies/ifulevies.h"
 #include "entry/posting/ecrlinewriter.h"
 #include "entry/numbering/entrygridnumbers.h"
 #include "platform/db/recordset/recordset.h"
@@ -53,12 +54,11 @@ QDate saveecrDate(const QString& text)
     return QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy"));
 }
 
-// The day-type question, No by default; true on Yes.
-bool saveecrAskDayType(const QString& text)
+// The day-type question, No by default, titled with the window's caption; true on Yes.
+bool saveecrAskDayType(const QString& text, const QString& title)
 {
     return platform::ui::MsgBox(text + QStringLiteral("\n\nVoulez-vous continuer ?"),
-                                platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2,
-                                QStringLiteral("Saisie des écritures"))
+                                platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2, title)
         == platform::ui::vbYes;
 }
 
@@ -89,7 +89,7 @@ public:
 
     // The day-type steps before anything is written; false when the user declines. caption: the
     // entry window's " - Journée simplifiée" shown or taken off in advance entry.
-    bool confirmDayType(const std::function<void(bool simplified)>& caption)
+    bool confirmDayType(const std::function<void(bool simplified)>& caption, const QString& title)
     {
         if (grid_.lines.empty())
             return true;
@@ -101,7 +101,8 @@ public:
             const bool accountants = HasEcrComptable(day);
             if (accountant && collaborators && !accountants) {
                 if (!saveecrAskDayType(QStringLiteral("La journée d'avance 'simplifiée' en cours va devenir une journée "
-                                                      "d'avance 'normale'.")))
+                                                      "d'avance 'normale'."),
+                                      title))
                     return false;
                 if (caption)
                     caption(false);
@@ -112,7 +113,8 @@ public:
         }
         const bool simplified = ReadPref(Pref::TypeJourneeEnCours) == QLatin1String("1");
         if (accountant && simplified) {
-            if (!saveecrAskDayType(QStringLiteral("La journée 'simplifiée' en cours va devenir une journée comptable 'normale'.")))
+            if (!saveecrAskDayType(QStringLiteral("La journée 'simplifiée' en cours va devenir une journée comptable 'normale'."),
+                                   title))
                 return false;
             WritePref(Pref::TypeJourneeEnCours, QStringLiteral("0"));
             RefreshDayType();
@@ -151,6 +153,8 @@ public:
                 writeLine(i, numbers, result);
             lines_.WriteTotals();
             SplitEcrIndiv(indivList_.join(QLatin1Char('/')), grid_.advanceMode, 0);
+            for (qint32 interest : interestLines_)
+                CalcIfuLevies(interest, false, false);
             if (alongside)
                 alongside();
             workspace.CommitTrans();
@@ -298,8 +302,8 @@ private:
                 row.piece.clear();
             } else if (transferPiece && row.mt != 0) {
                 writeTransfer(line, row, analytic, edi ? requestNumber(firstInGrid) : 0);
-            } else if (firstWritten && !row.treasuryTransfer
-                       && (piece.startsWith(QLatin1Char('R')) || piece.startsWith(QLatin1Char('L')))) {
+            } else if (firstWritten && !row.treasuryTransfer && (piece == QLatin1String("R") || piece == QLatin1String("L"))) {
+                // Only a piece still to print waits in LCR: one numbered by hand is printed already.
                 writeReceipt(line, row);
                 ++result.lcrRows;
             }
@@ -308,7 +312,7 @@ private:
                           codeLf(line), line.numLf, schedule, typeEcr, userRef_},
                          counted);
             if (line.lAutoKind == autokind::ConsignationClosed && row.numCpt == line.numCpt)
-                result.interestLines.push_back(lines_.LastNum());
+                interestLines_.push_back(lines_.LastNum());
             if (firstWritten && chequesDue(line, row))
                 writeCheques(line, row);
             lastRowNoEcr_ = row.noEcr;
@@ -528,6 +532,7 @@ private:
     qint32 lastNoEdi_ = 0; // the highest one handed out, recorded once the posting is committed
     qint32 lastIndivNo_ = 0;
     QStringList indivList_;
+    std::vector<qint32> interestLines_; // ECR.NUM of the consignation closings' interest lines
     QHash<qint32, SaveEcrAccount> accounts_;
     QHash<QString, qint32> treasuryJournals_;
 };
@@ -538,7 +543,7 @@ SaveEcrResult SaveEcr(PostingGrid& grid, const SaveEcrOptions& options)
 {
     SaveEcrWriter writer(grid);
     SaveEcrResult result;
-    if (options.askDayType && !writer.confirmDayType(options.simplifiedCaption)) {
+    if (options.askDayType && !writer.confirmDayType(options.simplifiedCaption, options.windowCaption)) {
         result.declined = true;
         return result;
     }

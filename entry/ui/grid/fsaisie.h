@@ -117,6 +117,7 @@ private:
     void FocusTypingJournal() override;
     void ShowPostedEntries(const QString& command) override;
     void MarkSimplifiedDay(bool simplified) override;
+    QString PostingCaption() const override { return Caption(); }
     VerifCellChecks CellChecks() override;
 
     void addRow();
