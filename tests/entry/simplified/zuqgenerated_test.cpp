@@ -85,6 +85,21 @@ TEST_F(ZuqGeneratedTest, AVatInclusiveAmountPostsTheNetOperationAndItsVatRow)
                                     row(2, client, collected, "200", "TVA20,00*1 000,00 / HONORAIRES")}));
 }
 
+// Without a VAT account for the date the VAT is 0: the whole amount is posted, and no VAT row.
+TEST_F(ZuqGeneratedTest, WithoutAVatAccountForTheDateTheWholeAmountIsPosted)
+{
+    kvb::ZuqOperation made = operation(supplies, "60640000", bank, "51210000", 120, "FOURNITURES");
+    made.vat = true;
+    made.inclusive = true;
+    made.vatRate = 20;
+    made.vatAmount = 20;
+    made.vatDate = "16/02/2026"; // no deductible VAT account for February
+    EXPECT_EQ(post(made), 1);
+    EXPECT_EQ(rows(), QStringList{row(1, supplies, bank, "120", "FOURNITURES")});
+    EXPECT_EQ(balance(supplies), -120);
+    EXPECT_EQ(balance(bank), 120);
+}
+
 TEST_F(ZuqGeneratedTest, CollectionFeesFollowTheClientSide)
 {
     const struct {
