@@ -238,7 +238,10 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
                                  },
                              .sendNewAccount =
                                  [](const QString& code) {
-                                     if (FSaisie* window = OpenFSaisie())
+                                     // The ZUQ edition's window stands for the entry window.
+                                     if (FSaisieZUQ* zuq = entrymenuZuqWindow(); zuq != nullptr && zuq->IsLoaded())
+                                         zuq->command(QStringLiteral("CPT=") + code);
+                                     else if (FSaisie* window = OpenFSaisie())
                                          window->command(QStringLiteral("CPT=") + code);
                                  },
                              .refreshEntryAddress =

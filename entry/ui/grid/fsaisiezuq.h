@@ -82,13 +82,21 @@ public:
 
 protected:
     void OnLoad() override;
+    // "CPT=<account>": the account just created, answered by its window, into the account field
+    // that asked for it.
+    void OnCommand(const QString& name, const QString& argument) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class AccountAnswer { Found, Cleared, Refused, KeepOpen };
+    // Pending: a new account is being created; the field is accepted without an account until
+    // its window answers (CPT=).
+    enum class AccountAnswer { Found, Cleared, Refused, KeepOpen, Pending };
     // The account steps shared by the panel and the grid: text rewritten, the account found.
     AccountAnswer findAccount(QString& text, qint32& num, QString& code, double& balance, bool& collective,
                               QString& message);
+    // The new-account menu on the class's entry (a general account when 0); its window answers
+    // the field that asked.
+    void newAccount(int classEntry);
     bool validAccount(int index, QString& message);
     bool validOption(int index, QString& message);
     bool validLabel(QString& message);
@@ -106,6 +114,7 @@ private:
     void gridMoveNext();
     QString nextNumberCaption(const QString& head) const;
 
+    int newAccountBox_ = -1; // the panel's account box waiting for a new account
     ZuqOperation operation_;
     ZuqPayment payment_; // the payee of the operation's receipt, cheque or transfer
     qint32 lastPosted_ = 0;
