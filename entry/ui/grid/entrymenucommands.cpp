@@ -112,6 +112,12 @@ FSaisie* OpenFSaisie()
     return window != nullptr && window->IsLoaded() ? window : nullptr;
 }
 
+FSaisieZUQ* OpenFSaisieZUQ()
+{
+    FSaisieZUQ* window = entrymenuZuqWindow();
+    return window != nullptr && window->IsLoaded() ? window : nullptr;
+}
+
 bool PostEntryGridFirst()
 {
     FSaisie* entry = OpenFSaisie();
@@ -239,7 +245,7 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
                              .sendNewAccount =
                                  [](const QString& code) {
                                      // The ZUQ edition's window stands for the entry window.
-                                     if (FSaisieZUQ* zuq = entrymenuZuqWindow(); zuq != nullptr && zuq->IsLoaded())
+                                     if (FSaisieZUQ* zuq = OpenFSaisieZUQ())
                                          zuq->command(QStringLiteral("CPT=") + code);
                                      else if (FSaisie* window = OpenFSaisie())
                                          window->command(QStringLiteral("CPT=") + code);

@@ -15,11 +15,11 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "core/workstation/posts/lockfile.h"
-#include "entry/centralisation/centraliser.h"
 #include "entry/simplified/zuqgenerated.h"
 #include "entry/simplified/zuqvoucher.h"
 #include "entry/simplified/zuqrows.h"
 #include "entry/simplified/zuqvat.h"
+#include "entry/ui/grid/entrymenucommands.h"
 #include "entry/ui/grid/entrypopupmenus.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/vb/variant/conversions.h"
@@ -514,27 +514,44 @@ bool FSaisieZUQ::Command1Comptabiliser()
     return posted;
 }
 
-void FSaisieZUQ::AutoDepot(const QString& bankAccount, const QString& bankName, const QString& amountText,
+bool FSaisieZUQ::AutoDepot(const QString& bankAccount, const QString& bankName, const QString& amountText,
                            double francAmount, const QString& reference)
 {
     Q_UNUSED(bankName);
-    bool written = false;
     QString message;
-    const bool posted = RunZuqPosting(
-        [&] { written = WriteZuqDeposit(bankAccount, amountText, francAmount, reference, ZuqAccountingDate()); }, message);
-    if (!posted)
-        MsgSaisieIncorrecteEcr(message);
-    else if (written)
-        Centraliser();
+    const bool written = PostZuqDeposit(bankAccount, amountText, francAmount, reference, message);
+    MsgSaisieIncorrecteEcr(message);
     gridShown_ ? InitEcrMultiple() : initEcrSimple();
+    return written;
 }
 
-void FSaisieZUQ::AutoSldPP(qint32 client, const QString& label, double amount, double base, double vat)
+bool FSaisieZUQ::AutoSldPP(qint32 client, const QString& label, double amount, double base, double vat)
 {
     QString message;
-    // The next centralisation takes these rows.
-    if (!RunZuqPosting([&] { WriteZuqProfitOrLoss(client, label, amount, base, vat); }, message))
-        MsgSaisieIncorrecteEcr(message);
+    const bool written = PostZuqProfitOrLoss(client, label, amount, base, vat, message);
+    MsgSaisieIncorrecteEcr(message);
+    return written;
+}
+
+bool ZuqAutoDepot(const QString& bankAccount, const QString& bankName, const QString& amountText, double francAmount,
+                  const QString& reference)
+{
+    if (FSaisieZUQ* window = entry::OpenFSaisieZUQ())
+        return window->AutoDepot(bankAccount, bankName, amountText, francAmount, reference);
+    QString message;
+    const bool written = PostZuqDeposit(bankAccount, amountText, francAmount, reference, message);
+    MsgSaisieIncorrecteEcr(message);
+    return written;
+}
+
+bool ZuqAutoSldPP(qint32 client, const QString& label, double amount, double base, double vat)
+{
+    if (FSaisieZUQ* window = entry::OpenFSaisieZUQ())
+        return window->AutoSldPP(client, label, amount, base, vat);
+    QString message;
+    const bool written = PostZuqProfitOrLoss(client, label, amount, base, vat, message);
+    MsgSaisieIncorrecteEcr(message);
+    return written;
 }
 
 bool FSaisieZUQ::eventFilter(QObject* watched, QEvent* event)

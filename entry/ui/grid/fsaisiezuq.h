@@ -71,10 +71,10 @@ public:
     bool GridShown() const { return gridShown_; } // tests alone: the tests read the window's state through it
     void ShowLayout(bool grid);
 
-    // Operations handed over by the cheque-deposit and profit-or-loss dialogs.
-    void AutoDepot(const QString& bankAccount, const QString& bankName, const QString& amountText, double francAmount,
+    // Operations handed over by the cheque-deposit and profit-or-loss dialogs; true when written.
+    bool AutoDepot(const QString& bankAccount, const QString& bankName, const QString& amountText, double francAmount,
                    const QString& reference);
-    void AutoSldPP(qint32 client, const QString& label, double amount, double base, double vat);
+    bool AutoSldPP(qint32 client, const QString& label, double amount, double base, double vat);
 
     // Tests alone: the tests read the window's state through it.
     const ZuqOperation& Operation() const { return operation_; }
@@ -123,5 +123,11 @@ private:
     int column_ = 1;
     bool gridShown_ = false;
 };
+
+// The operations the cheque deposit and the balance by profit or loss hand to the ZUQ edition: to
+// its window when it is open (which then starts a new operation), else posted as it would.
+bool ZuqAutoDepot(const QString& bankAccount, const QString& bankName, const QString& amountText, double francAmount,
+                  const QString& reference);
+bool ZuqAutoSldPP(qint32 client, const QString& label, double amount, double base, double vat);
 
 } // namespace kvb
