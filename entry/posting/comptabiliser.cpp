@@ -145,7 +145,7 @@ PostingOutcome Comptabiliser(PostingGrid& grid, PostingFlags& flags, PostingWind
         OfferToPrintAfterPosting();
     window.FocusTypingJournal();
     if (!grid.advanceMode && result.noStart > 0 && result.noEnd > 0
-        && ReadPref(Pref::AfficheNoEcrApresComptabilisation) == QLatin1String("1"))
+        && ReadPref(Pref::AfficheNoEcrApresComptabilisation) == QLatin1String("1") && !flags.enregistrementConfirmed)
         window.ShowPostedEntries(PostedEntriesCommand(result.noStart, result.noEnd));
     return PostingOutcome::Posted;
 }

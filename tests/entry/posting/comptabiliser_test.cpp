@@ -189,12 +189,12 @@ TEST_F(ComptabiliserTest, AReceiptIsPostedWithoutAPrintingQuestionAndTheEntriesS
         EXPECT_FALSE(asked.prompt.contains("lettres-chèques")) << asked.prompt.toStdString();
     EXPECT_EQ(window.shownEntries, QStringList{"INIT= 1- 2"});
 
-    // Confirmed by the caller: no question, no offer, but the entries are shown all the same.
+    // Confirmed by the caller: no question, no offer, no view.
     addSaleEntry(grid, 3, "5,00");
     kvb::PostingFlags confirmed;
     confirmed.enregistrementConfirmed = true;
     EXPECT_EQ(run(grid, confirmed), PostingOutcome::Posted);
-    EXPECT_EQ(window.shownEntries, (QStringList{"INIT= 1- 2", "INIT= 3- 3"}));
+    EXPECT_EQ(window.shownEntries.size(), 1);
 }
 
 TEST_F(ComptabiliserTest, ThePrintingOfferFollowsOnlyAPostingThatWrotePiecesForItsOwnSake)
