@@ -247,6 +247,28 @@ TEST_F(JournalWindows, TheEntrySearchEmptiesTheListSelectionAndShowsTheTransferO
     kvb::Workstation().WorkstationNo = 0;
 }
 
+// The IBAN typed is grouped by four as the validated transfers keep it, and found so; the search
+// marks "SAS" only the numbers of the advance EDI band.
+TEST_F(JournalWindows, TheEntrySearchFindsAStoredIbanAndMarksOnlyTheAdvanceBand)
+{
+    db.Execute("UPDATE ECR SET PIECE='E0000007' WHERE NOECR=2");
+    db.Execute("INSERT INTO VRTVALID (PIECE, ETAT, IBAN, BENEF, INDICE) VALUES ('E0000007', 1, 'FR76 3000 4008 2800', "
+               "'SCI DES LILAS', 1)");
+    line(850000, "03/04/2024", 20);
+    ASSERT_TRUE(commands.Run("MenuConsulte", 8));
+    kvb::DRechEcr* search = platform::ui::FindForm<kvb::DRechEcr>();
+    ASSERT_NE(search, nullptr);
+    search->Search();
+    EXPECT_EQ(cell(search->Data1(), 3, 0), "850000");
+    search->Check1[10].setChecked(true);
+    search->Check1_Click(10);
+    search->Text1[9].setText("fr76 30004008");
+    search->ValidControl(9);
+    EXPECT_EQ(search->Text1[9].text(), "FR76 3000 4008");
+    search->Search();
+    EXPECT_EQ(search->GridCaption->text(), "1 écriture(s) trouvée(s)");
+}
+
 TEST_F(JournalWindows, TheEntrySearchPrintsItsResultWithItsCriteria)
 {
     kvbtest::StartPrintEngine(path(QStringLiteral("work")));
