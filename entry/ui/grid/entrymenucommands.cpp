@@ -1,5 +1,6 @@
 #include "entry/ui/grid/entrymenucommands.h"
 
+#include "accounts/lookup/findcptrow.h"
 #include "accounts/saving/accountsavehooks.h"
 #include "core/records/prefs/prefs.h"
 #include "entry/centralisation/centraliser.h"
@@ -260,6 +261,19 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
                                      return DVrtCliTakesNewAccount(requester, num)
                                          || DHypoTakesNewAccount(requester, num);
                                  }});
+    // The account search adds to a balance what the open entry window holds on the account.
+    SetPendingEntryAmount([](const QString& numero) {
+        FSaisie* window = OpenFSaisie();
+        if (window == nullptr)
+            return 0.0;
+        const EntryGrid& grid = window->Model();
+        double typed = 0;
+        for (size_t i = 0; i + 1 < grid.LineCount(); ++i) {
+            if (grid.Line(i).colCpt.trimmed() == numero)
+                typed += grid.myValMt(i);
+        }
+        return typed;
+    });
     RegisterPopupMenuCommands(commands);
     InstallAccountListEntryActions(commands);
     commands.Add(QStringLiteral("MenuCompta"), entrymenuSaisie,

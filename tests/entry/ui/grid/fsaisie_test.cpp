@@ -2,6 +2,7 @@
 // gives the focus, as they would on screen.
 #include "accounts/ui/account/accountwindows.h"
 #include "accounts/ui/account/fcpt.h"
+#include "accounts/lookup/findcptrow.h"
 #include "accounts/ui/lookup/fjlgen.h"
 #include "core/records/prefs/prefs.h"
 #include "entry/ui/history/dmatch.h"
@@ -92,6 +93,18 @@ TEST_F(FSaisieTest, ATransferListPieceNeedsAnAmount)
     EXPECT_TRUE(focused()->text().isEmpty());
     for (const kvb::EntryCell cell : {kvb::EntryCell::Journal, kvb::EntryCell::Account, kvb::EntryCell::Amount})
         window->Model().SetText(0, cell, QString());
+}
+
+// The account search's balance counts what the open entry window holds on the account.
+TEST_F(FSaisieTest, TheAccountSearchBalanceAddsTheLinesBeingTyped)
+{
+    for (const QString& text : {QStringLiteral("12"), QStringLiteral("70610000"), QStringLiteral("150-"), QString(),
+                                QStringLiteral("HONORAIRES")})
+        keys(text);
+    platform::db::Recordset rs = db.OpenRecordset("SELECT * FROM CPT WHERE NUM=?", platform::db::dbOpenSnapshot, {fees});
+    const kvb::FindCptRowCells cells = kvb::FillFindCptRow(rs, {.profil = 1});
+    rs.Close();
+    EXPECT_DOUBLE_EQ(cells.solde, -150);
 }
 
 TEST_F(FSaisieTest, TheLineLimitStopsTheFiftySixthLine)
