@@ -587,30 +587,7 @@ void FSaisie::OnCommand(const QString& name, const QString& argument)
     }
 }
 
-bool FSaisie::event(QEvent* event)
-{
-    // An MDI child is activated by its sub-window (see watchSubWindow); the activation of the main
-    // window around it is not the child's own.
-    if (event->type() == QEvent::WindowActivate && IsLoaded() && qobject_cast<QMdiSubWindow*>(parentWidget()) == nullptr)
-        activated();
-    else if (event->type() == QEvent::ParentChange)
-        watchSubWindow();
-    return Window::event(event);
-}
-
-void FSaisie::watchSubWindow()
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        connect(sub, &QMdiSubWindow::windowStateChanged, this, &FSaisie::subWindowStateChanged, Qt::UniqueConnection);
-}
-
-void FSaisie::subWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now)
-{
-    if (IsLoaded() && !before.testFlag(Qt::WindowActive) && now.testFlag(Qt::WindowActive))
-        activated();
-}
-
-void FSaisie::activated()
+void FSaisie::OnActivate()
 {
     if (QWidget* dialog = OpenAutoEntryDialog())
         FocusAutoEntryDialog(*dialog);

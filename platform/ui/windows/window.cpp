@@ -156,6 +156,27 @@ QMdiSubWindow* Window::subWindow() const
     return qobject_cast<QMdiSubWindow*>(parentWidget());
 }
 
+bool Window::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && loaded_ && subWindow() == nullptr)
+        OnActivate();
+    else if (event->type() == QEvent::ParentChange)
+        watchSubWindow();
+    return QWidget::event(event);
+}
+
+void Window::watchSubWindow()
+{
+    if (QMdiSubWindow* sub = subWindow())
+        connect(sub, &QMdiSubWindow::windowStateChanged, this, &Window::subWindowStateChanged, Qt::UniqueConnection);
+}
+
+void Window::subWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now)
+{
+    if (loaded_ && !before.testFlag(Qt::WindowActive) && now.testFlag(Qt::WindowActive))
+        OnActivate();
+}
+
 QWidget* Window::frame()
 {
     if (QMdiSubWindow* sub = subWindow())
