@@ -135,6 +135,7 @@ void Window::command(const QString& text)
         return;
     Load();
     const Command parsed = ParseCommand(text);
+    commandHasArgument_ = parsed.hasArgument;
     OnCommand(parsed.name, parsed.argument);
 }
 

@@ -74,6 +74,8 @@ protected:
     virtual void QueryUnload(bool& /*cancel*/, UnloadMode /*mode*/) {}
     virtual void Unloaded() {}
     virtual void OnCommand(const QString& /*name*/, const QString& /*argument*/) {}
+    // While OnCommand runs: the command came with "=" (its argument may be empty).
+    bool CommandHasArgument() const { return commandHasArgument_; }
     // VB's Form_Activate: the loaded window became the active one, as a top-level window or as
     // the active child of its MDI area (the activation of the main window around a child is not
     // the child's own).
@@ -97,6 +99,7 @@ private:
     bool loaded_ = false;
     QEventLoop* modalLoop_ = nullptr;
     QString tag_;
+    bool commandHasArgument_ = false;
 };
 
 } // namespace platform::ui
