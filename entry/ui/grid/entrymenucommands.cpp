@@ -1,5 +1,6 @@
 #include "entry/ui/grid/entrymenucommands.h"
 
+#include "accounts/journals/journalview.h"
 #include "accounts/lookup/findcptrow.h"
 #include "accounts/saving/accountsavehooks.h"
 #include "core/records/prefs/prefs.h"
@@ -261,6 +262,7 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
                                      return DVrtCliTakesNewAccount(requester, num)
                                          || DHypoTakesNewAccount(requester, num);
                                  }});
+    InstallAdvanceEntryQuery(EntryWindowInAdvanceMode);
     // The account search adds to a balance what the open entry window holds on the account.
     SetPendingEntryAmount([](const QString& numero) {
         FSaisie* window = OpenFSaisie();

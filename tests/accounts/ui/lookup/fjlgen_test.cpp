@@ -4,6 +4,7 @@
 #include "accounts/ui/tabs/cptentriestab.h"
 #include "accounts/ui/account/fcpt.h"
 #include "accounts/ui/lookup/drechecr.h"
+#include "accounts/journals/journalview.h"
 #include "accounts/ui/lookup/fjlgen.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/consultcolumns.h"
@@ -115,7 +116,7 @@ TEST_F(JournalWindows, F11OpensTheMonthOfTheLastLineAndMoves)
     window.SSCommand2_Click();
     EXPECT_FALSE(window.SSDBGrid1->isColumnHidden(7));
     EXPECT_TRUE(kvb::ConsultDebitCredit());
-    EXPECT_EQ(kvb::ReadPref(kvb::Pref::ConsultationDebitCredit), "0");
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::ConsultationDebitCredit), "1") << "the database's parameter follows";
     EXPECT_EQ(cell(window.Data1(), 0, 7), "100,00");
     EXPECT_EQ(cell(window.Data1(), 0, 1), "28/03");
 
@@ -165,6 +166,24 @@ TEST_F(JournalWindows, ARangeShowsOnlyItsEntriesAndLocksTheLists)
     window.command("INIT");
     EXPECT_EQ(window.Data1().rowCount(), 4) << "the year again, lists still locked";
     EXPECT_FALSE(window.Combo2->isEnabled());
+}
+
+// Opened while the program types in advance, the view ends on the last advance line and lists the
+// advance lines; "D/C" keeps the choice in the database's parameter 41.
+TEST_F(JournalWindows, InAdvanceEntryTheViewEndsOnTheLastAdvanceLineAndDCIsKept)
+{
+    line(900001, "20/04/2024", 40, 9);
+    kvb::InstallAdvanceEntryQuery([] { return true; });
+    ASSERT_TRUE(commands.Run("MenuConsulte", 7));
+    kvb::FJlGen& window = kvb::TheFJlGen();
+    EXPECT_EQ(window.sDateMax, "20/04/2024");
+    EXPECT_EQ(window.Data1().rowCount(), 4) << "the advance line with the month's";
+    kvb::InstallAdvanceEntryQuery(nullptr);
+
+    window.SSCommand2->click();
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::ConsultationDebitCredit), "1");
+    window.SSCommand2->click();
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::ConsultationDebitCredit), "0");
 }
 
 TEST_F(JournalWindows, TheEntrySearchFindsALineAndShowsItInItsDay)
