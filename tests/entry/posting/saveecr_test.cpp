@@ -1,4 +1,5 @@
 #include "core/records/declarations/dapdata.h"
+#include "core/settings/globalsettings.h"
 #include "core/text/accounts/libautoprefixhook.h"
 #include "core/users/currentuser.h"
 #include "entry/days/daytype.h"
@@ -79,6 +80,25 @@ TEST_F(SaveEcrTest, AReceiptWritesOnePaymentRowAndItsCheques)
     EXPECT_EQ(number("SELECT COUNT(*) FROM CHEQUE WHERE TIREUR='M. DUPONT' AND JL=12"), 2);
     EXPECT_DOUBLE_EQ(number("SELECT SUM(MT) FROM CHEQUE"), 150);
     EXPECT_EQ(number("SELECT COUNT(*) FROM CHEQUE, ECR WHERE CHEQUE.NUMECR=ECR.NUM AND ECR.NUMCPT=?", {client}), 2);
+}
+
+// A receipt typed in the other currency keeps its cheques in that currency (EURO 1), with their
+// value in the books' currency beside.
+TEST_F(SaveEcrTest, ChequesOfAReceiptInTheOtherCurrencyKeepIt)
+{
+    kvb::WritePref(kvb::Pref::UtiliseDepotCheque, "1");
+    kvb::WritePref(kvb::Pref(65), "12");
+    kvb::Settings().OtherCurrencyLetter = "F";
+    kvb::Settings().CounterValueRate = 0.1524490172374104;
+    PostingGrid grid;
+    grid.lines.push_back(line(1, "12", bank, "4110-000123", client, "152,45", "F1 000,00/REGLEMENT DUPONT", "R"));
+    grid.lines.push_back(line(1, "12", bank, "70610000", fees, "-152,45", "F1 000,00/REGLEMENT DUPONT", "R"));
+    grid.lines[0].sMode = "CHEQUE";
+    grid.lines[0].sChqNo = {"", "1234567", "", ""};
+    grid.lines[0].sChqMt = {"", "1 000,00", "", ""};
+    kvb::SaveEcr(grid);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM CHEQUE WHERE EURO=1 AND MT=1000 AND MTF=152.45"), 1);
+    kvb::ResetGlobalSettings();
 }
 
 // Only the whole pieces "R" and "L" are receipts and letter-cheques waiting for their print: a

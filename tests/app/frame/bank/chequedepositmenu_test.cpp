@@ -83,7 +83,7 @@ TEST_F(ChequeDepositMenu, InTheZuqEditionTheRemittanceIsPostedAsOperations)
     platform::db::Database year = kvb::MainDb();
     kvb::WriteProgramParam(QStringLiteral("EDITION_ZUQ"), QStringLiteral("1"));
     year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, JL, JFC_PAYS, DEBIT, CREDIT) "
-                 "VALUES ('', '51210000', 'BANQUE OFFICE', 2, '18', '30004 00312 123456', 0, 0)");
+                 "VALUES ('', '51240000', 'BANQUE OFFICE', 2, '18', '30004 00312 123456', 0, 0)");
     year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, JL, DEBIT, CREDIT) "
                  "VALUES ('', '511200', 'CHEQUES EN PORTEFEUILLE', 0, '14', 0, 0)");
     if (kvbtest::QueryRows(year, "SELECT COUNT(*) FROM CPT WHERE NCPT='58000000'") == QStringList({"0"}))
@@ -117,7 +117,7 @@ TEST_F(ChequeDepositMenu, InTheZuqEditionTheRemittanceIsPostedAsOperations)
     EXPECT_EQ(kvbtest::QueryRows(year, "SELECT PIECE, MT FROM ECR WHERE LIBELLE='DEPOT DE CHEQUES - " + reference
                                            + "' ORDER BY NUM"),
               QStringList({"|150", "R" + reference.right(6) + "|150"}));
-    EXPECT_EQ(kvbtest::QueryRows(year, "SELECT DEBIT FROM CPT WHERE NCPT='51210000' AND JL='18'"), QStringList({"150"}));
+    EXPECT_EQ(kvbtest::QueryRows(year, "SELECT DEBIT FROM CPT WHERE NCPT='51240000'"), QStringList({"150"}));
     EXPECT_EQ(kvb::entry::OpenFSaisie(), nullptr);
 }
 
