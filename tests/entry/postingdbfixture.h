@@ -89,9 +89,8 @@ protected:
         db.Execute("INSERT INTO DAPDATA (LCODE, TEXTE) VALUES ('EXTRAIT_ANA', '1')");
     }
 
-    // The levies on interest at 12,8 % and 17,2 % on account 44260000 (answered), and one IFU
-    // beneficiary holding the whole of the client account.
-    qint32 addInterestLevies()
+    // The levies on interest at 12,8 % and 17,2 %, both on account 44260000 (answered).
+    qint32 addLevyRates()
     {
         const qint32 levies = addAccount("", "44260000", "ETAT PRELEVEMENTS");
         const std::pair<int, const char*> prefs[] = {{379, "44260000"}, {380, "PRELEV. FORF. OBLIG."}, {381, "12,80"},
@@ -100,6 +99,14 @@ protected:
                                                      {388, "0,00"},     {389, "0,00"}};
         for (const auto& [number, text] : prefs)
             kvb::WritePref(static_cast<kvb::Pref>(number), QString::fromUtf8(text));
+        return levies;
+    }
+
+    // The levy rates and one IFU beneficiary holding the whole of the client account; answers the
+    // levy account.
+    qint32 addInterestLevies()
+    {
+        const qint32 levies = addLevyRates();
         db.Execute("INSERT INTO INTERV (ADR1, IFU_BENEF, IFU_STATUT, IFU_RESIDENT, IFU_PAYS, DELETED) "
                    "VALUES ('DUPONT', 1, 0, 1, 'FRANCE', 0)");
         db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV, IFU_PART) VALUES (?, ?, '100%')",

@@ -54,6 +54,13 @@ protected:
         return commands.Run("MenuCompta", 1) ? platform::ui::FindForm<kvb::FSaisieZUQ>() : nullptr;
     }
 
+    // Types text into the grid's floating editor and presses Enter.
+    static void cell(kvb::FSaisieZUQ& window, const QString& text)
+    {
+        window.Text2->setText(text);
+        QTest::keyClick(window.Text2, Qt::Key_Return);
+    }
+
     // Books in francs: "E" marks an amount typed in euros.
     void booksInFrancs()
     {
@@ -146,17 +153,13 @@ TEST_F(FSaisieZuqTest, AMultipleOperationIsTypedInTheGridAndPostedLineByLine)
     window->Command1[2]->click();
     ASSERT_TRUE(window->GridShown());
     EXPECT_EQ(window->Label2_4->text(), QString("Ecriture multiple - Ecr. n° 1"));
-    const auto cell = [window](const QString& text) {
-        window->Text2->setText(text);
-        QTest::keyClick(window->Text2, Qt::Key_Return);
-    };
     for (const char* text : {"51210000", "4110-123", "12", "ENCAISSEMENTS", "300"})
-        cell(text);
+        cell(*window, text);
     EXPECT_EQ(window->GridRow(), 2);
-    cell("");         // no debit account on the second line: its credit side then
-    cell("4110-124");
-    cell("ENCAISSEMENT DURAND");
-    cell("50");
+    cell(*window, "");         // no debit account on the second line: its credit side then
+    cell(*window, "4110-124");
+    cell(*window, "ENCAISSEMENT DURAND");
+    cell(*window, "50");
     EXPECT_EQ(window->Grid().Text(2, kvb::zuqcol::Amount), QString("50,00"));
     EXPECT_EQ(window->lTotEcr->text(), QString("350,00"));
     EXPECT_EQ(window->lCpt[0]->text(), QString("BANQUE CDC 51210000"));
@@ -232,18 +235,14 @@ TEST_F(FSaisieZuqTest, AnAnalyticAmountTakenToNothingRemovesTheNextLine)
     kvb::FSaisieZUQ* window = openZuq();
     ASSERT_NE(window, nullptr);
     window->Command1[2]->click();
-    const auto cell = [window](const QString& text) {
-        window->Text2->setText(text);
-        QTest::keyClick(window->Text2, Qt::Key_Return);
-    };
     for (const char* text : {"51210000", "4110-123", "12", "ENCAISSEMENTS", "300", "", "4110-124", "DURAND", "50"})
-        cell(text);
+        cell(*window, text);
     ASSERT_EQ(window->Grid().Rows(), 4);
     window->EditCell(1, kvb::zuqcol::Analytic);
-    cell("12");
+    cell(*window, "12");
     EXPECT_EQ(window->Grid().Rows(), 4) << "an amount that is not nothing";
     window->EditCell(1, kvb::zuqcol::Analytic);
-    cell("0");
+    cell(*window, "0");
     EXPECT_EQ(window->Grid().Rows(), 3);
     EXPECT_TRUE(window->Grid().Text(2, kvb::zuqcol::Credit).isEmpty()) << "the DURAND line is gone";
 }
@@ -256,20 +255,16 @@ TEST_F(FSaisieZuqTest, AGridEntryBegunInTheOtherCurrencyStaysInIt)
     kvb::FSaisieZUQ* window = openZuq();
     ASSERT_NE(window, nullptr);
     window->Command1[2]->click();
-    const auto cell = [window](const QString& text) {
-        window->Text2->setText(text);
-        QTest::keyClick(window->Text2, Qt::Key_Return);
-    };
     kvbtest::DialogScript dialogs;
     for (const char* text : {"51210000", "4110-123", "12", "ENCAISSEMENTS", "100E"})
-        cell(text);
+        cell(*window, text);
     EXPECT_EQ(window->Grid().Text(1, kvb::zuqcol::Amount), QString("655,96"));
     EXPECT_EQ(window->Grid().Text(1, kvb::zuqcol::Label), QString("E100,00/ENCAISSEMENTS"));
-    cell("");
-    cell("4110-124");
-    cell("ENCAISSEMENT DURAND");
+    cell(*window, "");
+    cell(*window, "4110-124");
+    cell(*window, "ENCAISSEMENT DURAND");
     dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Toute l'écriture doit être saisie dans la même devise !"));
-    cell("50");
+    cell(*window, "50");
     EXPECT_TRUE(window->Grid().Text(2, kvb::zuqcol::Amount).isEmpty());
 }
 
@@ -388,17 +383,13 @@ TEST_F(FSaisieZuqReceiptTest, TheNextReceiptNumberAndTheRefusalsOfABarePiece)
 TEST_F(FSaisieZuqReceiptTest, AReceiptInTheGridWritesOneReceiptAndAChequePerLine)
 {
     window->Command1[2]->click();
-    const auto cell = [this](const QString& text) {
-        window->Text2->setText(text);
-        QTest::keyClick(window->Text2, Qt::Key_Return);
-    };
     for (const char* text : {"511200", "4110-123", "R", "REMISE", "300"})
-        cell(text);
+        cell(*window, text);
     EXPECT_EQ(window->Payment().mode, QString("CHEQUE"));
-    cell("");
-    cell("4110-124");
-    cell("REMISE DURAND");
-    cell("50");
+    cell(*window, "");
+    cell(*window, "4110-124");
+    cell(*window, "REMISE DURAND");
+    cell(*window, "50");
     window->Command1[0]->click();
 
     EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR=1 AND PIECE='R'"), 2);
