@@ -90,7 +90,9 @@ bool EntryGrid::FSaisieValidMtDC(size_t i, double& mtDev, int column)
     QString& cell = column == 2 ? line.colMt2 : line.colMt;
     mtDev = 0;
 
-    if (line.colPiece.trimmed() == QLatin1String("M") && !cell.trimmed().isEmpty() && ParseMt(cell) == 0) {
+    // Only a figure reading 0: the command words keep their own meaning on a list line.
+    if (line.colPiece.trimmed() == QLatin1String("M") && platform::IsNumeric(platform::Variant(cell.trimmed()))
+        && ParseMt(cell) == 0) {
         platform::ui::MsgBox(QStringLiteral("Le montant doit obligatoirement être renseigné pour un virement multi."));
         return false;
     }

@@ -433,6 +433,7 @@ void EntryGrid::gotFocus(size_t line, EntryCell cell)
             current.colLib = current.colLib.mid(length);
         }
         labelMax_ = labelMaxLength(line);
+        labelAtFocus_ = current.colLib;
         FSaisieColGotFocus(line);
         if (bPeriodeIFU) {
             bPeriodeIFU = false;

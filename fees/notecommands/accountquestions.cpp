@@ -10,7 +10,8 @@ namespace {
 
 bool accountquestionsAsk(const QString& question)
 {
-    return platform::ui::MsgBox(question, platform::ui::vbYesNo, QStringLiteral("Attention !")) == platform::ui::vbYes;
+    return platform::ui::MsgBox(question, platform::ui::vbYesNo | platform::ui::vbQuestion, QStringLiteral("Attention !"))
+        == platform::ui::vbYes;
 }
 
 } // namespace

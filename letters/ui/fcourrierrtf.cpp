@@ -486,13 +486,7 @@ void FCourrierRTF::printMailing()
         DispatchPrintJob(answer);
 }
 
-void FCourrierRTF::showEvent(QShowEvent* event)
-{
-    Window::showEvent(event);
-    activated();
-}
-
-void FCourrierRTF::activated()
+void FCourrierRTF::OnActivate()
 {
     PictInit->hide();
     if (editor_ == nullptr)

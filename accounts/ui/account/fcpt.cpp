@@ -1,4 +1,5 @@
 #include "accounts/ui/account/fcpt.h"
+#include "accounts/ui/tabs/landincometab.h"
 #include "accounts/ui/tabs/cptentriestab.h"
 #include "accounts/ui/tabs/cpthangingtabs.h"
 #include "accounts/ui/hooks/cptletter.h"
@@ -87,6 +88,14 @@ void FCpt::LayoutCptClasse()
     layout_ = LayoutForClass(Classe, rentWindow_);
     Combo2->clear();
     Check1[0].setChecked(false);
+    // The task lists start again from their first choice; no sort runs meanwhile.
+    Taches->ComboTri->setEnabled(false);
+    for (QComboBox* list : {Taches->ComboTri, Taches->ComboSel}) {
+        const QSignalBlocker quiet(list);
+        if (list->count() > 0)
+            list->setCurrentIndex(0);
+    }
+    Taches->ComboTri->setEnabled(true);
     applyClassLayout();
     fillTitles();
     if (layout_.printerList)
@@ -204,6 +213,9 @@ void FCpt::applyClassLayout()
                                 QStringLiteral("PROP_HONOCH")};
     for (std::size_t i = 0; i < rates.size(); ++i)
         CaptionOf(Text1Box(rateTags[i]))->setText(rates[i]);
+    // A farm owner's land income is told by lease, not by building.
+    if (RevFonciers != nullptr)
+        RevFonciers->BuildingLabel->setText(l.farmRateCaptions ? QStringLiteral("Bail") : QStringLiteral("Immeuble"));
     Combo3[2].clear();
     Combo3[2].addItems(ManagementFeeChoices());
     Combo3[3].clear();
@@ -352,12 +364,6 @@ void FCpt::hideByUser()
     bSendNewTaxe = false;
     bSendNewTaxeNot2 = false;
     sProjet.clear();
-    // The task lists start again from their first choice; the list is sorted at the next load.
-    for (QComboBox* list : {Taches->ComboTri, Taches->ComboSel}) {
-        const QSignalBlocker quiet(list);
-        if (list->count() > 0)
-            list->setCurrentIndex(0);
-    }
 }
 
 void FCpt::SetViewCpt(const QString& newView)

@@ -397,7 +397,9 @@ void FCpt::showJournalPanel()
         Text1[index].setVisible(shown);
         captions_[index]->setVisible(shown);
         if (tag == QLatin1String("DERNLC"))
-            captions_[index]->setText(landRegistry ? QStringLiteral("Date de début") : QStringLiteral("Dernier(s) n°"));
+            captions_[index]->setText(landRegistry  ? QStringLiteral("Date de début")
+                                      : RentWindow() ? QStringLiteral("Dernier numéro")
+                                                     : QStringLiteral("Dernier(s) n°"));
     }
     // Automatic printing of the cheque-letters or receipts, or the pointing of a land-registry account;
     // the printer is chosen only while the printing is automatic.

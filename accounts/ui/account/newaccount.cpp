@@ -53,7 +53,8 @@ void NewCptFromNewAccountMenu(int index, bool send)
 {
     const QString command = send ? QStringLiteral("NEW AND SEND") : QStringLiteral("NEW");
     if (index == 0) {
-        const QString classe = ChooseAccountClass(QStringLiteral("ALL"));
+        // The menu offers its first auxiliary class, the second item.
+        const QString classe = ChooseAccountClass(QStringLiteral("ALL"), 1);
         if (classe.isEmpty())
             return;
         const int entry = classe == newaccountGeneral ? 0 : FindClassEntry(classe);

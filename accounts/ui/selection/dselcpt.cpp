@@ -184,12 +184,14 @@ void DSelCpt::OnLoad()
     Combo3->setCurrentIndex(0);
     {
         const QSignalBlocker quiet(Combo1);
-        Combo1->addItem(QStringLiteral("Comptes généraux"));
+        // Each item keeps its entry of the class table (0 the general accounts): the classes left
+        // out for a collaborator shift the items, not the classes they stand for.
+        Combo1->addItem(QStringLiteral("Comptes généraux"), 0);
         const bool collaborator = CurrentUser().PROFIL == 5;
         for (int i = 1; i <= ClassCount(); ++i) {
             const QString caption = accounts::ClassMenuCaption(i);
             if (!(collaborator && caption.contains(QStringLiteral("46"))))
-                Combo1->addItem(caption.chopped(3));
+                Combo1->addItem(caption.chopped(3), i);
         }
         Combo1->setCurrentIndex(0);
     }

@@ -192,8 +192,8 @@ FSaisie::FSaisie(bool advanceMode, bool debitCredit, QWidget* parent)
     };
     hooks.ctrlHeld = [] { return IsKeyDown(vbKeyControl); };
     hooks.resumeDormantRun = [] { AskResumeTransfertDO(); };
-    hooks.findTiersDas2 = [] {
-        QString text;
+    hooks.findTiersDas2 = [](const QString& typed) {
+        QString text = typed;
         return FindTiersDas2(text);
     };
     hooks.consultMenu = [this](int index, qint32 num, const QString& journal) {
@@ -337,6 +337,8 @@ void FSaisie::Sync()
             const QString text = model_.Text(i, cell);
             if (edit->text() != text)
                 edit->setText(text);
+            if (cell == EntryCell::Label)
+                edit->setReadOnly(model_.LabelLocked(i));
             if (cell == EntryCell::Amount || cell == EntryCell::Credit)
                 edit->setStyleSheet(cell == EntryCell::Amount && !model_.DebitCredit() && text.trimmed().startsWith(u'-')
                                         ? QStringLiteral("color: red")
@@ -446,6 +448,11 @@ bool FSaisie::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     const QString text = key->text();
+    if (cell == EntryCell::Piece && text.compare(QLatin1String("M"), Qt::CaseInsensitive) == 0
+        && !model_.PieceKeyM(line)) {
+        Sync();
+        return true;
+    }
     if (text.size() == 1 && text[0].isLetter() && text[0].isLower()
         && (cell == EntryCell::Piece || (UpperCaseEntry() && cell != EntryCell::Code))) {
         edit->insert(text.toUpper());
@@ -580,30 +587,7 @@ void FSaisie::OnCommand(const QString& name, const QString& argument)
     }
 }
 
-bool FSaisie::event(QEvent* event)
-{
-    // An MDI child is activated by its sub-window (see watchSubWindow); the activation of the main
-    // window around it is not the child's own.
-    if (event->type() == QEvent::WindowActivate && IsLoaded() && qobject_cast<QMdiSubWindow*>(parentWidget()) == nullptr)
-        activated();
-    else if (event->type() == QEvent::ParentChange)
-        watchSubWindow();
-    return Window::event(event);
-}
-
-void FSaisie::watchSubWindow()
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        connect(sub, &QMdiSubWindow::windowStateChanged, this, &FSaisie::subWindowStateChanged, Qt::UniqueConnection);
-}
-
-void FSaisie::subWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now)
-{
-    if (IsLoaded() && !before.testFlag(Qt::WindowActive) && now.testFlag(Qt::WindowActive))
-        activated();
-}
-
-void FSaisie::activated()
+void FSaisie::OnActivate()
 {
     if (QWidget* dialog = OpenAutoEntryDialog())
         FocusAutoEntryDialog(*dialog);

@@ -135,6 +135,7 @@ void Window::command(const QString& text)
         return;
     Load();
     const Command parsed = ParseCommand(text);
+    commandHasArgument_ = parsed.hasArgument;
     OnCommand(parsed.name, parsed.argument);
 }
 
@@ -154,6 +155,27 @@ void Window::closeEvent(QCloseEvent* event)
 QMdiSubWindow* Window::subWindow() const
 {
     return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+bool Window::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && loaded_ && subWindow() == nullptr)
+        OnActivate();
+    else if (event->type() == QEvent::ParentChange)
+        watchSubWindow();
+    return QWidget::event(event);
+}
+
+void Window::watchSubWindow()
+{
+    if (QMdiSubWindow* sub = subWindow())
+        connect(sub, &QMdiSubWindow::windowStateChanged, this, &Window::subWindowStateChanged, Qt::UniqueConnection);
+}
+
+void Window::subWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now)
+{
+    if (loaded_ && !before.testFlag(Qt::WindowActive) && now.testFlag(Qt::WindowActive))
+        OnActivate();
 }
 
 QWidget* Window::frame()

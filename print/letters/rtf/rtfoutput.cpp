@@ -5,7 +5,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
-#include "core/users/currentuser.h"
+#include "core/workstation/posts/workstation.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/os/processes/desktopopen.h"
 #include "platform/os/files/filestamp.h"
@@ -112,7 +112,7 @@ void rtfoutOfficeVariables(bool signatures)
     if (run != 0 && kept.run == run && kept.signatures == signatures) {
         for (const auto& [name, value] : kept.vars)
             SetFusionVar(name, value);
-        SetFusionVar(QStringLiteral("REF"), CurrentUserRef()); // a letter may have its own
+        SetFusionVar(QStringLiteral("REF"), Workstation().DefaultPaymentRef); // a letter may have its own
         return;
     }
     kept = Kept{run, signatures, {}};
@@ -129,7 +129,7 @@ void rtfoutOfficeVariables(bool signatures)
     set(QStringLiteral("ETUDE-LOC"), Settings().TownForLetters);
     set(QStringLiteral("ETUDE-TEL"), ReadPref(Pref::Telephone));
     set(QStringLiteral("ETUDE-FAX"), ReadPref(Pref::Fax));
-    set(QStringLiteral("REF"), CurrentUserRef());
+    set(QStringLiteral("REF"), Workstation().DefaultPaymentRef);
     if (signatures) {
         set(QStringLiteral("SIGNATURE1"), ReadPref(letterpref::Signature1));
         set(QStringLiteral("SIGNATURE2"), ReadPref(letterpref::Signature2));

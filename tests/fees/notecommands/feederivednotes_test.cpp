@@ -150,6 +150,8 @@ TEST_F(FeeDerivedNoteTest, AfterAParticipationTheFellowOfficesOppositionsThenIts
     dialogs.AnswerMsgBox(platform::ui::vbNo, oppositionsQuestion).AnswerMsgBox(platform::ui::vbNo, tasksQuestion);
     kvb::AskOppositionsAndTasks(1, u"4113-1000001 ETUDE"_qs, true, QDate::currentDate(), oppositions, tasks);
     EXPECT_EQ(shown.size(), 2);
+    for (const platform::ui::DialogQuestion& asked : dialogs.Asked())
+        EXPECT_TRUE(asked.style & platform::ui::vbQuestion) << "both are questions";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "accounts/ui/tabs/cptentriestab.h"
 #include "accounts/ui/account/fcpt.h"
+#include "accounts/ui/tabs/landincometab.h"
 #include "core/bank/details/bankcountry.h"
 #include "core/settings/globalsettings.h"
 #include "tests/accounts/ui/account/accountwindowsfixture.h"
@@ -94,6 +95,8 @@ TEST_F(ClassWindows, CaptionsListsAndLimitsOfTheClass)
     EXPECT_EQ(farmOwners.CaptionOf(farmOwners.Text1Box("PROP_HONOLOYER"))->text(), "Sur fermage");
     EXPECT_EQ(farmOwners.CaptionOf(farmOwners.Text1Box("PROP_HONOCH"))->text(), "Sur TVA");
     EXPECT_EQ(farmOwners.Check1[0].text(), "Réouvrir par historique");
+    EXPECT_EQ(farmOwners.RevFonciers->BuildingLabel->text(), "Bail");
+    EXPECT_EQ(windowOf("4112").RevFonciers->BuildingLabel->text(), "Immeuble");
     EXPECT_EQ(windowOf("4111").Combo3[4].count(), 5);
     EXPECT_EQ(windowOf("4112").Combo3[2].itemText(1), "spécifiques à ce prop.");
     // The list: ten columns, the last three hidden, the numbers of the class in title order.

@@ -52,13 +52,7 @@ TEST_F(Contrepasser, ALevyEntryIsSentToItsOwnModule)
 
 TEST_F(Contrepasser, AnInterestReceiptTakesItsLeviesWithIt)
 {
-    addAccount("", "44260000", "ETAT PRELEVEMENTS");
-    const std::pair<int, const char*> prefs[] = {{379, "44260000"}, {380, "PRELEV. FORF. OBLIG."}, {381, "12,80"},
-                                                 {382, "44260000"}, {383, "PRELEV. SOC."},         {384, "17,20"},
-                                                 {385, "9,20"},     {386, "0,50"},                 {387, "7,50"},
-                                                 {388, "0,00"},     {389, "0,00"}};
-    for (const auto& [number, value] : prefs)
-        kvb::WritePref(static_cast<kvb::Pref>(number), QString::fromUtf8(value));
+    addLevyRates();
     db.Execute("INSERT INTO INTERV (ADR1, IFU_BENEF, IFU_STATUT, IFU_RESIDENT, IFU_DISPENSEPL, IFU_PAYS, DELETED) "
                "VALUES ('MARTIN', 1, 0, 1, 0, 'FRANCE', 0)");
     db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV, IFU_PART) VALUES (?, ?, '1')",

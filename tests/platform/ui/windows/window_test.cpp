@@ -323,4 +323,34 @@ TEST_F(MdiChildren, CannotBeShownModal)
     EXPECT_EQ(kvbtest::ErrorOf([&] { child.Show(ShowMode::Modal); }), 5);
 }
 
+// Form_Activate: each time the child becomes the active one of its area, not only when shown.
+class Activated : public Window {
+public:
+    using Window::Window;
+    int activations = 0;
+
+protected:
+    void OnActivate() override { ++activations; }
+};
+
+TEST(MdiActivation, EachActivationOfAChildIsItsOwn)
+{
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    Activated first(QStringLiteral("FCourrierRTF"));
+    Activated second(QStringLiteral("FCpt"));
+    area.addSubWindow(&first);
+    area.addSubWindow(&second);
+    first.Show();
+    EXPECT_EQ(first.activations, 1);
+    second.Show();
+    EXPECT_EQ(second.activations, 1);
+    area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first.parentWidget()));
+    EXPECT_EQ(first.activations, 2) << "coming back to it";
+    EXPECT_EQ(second.activations, 1);
+    area.removeSubWindow(&first);
+    area.removeSubWindow(&second);
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/year/programyears.h"
 #include "core/settings/officearea.h"
+#include "core/users/currentuser.h"
 #include "core/workstation/posts/workstation.h"
 #include "platform/db/files/workspace.h"
 #include "platform/os/encodings/windows1252.h"
@@ -186,6 +187,21 @@ TEST_F(RtfOutputTest, TheLetterheadKeepsItsRightHeaderAndTheTemplateIsMerged)
     ASSERT_TRUE(kvb::MergeRtfLetterhead(letterhead, model, out, false));
     EXPECT_EQ(read(out).toStdString(), (rtfoHead + QStringLiteral("\r\n{\\pard {\\headerr \\pard [ETUDE-ADR1]\\par }}Tête\\par \r\n"
                                                    "{\\pard Cher Maître {\\b DUPONT}\\par }\r\n")).toStdString());
+}
+
+// "[REF]" is the workstation's reference of the program ini ([PARAM] REF), not the user logged in.
+TEST_F(RtfOutputTest, TheReferenceIsTheWorkstationsOfTheProgramIni)
+{
+    const QString model = write(QStringLiteral("Ref.rtf"), rtfoHead + QStringLiteral("{\\pard Ref [REF]\\par }}"));
+    kvb::SetCurrentUserRef(QStringLiteral("ABC"));
+    kvb::Workstation().DefaultPaymentRef = QStringLiteral("MD");
+    kvb::ClearFusionVars();
+    const QString out = path(QStringLiteral("work/ref.rtf"));
+    QDir().mkpath(QFileInfo(out).path());
+    ASSERT_TRUE(kvb::MergeRtfLetterhead(QString(), model, out, false));
+    EXPECT_TRUE(read(out).contains(QStringLiteral("Ref MD"))) << read(out).toStdString();
+    kvb::SetCurrentUserRef(QString());
+    kvb::Workstation().DefaultPaymentRef.clear();
 }
 
 TEST_F(RtfOutputTest, ARunAppendsEachLetterOfItsWorkFileAndLeavesTheLastOneThere)
