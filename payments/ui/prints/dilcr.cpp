@@ -277,9 +277,19 @@ void DILcR::reloadList()
         PontrelLCR();
 }
 
+// A layout the folder lacks is said, with where it was looked for, before any question.
+bool DILcR::layoutReady() const
+{
+    const QString fault = LayoutFault(PieceLayoutName(list_));
+    if (fault.isEmpty())
+        return true;
+    platform::ui::MsgBox(fault, vbExclamation, dilcrTitle);
+    return false;
+}
+
 void DILcR::print()
 {
-    if (rows_.empty() || !numberValid())
+    if (rows_.empty() || !numberValid() || !layoutReady())
         return;
     const QString prefix = repositionFirst();
     if (Text1[15].isVisible() && Text1[15].text().trimmed().isEmpty()
@@ -439,7 +449,7 @@ void DILcR::endTestMode()
 // for the real print, the log row left unconfirmed.
 void DILcR::testPrint()
 {
-    if (!testMode_ || rows_.empty())
+    if (!testMode_ || rows_.empty() || !layoutReady())
         return;
     const auto place = [this](int index) {
         const int typed = Text2[index].text().trimmed().toInt();
@@ -468,7 +478,7 @@ QString DILcR::repositionFirst()
 // Every pending piece printed in a row, one confirmation at the end; nothing is finalised before.
 void DILcR::printContinuous()
 {
-    if (rows_.empty() || !numberValid())
+    if (rows_.empty() || !numberValid() || !layoutReady())
         return;
     const bool letters = list_.kind == u'L';
     const QString word = letters ? QStringLiteral("chèque") : QStringLiteral("reçu");

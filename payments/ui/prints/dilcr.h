@@ -70,6 +70,7 @@ private:
     void takeForm(PieceInput& input) const;
     void reloadList();
     bool numberValid() const;
+    bool layoutReady() const;
     void print();
     void skip();
     void doCompleter();

@@ -168,6 +168,23 @@ TEST_F(DILcRTest, APrintDeclaredWrongUsesUpItsNumberAndComesBackWithTheNext)
     window.Unload();
 }
 
+// Without its layout a piece cannot print: the dialog says which file it looked for and where,
+// before any question, and the piece stays pending with its number unused.
+TEST_F(DILcRTest, AMissingLayoutIsSaidWithItsFolderAndNothingIsPrinted)
+{
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("data/LCR/RC.TXT"))));
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le fichier de mise en page RC.TXT est introuvable dans le dossier ")
+                                                 + QDir::toNativeSeparators(path(QStringLiteral("data/LCR/"))));
+    kvb::DILcR window;
+    ASSERT_EQ(window.LoadList(QStringLiteral("R")), 1);
+    window.SSCommand1[0].click();
+    EXPECT_EQ(dialogs.Asked().size(), 1);
+    EXPECT_EQ(value("SELECT PIECE FROM ECR WHERE NOECR=123"), QStringLiteral("R"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM LCRI"), QStringLiteral("0"));
+    EXPECT_EQ(value("SELECT DERNLC FROM CPT WHERE JL='05'"), QStringLiteral("0"));
+    window.Unload();
+}
+
 TEST_F(DILcRTest, SkippingAPieceEmptiesItsEntrysPiece)
 {
     dialogs.AnswerMsgBox(vbNo, QStringLiteral("Voulez-vous vraiment passer cette pièce ?"))
