@@ -7,6 +7,7 @@
 #include "platform/db/recordset/recordset.h"
 #include "platform/vb/variant/conversions.h"
 #include "tests/app/programframefixture.h"
+#include "tests/support/queryrows.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -25,16 +26,7 @@ protected:
 
     static QStringList rows(const QString& sql, const QList<platform::Variant>& parameters = {})
     {
-        QStringList found;
-        platform::db::Recordset rs = kvb::MainDb().OpenRecordset(sql, 0, parameters);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            QStringList fields;
-            for (int i = 0; i < rs.Fields().Count(); ++i)
-                fields << (rs.Value(i).isNull() ? QString() : platform::CStr(rs.Value(i)));
-            found << fields.join(u'|');
-        }
-        rs.Close();
-        return found;
+        return QueryRows(kvb::MainDb(), sql, parameters);
     }
 
     static qint32 lastNum(const QString& table) { return value(QStringLiteral("SELECT MAX(NUM) FROM ") + table).toInt(); }
