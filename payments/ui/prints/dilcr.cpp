@@ -174,7 +174,7 @@ void DILcR::offerLayoutFields()
             Text1[index].setMaxLength(int(width));
     }
     for (const int index : {5, 6, 7, 8, 10, 15})
-        fieldLabels_[size_t(index)]->setVisible(Text1[index].isVisible());
+        fieldLabels_[size_t(index)]->setVisible(Text1[index].isVisibleTo(this));
     qsizetype width = 0;
     const bool mode = offered(QStringLiteral("MODE"), width);
     Combo1->setVisible(mode);
@@ -287,6 +287,18 @@ bool DILcR::layoutReady() const
     return false;
 }
 
+// A piece that did not go out stays pending with its number unused: said, not left to be guessed.
+void DILcR::sayNotPrinted(const QString& number) const
+{
+    const QString printer = GetChequePrinter(list_.journalCode).trimmed();
+    platform::ui::MsgBox((list_.kind == u'L' ? QStringLiteral("Le chèque ") : QStringLiteral("Le reçu ")) + number
+                             + QStringLiteral(" n'a pas pu être imprimé : ")
+                             + (printer.isEmpty() ? QStringLiteral("aucune imprimante ne l'a pris.")
+                                                  : QStringLiteral("l'imprimante « ") + printer + QStringLiteral(" » ne l'a pas pris."))
+                             + QStringLiteral("\r\n\r\nIl reste à imprimer et son numéro n'est pas utilisé."),
+                         vbExclamation, dilcrTitle);
+}
+
 void DILcR::print()
 {
     if (rows_.empty() || !numberValid() || !layoutReady())
@@ -309,6 +321,7 @@ void DILcR::print()
     takeForm(piece_.input);
     const PiecePrintOutcome outcome = PrintPendingPiece(list_, piece_, number);
     if (!outcome.printed) {
+        sayNotPrinted(number);
         bSaid = false;
         PontrelLCR();
         return;
@@ -459,7 +472,9 @@ void DILcR::testPrint()
     piece_.input.testMode = true;
     piece_.input.civilityLine = place(0);
     piece_.input.civilityColumn = place(1);
-    PrintPendingPiece(list_, piece_, PieceNumber(list_.kind, NextNum->text().trimmed().toLongLong()));
+    const QString number = PieceNumber(list_.kind, NextNum->text().trimmed().toLongLong());
+    if (!PrintPendingPiece(list_, piece_, number).printed)
+        sayNotPrinted(number);
     piece_.input.testMode = false;
     bSaid = false;
     PontrelLCR();
@@ -505,8 +520,10 @@ void DILcR::printContinuous()
             takeForm(piece_.input);
         const PiecePrintOutcome outcome = PrintPendingPiece(list_, piece_, number);
         // A piece that did not go out ends the run there: the pieces before it keep their rows.
-        if (!outcome.printed)
+        if (!outcome.printed) {
+            sayNotPrinted(number);
             break;
+        }
         SetLastChequeNo(list_.journalCode, number.mid(1));
         run.push_back({number, outcome.logRow, piece_.lcrNum, piece_.input.entryNumber});
         NextNum->setText(GetNextChequeNo(list_.journalCode));

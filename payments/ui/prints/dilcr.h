@@ -71,6 +71,7 @@ private:
     void reloadList();
     bool numberValid() const;
     bool layoutReady() const;
+    void sayNotPrinted(const QString& number) const;
     void print();
     void skip();
     void doCompleter();
