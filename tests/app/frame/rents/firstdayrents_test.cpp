@@ -9,14 +9,11 @@
 #include "print/ui/dialog/printdialogwindow.h"
 #include "rents/collection/receipt/receiptfields.h"
 #include "rents/lease/leasefieldcheck.h"
-#include "rents/ui/collection/drecul.h"
-#include "rents/ui/common/rentmenucommands.h"
 #include "rents/ui/lease/fbail.h"
 #include "shell/menus/menutable.h"
 #include "tests/app/frame/firstdayfixture.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"
-#include "tests/support/whenshownmodal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,58 +24,7 @@ namespace {
 
 using kvb::rents::PaymentMode;
 
-class FirstDayRents : public kvbtest::FirstDayTest {
-protected:
-    // A tenant and an owner, and the owner's lot of a building, let for 500,00 a month.
-    void accountsAndLot()
-    {
-        platform::db::Database year = kvb::MainDb();
-        year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES ('4112', '000001', 'DUPONT JEAN', 0, 0, 0)");
-        owner = lastNum(QStringLiteral("CPT"));
-        year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES ('4111', '000002', 'MARTIN PAUL', 0, 0, 0)");
-        tenant = lastNum(QStringLiteral("CPT"));
-        year.Execute("INSERT INTO IMMEUBLE (NOIMM, ADR, NO, LOC, CP) VALUES ('001', 'RUE DES LILAS', '12', 'LYON', '69003')");
-        year.Execute("INSERT INTO LOT (NOLOT, NUMPROP, NUMIMM, DEDFISC, TYPEDB, LOYER) VALUES ('00001', ?, ?, 0, 0, 6000)",
-                     {owner, lastNum(QStringLiteral("IMMEUBLE"))});
-        lot = lastNum(QStringLiteral("LOT"));
-    }
-
-    // The lease of that lot, entered on the first of the month and called for it.
-    void letTheLot()
-    {
-        platform::db::Database year = kvb::MainDb();
-        year.Execute("INSERT INTO BAIL (NOBAIL, NUMLOC, NUMPROP, PERIODICITE, TERME, DTENTREE, LOYER, JUSTIFASSU, JUSTIFENTRETIEN, "
-                     "ILIBLOYER) VALUES ('00001', ?, ?, 0, 1, ?, 500, 2, 2, 0)",
-                     {tenant, owner, firstOfMonth()});
-        const qint32 lease = lastNum(QStringLiteral("BAIL"));
-        year.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) VALUES (?, ?)", {lease, lot});
-        year.Execute("INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT, ORIGINE) VALUES (?, ?, 'Loyer', 500, 1)",
-                     {lease, QStringLiteral("L") + firstOfMonth().toString(QStringLiteral("MM"))});
-    }
-
-    static QDate firstOfMonth()
-    {
-        const QDate today = QDate::currentDate();
-        return QDate(today.year(), today.month(), 1);
-    }
-
-    // "Loyers" ▸ "Encaissements...", the work done in the dialog, then closed.
-    void collect(const std::function<void(kvb::DRecuL&)>& work)
-    {
-        bool shown = false;
-        kvbtest::WhenShownModal<kvb::DRecuL>([&](kvb::DRecuL& dialog) {
-            shown = true;
-            work(dialog);
-            dialog.close();
-        });
-        frame->MenuClick(QStringLiteral("MenuLoyer"), int(kvb::rents::MenuLoyerItem::Encaissements));
-        EXPECT_TRUE(shown) << "the collection opens";
-    }
-
-    qint32 owner = 0;
-    qint32 tenant = 0;
-    qint32 lot = 0;
-};
+using FirstDayRents = kvbtest::FirstDayTest;
 
 // The month's rent paid by cheque: received on the clients' cheques journal with a receipt, which
 // "Edition des chèques et reçus" prints from the shipped layout; then nothing stops the daily
