@@ -10,6 +10,7 @@
 #include "farm/letters/farmlettertemplates.h"
 #include "fees/template/shippedfeetemplates.h"
 #include "letters/templates/shippedletters.h"
+#include "payments/layouts/shippedlayouts.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/os/paths/paths.h"
 #include "platform/vb/variant/conversions.h"
@@ -96,6 +97,9 @@ bool PrepareFirstRun(const QString& dataFolder, const QDate& today)
     InstallFarmLetterFiles(QDir(dataFolder).filePath(QStringLiteral("Gestion")));
     InstallLetterFiles(dataFolder);
     InstallFeeTemplateFiles(dataFolder);
+    // The receipts and letter-cheques print from their layouts: without them no receipt prints and
+    // no day with one closes.
+    InstallVoucherLayoutFiles(dataFolder);
     // The dashboard, the balance sheet and the other annex documents read their formulas and
     // layouts there; the daily closing cannot end without the dashboard's.
     InstallAnnexFiles(dataFolder);

@@ -323,9 +323,31 @@ void DILcR::reloadList()
         PontrelLCR();
 }
 
+// A layout the folder lacks is said, with where it was looked for, before any question.
+bool DILcR::layoutReady() const
+{
+    const QString fault = LayoutFault(PieceLayoutName(list_));
+    if (fault.isEmpty())
+        return true;
+    platform::ui::MsgBox(fault, vbExclamation, dilcrTitle);
+    return false;
+}
+
+// A piece that did not go out stays pending with its number unused: said, not left to be guessed.
+void DILcR::sayNotPrinted(const QString& number) const
+{
+    const QString printer = GetChequePrinter(list_.journalCode).trimmed();
+    platform::ui::MsgBox((list_.kind == u'L' ? QStringLiteral("Le chèque ") : QStringLiteral("Le reçu ")) + number
+                             + QStringLiteral(" n'a pas pu être imprimé : ")
+                             + (printer.isEmpty() ? QStringLiteral("aucune imprimante ne l'a pris.")
+                                                  : QStringLiteral("l'imprimante « ") + printer + QStringLiteral(" » ne l'a pas pris."))
+                             + QStringLiteral("\r\n\r\nIl reste à imprimer et son numéro n'est pas utilisé."),
+                         vbExclamation, dilcrTitle);
+}
+
 void DILcR::print()
 {
-    if (rows_.empty() || !numberValid())
+    if (rows_.empty() || !numberValid() || !layoutReady())
         return;
     const QString prefix = repositionFirst();
     if (Text1[15].isVisible() && Text1[15].text().trimmed().isEmpty()
@@ -345,6 +367,7 @@ void DILcR::print()
     takeForm(piece_.input);
     const PiecePrintOutcome outcome = PrintPendingPiece(list_, piece_, number);
     if (!outcome.printed) {
+        sayNotPrinted(number);
         bSaid = false;
         PontrelLCR();
         return;
@@ -485,7 +508,7 @@ void DILcR::endTestMode()
 // for the real print, the log row left unconfirmed.
 void DILcR::testPrint()
 {
-    if (!testMode_ || rows_.empty())
+    if (!testMode_ || rows_.empty() || !layoutReady())
         return;
     const auto place = [this](int index) {
         const int typed = Text2[index].text().trimmed().toInt();
@@ -495,7 +518,9 @@ void DILcR::testPrint()
     piece_.input.testMode = true;
     piece_.input.civilityLine = place(0);
     piece_.input.civilityColumn = place(1);
-    PrintPendingPiece(list_, piece_, PieceNumber(list_.kind, NextNum->text().trimmed().toLongLong()));
+    const QString number = PieceNumber(list_.kind, NextNum->text().trimmed().toLongLong());
+    if (!PrintPendingPiece(list_, piece_, number).printed)
+        sayNotPrinted(number);
     piece_.input.testMode = false;
     bSaid = false;
     PontrelLCR();
@@ -514,7 +539,7 @@ QString DILcR::repositionFirst()
 // Every pending piece printed in a row, one confirmation at the end; nothing is finalised before.
 void DILcR::printContinuous()
 {
-    if (rows_.empty() || !numberValid())
+    if (rows_.empty() || !numberValid() || !layoutReady())
         return;
     const bool letters = list_.kind == u'L';
     const QString word = letters ? QStringLiteral("chèque") : QStringLiteral("reçu");
@@ -541,8 +566,10 @@ void DILcR::printContinuous()
             takeForm(piece_.input);
         const PiecePrintOutcome outcome = PrintPendingPiece(list_, piece_, number);
         // A piece that did not go out ends the run there: the pieces before it keep their rows.
-        if (!outcome.printed)
+        if (!outcome.printed) {
+            sayNotPrinted(number);
             break;
+        }
         SetLastChequeNo(list_.journalCode, number.mid(1));
         run.push_back({number, outcome.logRow, piece_.lcrNum, piece_.input.entryNumber});
         NextNum->setText(GetNextChequeNo(list_.journalCode));

@@ -79,6 +79,8 @@ private:
     void takeForm(PieceInput& input) const;
     void reloadList();
     bool numberValid() const;
+    bool layoutReady() const;
+    void sayNotPrinted(const QString& number) const;
     void print();
     void skip();
     void doCompleter();

@@ -34,13 +34,17 @@ TEST_F(NewYearDbTest, HoldsTheOfficesFactsAndIsKeptInEurosByThisProgram)
     EXPECT_EQ(kvb::ReadPref(Pref::SansMotsDePasse), QStringLiteral("0"));
     EXPECT_EQ(kvb::ReadPref(Pref::EtatBasculementEuro), QStringLiteral("2"));
     EXPECT_EQ(kvb::ReadPref(Pref::DateBasculementEuro), QStringLiteral("01/01/2002"));
+    // Never kept in francs: no counter-value printed in them.
+    EXPECT_EQ(kvb::ReadPref(Pref::ContrevaleurEnFrf), QStringLiteral("0"));
+    // The fee postings levy the CRPCEN contribution on the emoluments.
+    EXPECT_EQ(kvb::ReadPref(Pref::RacinesSoumisesCrpcen), QStringLiteral("706"));
 }
 
 TEST_F(NewYearDbTest, HoldsTheJournalsTheClassesAndTheNumberRanges)
 {
     EXPECT_EQ(rows(QStringLiteral("SELECT JL, NCPT FROM CPT WHERE TYPE=2 ORDER BY JL")),
-              (QStringList{"00|58900000", "01|53100000", "06|51120000", "12|51210000", "13|51200000", "41|41000000",
-                           "70|70000000", "95|58950000"}));
+              (QStringList{"00|58900000", "01|53100000", "03|54210000", "06|54120000", "07|51120000", "12|51210000",
+                           "13|51200000", "41|41000000", "70|70000000", "95|58950000"}));
     QStringList classes;
     for (const kvb::AuxClass& auxClass : kvb::ReadClassesAux(db))
         classes += auxClass.ncpt.left(4) + u' ' + auxClass.lib;

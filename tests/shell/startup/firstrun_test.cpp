@@ -74,7 +74,7 @@ TEST_F(FirstRunTest, TheOfficesYearOpensWithItsChartAndTheDemonstrationWithItsOf
     const QString office = path(QStringLiteral("data/KVB.MDB"));
     EXPECT_EQ(kvbtest::QueryFileRows(office, "SELECT PREF FROM PREF WHERE NUM IN (1, 2, 58, 62) ORDER BY NUM"),
               (QStringList{"ETUDE", "15/03/2026", "01/01/2026", "1"}));
-    EXPECT_EQ(kvbtest::QueryFileRows(office, "SELECT COUNT(*) FROM CPT WHERE TYPE=2"), QStringList{"8"});
+    EXPECT_EQ(kvbtest::QueryFileRows(office, "SELECT COUNT(*) FROM CPT WHERE TYPE=2"), QStringList{"10"});
     // Only its entry 1, the carry-forward of a year with nothing to carry.
     EXPECT_EQ(kvbtest::QueryFileRows(office, "SELECT NOECR, MT FROM ECR"), QStringList{"1|0"});
     // The payroll's exchange folder the year names exists: the entry window looks into it.
@@ -94,8 +94,9 @@ TEST_F(FirstRunTest, TheOfficesYearOpensWithItsChartAndTheDemonstrationWithItsOf
     EXPECT_GE(kvbtest::QueryFileRows(demo, "SELECT COUNT(*) FROM ECR WHERE NOECR>0").value(0).toInt(), 1200);
 }
 
-// The letter and fee templates go where the letters and the fee notes look for them, the rent and
-// farm letters' standard copies into "Modèles ORI"; a template the office changed stays its own.
+// The letter and fee templates and the receipt and letter-cheque layouts go where the letters, the
+// fee notes and the cheque prints look for them, the rent and farm letters' standard copies into
+// "Modèles ORI"; a template the office changed stays its own.
 TEST_F(FirstRunTest, TheOfficeReceivesItsLetterAndFeeTemplates)
 {
     ASSERT_TRUE(kvb::PrepareFirstRun(path(QStringLiteral("data")), today));
@@ -106,7 +107,7 @@ TEST_F(FirstRunTest, TheOfficeReceivesItsLetterAndFeeTemplates)
                              "Gestion/Modèles fermages/Relance1 - lettre.rtf", "Gestion/Modèles ORI/Modèles fermages/Facture.rtf",
                              "Courriers RTF/Lettres-types/01 - Lettre vierge client.rtf",
                              "Courriers/Lettres-types/01 - Lettre vierge client.rtf", "Canevas/TARIF2020/VENTE.CAN",
-                             "Canevas/TARIF2016/REMCLI.CAN", "Canevas/TAXE.CAN"})
+                             "Canevas/TARIF2016/REMCLI.CAN", "Canevas/TAXE.CAN", "LCR/RC.TXT", "LCR/L03.TXT"})
         EXPECT_TRUE(QFileInfo(path(QStringLiteral("data/") + QString::fromUtf8(file))).isFile()) << file;
     // The rate the fee posting needs.
     EXPECT_EQ(kvbtest::QueryFileRows(path(QStringLiteral("data/KVB.MDB")), "SELECT VALVAR FROM VARTAXE WHERE NOMVAR='CRP'"),

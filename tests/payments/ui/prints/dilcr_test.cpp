@@ -31,6 +31,7 @@
 #include "tests/support/whenshownmodal.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,6 +123,13 @@ TEST_F(DILcRTest, TheMenuPrintsAReceiptConfirmsItStampsItsEntryAndLogsIt)
         preview = window.Apercu->toPlainText();
         number = window.NextNum->text();
         chequeBoxShown = window.Text1[5].isVisible() && !window.Text1[15].isVisible();
+        // Each box the layout offers shows with its caption.
+        for (const char* caption : {"N° chèque", "Date du chèque", "Etablissement tiré"}) {
+            const QList<QLabel*> labels = window.findChildren<QLabel*>();
+            EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                                    [caption](const QLabel* label) { return label->text() == QString::fromUtf8(caption) && label->isVisible(); }))
+                << caption;
+        }
         EXPECT_EQ(window.Text1[0].text(), QStringLiteral("M. DUPONT Jean"));
         EXPECT_EQ(window.Combo1->currentText(), QStringLiteral("CHEQUE"));
         window.SSCommand1[0].click();
@@ -202,6 +210,43 @@ TEST_F(DILcRTest, APrintDeclaredWrongUsesUpItsNumberAndComesBackWithTheNext)
     window.SSCommand1[0].click();
     EXPECT_EQ(value("SELECT COUNT(*) FROM LCRI WHERE ETAT=0"), QStringLiteral("2"));
     EXPECT_EQ(value("SELECT PIECE FROM ECR WHERE NOECR=123"), QStringLiteral("R"));
+    EXPECT_EQ(window.RecordCount(), 1);
+    window.Unload();
+}
+
+// Without its layout a piece cannot print: the dialog says which file it looked for and where,
+// before any question, and the piece stays pending with its number unused.
+TEST_F(DILcRTest, AMissingLayoutIsSaidWithItsFolderAndNothingIsPrinted)
+{
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("data/LCR/RC.TXT"))));
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le fichier de mise en page RC.TXT est introuvable dans le dossier ")
+                                                 + QDir::toNativeSeparators(path(QStringLiteral("data/LCR/"))));
+    kvb::DILcR window;
+    ASSERT_EQ(window.LoadList(QStringLiteral("R")), 1);
+    window.SSCommand1[0].click();
+    EXPECT_EQ(dialogs.Asked().size(), 1);
+    EXPECT_EQ(value("SELECT PIECE FROM ECR WHERE NOECR=123"), QStringLiteral("R"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM LCRI"), QStringLiteral("0"));
+    EXPECT_EQ(value("SELECT DERNLC FROM CPT WHERE JL='05'"), QStringLiteral("0"));
+    window.Unload();
+}
+
+// A piece the printer did not take is said so; it stays pending with its number unused.
+TEST_F(DILcRTest, APieceThePrinterDidNotTakeIsSaidAndStaysPending)
+{
+    struct Refusing : kvb::PiecePrinter {
+        QString Print(const QString&, const QStringList&, const kvb::LayoutGraphic&) override { return {}; }
+    } refusing;
+    kvb::InstallPiecePrinter(&refusing);
+    dialogs.AnswerMsgBox(vbYes, QStringLiteral("porte-t-il bien le numéro 0000001 ?"))
+        .AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le reçu R0000001 n'a pas pu être imprimé : aucune imprimante ne l'a pris."));
+    kvb::DILcR window;
+    ASSERT_EQ(window.LoadList(QStringLiteral("R")), 1);
+    window.SSCommand1[0].click();
+    kvb::InstallPiecePrinter(&printer);
+    EXPECT_EQ(value("SELECT PIECE FROM ECR WHERE NOECR=123"), QStringLiteral("R"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM LCRI"), QStringLiteral("0"));
+    EXPECT_EQ(value("SELECT DERNLC FROM CPT WHERE JL='05'"), QStringLiteral("0"));
     EXPECT_EQ(window.RecordCount(), 1);
     window.Unload();
 }
