@@ -5,7 +5,6 @@
 #include "core/settings/uppercaseentry.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/mousewheel.h"
-#include "core/ui/forms/keyboard/undotext.h"
 #include "platform/ui/controls/gridview.h"
 #include "platform/uiservices/doevents.h"
 #include "platform/uiservices/hourglass.h"
@@ -343,10 +342,8 @@ bool FLibAuto::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::FocusIn) {
         for (QLineEdit& box : Text1) {
-            if (watched == &box) {
+            if (watched == &box)
                 box.selectAll();
-                SetUndoText(box.text());
-            }
         }
     }
     return Window::eventFilter(watched, event);

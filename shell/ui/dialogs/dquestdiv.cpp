@@ -21,7 +21,6 @@
 #include "core/ui/forms/windows/formplace.h"
 #include "core/ui/forms/keyboard/keystates.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
-#include "core/ui/forms/keyboard/undotext.h"
 #include "fees/notedialogs/ownfeequestion.h"
 #include "fees/notedialogs/sharedfee.h"
 #include "fees/tariff/articlepanel.h"
@@ -881,7 +880,6 @@ bool DQuestDiv::eventFilter(QObject* watched, QEvent* event)
         ShowTooltipT5(reference ? dquestdivSeries : 0);
     }
     if (isText && event->type() == QEvent::FocusIn) {
-        SetUndoText(dquestdivBoxText(*control));
         if (dquestdivSelectsOnFocus(int(platform::Val(control->objectName().mid(6)))))
             SelectAllText(*control);
     } else if (isText && event->type() == QEvent::FocusOut) {
