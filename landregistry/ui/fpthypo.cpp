@@ -503,10 +503,6 @@ bool FPtHypo::eventFilter(QObject* watched, QEvent* event)
             Text1[0].setFocus();
             return true;
         }
-        if (key->text() == QLatin1String(".") && (key->modifiers() & Qt::KeypadModifier)) {
-            static_cast<QLineEdit*>(watched)->insert(QStringLiteral(","));
-            return true;
-        }
     }
     return Window::eventFilter(watched, event);
 }

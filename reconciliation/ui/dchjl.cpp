@@ -317,10 +317,6 @@ bool DChJL::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if (key->key() == Qt::Key_Period && (key->modifiers() & Qt::KeypadModifier) && watched == Text1) {
-        Text1->insert(QStringLiteral(","));
-        return true;
-    }
     return platform::ui::Window::eventFilter(watched, event);
 }
 

@@ -99,7 +99,7 @@ void FLibAuto::OnLoad()
 {
     ApplyFormLook(*this);
     HookWheel(*this, SSDBGrid1);
-    // The window sees the keys before its controls (Escape, the keypad's decimal key).
+    // The window sees the keys before its controls (Escape).
     qApp->installEventFilter(this);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
@@ -328,11 +328,6 @@ bool FLibAuto::eventFilter(QObject* watched, QEvent* event)
         auto& key = *static_cast<QKeyEvent*>(event);
         if (key.key() == Qt::Key_Escape) {
             Unload();
-            return true;
-        }
-        if (key.key() == Qt::Key_Period && (key.modifiers() & Qt::KeypadModifier)) {
-            if (auto* box = qobject_cast<QLineEdit*>(watched))
-                box->insert(QStringLiteral(","));
             return true;
         }
         for (int box = 0; box < 2; ++box) {

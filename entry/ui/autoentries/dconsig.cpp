@@ -785,10 +785,6 @@ bool DConsig::eventFilter(QObject* watched, QEvent* event)
             }
             return true;
         }
-        if (key->text() == QLatin1String(".") && (key->modifiers() & Qt::KeypadModifier)) {
-            Text1[i].insert(QStringLiteral(","));
-            return true;
-        }
         if (TypeCapitalIfPref(Text1[i], *key))
             return true;
         return AutoEntryWindow::eventFilter(watched, event);

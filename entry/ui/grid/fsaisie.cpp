@@ -439,12 +439,6 @@ bool FSaisie::eventFilter(QObject* watched, QEvent* event)
         Sync();
         return true;
     }
-    // The decimal key of the numeric keypad always types a comma.
-    if ((key->modifiers() & Qt::KeypadModifier) && (key->key() == Qt::Key_Period || key->key() == Qt::Key_Comma)) {
-        edit->insert(QStringLiteral(","));
-        model_.SetText(line, cell, edit->text());
-        return true;
-    }
     const QString text = key->text();
     if (text.size() == 1 && text[0].isLetter() && text[0].isLower()
         && (cell == EntryCell::Piece || (UpperCaseEntry() && cell != EntryCell::Code))) {

@@ -68,9 +68,9 @@ bool IsEscapeButton(const QPushButton& button)
     return button.property(boxkeysEscapeButton).toBool();
 }
 
-void KeepKeypadDecimal(QWidget& box)
+void KeepKeypadDecimal(QWidget& box, bool keeps)
 {
-    box.setProperty(boxkeysKeypad, true);
+    box.setProperty(boxkeysKeypad, keeps);
 }
 
 bool KeepsKeypadDecimal(const QWidget& box)

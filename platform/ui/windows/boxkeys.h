@@ -33,8 +33,8 @@ bool DeclaredEscapeKey(const QWidget& control, EscapeKey& key);
 bool IsEscapeButton(const QPushButton& button);
 
 // The keypad's decimal key types "," in the text boxes of the system's windows; a box declared
-// here (an e-mail address) types the key's own character.
-void KeepKeypadDecimal(QWidget& box);
+// here (an e-mail address) types the key's own character, until declared again with keeps false.
+void KeepKeypadDecimal(QWidget& box, bool keeps = true);
 bool KeepsKeypadDecimal(const QWidget& box);
 
 } // namespace platform::ui
