@@ -62,6 +62,9 @@ protected:
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
     // Ctrl enters the test mode when the list's letter-cheque layout exists.
     void keyPressEvent(QKeyEvent* event) override;
+    // The keys of the number box, the cheque date, the test boxes and the upper case of the
+    // boxes; Enter, Tab, Shift+Tab and Escape otherwise move through the fields in tab order.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void offerLayoutFields();
@@ -70,6 +73,9 @@ private:
     void takeForm(PieceInput& input) const;
     void reloadList();
     bool numberValid() const;
+    // Enter or Tab in the number box: a number above 0 is written in seven digits and the preview
+    // takes the focus; another stays, the focus with it.
+    void ValidNextNum();
     void print();
     void skip();
     void doCompleter();
