@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
@@ -38,7 +39,13 @@ public:
             return false;
         // A check that shows a message moves the focus again: it is not a second leaving.
         const BoxChecksPaused checking;
+        const QPointer<QWidget> going(const_cast<QWidget*>(next));
         check_();
+        // A check that refreshes the window (a frame disabled meanwhile) leaves the user where
+        // they were going; one that refused the box has put the focus back into it.
+        QWidget* now = QApplication::focusWidget();
+        if (going && now != going && now != box && going->isVisible() && going->isEnabled())
+            going->setFocus(Qt::OtherFocusReason);
         return false;
     }
 
