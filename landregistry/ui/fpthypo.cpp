@@ -11,6 +11,7 @@
 #include "landregistry/ui/fpthypor.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/ui/windows/mainwindow.h"
+#include "platform/ui/windows/boxkeys.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
@@ -122,6 +123,8 @@ FPtHypo::FPtHypo() : Window(QStringLiteral("FPtHypo"))
         connect(button, &QPushButton::clicked, this, [this, index = index] { Command1_Click(index); });
         buttons->addWidget(button);
     }
+    // Escape out of the search boxes is "Fin", not "Abandonner".
+    platform::ui::SetEscapeButton(Command1[1]);
     layout->addLayout(buttons);
     ApplyFormLook(*this);
     resize(900, 600);

@@ -116,6 +116,21 @@ TEST_F(FPtHypoTest, PointsTwoEntriesPassesTheRegularisationAndFinishes)
     EXPECT_EQ(kvbtest::QueryRows(db, "SELECT NOMIMP FROM CPT WHERE NUM=?", {registry}), QStringList{""});
 }
 
+TEST_F(FPtHypoTest, EscapeOnTheListIsFinAndInTheBoxesGoesBack)
+{
+    kvb::FPtHypo& window = open();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Text1[1].setFocus();
+    QTest::keyClick(&window.Text1[1], Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), &window.Text1[0]) << "Escape acts as Shift+Tab in the boxes";
+    search(window, "-300", "");
+    window.SSDBGrid1->setFocus();
+    questions.Answer(9, 0);
+    QTest::keyClick(window.SSDBGrid1, Qt::Key_Escape);
+    EXPECT_EQ(platform::ui::FindForm<kvb::FPtHypo>(), nullptr) << "\"Fin\" saved and closed the window";
+}
+
 TEST_F(FPtHypoTest, SearchWidensUntilSomethingMatchesAndUnpointAsks)
 {
     kvb::FPtHypo& window = open();
