@@ -188,6 +188,24 @@ TEST_F(FPtHypoTest, SeveralCandidatesAreOfferedMostRecentFirstAndEnterPointsTheS
     EXPECT_EQ(kvbtest::QueryRows(db, "SELECT COUNT(*) FROM HYPOTMP WHERE NUMECR=?", {regul}), QStringList{"0"});
 }
 
+TEST_F(FPtHypoTest, EscapeAnywhereInTheCandidatesPassesWithoutPointing)
+{
+    entry(4, QDate(2026, 2, 3), 1.5, "REGUL DOSSIER A BIS");
+    kvb::FPtHypo& window = open();
+    search(window, "-148,50", "HYPO A");
+    window.Command2[3].click();
+    for (const bool onTheButton : {false, true}) {
+        kvbtest::WhenShownModal<kvb::FPtHypoR>([onTheButton](kvb::FPtHypoR& dialog) {
+            QWidget* from = onTheButton ? static_cast<QWidget*>(&dialog.Command2[3]) : dialog.SSDBGrid1;
+            from->setFocus();
+            QTest::keyClick(from, Qt::Key_Escape);
+        });
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "1 écriture de régularisation n'a pu être pointée.");
+        window.Command1[2].click();
+    }
+    EXPECT_EQ(kvbtest::QueryRows(db, "SELECT COUNT(*) FROM HYPOTMP WHERE NUMECR=?", {regul}), QStringList{"0"});
+}
+
 TEST_F(FPtHypoTest, PrintsBothSectionsToPdf)
 {
     kvbtest::StartPrintEngine(path(QStringLiteral("work")));
