@@ -34,8 +34,10 @@ public:
             return false;
         const auto* box = static_cast<QWidget*>(watched);
         const QWidget* next = QApplication::focusWidget();
+        // The focus going nowhere, or to another window, is the window hidden or left: no leaving
+        // of the box within it.
         if (boxleavePauses() > 0 || !boxleaveByTheUser(static_cast<QFocusEvent*>(event)->reason()) || !box->isVisible()
-            || (next != nullptr && next->property(boxleaveSkips).toBool()))
+            || next == nullptr || next->window() != box->window() || next->property(boxleaveSkips).toBool())
             return false;
         // A check that shows a message moves the focus again: it is not a second leaving.
         const BoxChecksPaused checking;

@@ -51,6 +51,7 @@ TEST(BoxLeave, EveryRoadOutOfTheBoxChecksItButTheSkippingButton)
              const platform::ui::BoxChecksPaused paused;
              w.other->setFocus();
          }, 0},
+        {"the window hidden", [](DLeave& w) { w.Hide(); }, 0},
         {"another window activated", [](DLeave& w) {
              QWidget elsewhere;
              elsewhere.show();
