@@ -95,13 +95,14 @@ void windowkeysMove(Window& window, int direction)
     QCoreApplication::sendEvent(&target, &tab);
 }
 
-// The keypad's decimal key in a text box of the system's windows, which types "," instead.
+// The keypad's decimal key in a text box of the system's windows, which types "," instead; a
+// password keeps the character typed.
 bool windowkeysKeypadDecimal(QObject* watched, const QKeyEvent& key)
 {
     if (!(key.modifiers() & Qt::KeypadModifier) || (key.key() != Qt::Key_Period && key.key() != Qt::Key_Comma))
         return false;
     auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box == nullptr || KeepsKeypadDecimal(*box))
+    if (box == nullptr || box->echoMode() != QLineEdit::Normal || KeepsKeypadDecimal(*box))
         return false;
     for (QWidget* widget = box; widget != nullptr; widget = widget->parentWidget()) {
         if (qobject_cast<Window*>(widget) != nullptr)

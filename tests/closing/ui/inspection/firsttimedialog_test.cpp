@@ -43,6 +43,16 @@ protected:
         kvb::ZipToFolderArchive(kvb::PrintJobEngine().JobPath,
                                 kvb::OfficeFolders().ClosingPrints + kvb::ClojPrintBaseName(number) + "-OBLI.IMP", false);
     }
+
+    // The dialog opened on a closed day, sending by e-mail chosen.
+    void openByMail(kvb::DInspect1& dialog)
+    {
+        closing(QDate(2026, 3, 13), 4, nullptr);
+        dialog.Load();
+        ASSERT_TRUE(dialog.init());
+        dialog.Option1[1].setEnabled(true);
+        dialog.Option1[1].click();
+    }
 };
 
 TEST_F(FirstTime, NoClosingNoDialog)
@@ -108,12 +118,8 @@ TEST_F(FirstTime, TheArchivedClosingPrintsOfTheLastDayBecomeThePdfOnTheDesktop)
 
 TEST_F(FirstTime, AnInvalidRecipientKeepsTheDialogAndNoToTheQuestionShowsItAgain)
 {
-    closing(QDate(2026, 3, 13), 4, nullptr);
     kvb::DInspect1 dialog;
-    dialog.Load();
-    ASSERT_TRUE(dialog.init());
-    dialog.Option1[1].setEnabled(true);
-    dialog.Option1[1].click();
+    ASSERT_NO_FATAL_FAILURE(openByMail(dialog));
     dialog.Text1[2].setText("@chambre.fr");
     {
         kvbtest::DialogScript dialogs;
@@ -132,12 +138,8 @@ TEST_F(FirstTime, AnInvalidRecipientKeepsTheDialogAndNoToTheQuestionShowsItAgain
 
 TEST_F(FirstTime, TheMailFieldsAreCheckedOnEnterAndWhenLeft)
 {
-    closing(QDate(2026, 3, 13), 4, nullptr);
     kvb::DInspect1 dialog;
-    dialog.Load();
-    ASSERT_TRUE(dialog.init());
-    dialog.Option1[1].setEnabled(true);
-    dialog.Option1[1].click();
+    ASSERT_NO_FATAL_FAILURE(openByMail(dialog));
     dialog.Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     QLineEdit& recipient = dialog.Text1[2];

@@ -132,10 +132,11 @@ TEST(BoxKeys, TheKeypadDecimalKeyTypesACommaUnlessTheBoxKeepsIt)
 {
     DRules window;
     platform::ui::KeepKeypadDecimal(*window.boxes[1]);
+    window.boxes[2]->setEchoMode(QLineEdit::Password); // a password keeps what is typed
     QLineEdit outside; // not a box of the system's windows
     window.Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    for (int i : {0, 1}) {
+    for (int i : {0, 1, 2}) {
         window.boxes[i]->setFocus();
         QTest::keyClicks(window.boxes[i], QStringLiteral("12"));
         QTest::keyClick(window.boxes[i], Qt::Key_Period, Qt::KeypadModifier);
@@ -144,6 +145,7 @@ TEST(BoxKeys, TheKeypadDecimalKeyTypesACommaUnlessTheBoxKeepsIt)
     }
     EXPECT_EQ(window.boxes[0]->text(), QStringLiteral("12,5."));
     EXPECT_EQ(window.boxes[1]->text(), QStringLiteral("12.5."));
+    EXPECT_EQ(window.boxes[2]->text(), QStringLiteral("12.5."));
     QTest::keyClick(&outside, Qt::Key_Period, Qt::KeypadModifier);
     EXPECT_EQ(outside.text(), QStringLiteral("."));
     window.Unload();
