@@ -6,6 +6,7 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/keyboard/navkeywiring.h"
 #include "platform/ui/controls/columnfit.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
