@@ -11,6 +11,7 @@
 #include "landregistry/ui/fpthypor.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/ui/windows/mainwindow.h"
+#include "platform/ui/windows/boxkeys.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
@@ -123,6 +124,8 @@ FPtHypo::FPtHypo() : Window(QStringLiteral("FPtHypo"))
         connect(button, &QPushButton::clicked, this, [this, index = index] { Command1_Click(index); });
         buttons->addWidget(button);
     }
+    // Escape out of the search boxes is "Fin", not "Abandonner".
+    platform::ui::SetEscapeButton(Command1[1]);
     layout->addLayout(buttons);
     ApplyFormLook(*this);
     resize(900, 600);
@@ -510,10 +513,6 @@ bool FPtHypo::eventFilter(QObject* watched, QEvent* event)
         }
         if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Backtab) {
             Text1[0].setFocus();
-            return true;
-        }
-        if (key->text() == QLatin1String(".") && (key->modifiers() & Qt::KeypadModifier)) {
-            static_cast<QLineEdit*>(watched)->insert(QStringLiteral(","));
             return true;
         }
     }

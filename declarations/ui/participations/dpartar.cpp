@@ -9,6 +9,7 @@
 #include "core/records/tariff/tariffvariables.h"
 #include "core/records/tariff/tariffvintage.h"
 #include "core/settings/amountsettings.h"
+#include "core/ui/forms/keyboard/navkeywiring.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/users/notaireclercref.h"
 #include "declarations/participations/participationlist.h"
@@ -43,7 +44,7 @@ QString dpartarVatLabel()
 
 } // namespace
 
-DPartAR::DPartAR(QWidget* parent) : platform::ui::Window(QStringLiteral("DPartAR"), parent)
+DPartAR::DPartAR(QWidget* parent) : platform::ui::Window(QStringLiteral("DPartAR"), parent), wiring_(new NavKeyWiring(*this, this))
 {
     setWindowTitle(dpartarCaption);
     auto* layout = new QVBoxLayout(this);
@@ -52,6 +53,7 @@ DPartAR::DPartAR(QWidget* parent) : platform::ui::Window(QStringLiteral("DPartAR
         auto* box = new QLineEdit(this);
         Text1.Add(index, box);
         box->installEventFilter(this);
+        wiring_->Wire(*box);
         connect(box, &QLineEdit::textEdited, this, [this, index] {
             if (loading_)
                 return;
@@ -66,7 +68,6 @@ DPartAR::DPartAR(QWidget* parent) : platform::ui::Window(QStringLiteral("DPartAR
                     hidePanels();
             }
         });
-        connect(box, &QLineEdit::editingFinished, this, [this, index] { validateAndMove(index); });
     }
     head->addWidget(new QLabel(QStringLiteral("Notaire"), this), 0, 0);
     head->addWidget(&Text1[NotaryBox], 0, 1, 1, 3);
@@ -78,6 +79,7 @@ DPartAR::DPartAR(QWidget* parent) : platform::ui::Window(QStringLiteral("DPartAR
     head->addWidget(&Text1[DateBox], 3, 1);
     head->addWidget(new QLabel(QStringLiteral("Réf. décret"), this), 3, 2);
     Combo4 = new QComboBox(this);
+    wiring_->Wire(*Combo4);
     head->addWidget(Combo4, 3, 3);
     layout->addLayout(head);
 
@@ -108,6 +110,7 @@ DPartAR::DPartAR(QWidget* parent) : platform::ui::Window(QStringLiteral("DPartAR
         Text1[box].setAlignment(Qt::AlignRight);
     }
     auto* vat = new QComboBox(this);
+    wiring_->Wire(*vat);
     Combo2.Add(3, vat);
     foot->addWidget(new QLabel(QStringLiteral("TVA"), this), 2, 0);
     foot->addWidget(vat, 3, 0, 1, 2);
@@ -505,18 +508,13 @@ bool DPartAR::ValidControl(int index, QString& message)
     return true;
 }
 
-void DPartAR::validateAndMove(int index)
+bool DPartAR::ValidControl(QString& prompt, QWidget& control)
 {
-    if (validating_ || loading_ || !isVisible())
-        return;
-    validating_ = true;
-    QString message;
-    const bool accepted = ValidControl(index, message);
-    if (!message.isEmpty())
-        platform::ui::MsgBox(message, platform::ui::vbExclamation, QStringLiteral("Attention"));
-    if (!accepted)
-        Text1[index].setFocus();
-    validating_ = false;
+    for (int index : Text1.Indices()) {
+        if (&control == &Text1[index])
+            return loading_ || ValidControl(index, prompt);
+    }
+    return true;
 }
 
 bool DPartAR::eventFilter(QObject* watched, QEvent* event)

@@ -456,10 +456,6 @@ bool DHypo::eventFilter(QObject* watched, QEvent* event)
             (next == dhypoOk ? static_cast<QWidget&>(Command1[0]) : static_cast<QWidget&>(Text1[next])).setFocus();
             return true;
         }
-        if (key->text() == QLatin1String(".") && (key->modifiers() & Qt::KeypadModifier)) {
-            Text1[i].insert(QStringLiteral(","));
-            return true;
-        }
         return AutoEntryWindow::eventFilter(watched, event);
     }
     if (MoveAmongCommands(Command1, watched, forward, back, Text1[3], Text1[0]))

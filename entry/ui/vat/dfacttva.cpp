@@ -608,10 +608,6 @@ bool DFactTVA::eventFilter(QObject* watched, QEvent* event)
         for (int i = 0; i < dfacttvaFields; ++i) {
             if (watched != &Text1[i])
                 continue;
-            if (key->text() == QLatin1String(".") && key->modifiers().testFlag(Qt::KeypadModifier)) {
-                Text1[i].insert(QStringLiteral(","));
-                return true;
-            }
             if (enter && entersOk(i)) {
                 if (Valid(i))
                     Command1[0].setFocus();

@@ -116,6 +116,32 @@ TEST_F(DPartARTest, EmolumentTypedOverOnlyWhenConfirmed)
     EXPECT_EQ(emol.styleSheet(), QString());
 }
 
+TEST_F(DPartARTest, EnterChecksTheBoxAndMovesOnWithoutSaving)
+{
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit& notary = dialog.Text1[DPartAR::NotaryBox];
+    notary.setFocus();
+    notary.setText(QStringLiteral("ZZZ"));
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Ce compte n'existe pas !");
+    QTest::keyClick(&notary, Qt::Key_Return);
+    EXPECT_TRUE(notary.hasFocus()) << "a refused box keeps the focus";
+
+    notary.setText(QStringLiteral("4150-000001"));
+    QTest::keyClick(&notary, Qt::Key_Return);
+    EXPECT_TRUE(dialog.Text1[DPartAR::AffaireBox].hasFocus());
+    QTest::keyClick(&dialog.Text1[DPartAR::AffaireBox], Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(dialog.Text1[DPartAR::DateBox].hasFocus());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(number("SELECT COUNT(*) FROM PARTAR"), 0);
+
+    // A box left with the mouse is checked as well.
+    QLineEdit& date = dialog.Text1[DPartAR::DateBox];
+    date.setText(QStringLiteral("5"));
+    QTest::mouseClick(&dialog.Text1[DPartAR::LineBox(1, 0)], Qt::LeftButton);
+    EXPECT_EQ(date.text(), QStringLiteral("05/03/2026"));
+}
+
 TEST_F(DPartARTest, SavedOnlyWithNotaryAndNatures)
 {
     QString message;
