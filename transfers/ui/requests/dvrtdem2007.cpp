@@ -34,6 +34,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace kvb {
@@ -550,8 +551,9 @@ bool DVrtDem2007::ValidControl(QString& prompt, QWidget& control)
 bool DVrtDem2007::ValidControl(QLineEdit& control, QString& message)
 {
     message.clear();
-    if (control.property("Tag").toString().toUpper() != QLatin1String("CPTE"))
+    if (control.property("Tag").toString().toUpper() != QLatin1String("CPTE") || checkingAccount_)
         return true;
+    const QScopedValueRollback checking(checkingAccount_, true);
     const QString refusal = AccountantAbsenceRefusal(Cell(RequestName), requestAmount());
     Command2[1].setVisible(refusal.isEmpty());
     Command2[4].setEnabled(refusal.isEmpty());

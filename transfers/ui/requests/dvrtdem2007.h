@@ -105,6 +105,9 @@ private:
     QStringList journalCodes_;
     QString officeJournalCode_;
     qint32 debited_ = 0;
+    // The account box is being checked: the events let through after its debtor warning may leave
+    // the box again, which must not check it a second time.
+    bool checkingAccount_ = false;
     double planned_ = 0; // the debited account's balance after the request
     bool officeFound_ = false;
     QString lastRequest_;
