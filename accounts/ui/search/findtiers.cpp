@@ -43,7 +43,7 @@ void findtiersSearch(DFindTiers& dialog, const QString& text)
 
 qint32 FindTiersDas2(QString& text)
 {
-    // The whole directory is asked by an empty search; a "*" the user typed is only a star.
+    // The whole directory is asked by an empty search.
     const bool whole = text.isEmpty();
     if (whole)
         text = QStringLiteral("*");

@@ -85,6 +85,31 @@ TEST_F(DFindIntervTest, NoMatchAnswersMinusOneWithTheCaptionOfTheMode)
     }
 }
 
+TEST_F(DFindIntervTest, ALeadingStarSearchesContainingTheRestOtherCharactersMatchThemselves)
+{
+    party("DURAND", 0);
+    party("DUPONT", 0, "LEDUC");
+    party("A*B", 0);
+    party("C?D", 0);
+    const struct {
+        const char* text;
+        QStringList names;
+    } cases[] = {
+        {"*", {"A*B", "C?D", "DUPONT - [LEDUC]", "DURAND"}},
+        {"*DU", {"DUPONT - [LEDUC]", "DURAND"}},
+        {"*UC", {"DUPONT - [LEDUC]"}},
+        {"**", {"A*B"}},
+        {"?", {"C?D"}},
+        {"A*", {"A*B"}},
+    };
+    for (const auto& c : cases) {
+        kvb::DFindInterv dialog;
+        prepare(dialog, 0, c.text);
+        EXPECT_EQ(names(dialog), c.names) << c.text;
+        dialog.Unload();
+    }
+}
+
 TEST_F(DFindIntervTest, AnnulerKeepsTheSingleMatchEscapeAndTheCloseBoxAnswerZero)
 {
     const qint32 durand = party("DURAND", 0);
