@@ -2,7 +2,9 @@
 
 #include "accounts/entrynumbers/lastentryno.h"
 #include "accounts/entrynumbers/linestates.h"
+#include "accounts/labels/labelheads.h"
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/edi/transfers/edirequestnumber.h"
 #include "core/edi/transfers/pendingtransfers.h"
 #include "core/edi/transfers/transferparticulars.h"
@@ -499,16 +501,19 @@ private:
     void writeCheques(const PostingLine& line, const SaveEcrRow& row)
     {
         const qint32 ecrNum = lines_.LastNum();
+        // A receipt typed in the other currency: its cheques are in it, and kept with their value in the books.
+        const bool otherCurrency = !GetPrefixeMtLib(line.colLib).isEmpty();
         for (int slot = 1; slot <= 3; ++slot) {
             if (line.sChqNo[size_t(slot)].trimmed().isEmpty())
                 continue;
             const double amount = ParseMt(line.sChqMt[size_t(slot)]);
             db_.Execute(QStringLiteral("INSERT INTO CHEQUE (AVANCE, NUMECR, TIREUR, TIRE, NOCHEQUE, DTCHEQUE, PAYABLE, JL, "
-                                       "NUMLCR, EURO, MT, MTF) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)"),
+                                       "NUMLCR, EURO, MT, MTF) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                         {Variant::Integer(qint16(row.avance)), ecrNum, line.sAdr[0].left(50),
                          line.sChqEtab[size_t(slot)].left(50), line.sChqNo[size_t(slot)].left(10),
                          line.sChqDate[size_t(slot)].left(10), line.sChqOrdre[size_t(slot)].left(10), row.numJrl,
-                         Variant::Integer(qint16(Workstation().ReceiptLayout)), amount, amount});
+                         Variant::Integer(qint16(Workstation().ReceiptLayout)), Variant::Integer(otherCurrency ? 1 : 0),
+                         amount, otherCurrency ? OtherCurrencyToBooks(amount) : amount});
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "accounts/entrynumbers/lastentryno.h"
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
@@ -92,7 +93,7 @@ RemittanceToCancel FindRemittanceToCancel(qint32 owner, qint32 noEcr)
             }
             double mt = RentFieldNumber(rs, QStringLiteral("MT"));
             if (int(RentFieldNumber(rs, QStringLiteral("DEV"))) == 1 && IsSwitchedToEuro())
-                mt = RoundMtFormat(mt * Settings().CounterValueRate, 0);
+                mt = OtherCurrencyToBooks(mt);
             total += mt;
         } else if (!met && RentFieldText(rs, QStringLiteral("CODELF")).trimmed() == QLatin1String("REV")) {
             entry.newMarker = qint32(RentFieldNumber(rs, QStringLiteral("NUM")));

@@ -5,6 +5,7 @@
 #include "reconciliation/choice/rbqrepairs.h"
 #include "core/settings/officearea.h"
 #include "tests/reconciliation/reconciliationfixture.h"
+#include "tests/support/qstringprint.h"
 
 namespace {
 

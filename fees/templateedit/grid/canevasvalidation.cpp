@@ -1,6 +1,7 @@
 #include "fees/templateedit/grid/canevasvalidation.h"
 
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/records/feenotes/feeformula.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
@@ -302,11 +303,9 @@ QString NormaliseCell(const CanevasDocument& doc, int row, CanCol col, const QSt
         if (value != 0 && value == std::floor(value) && !text.contains(u'+') && !withLetter)
             return FormatNum(value, kWhole).trimmed();
         if (value == 0 || text.contains(u'+') || withLetter) {
-            const QString upper = text.trimmed().toUpper();
-            if (!letter.isEmpty() && upper.endsWith(letter))
-                return FormatNum(ParseMt(upper.chopped(letter.size())) * Settings().CounterValueRate, AmountFormatBlankZero(), true);
-            if (!letter.isEmpty() && upper.startsWith(letter))
-                return FormatNum(ParseMt(upper.mid(letter.size())) * Settings().CounterValueRate, AmountFormatBlankZero(), true);
+            QString number = text.trimmed();
+            if (TakeOtherCurrencyLetter(number))
+                return FormatNum(OtherCurrencyToBooks(ParseMt(number)), AmountFormatBlankZero(), true);
             return text;
         }
         return account.startsWith(u"7062") ? FormatNum(value, kWhole).trimmed() : FormatNum(value, AmountFormatBlankZero(), true);

@@ -1,5 +1,6 @@
 #include "accounts/lookup/findtiersquery.h"
 #include "tests/accounts/accountsdbfixture.h"
+#include "tests/support/qstringprint.h"
 
 #include <gtest/gtest.h>
 

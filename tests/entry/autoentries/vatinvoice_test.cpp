@@ -8,6 +8,7 @@
 #include "entry/posting/saveecr.h"
 #include "tests/entry/autoentries/vatinvoiceoffice.h"
 #include "tests/entry/postingdbfixture.h"
+#include "tests/support/qstringprint.h"
 
 #include <QScopeGuard>
 #include <gtest/gtest.h>
@@ -159,6 +160,42 @@ TEST_F(VatInvoiceTest, OtherCurrencyAmountsAndTheRoundingLine)
     const kvb::VatInvoiceLines refused = invoice.Lines(7, typed, "16/03/2026");
     EXPECT_EQ(refused.refusal, "Le compte 66880000 n'existe pas !");
     EXPECT_TRUE(refused.lines.empty());
+}
+
+TEST_F(VatInvoiceTest, TheSupplierOfAnInvoiceTypedInTheOtherCurrencyOwesBothAmounts)
+{
+    auto& settings = kvb::Settings();
+    const auto restore = qScopeGuard([&settings, letter = settings.OtherCurrencyLetter, rate = settings.CounterValueRate] {
+        settings.OtherCurrencyLetter = letter;
+        settings.CounterValueRate = rate;
+    });
+    const struct {
+        const char* letter;
+        double rate;
+        const char* object;
+        double ht1, ht2;
+        QStringList lines; // "account|amount", no rounding line: they balance
+    } cases[] = {
+        // 1 000 F at 20 %: 1 200 F are 182,94; a second amount of 76,22 at 20 % adds 91,46.
+        {"F", 1 / 6.55957, "F1 000,00/FACTURE", 152.45, 76.22,
+         {"40100000|274,40", "60610000|-152,45", "44566201|-30,49", "60610000|-76,22", "44566201|-15,24"}},
+        {"F", 1 / 6.55957, "F1 000,00/FACTURE", 152.45, 0, {"40100000|182,94", "60610000|-152,45", "44566201|-30,49"}},
+        // 100 E at 20 %: 120 E are 787,15 F.
+        {"E", 6.55957, "E100,00/FACTURE", 655.96, 100,
+         {"40100000|907,15", "60610000|-655,96", "44566201|-131,19", "60610000|-100,00", "44566201|-20,00"}},
+    };
+    kvb::VatInvoice invoice = ready();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.object) + " " + std::to_string(c.ht2));
+        settings.OtherCurrencyLetter = QString::fromLatin1(c.letter);
+        settings.CounterValueRate = c.rate;
+        kvb::VatInvoiceInput typed = input("60610000", c.ht1, 20, c.ht2, 20);
+        typed.object = QString::fromLatin1(c.object);
+        QStringList lines;
+        for (const kvb::PostingLine& line : invoice.Lines(7, typed, "16/03/2026").lines)
+            lines << line.colCpt + u'|' + line.colMt.trimmed();
+        EXPECT_EQ(lines, c.lines);
+    }
 }
 
 TEST_F(VatInvoiceTest, ScheduleMarks)

@@ -1,9 +1,13 @@
+#include "core/records/prefs/prefs.h"
+#include "core/settings/globalsettings.h"
 #include "core/users/currentuser.h"
 #include "entry/days/daytype.h"
 #include "entry/posting/saveecr.h"
 #include "tests/entry/postingdbfixture.h"
 #include "tests/support/faultinjection.h"
+#include "tests/support/qstringprint.h"
 
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,6 +81,49 @@ TEST_F(SaveEcrTest, AReceiptWritesOnePaymentRowAndItsCheques)
     EXPECT_EQ(number("SELECT COUNT(*) FROM CHEQUE WHERE TIREUR='M. DUPONT' AND JL=12"), 2);
     EXPECT_DOUBLE_EQ(number("SELECT SUM(MT) FROM CHEQUE"), 150);
     EXPECT_EQ(number("SELECT COUNT(*) FROM CHEQUE, ECR WHERE CHEQUE.NUMECR=ECR.NUM AND ECR.NUMCPT=?", {client}), 2);
+}
+
+TEST_F(SaveEcrTest, TheChequesOfAReceiptTypedInTheOtherCurrencyKeepItAndTheirValueInTheBooks)
+{
+    kvb::WritePref(kvb::Pref::UtiliseDepotCheque, "1");
+    kvb::WritePref(kvb::Pref(65), "12");
+    auto& settings = kvb::Settings();
+    const auto restore = qScopeGuard([&settings, letter = settings.OtherCurrencyLetter, rate = settings.CounterValueRate] {
+        settings.OtherCurrencyLetter = letter;
+        settings.CounterValueRate = rate;
+    });
+    const struct {
+        const char* letter;
+        double rate;
+        const char* label;
+        const char* amount;   // of the entry line, in the books' currency
+        const char* cheque;   // the cheque's amount as typed in its slot
+        int euro;
+        double mt, mtf;
+    } cases[] = {
+        {"F", 1 / 6.55957, "F1 000,00/REGLEMENT DUPONT", "152,45", "1 000,00", 1, 1000, 152.45},
+        {"E", 6.55957, "E100,00/REGLEMENT DUPONT", "655,96", "100,00", 1, 100, 655.96},
+        {"F", 1 / 6.55957, "REGLEMENT DUPONT", "152,45", "152,45", 0, 152.45, 152.45},
+        {"E", 6.55957, "REGLEMENT DUPONT", "655,96", "655,96", 0, 655.96, 655.96},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        settings.OtherCurrencyLetter = QString::fromLatin1(c.letter);
+        settings.CounterValueRate = c.rate;
+        db.Execute("DELETE FROM CHEQUE");
+        PostingGrid grid;
+        grid.lines.push_back(line(1, "12", bank, "4110-000123", client, c.amount, c.label, "R"));
+        grid.lines.push_back(line(1, "12", bank, "70610000", fees, QStringLiteral("-") + c.amount, c.label, "R"));
+        grid.lines[0].sMode = "CHEQUE";
+        grid.lines[0].sAdr[0] = "M. DUPONT";
+        grid.lines[0].sChqNo = {"", "1234567", "", ""};
+        grid.lines[0].sChqMt = {"", c.cheque, "", ""};
+        kvb::SaveEcr(grid);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM CHEQUE"), 1);
+        EXPECT_EQ(number("SELECT EURO FROM CHEQUE"), c.euro);
+        EXPECT_DOUBLE_EQ(number("SELECT MT FROM CHEQUE"), c.mt);
+        EXPECT_DOUBLE_EQ(number("SELECT MTF FROM CHEQUE"), c.mtf);
+    }
 }
 
 TEST_F(SaveEcrTest, AnEdiTransferIsHeldWithoutTotals)

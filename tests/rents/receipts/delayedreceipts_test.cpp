@@ -1,10 +1,13 @@
 #include "rents/receipts/delayedreceipts.h"
 #include "rents/receipts/feebases.h"
 
+#include "core/settings/globalsettings.h"
 #include "core/workstation/posts/lockfile.h"
 #include "tests/rents/receipts/delayedreceiptsfixture.h"
 #include "tests/support/faultinjection.h"
+#include "tests/support/qstringprint.h"
 
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,6 +68,36 @@ TEST_F(DelayedReceiptsTest, LinesMatchedByEntryThenByPieceAlone)
             EXPECT_EQ(run.remitted, c.remitted ? 1 : 0);
             EXPECT_EQ(waiting().isEmpty(), c.remitted);
             EXPECT_EQ(written().isEmpty(), !c.remitted);
+        });
+    }
+}
+
+TEST_F(DelayedReceiptsTest, ALineOfTheOldCurrencyIsRemittedConvertedOnceTheBooksAreInEuros)
+{
+    auto& settings = kvb::Settings();
+    const auto restore = qScopeGuard([&settings, books = settings.BookCurrency, rate = settings.CounterValueRate] {
+        settings.BookCurrency = books;
+        settings.CounterValueRate = rate;
+    });
+    const struct {
+        const char* books;
+        double rate;
+        int dev;      // of the rent line of 750
+        const char* rent; // remitted to the owner
+    } cases[] = {
+        {"EUR", 1 / 6.55957, 1, "114,34"}, // 750 francs
+        {"EUR", 1 / 6.55957, 0, "750"},
+        {"FRF", 6.55957, 1, "750"},        // francs in franc books
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.books) + " " + std::to_string(c.dev));
+        settings.BookCurrency = QString::fromLatin1(c.books);
+        settings.CounterValueRate = c.rate;
+        rolledBack([&] {
+            db.Execute("UPDATE ECR SET DEV=? WHERE LIBELLE LIKE 'LOYER JUIN*'", {c.dev});
+            EXPECT_EQ(kvb::TraiteRecuDelai(false).remitted, 1);
+            EXPECT_EQ(kvbtest::QueryRows(db, "SELECT MT FROM ECR WHERE NUMJRL=41 AND NUMCPT=? AND LIBELLE LIKE 'LOYER JUIN de*'", {owner}),
+                      QStringList(c.rent));
         });
     }
 }

@@ -1,6 +1,7 @@
 #include "accounts/ui/search/dfindinterv.h"
 #include "core/ui/forms/menus/statushelp.h"
 #include "tests/accounts/accountsdbfixture.h"
+#include "tests/support/qstringprint.h"
 #include "tests/support/whenshownmodal.h"
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 #include "core/settings/globalsettings.h"
 #include "fees/note/lines/feecelledit.h"
 #include "tests/fees/note/feenotefixture.h"
+#include "tests/support/qstringprint.h"
 
 namespace {
 
@@ -23,27 +24,38 @@ protected:
 
 TEST_F(FeeCellEditTest, TheQuantityIsComputedFormattedOrConvertedFromTheOtherCurrency)
 {
-    kvb::Settings().OtherCurrencyLetter = QStringLiteral("F");
-    kvb::Settings().CounterValueRate = 6.55957;
     Tariff(2, "15/03/2015");
+    // The settings of euro books ("F", francs times 1/6,55957) and of franc books ("E", euros times 6,55957).
     const struct {
+        const char* letter;
+        double rate;
         const char* account;
         const char* typed;
         const char* held;
     } cases[] = {
-        {"70640000", "2+3", "5"},          // an expression
-        {"70640000", "1200", "1 200"},     // a whole number
-        {"70640000", "12,5", "12,50"},     // an amount
-        {"70640000", "0", "0"},            // nought stays as typed
-        {"70640000", "1000F", "152,45"},   // francs converted
-        {"70640000", "F1000", "F1000"},    // a text beginning with the letter reads 0: as typed
-        {"70620000", "1000F", "152"},      // proportional bases are whole
+        {"F", 1 / 6.55957, "70640000", "2+3", "5"},          // an expression
+        {"F", 1 / 6.55957, "70640000", "1200", "1 200"},     // a whole number
+        {"F", 1 / 6.55957, "70640000", "12,5", "12,50"},     // an amount
+        {"F", 1 / 6.55957, "70640000", "-123,45", "-123,45"},
+        {"F", 1 / 6.55957, "70640000", "0", "0"},            // nought stays as typed
+        {"F", 1 / 6.55957, "70640000", "1000F", "152,45"},   // francs converted
+        {"F", 1 / 6.55957, "70640000", "1000f", "152,45"},
+        {"F", 1 / 6.55957, "70640000", "12,5F", "1,91"},
+        {"F", 1 / 6.55957, "70640000", "F1000", "F1000"},    // a text beginning with the letter reads 0: as typed
+        {"F", 1 / 6.55957, "70620000", "1000F", "152"},      // proportional bases are whole
+        {"E", 6.55957, "70640000", "100E", "655,96"},        // euros converted into francs
+        {"E", 6.55957, "70640000", "100e", "655,96"},
+        {"E", 6.55957, "70640000", "E100", "655,96"},        // "E" is no exponent: the amount after the letter
+        {"E", 6.55957, "70620000", "1000E", "6 560"},
+        {"E", 6.55957, "70640000", "1000F", "1 000"},        // the euro books' letter is no letter here
     };
     for (const auto& c : cases) {
+        kvb::Settings().OtherCurrencyLetter = QString::fromLatin1(c.letter);
+        kvb::Settings().CounterValueRate = c.rate;
         note.Clear();
         const int row = Line(c.account, "Ligne", "");
         kvb::CommitFeeCell(note, row, FeeCol::Qte, QString::fromLatin1(c.typed));
-        EXPECT_EQ(note.Cell(row, FeeCol::Qte), QString::fromUtf8(c.held)) << c.account << " " << c.typed;
+        EXPECT_EQ(note.Cell(row, FeeCol::Qte), QString::fromUtf8(c.held)) << c.letter << " " << c.account << " " << c.typed;
     }
 }
 
