@@ -2,6 +2,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/records/feenotes/feeformula.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
@@ -143,8 +144,8 @@ private:
         }
         const QString deedText = deedDate.isValid() ? deedDate.toString(QStringLiteral("dd/MM/yyyy")) : QString();
         const double price = EvalTaxeFormula(QStringLiteral("TIM"), nullptr, deedText);
-        const double noteMinute = platform::Val(platform::CStr(GetField(note, QStringLiteral("TIMMIN"))));
-        const double noteAuthentic = platform::Val(platform::CStr(GetField(note, QStringLiteral("TIMAUT"))));
+        const double noteMinute = ValueNumber(GetField(note, QStringLiteral("TIMMIN")));
+        const double noteAuthentic = ValueNumber(GetField(note, QStringLiteral("TIMAUT")));
         if (amount == (noteMinute + noteAuthentic) * price) {
             minute = noteMinute;
             authentic = noteAuthentic;

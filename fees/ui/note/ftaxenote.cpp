@@ -297,8 +297,8 @@ void FTaxe::Taxe_Open()
     Notes->setPlainText(ftaxeText(rs, "REM"));
     Text2[6].setText(ftaxeText(rs, "PROFESSION"));
     Text2[7].setText(ftaxeText(rs, "MOTIF"));
-    sTimMin_ = platform::Val(ftaxeText(rs, "TIMMIN"));
-    sTimAut_ = platform::Val(ftaxeText(rs, "TIMAUT"));
+    sTimMin_ = ValueNumber(GetField(rs, QStringLiteral("TIMMIN")));
+    sTimAut_ = ValueNumber(GetField(rs, QStringLiteral("TIMAUT")));
     CheckNotes->setChecked(ftaxeInt(rs, "IREM") != 0);
     CheckPart->setChecked(ftaxeInt(rs, "INOT2") != 0);
     ChkEmolRem->setChecked(ftaxeInt(rs, "IEMOLREM") != 0);
