@@ -1,7 +1,9 @@
 #include "shell/startup/firstrun.h"
 
+#include "core/files/folders/onefolder.h"
 #include "core/users/loginentries.h"
 #include "core/records/prefs/prefnames.h"
+#include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
 #include "declarations/csn/conjuncture.h"
 #include "declarations/ifu/teledeclaration/ifulayoutfiles.h"
@@ -87,6 +89,8 @@ bool PrepareFirstRun(const QString& dataFolder, const QDate& today)
 {
     if (!QDir().mkpath(dataFolder))
         return false;
+    // One annex folder, whatever case the paths that write into it give its name.
+    KeepOneFolder(dataFolder, AnnexFolderName);
     // The teledeclaration layouts go with the data, where the declarations read them.
     InstallIfuLayoutFiles(dataFolder);
     InstallDas2LayoutFile(dataFolder);
