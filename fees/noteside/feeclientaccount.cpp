@@ -42,8 +42,8 @@ double FeeInvoicedNotPosted(int numKVB)
     double total = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
         // The accounts the posting carries: classes 1 to 9 over the account's whole length.
-        if (FeeAccountInClasses(platform::CStr(rs.Value(u"CPT")), 9))
-            total += platform::CDbl(rs.Value(u"MT"));
+        if (FeeAccountInClasses(ValueText(rs.Value(u"CPT")), 9))
+            total += ValueNumber(rs.Value(u"MT"));
     }
     return total;
 }

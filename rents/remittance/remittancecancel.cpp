@@ -1,6 +1,7 @@
 #include "rents/remittance/remittancecancel.h"
 
 #include "accounts/entrynumbers/lastentryno.h"
+#include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/amounts/othercurrency.h"
 #include "core/records/year/maindb.h"
@@ -88,7 +89,7 @@ RemittanceToCancel FindRemittanceToCancel(qint32 owner, qint32 noEcr)
             if (!met) {
                 met = true;
                 entry.journal = journal;
-                entry.date = platform::DateOfSerial(platform::CDate(rs.Value(u"DATE")).dateSerial()).toString(QStringLiteral("dd.MM.yyyy"));
+                entry.date = ValueDate(rs.Value(u"DATE")).toString(QStringLiteral("dd.MM.yyyy"));
                 entry.piece = RentFieldText(rs, QStringLiteral("PIECE")).trimmed();
             }
             double mt = RentFieldNumber(rs, QStringLiteral("MT"));

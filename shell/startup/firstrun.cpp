@@ -1,6 +1,7 @@
 #include "shell/startup/firstrun.h"
 
 #include "core/files/folders/onefolder.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/users/loginentries.h"
 #include "core/records/prefs/prefnames.h"
 #include "core/settings/knownfolders.h"
@@ -37,7 +38,7 @@ void firstrunPayrollFolder(platform::db::Database& db)
 {
     platform::db::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT PREF FROM PREF WHERE NUM=?"),
                                                   platform::db::dbOpenSnapshot, {static_cast<qint32>(Pref::CheminTalvoPaie)});
-    const QString folder = rs.Eof() ? QString() : platform::CStr(rs.Value(u"PREF")).trimmed();
+    const QString folder = rs.Eof() ? QString() : ValueText(rs.Value(u"PREF")).trimmed();
     rs.Close();
     if (!folder.isEmpty())
         QDir().mkpath(platform::MapPath(folder));

@@ -248,7 +248,7 @@ QList<StampLine> stampstatisticsLines(const QDate& from)
         platform::db::dbOpenSnapshot, {from, from.addMonths(1), root});
     QList<StampLine> lines;
     for (; !rs.Eof(); rs.MoveNext())
-        lines.append({platform::CStr(rs.Value(u"NUMFAC")), rs.Value(u"DATEKVB"), qint32(rs.Value(u"NUMJTX").number()),
+        lines.append({ValueText(rs.Value(u"NUMFAC")), rs.Value(u"DATEKVB"), qint32(rs.Value(u"NUMJTX").number()),
                       platform::CStr(GetField(rs, QStringLiteral("QTBASE"))), ParseMt(platform::CStr(GetField(rs, QStringLiteral("MT"))))});
     rs.Close();
     return lines;

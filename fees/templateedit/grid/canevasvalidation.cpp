@@ -3,6 +3,7 @@
 #include "core/amounts/amounts.h"
 #include "core/amounts/othercurrency.h"
 #include "core/records/feenotes/feeformula.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/tariff/tariffarticlelists.h"
@@ -216,7 +217,7 @@ CanevasCellCheck canevasvalidationSeries(CanevasDocument& doc, int row, const QS
                                                         platform::db::dbOpenSnapshot, {text});
     bool scale = false;
     for (; !rs.Eof() && !scale; rs.MoveNext())
-        scale = platform::CStr(rs.Value(u"VALVAR")).startsWith(u"S;");
+        scale = ValueText(rs.Value(u"VALVAR")).startsWith(u"S;");
     rs.Close();
     if (!scale)
         return canevasvalidationRefuse(text, QStringLiteral("La série \"%1\" n'existe pas !").arg(text));

@@ -90,6 +90,29 @@ TEST_F(FeeClientAccountTest, InvoicedRowsNotPostedYetComeOffTheBalanceOnEightDig
     EXPECT_EQ(note.totals.balanceText, QStringLiteral("760,00"));
 }
 
+TEST_F(FeeClientAccountTest, AnInvoicedRowWithAnEmptyFieldCountsForNothing)
+{
+    const struct {
+        const char* change; // made on the row of 200 to post
+        double notPosted;
+    } cases[] = {
+        {"UPDATE LIGNES_TAXE SET MT=NULL WHERE MT=200", 40},
+        {"UPDATE LIGNES_TAXE SET CPT=NULL WHERE MT=200", 40},
+        {"UPDATE LIGNES_TAXE SET CPT='' WHERE MT=200", 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        db.Execute("DELETE FROM LIGNES_TAXE");
+        const int client = Account("4110", "9", "DURAND", 0, 1000);
+        const int noteNum = Note(client, "0001");
+        FeeRow(noteNum, "F00002", "70620000", 200);
+        FeeRow(noteNum, "F00002", "44571000", 40);
+        db.Execute(c.change);
+        EXPECT_DOUBLE_EQ(kvb::FeeInvoicedNotPosted(client), c.notPosted);
+        EXPECT_DOUBLE_EQ(kvb::InitCompta(note, client, false).currentBalance, 1000 - c.notPosted);
+    }
+}
+
 TEST_F(FeeClientAccountTest, NotaryAndOwnerAccountsAndProjects)
 {
     kvb::WritePref(kvb::Pref::CollectifNotaires, QStringLiteral("4119"));
