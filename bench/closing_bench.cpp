@@ -63,27 +63,27 @@ void BM_Closing_Layer(benchmark::State& state)
         state.SkipWithError("the closing prints stopped");
 }
 
-#define RAW_POSTED "(ECR.AVANCE=0 OR ECR.AVANCE IS NULL)"
+// The posted lines, written so that the engine takes the entry-number index for the day's range.
+#define RAW_POSTED "IFNULL(ECR.AVANCE,0)=0"
 
 void BM_Closing_Raw(benchmark::State& state)
 {
     const std::string last = std::to_string(LastClosed());
     sqlite3* raw = kvbbench::OpenRaw(YearPath());
     const char* queries[] = {
-        // The ledger's totals and the general accounts' totals.
-        "SELECT SUM(CASE WHEN MT<0 THEN -MT ELSE 0 END), SUM(CASE WHEN MT>0 THEN MT ELSE 0 END) FROM ECR "
-        "INNER JOIN CPT ON CPT.NUM=ECR.NUMCPT WHERE " RAW_POSTED " AND NOECR>0",
+        // The year's sums in one pass: each journal's two sides, and the ledger's (lines whose account
+        // exists).
+        "SELECT NUMJRL, SUM(CASE WHEN MT<0 THEN MT ELSE 0 END), SUM(CASE WHEN MT>0 THEN MT ELSE 0 END), "
+        "SUM(CASE WHEN MT<0 AND CPT.NUM IS NOT NULL THEN MT ELSE 0 END), SUM(CASE WHEN MT>0 AND CPT.NUM IS NOT NULL THEN MT "
+        "ELSE 0 END) FROM ECR LEFT JOIN CPT ON CPT.NUM=ECR.NUMCPT WHERE NOECR>0 AND " RAW_POSTED " GROUP BY NUMJRL",
         "SELECT SUM(DEBIT), SUM(CREDIT) FROM CPT WHERE CLASSE=''",
         // The day's lines in entry order (general journal), then per journal.
-        "SELECT ECR.*, CPT.NCPT, CPT.CLASSE, CPT.LIB FROM ECR INNER JOIN CPT ON ECR.NUMCPT=CPT.NUM WHERE " RAW_POSTED
-        " AND NOECR>?1 ORDER BY NOECR, ECR.DATE, ECR.NUM",
-        "SELECT ECR.*, CPT.NCPT, CPT.CLASSE, CPT.LIB FROM ECR INNER JOIN CPT ON ECR.NUMCPT=CPT.NUM WHERE " RAW_POSTED
-        " AND NOECR>?1 ORDER BY NUMJRL, NOECR, ECR.DATE, ECR.NUM",
-        // Each journal's cumulative sides, the day's sums per account and side, per journal.
-        "SELECT NUMJRL, SUM(CASE WHEN MT<0 THEN MT ELSE 0 END), SUM(CASE WHEN MT>0 THEN MT ELSE 0 END) FROM ECR WHERE "
-        RAW_POSTED " AND NOECR>0 GROUP BY NUMJRL",
-        "SELECT NUMCPT, MT<0, SUM(ABS(MT)) FROM ECR WHERE " RAW_POSTED " AND NOECR>?1 GROUP BY NUMCPT, MT<0",
-        "SELECT NUMJRL, COUNT(*), SUM(ABS(MT)) FROM ECR WHERE " RAW_POSTED " AND NOECR>?1 GROUP BY NUMJRL",
+        "SELECT ECR.*, CPT.NCPT, CPT.CLASSE, CPT.LIB FROM ECR INNER JOIN CPT ON ECR.NUMCPT=CPT.NUM WHERE NOECR>?1 AND " RAW_POSTED
+        " ORDER BY NOECR, ECR.DATE, ECR.NUM",
+        "SELECT ECR.*, CPT.NCPT, CPT.CLASSE, CPT.LIB FROM ECR INNER JOIN CPT ON ECR.NUMCPT=CPT.NUM WHERE NOECR>?1 AND " RAW_POSTED
+        " ORDER BY NUMJRL, NOECR, ECR.DATE, ECR.NUM",
+        // The day's lines once more, for the centralising sums per account, side and journal.
+        "SELECT NUMJRL, NUMCPT, CPT.CLASSE, MT FROM ECR INNER JOIN CPT ON ECR.NUMCPT=CPT.NUM WHERE NOECR>?1 AND " RAW_POSTED,
     };
     std::vector<sqlite3_stmt*> statements;
     for (const char* sql : queries) {

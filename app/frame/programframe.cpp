@@ -144,6 +144,9 @@ std::unique_ptr<MDIMain> MakeProgramFrame()
                        .noAccountMessage = LandRegistryNoAccountMessage(),
                        .inUseMessage = ModuleInUseMessage()});
     };
+    const MenuCommandRegistrar paymentCommands = [frame](MenuCommands& commands) {
+        payments::RegisterMenuCommands(commands, [frame] { return *frame != nullptr ? (*frame)->Area() : nullptr; });
+    };
     const MenuCommandRegistrar declarationCommands = [frame](MenuCommands& commands) {
         declarations::RegisterMenuCommands(commands, [frame] { return *frame != nullptr ? (*frame)->Area() : nullptr; });
         // A declaration saved as sent closes the entry while its component is usable.
@@ -187,7 +190,7 @@ std::unique_ptr<MDIMain> MakeProgramFrame()
     auto main = std::make_unique<MDIMain>(nullptr, std::vector<MenuCommandRegistrar>{
                                                        accounts::RegisterMenuCommands, entryCommands, archives::RegisterMenuCommands,
                                                        closing::RegisterMenuCommands, letterCommands, reports::RegisterMenuCommands,
-                                                       feeCommands, payments::RegisterMenuCommands, transferCommands,
+                                                       feeCommands, paymentCommands, transferCommands,
                                                        landRegistryCommands, declarationCommands,
                                                        tasks::RegisterMenuCommands, reconciliation::RegisterMenuCommands,
                                                        rentCommands, farmCommands});

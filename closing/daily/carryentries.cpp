@@ -309,7 +309,8 @@ CarryTable BuildCarryTable(ClosingRun& run, const ClosingRange& range, bool rent
     QList<platform::Variant> parameters;
     const QString where = ClosingRangeWhere(range, -1, false, parameters);
     platform::db::Recordset rs = db.OpenRecordset(
-        QStringLiteral("SELECT NOECR, NUMJRL, MT, NCPT, LIB, CLASSE, LIBELLE FROM CPT, ECR WHERE ") + where, platform::db::dbOpenSnapshot,
+        QStringLiteral("SELECT NOECR, NUMJRL, MT, NCPT, LIB, CLASSE, LIBELLE FROM CPT, ECR WHERE ") + where + ClosingRangeOrder(range),
+        platform::db::dbOpenSnapshot,
         parameters);
     const QString journalLabel = rentEdition ? carryRentSide : carryOffice;
     qint32 first = 0, last = 0;
@@ -319,10 +320,10 @@ CarryTable BuildCarryTable(ClosingRun& run, const ClosingRange& range, bool rent
     const QString crpcen = QStringLiteral("CRPCEN ") + FormatNum(platform::Variant(ParseMt(ResolveTaxeVar(QStringLiteral("CRP"), date)) * 100), AmountFormat())
                            + QStringLiteral(" % SUR HONORAIRES ");
     for (; !rs.Eof(); rs.MoveNext()) {
+        // A duplicate's lines run by date: its bounds are still its lowest and highest numbers.
         const qint32 noecr = qint32(rs.Value("NOECR").number());
-        if (first == 0)
-            first = noecr;
-        last = noecr;
+        first = first == 0 ? noecr : std::min(first, noecr);
+        last = std::max(last, noecr);
         const int numjrl = int(rs.Value("NUMJRL").number());
         const double mt = rs.Value("MT").number();
         if (numjrl >= 1 && numjrl <= 40) {
@@ -357,7 +358,8 @@ CarryTable BuildCarryTable(ClosingRun& run, const ClosingRange& range, bool rent
         carryAdd(table.rows, ncpt + u' ' + lib, QStringLiteral("71"), mt);
     for (int done = 0; done < classes.size(); ++done) {
         const QString& accountClass = classes[done];
-        run.Step(done, int(classes.size()), 0);
+        if (!run.StepText(QStringLiteral("Balance ") + accountClass + QStringLiteral("..."), done, int(classes.size())))
+            break;
         double debitBefore = 0, creditBefore = 0, debitAfter = 0, creditAfter = 0;
         platform::db::Recordset accounts =
             db.OpenRecordset(QStringLiteral("SELECT NUM FROM CPT WHERE CLASSE=?"), platform::db::dbOpenSnapshot, {accountClass});
@@ -404,7 +406,9 @@ void PrintClosingCarry(ClosingRun& run, const ClosingRange& range)
     }
     if (ReadPref(carryPrintWanted, db) != QLatin1String("1"))
         return;
-    carryPrint(run, BuildCarryTable(run, range, rentEdition), rentEdition);
+    const CarryTable table = BuildCarryTable(run, range, rentEdition);
+    if (!run.Stopped())
+        carryPrint(run, table, rentEdition);
 }
 
 } // namespace kvb

@@ -38,8 +38,8 @@ CentralColumns centralisingColumns(const ClosingLayout& l)
 
 class CentralisingPrint {
 public:
-    CentralisingPrint(ClosingRun& run, const ClosingRange& range, double ledgerTotal)
-        : run_(run), l_(run.Layout()), range_(range), ledger_(ledgerTotal), c_(centralisingColumns(run.Layout()))
+    CentralisingPrint(ClosingRun& run, const ClosingJournalMovements& movements, double ledgerTotal)
+        : run_(run), l_(run.Layout()), movements_(movements), ledger_(ledgerTotal), c_(centralisingColumns(run.Layout()))
     {
     }
 
@@ -105,7 +105,7 @@ private:
 
     ClosingRun& run_;
     const ClosingLayout& l_;
-    const ClosingRange& range_;
+    const ClosingJournalMovements& movements_;
     double ledger_;
     CentralColumns c_;
     qint16 page_ = 0;
@@ -169,18 +169,10 @@ void CentralisingPrint::summary()
     ++line_;
     double total = 0;
     for (const ClosingJournal& journal : run_.Journals()) {
-        QList<platform::Variant> parameters;
-        const QString where = ClosingRangeWhere(range_, journal.Numjrl(), false, parameters);
-        platform::db::Recordset rs = run_.Db().OpenRecordset(
-            QStringLiteral("SELECT COUNT(*) AS N, SUM(ABS(MT)) AS CUM FROM CPT, ECR WHERE ") + where, platform::db::dbOpenSnapshot,
-            parameters);
-        const bool any = !rs.Eof() && rs.Value("N").number() > 0;
-        // Every line has its counterpart on the journal's account: the credits less the (negative)
-        // debits stand on both sides.
-        const double movement = any ? RoundMtFormat(rs.Value("CUM").number(), 0) : 0;
-        rs.Close();
-        if (!any)
+        const auto found = movements_.find(journal.Numjrl());
+        if (found == movements_.end())
             continue;
+        const double movement = found->second;
         if (line_ > l_.pageLimit)
             pageFoot(total, total);
         if (line_ == 0) {
@@ -202,7 +194,7 @@ void CentralisingPrint::summary()
 
 } // namespace
 
-bool FillClosingCentralisation(ClosingRun& run, const ClosingRange& range)
+ClosingJournalMovements FillClosingCentralisation(ClosingRun& run, const ClosingRange& range)
 {
     platform::db::Database db = run.Db();
     db.Execute(QStringLiteral("DELETE * FROM CLOTMP"));
@@ -220,10 +212,7 @@ bool FillClosingCentralisation(ClosingRun& run, const ClosingRange& range)
     platform::db::Recordset rs = db.OpenRecordset(
         QStringLiteral("SELECT NUMJRL, NUMCPT, CLASSE, MT FROM CPT, ECR WHERE ") + where, platform::db::dbOpenForwardOnly,
         parameters);
-    if (rs.Eof()) {
-        rs.Close();
-        return false;
-    }
+    ClosingJournalMovements movements;
     std::map<std::pair<qint32, int>, double> sums;
     const auto post = [&sums](qint32 account, double amount) {
         if (account == 0)
@@ -244,10 +233,15 @@ bool FillClosingCentralisation(ClosingRun& run, const ClosingRange& range)
                 account = collective->second;
         }
         post(account, mt);
-        const ClosingJournal* journal = FindClosingJournal(run.Journals(), int(rs.Value("NUMJRL").number()));
+        const int numjrl = int(rs.Value("NUMJRL").number());
+        double& movement = movements[numjrl];
+        movement = ClosingAdd(movement, std::fabs(mt));
+        const ClosingJournal* journal = FindClosingJournal(run.Journals(), numjrl);
         post(journal != nullptr ? journal->num : 0, -mt);
     }
     rs.Close();
+    if (movements.empty())
+        return movements;
     // One write for the whole table rather than one per row.
     platform::db::Workspace& workspace = platform::db::Workspace::Default();
     workspace.BeginTrans();
@@ -259,12 +253,12 @@ bool FillClosingCentralisation(ClosingRun& run, const ClosingRange& range)
         workspace.Rollback();
         throw;
     }
-    return true;
+    return movements;
 }
 
-void PrintClosingCentralisation(ClosingRun& run, const ClosingRange& range, double ledgerTotal)
+void PrintClosingCentralisation(ClosingRun& run, const ClosingJournalMovements& movements, double ledgerTotal)
 {
-    CentralisingPrint(run, range, ledgerTotal).Run();
+    CentralisingPrint(run, movements, ledgerTotal).Run();
 }
 
 } // namespace kvb

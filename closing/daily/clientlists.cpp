@@ -10,6 +10,7 @@
 #include "print/job/format/printjobwriters.h"
 
 #include <QLocale>
+#include <map>
 #include <unordered_map>
 
 namespace kvb {
@@ -94,20 +95,22 @@ void PrintClosingMonthNumbers(ClosingRun& run)
     const QDate accountingDate = QDate::fromString(ReadPref(Pref::DateComptable, run.Db()), QStringLiteral("dd/MM/yyyy"));
     if (!accountingDate.isValid())
         return;
+    // The last entry of every month of the year in one read of its lines, not one read a month.
+    std::map<int, qint64> lastEntries;
+    platform::db::Recordset rs = run.Db().OpenRecordset(
+        QStringLiteral("SELECT Month(DATE) AS [M], MAX(NOECR) AS [LAST] FROM ECR WHERE ") + QLatin1String(ClosingPostedSql)
+            + QStringLiteral(" AND DATE>=? AND DATE<=? GROUP BY Month(DATE)"),
+        platform::db::dbOpenForwardOnly, {QDate(accountingDate.year(), 1, 1), QDate(accountingDate.year(), 12, 31)});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        if (rs.Value("LAST").isNumber())
+            lastEntries[int(rs.Value("M").number())] = qint64(rs.Value("LAST").number());
+    }
+    rs.Close();
     const QLocale french(QLocale::French, QLocale::France);
     qint16 page = 0;
     int line = 0;
-    for (int month = 1; month <= 12; ++month) {
+    for (const auto& [month, lastEntry] : lastEntries) {
         const QDate first(accountingDate.year(), month, 1);
-        const QDate last = first.addMonths(1).addDays(-1);
-        platform::db::Recordset rs = run.Db().OpenRecordset(
-            QStringLiteral("SELECT MAX(NOECR) AS [LAST] FROM ECR WHERE ") + QLatin1String(ClosingPostedSql)
-                + QStringLiteral(" AND DATE>=? AND DATE<=?"),
-            platform::db::dbOpenSnapshot, {first, last});
-        const platform::Variant lastEntry = rs.Eof() ? platform::Variant() : rs.Value("LAST");
-        rs.Close();
-        if (!lastEntry.isNumber())
-            continue;
         if (page == 0) {
             run.BeginPage(QStringLiteral("Numéro de dernière écriture de chaque mois"), page);
             const int top = l.Top(line);
@@ -122,7 +125,7 @@ void PrintClosingMonthNumbers(ClosingRun& run)
         }
         QString name = french.toString(first, QStringLiteral("MMM")).toUpper();
         l.Text(l.left, l.left + 120, line, name, PrintJobAlign::Left);
-        l.Text(l.left + 123, l.left + 186, line, QStringLiteral("%1").arg(qint64(lastEntry.number()), 6, 10, QLatin1Char('0')),
+        l.Text(l.left + 123, l.left + 186, line, QStringLiteral("%1").arg(lastEntry, 6, 10, QLatin1Char('0')),
                PrintJobAlign::Centre);
         ++line;
     }

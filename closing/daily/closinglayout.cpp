@@ -1,16 +1,19 @@
 #include "closing/daily/closinglayout.h"
 
 #include "core/amounts/amounts.h"
+#include "core/files/progress/progresswindow.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
 #include "core/workstation/machine/doeventsguarded.h"
+#include "platform/vb/format/format.h"
 #include "platform/vb/variant/conversions.h"
 #include "print/job/printjobstate.h"
 #include "print/job/printjob.h"
 #include "print/job/format/printjobwriters.h"
 #include "reports/ledger/reportgrid.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kvb {
@@ -92,9 +95,10 @@ const ClosingJournal* FindClosingJournal(const std::vector<ClosingJournal>& jour
     return nullptr;
 }
 
-ClosingRun::ClosingRun(platform::db::Database db, const QString& title, bool callerJob, bool foreignDb)
+ClosingRun::ClosingRun(platform::db::Database db, const QString& title, bool callerJob, bool foreignDb,
+                       std::vector<ClosingJournal> journals)
     : db_(db), title_(title), callerJob_(callerJob), layout_(ClosingLayoutFor(ArchiveCapture().ArchiveCaptureMode)),
-      journals_(ReadClosingJournals(db)), header_(ReadReportHeaderTexts(0, db)),
+      journals_(std::move(journals)), header_(ReadReportHeaderTexts(0, db)),
       progress_(std::make_shared<ReportProgress>(title, QStringLiteral(" - "), QStringLiteral("##0.00")))
 {
     if (foreignDb)
@@ -128,6 +132,16 @@ bool ClosingRun::Step(int done, int count, qint16 page) const
     if ((done & 63) == 0)
         DoEventsGuarded();
     return progress_->Step(done, count, page);
+}
+
+bool ClosingRun::StepText(const QString& text, int done, int count) const
+{
+    DoEventsGuarded();
+    ProgressWindow* window = InstalledProgressWindow();
+    if (window == nullptr)
+        return true;
+    window->SetText(text + u' ' + platform::Format(double(done) / std::max(1, count), QStringLiteral("###.00 %")));
+    return !window->StopRequested();
 }
 
 QString ClosingField(const platform::db::Recordset& rs, const QString& field)

@@ -64,7 +64,9 @@ const ClosingJournal* FindClosingJournal(const std::vector<ClosingJournal>& jour
 // One run of the closing prints: what its documents share.
 class ClosingRun {
 public:
-    ClosingRun(platform::db::Database db, const QString& title, bool callerJob, bool foreignDb);
+    // journals: those of the database, as ReadClosingJournals gives them.
+    ClosingRun(platform::db::Database db, const QString& title, bool callerJob, bool foreignDb,
+               std::vector<ClosingJournal> journals);
 
     platform::db::Database Db() const { return db_; }
     const ClosingLayout& Layout() const { return layout_; }
@@ -81,6 +83,8 @@ public:
     bool Stopped() const;
     // Shows where a document is (rows done of count, its page); false once the user asked to stop.
     bool Step(int done, int count, qint16 page) const;
+    // The same with a text of its own followed by the share done.
+    bool StepText(const QString& text, int done, int count) const;
 
 private:
     platform::db::Database db_;

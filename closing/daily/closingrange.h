@@ -35,7 +35,13 @@ struct ClosingRange {
 // (numjrl 0 or more; -1 every journal) and the pointing filter of an extract; parameters appended to parameters.
 QString ClosingRangeWhere(const ClosingRange& range, int numjrl, bool pointing, QList<platform::Variant>& parameters);
 
-// The posted lines' condition.
-inline constexpr const char* ClosingPostedSql = "(AVANCE=0 OR AVANCE IS NULL)";
+// The order of the range's lines with their account: by entry number for a closing, by date for a
+// duplicate.
+QString ClosingRangeOrder(const ClosingRange& range);
+
+// The posted lines' condition: AVANCE 0 or Null. Written as an expression, so that the planner
+// takes the entry-number index of the day's range rather than the AVANCE index, whose two values
+// hold the whole year.
+inline constexpr const char* ClosingPostedSql = "(IIf(AVANCE Is Null,0,AVANCE)=0)";
 
 } // namespace kvb

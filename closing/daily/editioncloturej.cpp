@@ -10,6 +10,7 @@
 #include "closing/daily/closinglayout.h"
 #include "closing/daily/closingrecord.h"
 #include "closing/daily/journalpass.h"
+#include "closing/daily/yeartotals.h"
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
@@ -44,14 +45,6 @@ QString editionSlashes(const QDate& date)
     return date.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-double editionSum(platform::db::Database db, const QString& sql, const QList<platform::Variant>& parameters)
-{
-    platform::db::Recordset rs = db.OpenRecordset(sql, platform::db::dbOpenSnapshot, parameters);
-    const double sum = rs.Eof() ? 0 : RoundMtFormat(rs.Value(0).number(), 0);
-    rs.Close();
-    return sum;
-}
-
 class EditionRun {
 public:
     explicit EditionRun(ClosingPrintRequest& request)
@@ -66,7 +59,9 @@ private:
     bool somethingToClose();
     void duplicateRange();
     bool accountsAgree(double ledgerTotal);
-    void journals(ClosingRun& run);
+    // The journals whose sums over the year the mode's passes print.
+    std::vector<int> summedJournals(const std::vector<ClosingJournal>& journals) const;
+    void journals(ClosingRun& run, const ClosingYearTotals& totals);
     void advanceEntries();
     void output(const PrintDialogAnswer& answer, bool completed);
 
@@ -158,11 +153,23 @@ bool EditionRun::accountsAgree(double ledgerTotal)
     return false;
 }
 
-void EditionRun::journals(ClosingRun& run)
+std::vector<int> EditionRun::summedJournals(const std::vector<ClosingJournal>& journals) const
+{
+    std::vector<int> summed;
+    const int mode = std::abs(r_.mode);
+    for (const ClosingJournal& journal : journals) {
+        if (mode == 2 || mode == 3 || (r_.mode == 4 && journal.jl == r_.journalCode))
+            summed.push_back(journal.Numjrl());
+    }
+    return summed;
+}
+
+void EditionRun::journals(ClosingRun& run, const ClosingYearTotals& totals)
 {
     const auto pass = [&](const ClosingJournal* journal) {
         if (!run.Stopped())
-            PrintClosingJournalPass(run, range_, journal, ClosingJournalSubtitle(range_, journal, extractSuffix_));
+            PrintClosingJournalPass(run, range_, journal, ClosingJournalSubtitle(range_, journal, extractSuffix_),
+                                    journal != nullptr ? totals.Journal(journal->Numjrl()) : ClosingYearTotals::Sides{});
     };
     const int mode = std::abs(r_.mode);
     if (r_.mode == 4) {
@@ -245,34 +252,25 @@ bool EditionRun::Run()
             title += QStringLiteral(" - Journée simplifiée").toUpper();
         ClosingPrintTitle() = title;
     }
-    double ledgerTotal = 0;
-    if (!range_.Extract()) {
-        QString sql = QStringLiteral("SELECT SUM(MT) FROM ECR, CPT WHERE ") + QLatin1String(ClosingPostedSql)
-                      + QStringLiteral(" AND CPT.NUM=NUMCPT AND NOECR>0 AND MT%1");
-        QList<platform::Variant> parameters;
-        if (range_.Duplicate()) {
-            sql += QStringLiteral(" AND NOECR<=?");
-            parameters << range_.to;
-        }
-        ledgerTotal = RoundMtFormat(std::fabs(editionSum(db_, sql.arg(QStringLiteral("<0")), parameters))
-                                        + std::fabs(editionSum(db_, sql.arg(QStringLiteral(">0")), parameters)),
-                                    0);
-    }
     PrintDialogAnswer answer;
     if (!r_.callerJob && !ShowPrintDialog(title, answer))
         return false;
+    std::vector<ClosingJournal> journalRows = ReadClosingJournals(db_);
+    const ClosingYearTotals totals(db_, range_, !range_.Extract(), summedJournals(journalRows));
+    const double ledgerTotal = totals.Ledger();
     if (closingMode() && !accountsAgree(ledgerTotal))
         return false;
     if (closingMode())
         OpenPrintJobCopy(title);
-    ClosingRun run(db_, title, r_.callerJob, foreign_);
+    ClosingRun run(db_, title, r_.callerJob, foreign_, std::move(journalRows));
     PrintClosingClientLists(run, range_, r_.debtorList,
                             ReadPref(Pref::ListeComptesCrediteurs, db_) == QLatin1String("1"));
     const int leadPages = run.JobOpened() ? PrintJobEngine().PageCounter : 0;
-    journals(run);
+    journals(run, totals);
     if (!range_.Extract() && !run.Stopped()) {
-        if (FillClosingCentralisation(run, range_) && !run.Stopped()) {
-            PrintClosingCentralisation(run, range_, ledgerTotal);
+        const ClosingJournalMovements movements = FillClosingCentralisation(run, range_);
+        if (!movements.empty() && !run.Stopped()) {
+            PrintClosingCentralisation(run, movements, ledgerTotal);
             if (!run.Stopped())
                 PrintClosingCarry(run, range_);
         }

@@ -54,8 +54,9 @@ QDate journalpassDate(const platform::Variant& value)
 
 class JournalPass {
 public:
-    JournalPass(ClosingRun& run, const ClosingRange& range, const ClosingJournal* journal, const QString& subtitle)
-        : run_(run), l_(run.Layout()), range_(range), journal_(journal), subtitle_(subtitle),
+    JournalPass(ClosingRun& run, const ClosingRange& range, const ClosingJournal* journal, const QString& subtitle,
+                ClosingYearTotals::Sides cumulative)
+        : run_(run), l_(run.Layout()), range_(range), journal_(journal), subtitle_(subtitle), cumulative_(cumulative),
           c_(journalpassColumns(run.Layout(), range.withPointColumn)),
           sign_(journal != nullptr && journal->ncpt.startsWith(u'5') ? -1 : 1)
     {
@@ -112,13 +113,13 @@ private:
     bool cumulatedRow(const platform::db::Recordset& rs, double& debit, double& credit) const;
     void counterpart(int numjrl, double debit, double credit);
     void endTotals();
-    double journalSum(const char* side) const;
 
     ClosingRun& run_;
     const ClosingLayout& l_;
     const ClosingRange& range_;
     const ClosingJournal* journal_;
     QString subtitle_;
+    ClosingYearTotals::Sides cumulative_;
     JournalColumns c_;
     int sign_;
     bool reopening_ = false;
@@ -268,28 +269,13 @@ bool JournalPass::Run()
     return printed;
 }
 
-double JournalPass::journalSum(const char* side) const
-{
-    QList<platform::Variant> parameters{journal_->Numjrl()};
-    QString sql = QStringLiteral("SELECT SUM(MT) AS [CUM] FROM ECR WHERE ") + QLatin1String(ClosingPostedSql)
-                  + QStringLiteral(" AND NOECR>0 AND NUMJRL=? AND MT") + QLatin1String(side) + QStringLiteral("0");
-    if (range_.Duplicate()) {
-        sql += QStringLiteral(" AND NOECR<=?");
-        parameters << range_.to;
-    }
-    platform::db::Recordset rs = run_.Db().OpenRecordset(sql, platform::db::dbOpenSnapshot, parameters);
-    const double sum = rs.Eof() ? 0 : RoundMtFormat(rs.Value("CUM").number(), 0);
-    rs.Close();
-    return sum;
-}
-
 void JournalPass::endTotals()
 {
     ++line_;
     totalsRow(line_, QStringLiteral("TOTAUX"), debit_, credit_, true);
     if (journal_ != nullptr) {
-        double cumDebit = -journalSum("<");
-        double cumCredit = journalSum(">");
+        double cumDebit = -cumulative_.debit;
+        double cumCredit = cumulative_.credit;
         if (sign_ < 0)
             std::swap(cumDebit, cumCredit);
         const double outDebit = RoundMtFormat(cumDebit - debit_, 0);
@@ -312,9 +298,9 @@ void JournalPass::endTotals()
 } // namespace
 
 bool PrintClosingJournalPass(ClosingRun& run, const ClosingRange& range, const ClosingJournal* journal,
-                             const QString& subtitle)
+                             const QString& subtitle, ClosingYearTotals::Sides cumulative)
 {
-    return JournalPass(run, range, journal, subtitle).Run();
+    return JournalPass(run, range, journal, subtitle, cumulative).Run();
 }
 
 QString ClosingJournalSubtitle(const ClosingRange& range, const ClosingJournal* journal, const QString& extractSuffix)

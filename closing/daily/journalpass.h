@@ -5,6 +5,7 @@
 #pragma once
 
 #include "closing/daily/closingrange.h"
+#include "closing/daily/yeartotals.h"
 
 #include <QString>
 
@@ -13,10 +14,10 @@ namespace kvb {
 class ClosingRun;
 struct ClosingJournal;
 
-// journal nullptr: the general journal. subtitle: the pages' subtitle. False when the pass printed
-// no row.
+// journal nullptr: the general journal. subtitle: the pages' subtitle. cumulative: a journal's sums
+// over the year (ignored for the general journal). False when the pass printed no row.
 bool PrintClosingJournalPass(ClosingRun& run, const ClosingRange& range, const ClosingJournal* journal,
-                             const QString& subtitle);
+                             const QString& subtitle, ClosingYearTotals::Sides cumulative);
 
 // The subtitle of a pass: "Journal général" or "Journal " + JL + " " + LIB, with an extract's
 // suffix (" - Du …", " - Au …", pointing); the lines in advance under their own subtitle.

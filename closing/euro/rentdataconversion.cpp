@@ -3,6 +3,7 @@
 #include "closing/euro/euroamounts.h"
 #include "closing/euro/eurofields.h"
 #include "rents/data/leasecodes.h"
+#include "rents/engine/callamounts.h"
 #include "core/files/progress/scopedprogress.h"
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
@@ -187,8 +188,8 @@ void rentdataRentLeases(ScopedProgress& progress)
     for (; !rs.Eof(); rs.MoveNext())
         leases.push_back({rentdataNum(rs), EuroConvert(rentdataNumber(rs, QStringLiteral("LOYER"))),
                           EuroConvert(rentdataNumber(rs, QStringLiteral("CH"))),
-                          // The deposit is kept as the text of its amount.
-                          EuroText(ParseMt(EuroFieldText(rs, QStringLiteral("CAUTION"))) / EuroSwitchRate()),
+                          // The deposit is kept as the text of its amount, older ones with dots for marks.
+                          EuroText(GetCautionBail(EuroFieldText(rs, QStringLiteral("CAUTION"))) / EuroSwitchRate()),
                           EuroConvert(rentdataNumber(rs, QStringLiteral("LOYERANT"))),
                           EuroConvert(rentdataNumber(rs, QStringLiteral("AUGMENTATION"))),
                           EuroConvert(rentdataNumber(rs, QStringLiteral("PARTCAF"))),
@@ -281,8 +282,9 @@ void ConvertRentDataToEuro(ScopedProgress& progress)
                     {QStringLiteral("MNTLOT"), QStringLiteral("MNTCORRIGE"), QStringLiteral("MNTLOC")});
     rentdataConvert(QStringLiteral("FACTDIF"), {QStringLiteral("MT")});
     rentdataConvert(QStringLiteral("RECUDELAI"), {QStringLiteral("TOT")});
-    rentdataConvert(QStringLiteral("LIGNES_IMMO"), {QStringLiteral("MONTANT"), QStringLiteral("BASE"),
-                                                    QStringLiteral("SOLDE"), QStringLiteral("ANTERIEUR")});
+    rentdataConvert(QStringLiteral("LIGNES_IMMO"),
+                    {QStringLiteral("MONTANT"), QStringLiteral("BASE"), QStringLiteral("SOLDE"), QStringLiteral("ANTERIEUR")},
+                    QStringLiteral(" WHERE NUMIMMO IN (SELECT NUM FROM IMMO)"));
     rentdataConvert(QStringLiteral("IMMO"), {QStringLiteral("PRIX"), QStringLiteral("TVA"), QStringLiteral("PRIXCESSION")},
                     QString(), {}, &progress, QStringLiteral("Conversion des immobilisés..."));
 }

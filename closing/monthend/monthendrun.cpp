@@ -18,8 +18,8 @@ namespace {
 
 class MonthEndRun {
 public:
-    MonthEndRun(const MonthEndChoices& choices, const MonthEndReports& reports)
-        : choices_(choices), reports_(reports),
+    MonthEndRun(const MonthEndChoices& choices, const MonthEndReports& reports, FeeSurveyOptions survey)
+        : choices_(choices), reports_(reports), survey_(std::move(survey)),
           lastDay_(MonthEndLastDay(choices.month,
                                    QDate::fromString(ReadPref(Pref::DateComptable).trimmed(), QStringLiteral("dd/MM/yyyy"))
                                        .year()))
@@ -65,7 +65,7 @@ public:
             return declarations::PrintDeclTVAAide(month, false);
         case monthenddoc::FeeSurvey:
             AddPrintJobSection(label);
-            return RunFeeSurveyInBatch(FeeSurveyQuarterOfMonth(month));
+            return RunFeeSurveyInBatch(survey_);
         default:
             // The conjuncture form is shown by the dialog after the output; the dashboard's box
             // prints nothing.
@@ -76,6 +76,7 @@ public:
 private:
     const MonthEndChoices& choices_;
     const MonthEndReports& reports_;
+    FeeSurveyOptions survey_;
     QString lastDay_;
 };
 
@@ -83,11 +84,19 @@ private:
 
 bool RunMonthEndPrints(const MonthEndChoices& choices, const QString& caption, const MonthEndReports& reports)
 {
+    // The survey's options come before the print dialog; refused, nothing is printed.
+    FeeSurveyOptions survey;
+    if (choices.documents[size_t(monthenddoc::FeeSurvey)]) {
+        const std::optional<FeeSurveyOptions> asked = AskFeeSurveyOptions(FeeSurveyQuarterOfMonth(choices.month + 1));
+        if (!asked)
+            return false;
+        survey = *asked;
+    }
     PrintDialogAnswer answer;
     if (!ShowPrintDialog(caption, answer))
         return false;
     OpenPrintJob(caption);
-    MonthEndRun run(choices, reports);
+    MonthEndRun run(choices, reports, survey);
     bool ok = true;
     for (int index = 0; index < MonthEndDocumentCount && ok; ++index) {
         if (choices.documents[size_t(index)])

@@ -70,6 +70,7 @@ private:
     QString databasePath_;
     const YearEndReports& reports_;
     QString accountingDate_;
+    FeeSurveyOptions survey_;
     DeliverySummary summary_;
 };
 
@@ -183,7 +184,7 @@ bool YearEndRun::document(int index)
             return true;
         }
         AddPrintJobSection(label);
-        return counted(label, RunFeeSurveyInBatch(YearEndDefaultQuarter(QDate::fromString(accountingDate_, yearendDateFormat))));
+        return RunFeeSurveyInBatch(survey_);
     default:
         // The dashboard goes to the profession's statistics service, where the office sends it.
         if (Settings().LabelV9) {
@@ -198,6 +199,14 @@ DeliverySummary YearEndRun::Run()
 {
     const ArchiveCaptureState& capture = ArchiveCapture();
     const QString shownDate = QDate::fromString(accountingDate_, yearendDateFormat).toString(QStringLiteral("dd.MM.yyyy"));
+    // The survey's options are asked first; refused, nothing is printed.
+    if (choices_.documents[size_t(yearenddoc::FeeSurvey)] && !capture.ArchiveCaptureMode && !ArchiveIndexEnabled()) {
+        const std::optional<FeeSurveyOptions> asked =
+            AskFeeSurveyOptions(YearEndDefaultQuarter(QDate::fromString(accountingDate_, yearendDateFormat)));
+        if (!asked)
+            return summary_;
+        survey_ = *asked;
+    }
     const QString title = YearEndPrintsTitle + QStringLiteral(" au ") + shownDate;
     if (!capture.PdfPrinter.isEmpty()) {
         platform::ui::DoEvents();

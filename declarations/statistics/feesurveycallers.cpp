@@ -32,15 +32,21 @@ int FeeSurveyQuarterOfMonth(int month)
     return month / 3 == 0 ? 1 : month / 3;
 }
 
-bool RunFeeSurveyInBatch(int quarter)
+std::optional<FeeSurveyOptions> AskFeeSurveyOptions(int quarter)
 {
-    QString deeds;
-    QString successions;
-    int scope = feesurveyscope::NoList;
+    FeeSurveyOptions options;
+    options.quarter = quarter;
+    options.scope = feesurveyscope::NoList;
     bool exportFlag = false;
-    if (!AskStatCsnOptions(quarter, deeds, successions, scope, exportFlag))
-        return false;
-    return PrintEnqueteTaxation(quarter, deeds, successions, scope, false);
+    if (!AskStatCsnOptions(options.quarter, options.deeds, options.successions, options.scope, exportFlag))
+        return std::nullopt;
+    return options;
+}
+
+bool RunFeeSurveyInBatch(const FeeSurveyOptions& options)
+{
+    FeeSurveyOptions survey = options;
+    return PrintEnqueteTaxation(survey.quarter, survey.deeds, survey.successions, survey.scope, false);
 }
 
 } // namespace kvb

@@ -3,15 +3,28 @@
 // open already. Each asks the survey's options first.
 #pragma once
 
+#include <QString>
+#include <optional>
+
 namespace kvb {
 
 // The options dialog, then the survey in its own job; the dialog's "Envoi dématérialisé" sends
 // the statistics instead. KVB.INI [PARAM] ENQUETECSN not zero makes the desktop survey file.
 void RunFeeSurveyFromMenu();
 
-// Within a batch job, quarter proposed in the options. False when the options were cancelled or
-// the survey did not run to its end.
-bool RunFeeSurveyInBatch(int quarter);
+// The survey's options as a batch asks them before its print dialog.
+struct FeeSurveyOptions {
+    int quarter = 0;
+    QString deeds;
+    QString successions;
+    int scope = 0;
+};
+// The options dialog with the quarter proposed; nothing when it was cancelled.
+std::optional<FeeSurveyOptions> AskFeeSurveyOptions(int quarter);
+
+// Within a batch job, with the options asked before it opened. False when the survey did not run
+// to its end.
+bool RunFeeSurveyInBatch(const FeeSurveyOptions& options);
 
 // The quarter a month proposes: month ÷ 3, whole part, at least 1.
 int FeeSurveyQuarterOfMonth(int month);

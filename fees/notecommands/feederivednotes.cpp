@@ -1,9 +1,11 @@
 #include "fees/notecommands/feederivednotes.h"
 
 #include "core/amounts/amounts.h"
+#include "core/records/feenotes/feeformula.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "fees/note/lines/feelinecompute.h"
+#include "fees/note/lines/feelinerules.h"
 #include "fees/note/feetotals.h"
 #include "fees/notecommands/feelinecommands.h"
 #include "platform/vb/variant/conversions.h"
@@ -48,6 +50,46 @@ FeeEmolumentSums EmolumentSums(const FeeNote& note)
             sums.fixed += total;
     }
     return sums;
+}
+
+namespace {
+
+bool feederivednotesShared(const FeeNote& note, int row)
+{
+    const QString account = note.Cell(row, FeeCol::Compte);
+    const QString tarif = note.Cell(row, FeeCol::Tarif).trimmed();
+    if (ParseMt(note.Cell(row, FeeCol::Total)) == 0)
+        return false;
+    return account.startsWith(u"7062") || account.startsWith(u"7064") ||
+           (account.startsWith(u"70612") &&
+            (tarif == u"TII/32" || tarif == u"A. 444-171 / T194" || tarif == u"A. 444-175"));
+}
+
+} // namespace
+
+std::vector<FeeParticipationLine> ParticipationOffer(const FeeNote& note)
+{
+    const bool laterTariff = note.header.millesime > 0;
+    std::vector<FeeParticipationLine> lines;
+    for (int row = 1; row <= note.RowCount() && lines.size() < 6; ++row) {
+        if (!feederivednotesShared(note, row))
+            continue;
+        const QString total = note.Cell(row, FeeCol::Total);
+        const QString base = note.Cell(row, FeeCol::Qte).trimmed();
+        FeeParticipationLine line{note.Cell(row, FeeCol::Nature), base == u"-1" ? QStringLiteral("1") : base, total, QString(),
+                                  laterTariff ? note.Cell(row, FeeCol::Tarif) : note.Cell(row, FeeCol::Serie),
+                                  laterTariff ? QString() : note.Cell(row, FeeCol::Prix)};
+        const double product = EvalTaxeFormula(JoinFeeFormula(note.Cell(row, FeeCol::Qte).trimmed(), note.Cell(row, FeeCol::Serie).trimmed(),
+                                                              note.Cell(row, FeeCol::Prix).trimmed()),
+                                               nullptr, note.header.deedDate);
+        const bool onTotal = RoundMtFormat(product, 0) != RoundMtFormat(ParseMt(total), 0) &&
+                             !(note.Cell(row, FeeCol::Compte).startsWith(u"7062") && !laterTariff);
+        // Under the later tariffs the base and the tariff reference stay: the share is taken of the emolument.
+        if (onTotal && !laterTariff)
+            line = {line.label, total, total, QString(), QString(), QString()};
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 QString FillReductionNote(FeeNote& note, const std::vector<FeeReductionRow>& rows)

@@ -50,6 +50,12 @@ struct FeeParticipationLine {
     QString tariff; // tariff reference (2016, 2020) or series (1978)
     QString coefficient;
 };
+// The lines the participation dialog offers: at most six with a total, on a proportional (7062) or
+// fee (7064) account or one of the shared formality articles (70612). A line whose total is not
+// its product Qté × Série × Coeff (a minimum applied, a typed amount) is offered on its total alone
+// under the 1978 decree, except a proportional line; the share is left for the user.
+std::vector<FeeParticipationLine> ParticipationOffer(const FeeNote& note);
+
 // Puts each line with an emolument on the template's share lines (7069) in order, a share line
 // duplicated when the template has no more; lines before the first share line are skipped.
 void FillParticipationNote(FeeNote& note, const std::vector<FeeParticipationLine>& lines);

@@ -42,12 +42,18 @@ bool InvoiceAfter2013(const QDate& date)
     return date >= QDate(2013, 1, 1);
 }
 
-QString InvoiceAmountText(const QString& amount, const QString& format)
+bool InvoiceAmountIsNumber(const QString& amount)
 {
     bool number = false;
     const double value = amount.trimmed().toDouble(&number);
-    if (!number || !std::isfinite(value))
+    return number && std::isfinite(value);
+}
+
+QString InvoiceAmountText(const QString& amount, const QString& format)
+{
+    if (!InvoiceAmountIsNumber(amount))
         return QString();
+    const double value = amount.trimmed().toDouble();
     // The format's own blanks stand where a small amount has no digit: the sign goes before the digits.
     const QString digits = platform::Format(platform::Variant(std::fabs(value)), format).trimmed();
     return value < 0 ? QLatin1Char('-') + digits : digits;

@@ -38,6 +38,8 @@ QString InvoiceAmountText(const QString& amount, const QString& format);
 
 // The same where "0.00" counts as no amount: "" for it as well.
 QString InvoiceAmountCell(const QString& amount, const QString& format);
+// An amount text of the file that reads as a number (decimal point).
+bool InvoiceAmountIsNumber(const QString& amount);
 
 // The header of a decoded invoice as a list row (path left empty).
 InvoiceRow ReadInvoiceRow(const QString& text);

@@ -14,6 +14,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
+#include "platform/vb/variant/error.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -239,6 +240,16 @@ void FPtFact::MSFlexGrid1_Click()
     MSFlexGrid2->setRowCount(int(details.size()));
     const int lineHeight = MSFlexGrid2->verticalHeader()->defaultSectionSize();
     for (int i = 0; i < int(details.size()); ++i) {
+        // An amount that is no number ends the detail there, the rows before it shown.
+        const QStringList& amounts = details[size_t(i)].amounts;
+        if (!std::all_of(amounts.begin(), amounts.end(), InvoiceAmountIsNumber)) {
+            MSFlexGrid2->setRowCount(i);
+            platform::ui::MsgBox(QStringLiteral("Erreur %1 : ").arg(platform::err::TypeMismatch)
+                                     + platform::VbErrorText(platform::err::TypeMismatch) + QStringLiteral("\r\n")
+                                     + rows_[size_t(row)].path,
+                                 platform::ui::vbCritical, QStringLiteral("Erreur"));
+            return;
+        }
         const QStringList cells = InvoiceDetailCells(details[size_t(i)]);
         const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignLeft,
                                             Qt::AlignRight};

@@ -16,6 +16,7 @@
 #include "platform/uiservices/msgbox.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHash>
@@ -138,7 +139,6 @@ void FPtHypo::LoadAccount(const QString& ncpt, const QString& dateLimit, const Q
         SetCaption(pointing_.caption());
         // A pointing left in progress keeps its statement date from one opening to the next.
         pointing_.KeepInProgress(statementDate());
-        level = 3;
         ChercheHypo();
         if (!entries_.empty())
             SSDBGrid1->selectRow(0);
@@ -456,8 +456,17 @@ void FPtHypo::Command1_Click(int index)
 
 void FPtHypo::QueryUnload(bool& /*cancel*/, platform::ui::UnloadMode mode)
 {
-    if (mode != platform::ui::UnloadMode::Code)
-        Sauve();
+    if (mode == platform::ui::UnloadMode::Code)
+        return;
+    Sauve();
+    if (mode != platform::ui::UnloadMode::ControlMenu || !isVisible())
+        return;
+    // Closed by the user as with "Fin": once the window has gone, another account may be chosen.
+    loaded_ = false;
+    QTimer::singleShot(0, qApp, [gate = gate_] {
+        platform::ui::Hourglass busy;
+        OpenFPtHypo(gate);
+    });
 }
 
 void FPtHypo::Unloaded()

@@ -26,6 +26,8 @@
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/variant/conversions.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 
 namespace kvb::payments {
@@ -98,13 +100,19 @@ FLcrimp* ShowPrintedPieces()
     return window;
 }
 
-FChNonDeb* ShowUndebitedCheques()
+FChNonDeb* ShowUndebitedCheques(QMdiArea* area)
 {
     QPointer<FChNonDeb>& window = paymentmenuUndebitedWindow();
     if (window == nullptr || !window->IsLoaded() || window->Caption().isEmpty()) {
         if (window == nullptr) {
             window = new FChNonDeb;
             window->setAttribute(Qt::WA_DeleteOnClose);
+            if (area != nullptr) {
+                QMdiSubWindow* sub = area->addSubWindow(window);
+                sub->resize(window->size());
+                // Coming back to the list reads it again.
+                QObject::connect(sub, &QMdiSubWindow::aboutToActivate, window, [target = window.data()] { target->Form_Activate(); });
+            }
         }
         window->Load();
         window->init();
@@ -169,7 +177,7 @@ void OfferToPrintPieces()
         PrintPendingPieces();
 }
 
-void RegisterMenuCommands(MenuCommands& commands)
+void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> area)
 {
     // Pieces go straight to the journals' printers through Qt's print support.
     static QtPiecePrinter printer;
@@ -195,7 +203,8 @@ void RegisterMenuCommands(MenuCommands& commands)
             return entry::OpenFSaisie();
         });
     });
-    commands.Add(QStringLiteral("MenuConsulte"), paymentmenuUndebitedCheques, [](int) { ShowUndebitedCheques(); });
+    commands.Add(QStringLiteral("MenuConsulte"), paymentmenuUndebitedCheques,
+                 [area](int) { ShowUndebitedCheques(area ? area() : nullptr); });
     commands.Add(QStringLiteral("MenuConsulte"), paymentmenuPrintedPieces, [](int) { ShowPrintedPieces(); });
 }
 

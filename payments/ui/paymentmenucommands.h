@@ -5,6 +5,10 @@
 
 #include "core/commands/menucommands.h"
 
+#include <functional>
+
+class QMdiArea;
+
 namespace kvb {
 class FChNonDeb;
 class FLcrimp;
@@ -12,7 +16,8 @@ class FLcrimp;
 
 namespace kvb::payments {
 
-void RegisterMenuCommands(MenuCommands& commands);
+// area: the main window's area, where "Chèques émis non débités" opens (a window of its own without it).
+void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> area = {});
 
 // The printing pass of the pending receipts and letter-cheques, as the menu runs it: under the
 // cheques right and the series' lock-file record, each list that has pieces shown in turn.
@@ -25,7 +30,7 @@ void OfferToPrintPieces();
 
 // "Chèques émis non débités": prepares the window on its first opening (or after it was closed),
 // else shows it again as it was left.
-kvb::FChNonDeb* ShowUndebitedCheques();
+kvb::FChNonDeb* ShowUndebitedCheques(QMdiArea* area = nullptr);
 
 // "Chèques et reçus édités": the window, loaded and searched on its first opening.
 kvb::FLcrimp* ShowPrintedPieces();

@@ -58,7 +58,15 @@ void ediarchiveWrite(const EdiStatement& statement)
                      {QStringLiteral("01"), dateOf(first.operationDate), dateOf(first.valueDate), balance, account, end,
                       QString(), QString(), QString(), platform::Variant::Null()},
                      platform::db::dbFailOnError);
+    ProgressWindow* progress = InstalledProgressWindow();
+    const int count = int(statement.lines.size());
+    int done = 0;
     for (const EdiStatementLine& line : statement.lines) {
+        if (progress != nullptr && count > 0) {
+            ++done;
+            progress->SetText(QStringLiteral("Chargement en cours... ") + FormatNum(double(done) / count, QStringLiteral("##0.00 %"))
+                              + QStringLiteral(" - %1/%2").arg(done).arg(count));
+        }
         const double amount = line.value;
         MainDb().Execute(insert,
                          {QStringLiteral("04"), dateOf(line.operationDate), dateOf(line.valueDate), amount, account, end,

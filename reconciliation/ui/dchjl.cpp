@@ -121,6 +121,17 @@ void DChJL::answer(const QString& value)
     Hide();
 }
 
+bool DChJL::ValidLimit()
+{
+    QString typed = Text1->text();
+    if (typed.trimmed().isEmpty() || IsDateInExercice(typed))
+        return true;
+    platform::ui::MsgBox(QStringLiteral("Date invalide !"), platform::ui::vbExclamation, QStringLiteral("Erreur de saisie"));
+    Text1->setFocus();
+    Text1->selectAll();
+    return false;
+}
+
 bool DChJL::Text1_LostFocus()
 {
     if (!bFromRappBanc)
@@ -309,8 +320,10 @@ bool DChJL::eventFilter(QObject* watched, QEvent* event)
         answer(QStringLiteral("-1"));
         return true;
     }
+    if (watched == Text1 && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && !ValidLimit())
+        return true;
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        if (watched == Text1 && !Text1_LostFocus())
+        if (watched == Text1 && (!ValidLimit() || !Text1_LostFocus()))
             return true;
         if (watched == Combo1 || watched == Text1) {
             focusNextChild();

@@ -29,6 +29,9 @@ public:
 
     void LimiteInspection();
     void Command1_Click(int index);
+    // Enter or Tab in the limit field: a text that is no date is told ("Date invalide !") and
+    // keeps the focus; false then.
+    bool ValidLimit();
     // The limit field left: false when the focus must come back to it.
     bool Text1_LostFocus();
 

@@ -409,9 +409,8 @@ void FPt::readFileStatement()
         return;
     if (LaunchTransmissionBanque(QStringLiteral("R")) == 2)
         return;
-    // A missing or unreadable file has said so; the previous statement is not shown again.
-    if (AjoutReleve(path, bankAccount_) != CfonbImport::Imported)
-        return;
+    // A missing or unreadable file has said so and left the previous statement, which is pointed then.
+    AjoutReleve(path, bankAccount_);
     showStatement(false, QStringLiteral("Relevé ETEBAC du compte : ") + accountName_ + QStringLiteral(" - ") + bankAccount_, bankAccount_, path);
 }
 

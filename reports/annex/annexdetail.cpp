@@ -106,12 +106,21 @@ private:
 
 } // namespace
 
-QList<AnnexDetailRow> AnnexExpandedDetail(const QList<AnnexDetailRow>& rows)
+std::optional<QList<AnnexDetailRow>> AnnexExpandedDetail(const QList<AnnexDetailRow>& rows,
+                                                         const std::function<bool(int done, int count)>& step,
+                                                         QList<AnnexDetailRow>* stoppedAt)
 {
     QList<AnnexDetailRow> table = rows;
+    const int count = int(std::count_if(rows.begin(), rows.end(), annexDerivedRow));
+    int done = 0;
     for (const AnnexDetailRow& derived : rows) {
         if (!annexDerivedRow(derived))
             continue;
+        if (step && !step(done++, count)) {
+            if (stoppedAt != nullptr)
+                *stoppedAt = table;
+            return std::nullopt;
+        }
         QString work = derived.calcul;
         QChar sign = QLatin1Char('+');
         for (int operands = 0; !work.isEmpty() && operands < annexDetailOperandLimit; ++operands) {
@@ -165,11 +174,28 @@ QList<AnnexListingLine> AnnexListingOf(const QList<AnnexDetailRow>& rows, int va
 bool PrintAnnexDetailListing(const QString& documentTitle)
 {
     ProgressWindow* progress = InstalledProgressWindow();
-    if (progress) {
+    if (progress)
         progress->ShowCancellable(documentTitle);
-        progress->SetText(QStringLiteral("Extraction des rubriques..."));
+    const QString share = QStringLiteral("##0.00 %");
+    QList<AnnexDetailRow> stoppedAt;
+    const std::optional<QList<AnnexDetailRow>> expanded = AnnexExpandedDetail(
+        AnnexRun().DetailRows,
+        [progress, &share](int done, int count) {
+            if (progress == nullptr)
+                return true;
+            if (progress->StopRequested())
+                return false;
+            progress->SetText(QStringLiteral("Extraction des rubriques... ") + FormatNum(double(done) / double(count), share));
+            return true;
+        },
+        &stoppedAt);
+    if (!expanded) {
+        // Stopped: the rows stay as the expansion left them, and nothing is listed.
+        AnnexRun().DetailRows = stoppedAt;
+        progress->Unload();
+        return false;
     }
-    const QList<AnnexDetailRow> rows = AnnexExpandedDetail(AnnexRun().DetailRows);
+    const QList<AnnexDetailRow>& rows = *expanded;
     AnnexRun().DetailRows = rows;
     const PageLayoutValues& v = LayoutValues();
     AnnexListingPage page(documentTitle);
@@ -179,8 +205,7 @@ bool PrintAnnexDetailListing(const QString& documentTitle)
             stopped = progress->StopRequested();
             if (stopped)
                 break;
-            progress->SetText(QStringLiteral("Cumul des rubriques... ")
-                              + FormatNum(double(k) / double(v.ValueMarkerCount), QStringLiteral("##0.00 %")));
+            progress->SetText(QStringLiteral("Cumul des rubriques... ") + FormatNum(double(k) / double(v.ValueMarkerCount), share));
         }
         page.room(56);
         PrintJobFont(QStringLiteral("Arial"), 8, true, true, false);

@@ -7,12 +7,18 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
+#include <optional>
 
 namespace kvb {
 
 // The rows with each derived statement's row replaced by the account rows of every variable its
 // expression adds up, derived ones expanded in turn; a subtracted variable's rows change sign.
-QList<AnnexDetailRow> AnnexExpandedDetail(const QList<AnnexDetailRow>& rows);
+// step(done, count) is told before each derived row; its false stops the expansion, which then
+// answers nothing (the rows as they stood are in stoppedAt when given).
+std::optional<QList<AnnexDetailRow>> AnnexExpandedDetail(const QList<AnnexDetailRow>& rows,
+                                                         const std::function<bool(int done, int count)>& step = {},
+                                                         QList<AnnexDetailRow>* stoppedAt = nullptr);
 
 struct AnnexListingLine {
     QString account;

@@ -5,6 +5,7 @@
 #include "core/amounts/roundasshown.h"
 #include "core/bank/transfers/cdcjournal.h"
 #include "core/edi/transfers/anfsequence.h"
+#include "core/edi/transfers/cdcvrtlabels.h"
 #include "core/records/books/depositaccountmode.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
@@ -40,6 +41,7 @@ struct ClosingData {
     QString label;
     qint32 closedAccount = 0;
     qint32 formerNoEcr = 0;
+    int formerAvance = 2;
 };
 
 struct Request {
@@ -250,7 +252,7 @@ qint32 postEntry(const AnsweredPosting& input, Request& request, const Recordset
     const double lastAmount = written.empty() ? 0 : written.back().mt;
     const qint32 closingLine = request.closing && !written.empty() ? written.back().num : 0;
     if (request.num4119 >= 1 && NewDepositAccountMode() &&
-        (lastLabel.contains(QLatin1String("TRANSFERT ANC. DO VERS DCN")) || lastLabel.contains(QLatin1String("TRANSFERT DCN VERS NV. DO")))) {
+        (lastLabel.contains(InitCdcVrtLabels().oldToDcn) || lastLabel.contains(InitCdcVrtLabels().dcnToNew))) {
         const qint32 second = input.advance ? GetLastNoEcrAvance() + 1 : GetLastNoEcrRenum(QString()) + 1;
         GenereEcrMigration4119(avance, second, input.validationDate, piece, request.num4119, lastLabel, std::abs(lastAmount),
                                request.caseRef);
@@ -264,7 +266,7 @@ qint32 postEntry(const AnsweredPosting& input, Request& request, const Recordset
     if (request.closing && request.closingData.amount == 0 && closingLine > 0) {
         if (outcome.state == 4) {
             db.Execute(QStringLiteral("UPDATE ECR SET NOECR=?, AVANCE=? WHERE NUM=?"),
-                       {request.closingData.formerNoEcr, 2, closingLine});
+                       {request.closingData.formerNoEcr, request.closingData.formerAvance, closingLine});
             db.Execute(QStringLiteral("UPDATE VIREMENTS SET NOECR=? WHERE NOECR=?"), {request.closingData.formerNoEcr, noEcr});
         } else {
             db.Execute(QStringLiteral("DELETE FROM ECR WHERE NUM=?"), {closingLine});
@@ -315,10 +317,11 @@ PostingOutcome PostAnsweredTransfer(const AnsweredPosting& input)
         outcome.closingAmount = request.closingData.amount;
     }
     // The entry's first line: its account tells a journal-to-journal transfer, its date the request's.
-    Recordset firstLine = db.OpenRecordset(QStringLiteral("SELECT TOP 1 NUMCPT, [DATE] FROM ECR WHERE NOECR=? ORDER BY NUM"),
+    Recordset firstLine = db.OpenRecordset(QStringLiteral("SELECT TOP 1 NUMCPT, [DATE], AVANCE FROM ECR WHERE NOECR=? ORDER BY NUM"),
                                            platform::db::dbOpenSnapshot, {request.noEcr});
     if (firstLine.Eof())
         return outcome;
+    request.closingData.formerAvance = int(FieldLong(firstLine, "AVANCE"));
     if (!WaitLockRec(lockrec::Posting)) {
         outcome.failure = QStringLiteral("Le virement N° ") + QString::number(request.noEdi) +
                           QStringLiteral(" n'a pas pu être comptabilisé : le verrou de comptabilisation n'a pas pu être obtenu.");

@@ -376,7 +376,8 @@ AnswerOutcome TraiteAO(const AnswerContext& context, NoticeExport& exports, Erro
         head.SetValue(QStringLiteral("AO"), text(ReadFileText(xmlFile)));
         head.SetValue(QStringLiteral("AOTXT"), text(ReadFileText(iniFile)));
     };
-    const auto export_ = [&](const QString& state, int code) { exports.Export(xmlFile, state, code, nomao); };
+    // Whether a notice goes back depends on the state the request had before this answer.
+    const auto export_ = [&](const QString& state) { exports.Export(xmlFile, state, before, nomao); };
     head.Edit();
     if (d.code == 99) {
         head.SetValue(QStringLiteral("AOTXT"), text(d.errorText));
@@ -394,10 +395,10 @@ AnswerOutcome TraiteAO(const AnswerContext& context, NoticeExport& exports, Erro
             head.SetValue(QStringLiteral("DTSOUHAIT"), effect);
         }
         storeNotice();
-        export_(outcome.turnedAt ? QStringLiteral("AT") : d.state, d.code);
+        export_(outcome.turnedAt ? QStringLiteral("AT") : d.state);
     } else if (d.code == 2) {
         storeNotice();
-        export_(d.state, d.code);
+        export_(d.state);
         outcome.stopMoving = true;
     } else if (d.code == 1) {
         storeNotice();
@@ -411,7 +412,7 @@ AnswerOutcome TraiteAO(const AnswerContext& context, NoticeExport& exports, Erro
         }
         takeCaseReference(head, iniFile, outcome, context.closing);
         takeBics(head, iniFile);
-        export_(d.state, d.code);
+        export_(d.state);
     }
     copyToEdiLog(xmlFile, noEdi, context.now, false);
     copyToEdiLog(iniFile, noEdi, context.now, false);

@@ -123,7 +123,8 @@ bool NoticeExport::write(const QString& received, const QString& target) const
 
 bool NoticeExport::Export(const QString& received, const QString& answer, int etat, const QString& nomao)
 {
-    if (!NoticeIsExported(answer, etat))
+    // No exchange folder known (a window not opened): nothing goes anywhere, least of all the working folder.
+    if (folder_.isEmpty() || !NoticeIsExported(answer, etat))
         return false;
     const QString name = NoticeFileName(nomao, answer);
     const QString target = QDir(platform::MapPath(folder_)).filePath(name);

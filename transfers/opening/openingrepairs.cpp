@@ -95,6 +95,10 @@ void recoverAcceptedUnposted()
     platform::db::RunInTransaction([&] {
         Recordset rows = db.OpenRecordset(QStringLiteral("SELECT * FROM VIREMENTS WHERE ETAT=1 ORDER BY NUM"), 2);
         for (; !rows.Eof(); rows.MoveNext()) {
+            // Every accepted request is named, its held line found once or not.
+            const QString number = ExpectedTransferPiece(FieldLong(rows, "NOEDI"));
+            if (!placed.contains(number))
+                placed << number;
             Recordset lines = db.OpenRecordset(QStringLiteral("SELECT NOECR, AVANCE FROM ECR WHERE NOECR>800000 AND NUMJRL=? AND MT=? "
                                                               "AND NUMCPT=? AND LIBELLE=?"),
                                                0,
@@ -114,9 +118,6 @@ void recoverAcceptedUnposted()
             if (head)
                 rows.SetValue(QStringLiteral("ETAT"), 98);
             rows.Update();
-            const QString number = ExpectedTransferPiece(FieldLong(rows, "NOEDI"));
-            if (head && !placed.contains(number))
-                placed << number;
         }
     });
     if (placed.isEmpty())

@@ -17,6 +17,16 @@ QDateTime ValidationNow()
     return installedClock() ? installedClock()() : QDateTime::currentDateTime();
 }
 
+QTime TransferCutOff()
+{
+    return QTime(23, 0);
+}
+
+bool UrgentCutOffPassed()
+{
+    return ValidationNow().time() > TransferCutOff();
+}
+
 void SetValidationClock(std::function<QDateTime()> clock)
 {
     installedClock() = std::move(clock);

@@ -9,6 +9,11 @@ namespace kvb {
 
 QDateTime ValidationNow();
 
+// The cut-off of VGM and urgent transfers, 23:00.
+QTime TransferCutOff();
+// Urgent transfers are no longer sent today.
+bool UrgentCutOffPassed();
+
 // An empty clock gives the system's back. Tests alone: the tests fix the validation's time.
 void SetValidationClock(std::function<QDateTime()> clock);
 

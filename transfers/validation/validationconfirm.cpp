@@ -22,8 +22,6 @@ using platform::ui::MsgBox;
 
 // "*** EDI - Plafond de la validation simplifiée".
 constexpr Pref simplifiedCeilingPref = static_cast<Pref>(258);
-// The cut-off of VGM and urgent transfers.
-const QTime cutOff(23, 0);
 const QString dayFormat = QStringLiteral("dd/MM/yyyy");
 
 std::optional<QDate> confirmDate(const QString& text)
@@ -71,7 +69,7 @@ bool ValidationConfirmation::vgmCutOff(ValidationRequest& request, const Validat
 {
     const QDateTime now = ValidationNow();
     const std::optional<QDate> effect = confirmDate(request.effectiveDate);
-    if (!effect || *effect != now.date() || now.time() <= cutOff || (request.type != 4 && request.type != 10))
+    if (!effect || *effect != now.date() || now.time() <= TransferCutOff() || (request.type != 4 && request.type != 10))
         return true;
     MsgBox(QStringLiteral("Il n'est plus possible de valider un virement VGM en raison de la plage horaire !\r\n\r\n"
                           "Veuillez saisir une date d'effet correspondant au premier jour ouvré de la banque..."),
@@ -165,7 +163,7 @@ bool ValidationConfirmation::Confirm(ValidationRequest& request, const Validatio
         return false;
     // Both checks of an urgent transfer are told before it is refused.
     bool urgentAllowed = true;
-    if (request.urgent && ValidationNow().time() > cutOff) {
+    if (request.urgent && UrgentCutOffPassed()) {
         MsgBox(QStringLiteral("Il n'est plus possible de valider un virement urgent en raison de la plage horaire !\r\n\r\n"
                               "Décochez la case 'Virement urgent' afin de pouvoir valider comme virement non-urgent..."),
                platform::ui::vbCritical, QStringLiteral("Horaire dépassé"));

@@ -170,7 +170,10 @@ QStringList MissingTiersDas2(const TiersForm& form)
 
 bool TiersBankLockedAtOpening(const TiersForm& form)
 {
-    if (Settings().EdiSubscriber && form.num > 0
+    // Outside CDCNet-EDI the bank details are plain fields, never locked.
+    if (!Settings().EdiSubscriber)
+        return false;
+    if (form.num > 0
         && IsRibInPendingVrt(form.value(TiersBankCode), form.value(TiersBranchCode), form.value(TiersAccount), form.value(TiersKey),
                              form.value(TiersHolder), form.value(TiersBank), form.value(TiersAgency), form.bankFormat == 1,
                              form.value(TiersIban), form.value(TiersBic)))

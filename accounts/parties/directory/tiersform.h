@@ -53,8 +53,8 @@ struct TiersCheck {
 // agency, the IBAN and the BIC. A refused key is emptied. Other boxes are valid.
 TiersCheck CheckTiersBox(TiersForm& form, int box);
 
-// The bank boxes locked as a third party is shown: without the bank-details right, and for an office
-// subscribed to the EDI service also while a transfer not yet executed uses the details.
+// The bank boxes locked as a third party is shown, only in an office subscribed to the EDI service:
+// while a transfer not yet executed uses the details, else without the bank-details right.
 bool TiersBankLockedAtOpening(const TiersForm& form);
 
 // The DAS2 data a DAS2 third party lacks, one line each, in the order of the notice.

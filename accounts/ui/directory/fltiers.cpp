@@ -8,6 +8,7 @@
 #include "core/records/year/maindb.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
+#include "core/users/accessrights.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
@@ -322,8 +323,10 @@ void FLTiers::TiersNew()
     cboCateg->setCurrentIndex(std::max(cboFiltre->currentIndex(), 0));
     form_.numCat = cboCateg->currentData().toInt();
     showForm();
+    // Without the bank-details right the bank, mandate and "A l'ordre de" boxes are not typed.
+    const bool bankRight = HasEdiRight(2);
     for (int box = 0; box < TiersBoxCount; ++box)
-        Text1[size_t(box)]->setEnabled(box != TiersStamp);
+        Text1[size_t(box)]->setEnabled(box != TiersStamp && (bankRight || box < TiersBankCode || box > TiersIban));
     RibLock();
     chkD2->setEnabled(true);
     cboCateg->setEnabled(true);

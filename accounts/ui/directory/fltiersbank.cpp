@@ -44,7 +44,11 @@ void FLTiers::lockBankBoxes(bool locked)
 bool FLTiers::RibLock()
 {
     const bool subscriber = Settings().EdiSubscriber;
-    lockBankBoxes(TiersBankLockedAtOpening(form_));
+    // Outside the EDI service the boxes keep the state the record's display gave them.
+    if (subscriber)
+        lockBankBoxes(TiersBankLockedAtOpening(form_));
+    else
+        form_.bankLocked = false;
     OptionBq[form_.bankFormat == 1 ? 1 : 0].setChecked(true);
     if (subscriber) {
         // From version 8.5 details that may be typed are typed as an IBAN.

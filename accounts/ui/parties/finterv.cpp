@@ -13,6 +13,7 @@
 #include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/ifumode.h"
+#include "core/ui/forms/menus/menubar.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "core/users/accessrights.h"
@@ -288,6 +289,17 @@ QLineEdit* FInterv::Box(const QString& field) const
 {
     const auto found = indexes_.find(field);
     return found == indexes_.end() ? nullptr : &Text1[found->second];
+}
+
+QWidget* FInterv::fieldControl(const QString& field) const
+{
+    if (QLineEdit* box = Box(field))
+        return box;
+    for (int index = 0; index < int(std::size(fintervListFields)); ++index) {
+        if (field == QLatin1String(fintervListFields[index]))
+            return &Combo2[index];
+    }
+    return nullptr;
 }
 
 void FInterv::fillCountries()
@@ -605,10 +617,11 @@ bool FInterv::ValidAndSave()
     controlsFromForm(form);
     showAnomalies(outcome.anomalies, form.beneficiary);
     if (!outcome.saved) {
-        if (QLineEdit* box = Box(outcome.field)) {
+        if (QWidget* control = fieldControl(outcome.field)) {
             MsgSaisieIncorrecte(outcome.message);
-            box->selectAll();
-            box->setFocus();
+            if (QLineEdit* box = Box(outcome.field))
+                box->selectAll();
+            control->setFocus();
         }
         return false;
     }
@@ -642,8 +655,24 @@ QWidget* FInterv::buildBeneficiaries()
     }
     buttons->addStretch(1);
     layout->addLayout(buttons);
-    connect(SSDBGrid5, &QTableWidget::cellDoubleClicked, this, [this] { Command5_Click(2); });
+    connect(SSDBGrid5, &QTableWidget::cellClicked, this, [this] { SSDBGrid5_Click(); });
+    connect(SSDBGrid5, &QTableWidget::cellDoubleClicked, this, [this] { SSDBGrid5_DblClick(); });
     return FrameBenef;
+}
+
+void FInterv::SSDBGrid5_Click()
+{
+    // Beneficiaries change only where entries may be typed.
+    const bool entry = EntryMenuEnabled();
+    const bool chosen = selectedBeneficiary() != nullptr;
+    for (int index = 0; index < 4; ++index)
+        Command5[index].setEnabled(entry && (index < 2 || chosen));
+}
+
+void FInterv::SSDBGrid5_DblClick()
+{
+    if (Command5[2].isEnabled())
+        Command5_Click(2);
 }
 
 void FInterv::InitBenef(int order)
@@ -669,6 +698,7 @@ void FInterv::InitBenef(int order)
     SSDBGrid5->setColumnHidden(2, !share);
     SSDBGrid5->clearSelection();
     SSDBGrid5->setCurrentCell(-1, -1);
+    SSDBGrid5_Click();
 }
 
 const BeneficiaryRow* FInterv::selectedBeneficiary() const

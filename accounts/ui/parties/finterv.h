@@ -74,6 +74,10 @@ public:
     // given (1).
     void InitBenef(int order);
     void Command5_Click(int index);
+    // A click in the beneficiaries: the four buttons follow "Saisie des écritures...", "Modifier"
+    // and "Supprimer" a chosen row too; a double click runs "Modifier" when it may.
+    void SSDBGrid5_Click();
+    void SSDBGrid5_DblClick();
     // A new beneficiary prefilled from its party.
     void PrefillBeneficiary(const PartyForm& form);
     // The box bound to field.
@@ -132,6 +136,8 @@ private:
     void showAnomalies(const PartyAnomalies& anomalies, bool beneficiary);
     QWidget* buildBeneficiaries();
     const BeneficiaryRow* selectedBeneficiary() const;
+    // The box or the list that holds the field, nullptr for none.
+    QWidget* fieldControl(const QString& field) const;
     void openBeneficiary(qint32 num, qint32 link);
     void removeBeneficiary(const BeneficiaryRow& row);
 

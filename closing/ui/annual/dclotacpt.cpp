@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QColor>
 #include <QTableWidget>
 
 namespace kvb {
@@ -134,9 +135,10 @@ void DClotACpt::init(const QString& query, const QString& title, const QString& 
         SSDBGrid1->item(row, Numero)->setTextAlignment(Qt::AlignCenter);
         for (const int amount : {Debit, Credit, Solde})
             SSDBGrid1->item(row, amount)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        // The style set of the balance: "Negatif" below zero, "Positif" otherwise.
-        SSDBGrid1->item(row, Solde)->setData(Qt::UserRole, credit - debit < 0 ? QStringLiteral("Negatif")
-                                                                                : QStringLiteral("Positif"));
+        // The style set of the balance: "Negatif" (red) below zero, "Positif" (black) otherwise.
+        const bool negative = credit - debit < 0;
+        SSDBGrid1->item(row, Solde)->setData(Qt::UserRole, negative ? QStringLiteral("Negatif") : QStringLiteral("Positif"));
+        SSDBGrid1->item(row, Solde)->setForeground(negative ? QColor(255, 0, 0) : QColor(0, 0, 0));
         SSDBGrid1->item(row, Check)->setCheckState(flagged ? Qt::Checked : Qt::Unchecked);
     }
     rs.Close();

@@ -4,6 +4,7 @@
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/bank/details/journalbank.h"
+#include "core/edi/transfers/cdcvrtlabels.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
@@ -189,9 +190,9 @@ bool ExecuteMigration(const QList<MigrationAccount>& listed, const QList<qint32>
             platform::db::RunInTransaction([&] {
                 const qint32 lastNoEcr = GetLastNoEcr(false, QString(), true);
                 EDITransfertDO(dcn, oldDo, account->libCli, account->num4119, account->code4119, account->lib4119, account->ref,
-                               -account->amount, QStringLiteral("TRANSFERT ANC. DO VERS DCN"));
+                               -account->amount, InitCdcVrtLabels().oldToDcn);
                 EDITransfertDO(dcn, newDo, account->libCli, account->num4119, account->code4119, account->lib4119, QString(),
-                               account->amount, QStringLiteral("TRANSFERT DCN VERS NV. DO"));
+                               account->amount, InitCdcVrtLabels().dcnToNew);
                 Centraliser();
                 platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT DEBIT, CREDIT FROM CPT WHERE NUM=?"),
                                                                     platform::db::dbOpenSnapshot, {account->num4119});

@@ -223,6 +223,7 @@ double DConsig::amount() const
 void DConsig::clearCase()
 {
     consignation_.deposit = {};
+    caseAdvance_ = 0;
     consignation_.reference.clear();
     Text1[1].clear();
     Text1[2].clear();
@@ -311,6 +312,11 @@ bool DConsig::Valid(int index)
 
 bool DConsig::validClient()
 {
+    // The client is chosen again: a search that finds nothing leaves none.
+    consignation_.client = {};
+    consignation_.clientAffaire.clear();
+    clientAdvance_ = 0;
+    missingCaseShown_ = false;
     const QString text = Text1[0].text().trimmed();
     if (text.isEmpty())
         return false;
@@ -347,7 +353,7 @@ bool DConsig::validClient()
     consignation_.clientAffaire = RowText(cpt, "AFF");
     cpt.Close();
     EntryGrid& grid = entry_.Model();
-    const BalanceTexts texts = grid.FSaisieCalculSoldeCpt2(found, long(grid.LastLine()), true);
+    const BalanceTexts texts = grid.FSaisieCalculSoldeCpt2(found, long(grid.LastLine()), false);
     client.balance = ParseSoldeText(texts.value);
     clientAdvance_ = texts.valueAv.isEmpty() ? 0 : ParseSoldeText(texts.av);
     Text1[0].setText(client.code);
@@ -412,6 +418,23 @@ void DConsig::showCase()
 {
     ConsignationCase& deposit = consignation_.deposit;
     deposit.balance = consignation_.ReadCase(deposit.num).balance + entry_.Model().GetCptMvt(deposit.num);
+    caseAdvance_ = 0;
+    showCaseFields();
+}
+
+void DConsig::showCaseAsAccount()
+{
+    ConsignationCase& deposit = consignation_.deposit;
+    EntryGrid& grid = entry_.Model();
+    const BalanceTexts texts = grid.FSaisieCalculSoldeCpt2(deposit.num, long(grid.LastLine()), false);
+    deposit.balance = ParseSoldeText(texts.value);
+    caseAdvance_ = texts.valueAv.isEmpty() ? 0 : ParseSoldeText(texts.av);
+    showCaseFields();
+}
+
+void DConsig::showCaseFields()
+{
+    const ConsignationCase& deposit = consignation_.deposit;
     Text1[1].setText(deposit.code);
     Label2[1].setText(deposit.name);
     Label3[1].setText(deposit.affaire);
@@ -467,7 +490,7 @@ bool DConsig::validCase()
                              platform::ui::vbExclamation, dconsigAttention);
         return false;
     }
-    showCase();
+    showCaseAsAccount();
     return true;
 }
 
@@ -532,7 +555,8 @@ void DConsig::FormatSoldes()
     Label4[3].setText(doJournal_.num == 0 ? QString() : FormatMt(journalBalance(doJournal_) + typed, format));
     Label4[4].setVisible(client.num != 0 && clientAdvance_ != 0);
     Label4[4].setText(QStringLiteral("Solde J+1 : ") + FormatMt(client.balance - typed + clientAdvance_, format));
-    Label4[5].setVisible(false);
+    Label4[5].setVisible(deposit.num != 0 && caseAdvance_ != 0);
+    Label4[5].setText(QStringLiteral("Solde J+1 : ") + FormatMt(deposit.balance + typed + caseAdvance_, format));
     RefreshCloAff();
 }
 

@@ -76,7 +76,11 @@ private:
     // tell: a missing journal is said (while the dialog is shown).
     bool validJournal(int index, bool tell = true);
     bool validAmount();
+    // The 4119 account linked from the client (its balance with the grid's lines) or typed
+    // directly (shown as an account: held lines and advance entries too).
     void showCase();
+    void showCaseAsAccount();
+    void showCaseFields();
     // The DO journal and the closing box follow the reference; tell as for validJournal.
     void referenceChanged(bool tell = true);
     void clearCase();
@@ -94,6 +98,7 @@ private:
     ConsignationEntry consignation_;
     ConsignationJournal doJournal_;
     double clientAdvance_ = 0;
+    double caseAdvance_ = 0;
     bool missingCaseShown_ = false;
     bool byKey_ = false; // the field is left by Tab or Enter
     bool confirming_ = false; // the balances do not move the closing box meanwhile

@@ -1,6 +1,7 @@
 #include "entry/ui/autoentries/dvrtbq.h"
 
 #include "accounts/labels/expandlibauto.h"
+#include "accounts/tasks/taskcaption.h"
 #include "core/amounts/amounts.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
@@ -9,6 +10,7 @@
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "entry/autoentries/autoentryamount.h"
 #include "entry/grid/linerules.h"
+#include "entry/ui/autoentries/autoentryaccountfield.h"
 #include "entry/ui/autoentries/autoentrydialogs.h"
 #include "entry/ui/grid/fsaisie.h"
 #include "platform/uiservices/dialogservice.h"
@@ -46,7 +48,11 @@ DVrtBQ::DVrtBQ(FSaisie& entry, QWidget* parent) : NavAutoEntryWindow(QStringLite
         Label2.Add(i, new QLabel(frame));
         Label4.Add(i, new QLabel(frame));
         Label4[i].setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lTaches.Add(i, new QLabel(frame));
+        lTaches[i].setObjectName(QStringLiteral("lTaches_%1").arg(i));
+        lTaches[i].hide();
         grid->addWidget(&Label2[i], i * 2, 2);
+        grid->addWidget(&lTaches[i], i * 2, 3);
         grid->addWidget(new QLabel(QStringLiteral("Solde"), frame), i * 2 + 1, 1);
         grid->addWidget(&Label4[i], i * 2 + 1, 2);
     }
@@ -91,6 +97,13 @@ void DVrtBQ::clearSlot(int index)
 {
     slot(index) = {};
     Label2[index].clear();
+    showTasks(index);
+}
+
+void DVrtBQ::showTasks(int index)
+{
+    const qint32 journal = slot(index).num;
+    ShowAutoEntryTasks(lTaches[index], journal == 0 ? QString() : GetTaskTabCaption(journal), journal);
 }
 
 bool DVrtBQ::validField(int index, QString& prompt)
@@ -142,6 +155,7 @@ bool DVrtBQ::validJournal(int index, QString& prompt)
     else
         transfer_.source = journal;
     Label2[index].setText(journal.label);
+    showTasks(index);
     Text1[index].setText(journal.code);
     if (transfer_.source.num != 0 && transfer_.destination.num != 0
         && !ValidIncompat(transfer_.source.code, transfer_.source.label.left(8), transfer_.destination.label.left(8), prompt)) {
@@ -209,8 +223,10 @@ void DVrtBQ::InversionJL()
     const FinancialJournal source = transfer_.source;
     transfer_.source = transfer_.destination;
     transfer_.SetDestination(source);
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
         Label2[i].setText(slot(i).label);
+        showTasks(i);
+    }
     FormatSoldes();
 }
 
@@ -259,9 +275,12 @@ void DVrtBQ::Couvertures()
         if (platform::ui::MsgBox(QStringLiteral("Il y a des écritures en attente dans le brouillard, voulez-vous les comptabiliser "
                                                 "avant de simuler le 'Tableau de la couverture des fonds et des disponibilités' ?"),
                                  platform::ui::vbQuestion | platform::ui::vbYesNo, QStringLiteral("Attention !"))
-            == platform::ui::vbYes)
+            == platform::ui::vbYes) {
+            // Posted for the simulation's sake: no offer to print the receipts.
+            entry_.Flags().bord = true;
             entry_.SSCommand1_Click(4);
-        else
+            entry_.Flags().bord = false;
+        } else
             platform::ui::MsgBox(QStringLiteral("La simulation ne tient pas compte des écritures non-comptabilisées du brouillard  !"),
                                  platform::ui::vbInformation, QStringLiteral("Attention"));
     }

@@ -34,6 +34,7 @@ public:
     platform::ui::ControlArray<QLabel> Label1; // the fields' captions
     platform::ui::ControlArray<QLabel> Label2; // 0, 1 the journals: "NCPT - LIB"
     platform::ui::ControlArray<QLabel> Label4; // 0, 1 the balances after the transfer
+    platform::ui::ControlArray<QLabel> lTaches; // 0, 1 the journals' task alerts
     platform::ui::ControlArray<QPushButton> Command1;
 
     const FinancialTransfer& Transfer() const { return transfer_; }
@@ -50,6 +51,7 @@ private:
     // The payment-details dialog of the first line; false when it is not confirmed (or absent).
     bool askDetails(const QString& piece);
     void clearSlot(int index);
+    void showTasks(int index);
     FinancialJournal& slot(int index) { return index == 0 ? transfer_.source : transfer_.destination; }
     void post();
 

@@ -6,6 +6,7 @@
 #include "accounts/ui/labels/labelboxes.h"
 #include "core/dialogs/askvalue.h"
 #include "core/files/progress/progresswindow.h"
+#include "core/files/progress/scopedprogress.h"
 #include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
@@ -200,7 +201,10 @@ bool FVoreli::initDormant()
 bool FVoreli::initMigration()
 {
     title_ = Caption();
-    const MigrationSearch search = SearchMigrationAccounts();
+    const MigrationSearch search = [this] {
+        const ScopedProgress progress(title_, QStringLiteral("Recherche des clients à transférer..."));
+        return SearchMigrationAccounts();
+    }();
     if (search.outcome == MigrationOutcome::BankDetails) {
         platform::ui::MsgBox(search.message, platform::ui::vbInformation, QStringLiteral("Virements CDCNet-EDI"));
         return false;

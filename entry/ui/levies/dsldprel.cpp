@@ -17,8 +17,10 @@
 #include "platform/db/recordset/recordset.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/hourglass.h"
+#include "platform/uiservices/dialogservice.h"
 
 #include <QDate>
+#include <QEvent>
 #include <QGridLayout>
 #include <QVBoxLayout>
 
@@ -98,6 +100,13 @@ void DSldPrel::OnLoad()
     ApplyFormLook(*this);
     SetCaption(dsldprelCaption);
     PictPrintDecl->setText(QStringLiteral("Veuillez d'abord effectuer la télédéclaration 2777 du mois."));
+}
+
+void DSldPrel::changeEvent(QEvent* event)
+{
+    NavAutoEntryWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && Combo1->count() > 0)
+        InitMois(Combo1->currentText());
 }
 
 bool DSldPrel::init()
@@ -185,8 +194,8 @@ void DSldPrel::Command1_Click(int index)
             platform::ui::MsgBox(refusal, platform::ui::vbInformation, title);
             return;
         }
-        // The declaration is made in the IFU history window: this dialog gives way to it.
-        Hide();
+        // The declaration is made in the IFU history window; the dialog stays for the payment.
+        const platform::ui::Hourglass busy;
         if (InstalledIfuHistoryLink().selectMonth)
             InstalledIfuHistoryLink().selectMonth(Combo1->currentText());
         return;

@@ -48,6 +48,8 @@ public:
 
 protected:
     void OnLoad() override;
+    // Each activation loads the month shown again: the declaration may have been made meanwhile.
+    void changeEvent(QEvent* event) override;
     // Text1: 0 declared total, 1 compulsory levies, 2 social levies, 11 difference, 12 journal,
     // 13 piece, 14 amount, 20 to 24 the tax office's IBAN, BIC, holder, bank, branch.
     bool validField(int index, QString& prompt) override;

@@ -60,7 +60,8 @@ bool CheckProjectTemplate(QString& text, const QStringList& templates, QString& 
 bool CheckTaxerMonth(QString& text, QString& message)
 {
     QString date = QStringLiteral("01/") + text.trimmed();
-    if (!projectheaderDate(date).isValid() || !IsDateInExercice(date)) {
+    // "6/2024" or "06/24" are months too: the completion writes them out, on the first of the month.
+    if (!IsDateInExercice(date) || !projectheaderDate(date).isValid() || !date.startsWith(QStringLiteral("01/"))) {
         message = QStringLiteral("Période non valide !\r\n\r\n(Saisir MM/AAAA)");
         return false;
     }

@@ -121,12 +121,15 @@ QString GetDateProjet(const CanevasDocument& doc)
 
 bool ShowsArticleHelp(const CanevasDocument& doc, CanCell cell, const QString& text)
 {
-    return TypingClearsArticle(doc, cell) && text.isEmpty() && CanAccountStarts(doc.grid.Cell(cell.row, CanCol::Compte), {"7061", "7062"});
+    return doc.kind == CanevasKind::Template && TypingClearsArticle(doc, cell) && text.isEmpty() &&
+           CanAccountStarts(doc.grid.Cell(cell.row, CanCol::Compte), {"7061", "7062"});
 }
 
 bool TypingClearsArticle(const CanevasDocument& doc, CanCell cell)
 {
-    return doc.kind == CanevasKind::Template && doc.Millesime() != 0 && cell.col == int(CanCol::Tarif);
+    if (doc.Millesime() == 0 || cell.col != int(CanCol::Tarif))
+        return false;
+    return doc.kind == CanevasKind::Template || CanAccountStarts(doc.grid.Cell(cell.row, CanCol::Compte), {"7061", "7062"});
 }
 
 CanCell NextEditCell(const CanevasDocument& doc, CanCell cell, CanEditKey key)

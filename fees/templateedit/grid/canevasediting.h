@@ -32,7 +32,8 @@ std::pair<int, int> EditRange(const CanevasDocument& doc, int row, int col = 0, 
 // The article-entry help shows under the editor on the tariff of a 7061/7062 line of a template of
 // the 2016 or 2020 tariff while the editor is empty.
 bool ShowsArticleHelp(const CanevasDocument& doc, CanCell cell, const QString& text);
-// Typing on the tariff of a template of the 2016 or 2020 tariff forgets the line's article and price.
+// Typing on the tariff of a template of the 2016 or 2020 tariff, or on the tariff of a 7061/7062 line
+// of a project of those tariffs, forgets the line's article and price.
 bool TypingClearsArticle(const CanevasDocument& doc, CanCell cell);
 
 // The document's date (GetDateProjet): a project's deed date when it is a date, else the

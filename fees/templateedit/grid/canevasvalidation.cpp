@@ -16,6 +16,7 @@
 #include "fees/tariff/articlesearch.h"
 #include "fees/templateedit/compute/canevascompute.h"
 #include "fees/templateedit/document/canevassave.h"
+#include "fees/templateedit/grid/canevasediting.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/vb/variant/conversions.h"
@@ -317,6 +318,18 @@ QString NormaliseCell(const CanevasDocument& doc, int row, CanCol col, const QSt
     if (col == CanCol::Tarif || col == CanCol::Serie || col == CanCol::Prix || (col == CanCol::Col7 && doc.kind == CanevasKind::Template))
         return text.toUpper();
     return text;
+}
+
+QString RefillArticlePrice(CanevasDocument& doc, int row, CanCol col, const QString& stored)
+{
+    const int article = doc.grid.Cell(row, CanCol::Serie).toInt();
+    if (doc.kind != CanevasKind::Project || doc.Millesime() == 0 || (col != CanCol::Tarif && col != CanCol::Prix) ||
+        !doc.grid.Cell(row, CanCol::Compte).startsWith(u"7062") || ParseMt(stored) != 0 || article <= 0 ||
+        IsArticleSaisissable(article))
+        return stored;
+    const QString price = GetArticleTarifLib(article, doc.Millesime(), GetDateProjet(doc));
+    doc.grid.SetCell(row, CanCol::Prix, price);
+    return col == CanCol::Prix ? price : stored;
 }
 
 bool ShowsRefusal(const CanevasDocument& doc, bool calculationsTab, const QString& message)

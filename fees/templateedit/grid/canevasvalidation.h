@@ -34,6 +34,11 @@ CanevasCellCheck ValidText1(CanevasDocument& doc, int row, CanCol col, const QSt
 // The value an accepted text is stored as in the cell.
 QString NormaliseCell(const CanevasDocument& doc, int row, CanCol col, const QString& text);
 
+// On a 7062 line of a project of the 2016 or 2020 tariff whose article's amount is not typed, a
+// value reading as zero stored in the tariff or the price gives the price back the article's tariff
+// text at the project's date; the value to store in the edited cell is returned.
+QString RefillArticlePrice(CanevasDocument& doc, int row, CanCol col, const QString& stored);
+
 // Whether a refusal is shown: always in a template, in a project on its calculations tab only.
 bool ShowsRefusal(const CanevasDocument& doc, bool calculationsTab, const QString& message);
 

@@ -253,6 +253,17 @@ QWidget* FTaxe::buildComputationTab()
     TProv = new QLineEdit(page);
     TProv->setObjectName(QStringLiteral("TProv"));
     bottom->addWidget(TProv, 2, 1);
+    // The planned settlement of a participation to receive, shown for its template alone.
+    auto* planned = new QHBoxLayout;
+    lDtPrev = new QLabel(QStringLiteral("Prévu le"), page);
+    TDTPREV = new QLineEdit(page);
+    TDTPREV->setObjectName(QStringLiteral("TDTPREV"));
+    TDTPREV->installEventFilter(this);
+    planned->addWidget(lDtPrev);
+    planned->addWidget(TDTPREV);
+    bottom->addLayout(planned, 2, 2);
+    lDtPrev->hide();
+    TDTPREV->hide();
     lAPayer = new QLabel(QStringLiteral("A payer :"), page);
     bottom->addWidget(lAPayer, 3, 0);
     LTotGen = new QLabel(page);

@@ -43,6 +43,7 @@ struct FeeProjectHeader;
 class FeeNoteProofsTab;
 class FeeNoteRelatedTab;
 struct FeeNoteSaveRequest;
+class SalePanelView;
 
 class FTaxe : public platform::ui::Window {
     Q_OBJECT
@@ -75,6 +76,8 @@ public:
     QCheckBox* ChkEmolRem; // "Rem. Emol."
     QCheckBox* Check4;     // "Remise partielle"
     QLineEdit* TProv;      // "Provision :"
+    QLabel* lDtPrev;       // "Prévu le"
+    QLineEdit* TDTPREV;    // planned settlement date of a participation to receive (ACCNOT2)
     QPushButton* Command6; // "Calculs"
     QPushButton* Command8; // "Partir d'un projet..."
     QLabel* lProjets;
@@ -165,6 +168,12 @@ private:
     void moveEditor(int row, int column);
     void commitCell(const QString& value);
     bool mayEditLines() const;
+    // "Prévu le": any key marks the note modified, Enter, Tab and leaving complete the date.
+    bool plannedDateEvent(QEvent* event);
+    void completePlannedDate();
+    // Shown for an "ACCNOT2" note while the participation modules are in use; read from its row.
+    void showPlannedDate();
+    void loadPlannedDate();
 
     FeeNote note_;
     FeeGridModel* grid_;
@@ -251,9 +260,7 @@ private:
     bool tariffWarningShown_ = false;
     // ---- cells that open a dialog, the sale panel and Perval (ftaxecells.cpp)
 public:
-    QWidget* PictStat = nullptr;                  // "Vente immobilière :"
-    QLabel* Label8 = nullptr;                     // its caption
-    platform::ui::ControlArray<QComboBox> Combo5; // 0 type, 1 new or old, 2 negotiation
+    SalePanelView* PictStat = nullptr;            // "Vente immobilière :"
     QPushButton* SSCommandPerval = nullptr;       // "..." beside "Perval"
     // Shows the sale panel for the edited line (later tariffs, property-sale articles).
     void MaintainStat();

@@ -18,6 +18,7 @@
 #include "fees/ui/dialogs/dtim.h"
 #include "fees/ui/note/feegridmodel.h"
 #include "fees/ui/note/ftaxe.h"
+#include "fees/ui/note/salepanelview.h"
 #include "platform/vb/variant/conversions.h"
 
 #include <QCheckBox>
@@ -51,23 +52,8 @@ void FTaxe::buildCellControls()
     connect(Check3, &QCheckBox::clicked, this, [this] { Check3_Click(); });
     connect(SSCommandPerval, &QPushButton::clicked, this, [this] { PervalModif(); });
 
-    PictStat = new QWidget(MSFlexGrid1->parentWidget());
-    PictStat->setAutoFillBackground(true);
-    auto* panel = new QHBoxLayout(PictStat);
-    Label8 = new QLabel(PictStat);
-    panel->addWidget(Label8);
-    const std::pair<const char*, const QStringList*> combos[] = {{"Type d'immeuble", &SaleComboTypeItems()},
-                                                                 {"Neuf ou ancien", &SaleComboNeufItems()},
-                                                                 {"Négociation", &SaleComboNegoItems()}};
-    for (int index = 0; index < 3; ++index) {
-        panel->addWidget(new QLabel(QString::fromUtf8(combos[index].first), PictStat));
-        auto* combo = new QComboBox(PictStat);
-        combo->addItems(*combos[index].second);
-        Combo5.Add(index, combo);
-        panel->addWidget(combo);
-        connect(combo, qOverload<int>(&QComboBox::activated), this, [this] { Combo5_Click(); });
-    }
-    PictStat->hide();
+    PictStat = new SalePanelView(MSFlexGrid1->parentWidget());
+    connect(PictStat, &SalePanelView::chosen, this, [this] { Combo5_Click(); });
 }
 
 bool FTaxe::openCellDialog()
@@ -210,7 +196,7 @@ void FTaxe::saleCodesAfterQuantity(const QString& before)
     if (!GetArticleTab5(static_cast<int>(platform::Val(note_.Cell(row, FeeCol::Serie))), tab5))
         return;
     StatSaleCodes codes{note_.Cell(row, FeeCol::Neuf), note_.Cell(row, FeeCol::Nego), note_.Cell(row, FeeCol::Type)};
-    ApplySaleCombos(Combo5[0].currentIndex(), Combo5[1].currentIndex(), Combo5[2].currentIndex(), codes);
+    PictStat->Apply(codes);
     note_.SetCell(row, FeeCol::Neuf, codes.neuf);
     note_.SetCell(row, FeeCol::Nego, codes.nego);
     note_.SetCell(row, FeeCol::Type, codes.type);
@@ -221,17 +207,7 @@ void FTaxe::fillStatCombos()
 {
     if (iLigEdit < 1 || iLigEdit > note_.RowCount())
         return;
-    QString type = note_.Cell(iLigEdit, FeeCol::Type);
-    QString neuf = note_.Cell(iLigEdit, FeeCol::Neuf);
-    QString nego = note_.Cell(iLigEdit, FeeCol::Nego);
-    int typeCombo = 0, neufCombo = 0, negoCombo = 0;
-    SyncStatCombos(true, type, typeCombo, neuf, neufCombo, nego, negoCombo);
-    PictStat->setEnabled(false);
-    for (const auto& [index, value] : {std::pair{0, typeCombo}, std::pair{1, neufCombo}, std::pair{2, negoCombo}}) {
-        const QSignalBlocker quiet(&Combo5[index]);
-        Combo5[index].setCurrentIndex(value);
-    }
-    PictStat->setEnabled(true);
+    PictStat->Load({note_.Cell(iLigEdit, FeeCol::Neuf), note_.Cell(iLigEdit, FeeCol::Nego), note_.Cell(iLigEdit, FeeCol::Type)});
     MaintainStat();
 }
 
@@ -246,26 +222,16 @@ void FTaxe::MaintainStat()
         PictStat->hide();
         return;
     }
-    Label8->setText(caption);
-    PictStat->adjustSize();
-    // Under the edited cell, or above it when the window's bottom would cut it.
-    const QRect cell = MSFlexGrid1->visualRect(grid_->index(iLigEdit - 1, iColEdit));
-    const QPoint below = MSFlexGrid1->viewport()->mapTo(PictStat->parentWidget(), cell.bottomLeft());
-    int top = below.y() + cell.height();
-    if (top + PictStat->height() > PictStat->parentWidget()->height())
-        top = below.y() - cell.height() - PictStat->height();
-    PictStat->move(MSFlexGrid1->x() + 4, std::max(0, top));
-    PictStat->show();
-    PictStat->raise();
+    PictStat->ShowAt(caption, *MSFlexGrid1, MSFlexGrid1->visualRect(grid_->index(iLigEdit - 1, iColEdit)));
 }
 
 void FTaxe::Combo5_Click()
 {
-    if (!PictStat->isEnabled() || iLigEdit < 1 || iLigEdit > note_.RowCount())
+    if (iLigEdit < 1 || iLigEdit > note_.RowCount())
         return;
     StatSaleCodes codes{note_.Cell(iLigEdit, FeeCol::Neuf), note_.Cell(iLigEdit, FeeCol::Nego),
                         note_.Cell(iLigEdit, FeeCol::Type)};
-    if (ApplySaleCombos(Combo5[0].currentIndex(), Combo5[1].currentIndex(), Combo5[2].currentIndex(), codes))
+    if (PictStat->Apply(codes))
         note_.header.modif = true;
     note_.SetCell(iLigEdit, FeeCol::Neuf, codes.neuf);
     note_.SetCell(iLigEdit, FeeCol::Nego, codes.nego);

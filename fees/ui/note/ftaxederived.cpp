@@ -7,6 +7,7 @@
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
+#include "core/records/tariff/tariffvintage.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/programidentity.h"
 #include "fees/note/lines/feecelledit.h"
@@ -44,19 +45,6 @@ struct ftaxederivedSource {
     int vatMonth = 0;
     int decreeOption = 0;
 };
-
-// The lines of a note that a participation shares: emoluments of the proportional and fee accounts,
-// and the three formality articles that are shared too; six at most.
-bool ftaxederivedShared(const FeeNote& note, int row)
-{
-    const QString account = note.Cell(row, FeeCol::Compte);
-    const QString tarif = note.Cell(row, FeeCol::Tarif).trimmed();
-    if (ParseMt(note.Cell(row, FeeCol::Total)) == 0)
-        return false;
-    return account.startsWith(u"7062") || account.startsWith(u"7064") ||
-           (account.startsWith(u"70612") &&
-            (tarif == u"TII/32" || tarif == u"A. 444-171 / T194" || tarif == u"A. 444-175"));
-}
 
 // A fellow office's account as the participation dialog shows it: class, number and title.
 QString ftaxederivedAccountText(qint32 account)
@@ -177,16 +165,9 @@ void FTaxe::generateDerivedNote(bool participation, qint32 account)
         share.account = ftaxederivedAccountText(account);
         share.object = source.deedDate + QStringLiteral(" - ") + Text1C[0].text().mid(11);
         if (millesime > 0)
-            share.decree = Combo4->currentText().remove(QStringLiteral("décret du "), Qt::CaseInsensitive).trimmed();
-        for (int row = 1; row <= note_.RowCount() && share.lines.size() < 6; ++row) {
-            if (!ftaxederivedShared(note_, row))
-                continue;
-            const QString base = note_.Cell(row, FeeCol::Qte).trimmed();
-            share.lines.append({note_.Cell(row, FeeCol::Nature), base == u"-1" ? QStringLiteral("1") : base,
-                                note_.Cell(row, FeeCol::Total),
-                                millesime > 0 ? note_.Cell(row, FeeCol::Tarif) : note_.Cell(row, FeeCol::Serie),
-                                millesime > 0 ? QString() : note_.Cell(row, FeeCol::Prix), QString()});
-        }
+            share.decree = GetLibDecretSuivantMillesime(millesime, true).remove(QStringLiteral("décret du "));
+        for (const FeeParticipationLine& line : ParticipationOffer(note_))
+            share.lines.append({line.label, line.base, line.emolument, line.tariff, line.coefficient, QString()});
         if (!AskParticipation(share))
             return;
         templateName = QStringLiteral("NOT2");

@@ -357,6 +357,8 @@ bool FTaxe::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == TProv)
         return provisionEvent(event);
+    if (watched == TDTPREV)
+        return plannedDateEvent(event);
     if (watched == TextCan)
         return templateFieldEvent(event);
     if (event->type() == QEvent::KeyPress) {

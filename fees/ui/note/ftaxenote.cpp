@@ -237,6 +237,7 @@ void FTaxe::Taxe_New()
     Text1C[0].setEnabled(false);
     sTimMin_ = sTimAut_ = sTimMinFacture_ = sTimAutFacture_ = 0;
     TProv->setText(QStringLiteral("0,00"));
+    TDTPREV->clear();
     Check1->setEnabled(true);
     Check1->setChecked(true);
     loadPerval();
@@ -341,6 +342,7 @@ void FTaxe::Taxe_Open()
     Combo2[2].setCurrentIndex(platform::Val(ftaxeText(rs, "TVA")) != 0 ? 1 : 0);
     InitMoisTVA(Combo2[2], sDateTaxe_);
     const QString ntaxe = Text2[0].text();
+    const int numLf = ftaxeInt(rs, "NUMLF");
     rs.Close();
 
     Combo1->clear();
@@ -375,6 +377,12 @@ void FTaxe::Taxe_Open()
     if (!ntaxe.isEmpty())
         caption += QStringLiteral(" n°") + ntaxe;
     SetCaption(caption + QStringLiteral(" de ") + Text1C[0].text());
+    loadPlannedDate();
+    // The lot or lease the note was saved for, no longer to be changed.
+    if (const int lot = ColNoLF->findData(numLf); lot >= 0)
+        ColNoLF->setCurrentIndex(lot);
+    SetLibNoLF();
+    ColNoLF->setEnabled(false);
     showTotals();
     applyReadOnly();
     bValidActive_ = true;
@@ -387,6 +395,7 @@ void FTaxe::Taxe_Termine()
 
 void FTaxe::applyReadOnly()
 {
+    proofsTab->ApplyState(bTermine_, bCollaborateur_ || !EntryAllowed() || IsConsultationPost());
     if (bTermine_) {
         for (int index : {0, 2, 3, 4})
             Text2[index].setEnabled(false);
@@ -499,6 +508,8 @@ bool FTaxe::saveNote()
     fillPerval(request);
     request.reductionRules = reductionRules_;
     request.participationRow = CurrentParticipation();
+    request.definitive = proofsTab->Check2[4]->isChecked();
+    request.settleDate1 = TDTPREV->text().trimmed();
     note_.header.deedDate = Text2[2].text().trimmed();
     note_.header.templateName = TextCan->text().trimmed();
     const platform::ui::Hourglass busy;

@@ -223,6 +223,7 @@ void FTaxe::enterComputationTab(int left)
     grid_->Refresh();
     grid_->ApplyWidths(*MSFlexGrid1, extraWidth_);
     SSTab1->setTabText(1, note_.ComputationTabCaption());
+    showPlannedDate();
     showTotals();
     MSFlexGrid1->setFocus();
     if (tab.editRow > 0) {

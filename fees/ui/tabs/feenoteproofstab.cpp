@@ -62,8 +62,14 @@ FeeNoteProofsTab::FeeNoteProofsTab(const FeeNote& note, Hooks hooks, QWidget* pa
     connect(Option1_2, &QRadioButton::clicked, this, [this] { Option1_Click(2); });
 }
 
+bool FeeNoteProofsTab::mayChange() const
+{
+    return bool(hooks_.command2) && !settled_ && !readOnly_;
+}
+
 void FeeNoteProofsTab::Enter()
 {
+    Command2[1]->setEnabled(mayChange() && note_.header.modif);
     Check2[6]->setVisible(!note_.header.templateName.trimmed().toUpper().startsWith(u"REMC") && !note_.header.cptNotaire);
     if (!Text3->isEnabled())
         InitCourrier();
@@ -96,6 +102,21 @@ void FeeNoteProofsTab::TickStatement(bool definitive)
 {
     Check2[3]->setChecked(!definitive);
     Check2[4]->setChecked(definitive);
+}
+
+void FeeNoteProofsTab::ApplyState(bool settled, bool readOnly)
+{
+    settled_ = settled;
+    readOnly_ = readOnly;
+    if (settled) {
+        Check2[3]->setChecked(false);
+        Check2[4]->setChecked(true);
+    }
+    Check2[3]->setEnabled(!settled && !readOnly);
+    Check2[4]->setEnabled(!readOnly);
+    Text4->setEnabled(!readOnly && !Option1_2->isChecked());
+    for (const int index : {1, 2})
+        Command2[size_t(index)]->setEnabled(mayChange());
 }
 
 FeeNotePrintOptions FeeNoteProofsTab::Options() const

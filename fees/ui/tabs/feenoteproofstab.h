@@ -46,7 +46,7 @@ public:
     QPlainTextEdit* Text3;    // the accompanying letter
     std::array<QPushButton*, 3> Command2;
 
-    // The tab is entered: "Ventilation graphique des frais" shown for a note that is neither a
+    // The tab is entered: "Enregistrer" enabled while the note has changes, "Ventilation graphique des frais" shown for a note that is neither a
     // reduction nor a fellow notary's, the letter read again while its text is disabled.
     void Enter();
     // InitCourrier: the letter text of the note's kind, disabled.
@@ -58,6 +58,10 @@ public:
     void ShowChoices(const FeePrintChoices& choices);
     // The statement the save or settle dialog asked for, ticked alone.
     void TickStatement(bool definitive);
+    // The settled note keeps its definitive statement ticked and the provisional one, "Enregistrer"
+    // and "Terminer" disabled; a read-only note (collaborator, consultation post, entry not
+    // allowed) has neither statement box nor copies to change.
+    void ApplyState(bool settled, bool readOnly);
     // What the print run is to print, as ticked and chosen on the tab.
     FeeNotePrintOptions Options() const;
 
@@ -67,7 +71,10 @@ protected:
 
 private:
     void startLetter();
+    bool mayChange() const; // "Enregistrer" and "Terminer" may run
 
+    bool settled_ = false;
+    bool readOnly_ = false;
     const FeeNote& note_;
     Hooks hooks_;
 };

@@ -12,6 +12,7 @@
 #include "fees/templateedit/document/canevasread.h"
 #include "fees/templateedit/document/canevassave.h"
 #include "fees/ui/dialogs/dajouttaxe.h"
+#include "fees/ui/note/salepanelview.h"
 #include "fees/ui/tariff/dfindart444.h"
 #include "fees/ui/templates/dopensav.h"
 #include "platform/ui/windows/forms.h"
@@ -121,6 +122,10 @@ DCan::DCan()
         if (TypingClearsArticle(doc, edit)) {
             doc.grid.SetCell(edit.row, CanCol::Serie, QString());
             doc.grid.SetCell(edit.row, CanCol::Prix, QString());
+            // A priced project line no longer has the price of its article.
+            if (!doc.grid.Cell(edit.row, CanCol::Col7).isEmpty())
+                computeLine(edit.row);
+            showArticlePanel();
         }
         showArticleHelp(text);
     });
@@ -135,6 +140,7 @@ DCan::DCan()
         return FindArt444(text, category, millesime, category != 0, false, false);
     };
     services.askStatCode = [this](CanevasDocument&, int row, const QString& text) { return askLineStatCode(row, text); };
+    buildSalePanel();
     SetWTitle();
 }
 
@@ -288,6 +294,7 @@ void DCan::Canevas_Close()
     Text1->setEnabled(false);
     PictHelpColTarif->hide();
     showArticlePanel();
+    PictStat->hide();
     MSFlexGrid1->setRowCount(0);
     showEditor(false);
     SetWTitle();
@@ -388,6 +395,7 @@ void DCan::EditOpen()
     MSFlexGrid1->setCurrentCell(edit.row - 1, edit.col);
     showArticleHelp(Text1->text());
     showArticlePanel();
+    loadSalePanel();
     MaintainHighlight();
 }
 
@@ -444,8 +452,9 @@ bool DCan::EditClose()
         return false;
     }
     articleChanged_ = check.articleChanged;
-    const QString stored = NormaliseCell(doc, edit.row, CanCol(edit.col), check.text.trimmed());
     const QString before = doc.grid.Cell(edit.row, CanCol(edit.col));
+    const QString stored =
+        RefillArticlePrice(doc, edit.row, CanCol(edit.col), NormaliseCell(doc, edit.row, CanCol(edit.col), check.text.trimmed()));
     if (stored != before || edit.col == int(CanCol::Tarif)) {
         doc.grid.SetCell(edit.row, CanCol(edit.col), stored);
         if (doc.grid.Cell(edit.row, CanCol::Modif).isEmpty())
@@ -463,8 +472,13 @@ bool DCan::EditClose()
 
 void DCan::Text1_Key(CanEditKey key)
 {
+    const bool toSalePanel = key == CanEditKey::Down && PictStat->isVisible();
     if (!EditClose())
         return;
+    if (toSalePanel) {
+        PictStat->Combo5[0].setFocus();
+        return;
+    }
     // A new article shows its price first, on the same cell.
     if (!std::exchange(articleChanged_, false))
         edit = NextEditCell(doc, edit, key);
@@ -597,6 +611,8 @@ void DCan::deleteTemplates()
 
 bool DCan::eventFilter(QObject* watched, QEvent* event)
 {
+    if (salePanelEvent(watched, event))
+        return true;
     if (SSTab1 != nullptr && watched != Text1 && projectHeaderEvent(watched, event))
         return true;
     // A double click on an empty tariff lists every article.

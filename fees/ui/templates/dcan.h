@@ -30,6 +30,7 @@ namespace kvb {
 
 class ArticlePanelView;
 class PostcodePair;
+class SalePanelView;
 
 class DCan : public platform::ui::Window, public MouseWheelForm {
     Q_OBJECT
@@ -124,6 +125,7 @@ public:
     QLineEdit* Text3 = nullptr;            // "Prov. souhaitée"
     QLabel* lTot = nullptr;                // "Total projet"
     QLabel* PictECRET = nullptr;           // the capping panel's caption
+    QPushButton* CommandEcret = nullptr;   // "Ecrêter", enabled while an adjustment applies; no action of its own here
     qint32 projectClient = 0;
     QString lastProjectDate;
     bool templateLoaded = false;
@@ -135,6 +137,8 @@ public:
     bool Projet_Open();
     void Projet_Close();
     bool Projet_Save();
+    // The header's boxes written into the document, as the save and the print read them.
+    void Projet_StoreHeader();
     bool IsProjectOpen() const;
     bool ValidText2(int index, QString& message);
     bool ValidCpt(int index, QString& message);
@@ -186,6 +190,12 @@ public:
     void Projet_Imprime(bool bGraphique);
     // ---- end of the project prints
 
+    // ---- The sale panel of a project line of the later tariffs (dcanstat.cpp): shown under the edited
+    // line of a property sale, its three lists write the line's codes.
+    SalePanelView* PictStat = nullptr;
+    void MaintainStat();
+    void Combo5_Click();
+
 protected:
     void OnLoad() override;
     void Unloaded() override;
@@ -206,6 +216,9 @@ private:
     QString askLineStatCode(int row, const QString& text);
     bool Text1_KeyPress(const QKeyEvent& key); // true when the key is consumed
     void showArticlePanel(); // dcanarticle
+    void buildSalePanel();
+    void loadSalePanel();
+    bool salePanelEvent(QObject* watched, QEvent* event);
     bool open_ = false;
     bool articleChanged_ = false;
     bool scrolling_ = false;

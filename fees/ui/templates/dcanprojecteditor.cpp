@@ -153,6 +153,10 @@ void dcanprojecteditorBuild(DCan& window)
     window.PictECRET->setWordWrap(true);
     window.PictECRET->hide();
     line->addWidget(window.PictECRET, 1);
+    window.CommandEcret = new QPushButton(QStringLiteral("Ecrêter"), calculs);
+    window.CommandEcret->setObjectName(QStringLiteral("Command7_4"));
+    window.CommandEcret->hide();
+    line->addWidget(window.CommandEcret);
     line->addWidget(new QLabel(QStringLiteral("Prov. souhaitée"), calculs));
     window.Text3 = new QLineEdit(calculs);
     line->addWidget(window.Text3);
@@ -317,6 +321,11 @@ void DCan::Projet_New()
     doc.modified = false;
 }
 
+void DCan::Projet_StoreHeader()
+{
+    dcanprojecteditorStoreHeader(*this);
+}
+
 void DCan::Projet_NotNew()
 {
     templateLoaded = true;
@@ -364,6 +373,8 @@ void DCan::MaintainProjectTotals()
     PictECRET->setText(panel.caption);
     PictECRET->setToolTip(panel.tooltip);
     PictECRET->setVisible(panel.visible && SSTab1->currentIndex() == 1);
+    CommandEcret->setVisible(PictECRET->isVisibleTo(this));
+    CommandEcret->setEnabled(panel.state == 2);
     lTot->setText(QStringLiteral("Total projet ") + TotalGrid(doc));
     RefreshGrid();
 }

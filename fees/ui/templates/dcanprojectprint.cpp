@@ -116,8 +116,12 @@ void DCan::doMenuImprimer(int index)
 
 void DCan::Projet_Imprime(bool bGraphique)
 {
-    if (doc.kind == CanevasKind::Project)
-        PrintProjectEstimate(doc, dcanprojectprintRequest(doc, bGraphique));
+    if (doc.kind != CanevasKind::Project)
+        return;
+    // The estimate shows the boxes as they stand, typed since the last change of tab or not.
+    if (IsProjectOpen())
+        Projet_StoreHeader();
+    PrintProjectEstimate(doc, dcanprojectprintRequest(doc, bGraphique));
 }
 
 } // namespace kvb

@@ -4,6 +4,7 @@
 #include "core/amounts/exercicedate.h"
 #include "core/records/prefs/prefs.h"
 #include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/windows/formplace.h"
 #include "core/ui/forms/keyboard/typedfields.h"
 #include "letters/ui/startletterforcpt.h"
 #include "payments/printlog/lcriduplicate.h"
@@ -19,6 +20,7 @@
 #include "print/output/printdialog.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +32,12 @@ namespace {
 
 const QString fchnondebCaption = QStringLiteral("Chèques émis non débités");
 
+// The window as designed, and the tops of what lies under the grid, in twips.
+constexpr int fchnondebHeight = 7800;
+constexpr int fchnondebGridHeight = 6000;
+constexpr int fchnondebButtonsTop = 6700;
+constexpr int fchnondebLegendTop = 7200;
+
 } // namespace
 
 FChNonDeb::FChNonDeb()
@@ -40,7 +48,7 @@ FChNonDeb::FChNonDeb()
     , Label4(new QLabel(QStringLiteral("La fonction 'Duplicata' est disponible pour les lignes apparaissant en vert."), this))
     , model_(new UndebitedGridModel(this))
 {
-    resize(platform::ui::TwipsToPixelsX(11100), platform::ui::TwipsToPixelsY(7800));
+    resize(platform::ui::TwipsToPixelsX(11100), platform::ui::TwipsToPixelsY(fchnondebHeight));
     auto* dateLabel = new QLabel(QStringLiteral("Date d'émission antérieure au "), this);
     PlaceInTwipsOn(*dateLabel, 120, 150, 3000, 300);
     PlaceInTwipsOn(*Text1_0, 3140, 120, 1200, 315);
@@ -51,7 +59,7 @@ FChNonDeb::FChNonDeb()
     PlaceInTwipsOn(*ComboSel, 5400, 120, 4000, 315);
     connect(ComboSel, &QComboBox::activated, this, [this] { SetData(); });
 
-    PlaceInTwipsOn(*SSDBGrid1, 120, 600, 10800, 6000);
+    PlaceInTwipsOn(*SSDBGrid1, 120, 600, 10800, fchnondebGridHeight);
     SetUpListGrid(*SSDBGrid1, *model_, &UndebitedGridModel::ColumnWidth);
     connect(SSDBGrid1, &QTableView::doubleClicked, this, [this] {
         if (!lines_.isEmpty())
@@ -64,12 +72,12 @@ FChNonDeb::FChNonDeb()
     const int widths[] = {3400, 1700, 2100, 1700};
     for (int i = 0; i < 4; ++i) {
         auto* button = new QPushButton(QString::fromUtf8(buttons[i]), this);
-        PlaceInTwipsOn(*button, lefts[i], 6700, widths[i], 375);
+        PlaceInTwipsOn(*button, lefts[i], fchnondebButtonsTop, widths[i], 375);
         Command1.Add(i, button);
         connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
     Label4->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0)"));
-    PlaceInTwipsOn(*Label4, 120, 7200, 8000, 300);
+    PlaceInTwipsOn(*Label4, 120, fchnondebLegendTop, 8000, 300);
     Label4->setVisible(false);
 }
 
@@ -78,6 +86,8 @@ bool FChNonDeb::init()
     ApplyFormLook(*this);
     RebuildRbq(0);
     SetCaption(fchnondebCaption);
+    // At the top left of the main window, down to the bottom of its area.
+    PlaceFormAtTop(*this, 200);
     const QDate today = QDate::fromString(ReadPref(Pref::DateComptable), QStringLiteral("dd/MM/yyyy"));
     Text1_0->setText(today.isValid() ? today.addMonths(-6).toString(QStringLiteral("dd/MM/yyyy")) : QString());
     ComboSel->clear();
@@ -87,6 +97,33 @@ bool FChNonDeb::init()
     ComboSel->setCurrentIndex(0);
     SetData();
     return true;
+}
+
+void FChNonDeb::changeEvent(QEvent* event)
+{
+    Window::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !IsMdiChild() && isActiveWindow())
+        Form_Activate();
+}
+
+void FChNonDeb::Form_Activate()
+{
+    if (!IsLoaded() || Caption().isEmpty())
+        return;
+    const int row = SSDBGrid1->currentIndex().isValid() ? SSDBGrid1->currentIndex().row() : 0;
+    SetData();
+    if (row > 0 && row < lines_.size())
+        SSDBGrid1->selectRow(row);
+}
+
+void FChNonDeb::resizeEvent(QResizeEvent* event)
+{
+    Window::resizeEvent(event);
+    const int extra = std::max(0, platform::ui::PixelsToTwipsY(height()) - fchnondebHeight);
+    SSDBGrid1->resize(SSDBGrid1->width(), platform::ui::TwipsToPixelsY(fchnondebGridHeight + extra));
+    for (QPushButton* button : Command1.Elements())
+        button->move(button->x(), platform::ui::TwipsToPixelsY(fchnondebButtonsTop + extra));
+    Label4->move(Label4->x(), platform::ui::TwipsToPixelsY(fchnondebLegendTop + extra));
 }
 
 QDate FChNonDeb::before() const

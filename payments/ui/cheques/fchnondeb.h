@@ -33,6 +33,9 @@ public:
     // 0 prints the duplicates, 1 the current cheque's duplicate, 2 prints the list, 3 the letter.
     void Command1_Click(int index);
     void ImprListe(bool duplicates);
+    // Each activation lists the cheques again (a statement pointed meanwhile removes its cheques),
+    // on the row that was current.
+    void Form_Activate();
 
     const QList<UndebitedLine>& Lines() const { return lines_; }
 
@@ -41,6 +44,12 @@ public:
     QTableView* SSDBGrid1;
     platform::ui::ControlArray<QPushButton> Command1;
     QLabel* Label4; // the green rows' legend
+
+protected:
+    // The activation of the window on its own (the main window's area tells its own).
+    void changeEvent(QEvent* event) override;
+    // The grid takes the window's height, the buttons and the legend stay under it.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     const UndebitedLine* current() const;

@@ -1,6 +1,7 @@
 #include "payments/ui/prints/dilcr.h"
 
 #include "core/amounts/amounts.h"
+#include "core/amounts/exercicedate.h"
 #include "core/files/operations/filetext.h"
 #include "core/records/prefs/prefs.h"
 #include "core/dialogs/questiondialog.h"
@@ -130,10 +131,53 @@ DILcR::DILcR()
     Apercu->setLineWrapMode(QPlainTextEdit::NoWrap);
     layout->addWidget(Apercu, 0, 2, row, 1);
     connect(NextNum, &QLineEdit::textChanged, this, [this] { SSCommand1[0].setEnabled(numberValid()); });
-    connect(NextNum, &QLineEdit::editingFinished, this, [this] {
-        if (numberValid())
-            NextNum->setText(QStringLiteral("%1").arg(NextNum->text().trimmed().toLongLong(), 7, 10, QLatin1Char('0')));
+    connect(NextNum, &QLineEdit::editingFinished, this, [this] { ValidNextNum(); });
+    NextNum->installEventFilter(this);
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { showChequeBoxes(); });
+    connect(&Text1[6], &QLineEdit::returnPressed, this, [this] {
+        Valid(6);
+        focusNextChild();
     });
+}
+
+bool DILcR::ValidNextNum()
+{
+    if (!numberValid())
+        return false;
+    NextNum->setText(QStringLiteral("%1").arg(NextNum->text().trimmed().toLongLong(), 7, 10, QLatin1Char('0')));
+    return true;
+}
+
+bool DILcR::Valid(int index)
+{
+    if (index != 6)
+        return true;
+    QString date = Text1[6].text().trimmed();
+    if (date.isEmpty() || IsDateInExercice(date))
+        Text1[6].setText(date);
+    return true;
+}
+
+bool DILcR::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == NextNum && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab) {
+            if (ValidNextNum())
+                Apercu->setFocus();
+            return true;
+        }
+    }
+    return Window::eventFilter(watched, event);
+}
+
+void DILcR::showChequeBoxes()
+{
+    const bool cash = Combo1->currentText() == QLatin1String("ESPECES");
+    for (const int index : {5, 6, 7}) {
+        Text1[index].setVisible(offered_[size_t(index)] && !cash);
+        fieldLabels_[size_t(index)]->setVisible(Text1[index].isVisibleTo(this));
+    }
 }
 
 int DILcR::LoadList(const QString& command)
@@ -168,13 +212,15 @@ void DILcR::offerLayoutFields()
     for (int index = 5; index < 16; ++index) {
         qsizetype width = 0;
         const bool shown = offered(QString::fromLatin1(dilcrFieldTags[index]), width);
+        offered_[size_t(index)] = shown;
         Text1[index].setVisible(shown);
         Text1[index].setEnabled(shown);
         if (shown)
             Text1[index].setMaxLength(int(width));
     }
     for (const int index : {5, 6, 7, 8, 10, 15})
-        fieldLabels_[size_t(index)]->setVisible(Text1[index].isVisible());
+        fieldLabels_[size_t(index)]->setVisible(Text1[index].isVisibleTo(this));
+    showChequeBoxes();
     qsizetype width = 0;
     const bool mode = offered(QStringLiteral("MODE"), width);
     Combo1->setVisible(mode);

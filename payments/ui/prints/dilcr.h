@@ -54,6 +54,11 @@ public:
     QScrollBar* HScroll2; // the pending pieces of the list, 1 to their count
 
     void SSCommand1_Click(int index);
+    // The number box: refused when not above 0 (it keeps its text), else written on 7 digits.
+    bool ValidNextNum();
+    // The box of that index checked; the cheque date (6) is completed against the accounting date,
+    // taken when it is a date or empty. Always true.
+    bool Valid(int index);
     // The test mode, where the salutation's place in the letter-cheque layout is set by trying it.
     void doModeTest(bool on);
     bool TestMode() const { return testMode_; } // tests alone: the tests read the window's state through it
@@ -62,9 +67,13 @@ protected:
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
     // Ctrl enters the test mode when the list's letter-cheque layout exists.
     void keyPressEvent(QKeyEvent* event) override;
+    // Enter and Tab in the number box check it before the focus leaves it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void offerLayoutFields();
+    // "ESPECES" hides the cheque's number, date and bank; another mode shows those the layout offers.
+    void showChequeBoxes();
     void PontrelLCR();
     void doApercu();
     void takeForm(PieceInput& input) const;
@@ -91,6 +100,7 @@ private:
     size_t current_ = 0;
     PendingPiece piece_;
     std::array<QLabel*, 16> fieldLabels_{};
+    std::array<bool, 16> offered_{};
     QLabel* modeLabel_ = nullptr;
 };
 

@@ -4,6 +4,8 @@
 #include "accounts/records/classtable.h"
 #include "tests/closing/daily/closingfixture.h"
 
+#include "core/files/progress/progresswindow.h"
+
 #include <QFile>
 
 namespace {
@@ -83,6 +85,29 @@ TEST_F(CarryEntries, AClientReceiptCarriesItsJournalTheBalancingRowAndTheClassVa
     EXPECT_LT(debit.x1, credit.x1);
     EXPECT_FALSE(pagesWith(texts(kvb::PrintJobEngine().CopyJobFile), "Ecritures à reporter en comptabilité").isEmpty())
         << "part of the obligatory print";
+}
+
+class RecordingProgress : public kvb::ProgressWindow {
+public:
+    void Show(const QString&) override {}
+    void SetText(const QString& text) override { shown << text; }
+    void Unload() override {}
+    QStringList shown;
+};
+
+TEST_F(CarryEntries, TheRangeRunsFromItsLowestToItsHighestEntryNumberWhateverOrderTheLinesWereWrittenIn)
+{
+    RecordingProgress progress;
+    kvb::InstallProgressWindow(&progress);
+    // An entry typed in advance is written first and posted later under the higher number.
+    post(2, day, "12", {{client, 30, "ACOMPTE"}});
+    post(1, day, "12", {{client2, 100, "REMISE"}});
+    const QList<JobText> page = closeAndRead(QStringLiteral("Ecritures à reporter en comptabilité"));
+    kvb::InstallProgressWindow(nullptr);
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_EQ(row(page, lineTop(6)), (QStringList{"71", "4110-CLIENTS CREDITEURS", "130,00"}));
+    EXPECT_EQ(row(page, lineTop(7)), (QStringList{"Total", "130,00", "130,00"}));
+    EXPECT_TRUE(progress.shown.contains(QStringLiteral("Balance 4110... ,00 %"))) << progress.shown.join(u'|').toStdString();
 }
 
 TEST_F(CarryEntries, JournalsAboveFortyGiveNoJournalRowAndNoPageWithoutTheParameter)

@@ -13,7 +13,7 @@ protected:
     QList<JobText> lists(const kvb::ClosingRange& range, bool debtors, bool creditors)
     {
         kvb::OpenPrintJob(QStringLiteral("Test"));
-        kvb::ClosingRun run(db, QStringLiteral("Test"), true, false);
+        kvb::ClosingRun run(db, QStringLiteral("Test"), true, false, kvb::ReadClosingJournals(db));
         kvb::PrintClosingClientLists(run, range, debtors, creditors);
         kvb::ClosePrintJob();
         return texts(kvb::PrintJobEngine().JobPath);
@@ -22,7 +22,7 @@ protected:
     QList<JobText> months()
     {
         kvb::OpenPrintJob(QStringLiteral("Test"));
-        kvb::ClosingRun run(db, QStringLiteral("Test"), true, false);
+        kvb::ClosingRun run(db, QStringLiteral("Test"), true, false, kvb::ReadClosingJournals(db));
         kvb::PrintClosingMonthNumbers(run);
         kvb::ClosePrintJob();
         return texts(kvb::PrintJobEngine().JobPath);

@@ -155,4 +155,28 @@ TEST_F(JournalPages, AnAccountWhoseOnlyMovementIsItsCarryForwardShowsOneHistoric
     EXPECT_EQ(count(page, "R*REPORT"), 1) << "the client moved since: its carry line prints as it is";
 }
 
+TEST_F(JournalPages, AClosingsYearSumsTakeLinesWithoutAnAdvanceMarkAndLeaveTheAdvanceLinesOut)
+{
+    post(1, QDate(2026, 3, 13), "70", {{fees, -50, "VENDREDI"}});
+    db.Execute("UPDATE ECR SET AVANCE=NULL WHERE NOECR=1");
+    post(2, day, "70", {{fees, -70, "LUNDI"}});
+    post(3, QDate(2026, 3, 20), "70", {{fees, -999, "AVANCE"}}, 9);
+    kvb::WritePref(kvb::Pref::NoEcrDerniereEcrCloturee, QStringLiteral("1"));
+    kvb::OpenPrintJob(QStringLiteral("Clôture"));
+    kvb::ClosingPrintRequest request;
+    request.mode = 2;
+    request.callerJob = true;
+    ASSERT_TRUE(kvb::EditionClotureJ(request)) << "the ledger agrees with the general accounts";
+    kvb::ClosePrintJob();
+    const QList<JobText> all = texts(kvb::PrintJobEngine().JobPath);
+    const QList<int> pages = pagesWith(all, "Journal 70 JOURNAL DES PRODUITS");
+    ASSERT_EQ(pages.size(), 1);
+    const QList<JobText> page = onPage(all, pages[0]);
+    EXPECT_EQ(count(page, "VENDREDI") + count(page, "AVANCE"), 0);
+    EXPECT_EQ(find(page, "50,00").top, find(page, "MVTS ANTERIEURS").top);
+    EXPECT_EQ(find(page, "120,00").top, find(page, "TOTAUX ACTUELS").top);
+    EXPECT_TRUE(find(page, "999,00").text.isEmpty());
+    EXPECT_TRUE(find(page, "1 119,00").text.isEmpty());
+}
+
 } // namespace

@@ -232,6 +232,19 @@ TEST_F(EuroRentDataTest, LeasesLotsAndFarmCommodities)
     EXPECT_EQ(kvb::ReadPref(kvb::Pref(76)), "152,45");
 }
 
+TEST_F(EuroRentDataTest, ADepositInTheOlderStoredFormAndOnlyTheLinesOfAFixedAssetAreConverted)
+{
+    db.Execute("INSERT INTO BAIL (LOYER, CH, CAUTION, PERIODICITE) VALUES (0, 0, '1.500.00', 0)");
+    db.Execute("INSERT INTO IMMO (PRIX, TVA, PRIXCESSION) VALUES (1000, 0, 0)");
+    const qint32 asset = qint32(value("SELECT MAX(NUM) FROM IMMO").number());
+    db.Execute("INSERT INTO LIGNES_IMMO (NUMIMMO, MONTANT, BASE, SOLDE, ANTERIEUR) VALUES (?, 1000, 0, 0, 0)", {asset});
+    db.Execute("INSERT INTO LIGNES_IMMO (NUMIMMO, MONTANT, BASE, SOLDE, ANTERIEUR) VALUES (?, 1000, 0, 0, 0)", {asset + 1});
+    kvb::ConvertRentDataToEuro(progress);
+    EXPECT_EQ(QueryRows(db, "SELECT CAUTION FROM BAIL"), QStringList{"228,67"});
+    EXPECT_EQ(QueryRows(db, "SELECT MONTANT FROM LIGNES_IMMO ORDER BY NUM"), (QStringList{"152,45", "1000"}))
+        << "a line of no fixed asset is left as it is";
+}
+
 class ConvertDbToEuroTest : public EuroConversionTest {
 protected:
     void SetUp() override

@@ -133,6 +133,12 @@ TEST_F(MonthEndRunTest, TheFeeSurveyOfTheMonthsQuarterJoinsTheBatch)
     EXPECT_TRUE(printed().contains(QStringLiteral("1:Période du : 01.01.2026 au 30.06.2026")));
     EXPECT_TRUE(printed().contains(QStringLiteral("2:Les ventes immobilières")));
     EXPECT_EQ(bookmarks(), QStringList{"Statistique des émoluments (CSN)@1"});
+
+    // Its options come before the print dialog: refused, no dialog and nothing printed.
+    windows.titles.clear();
+    questions.Answer(6, 0);
+    EXPECT_FALSE(kvb::RunMonthEndPrints(choices, "Editions de fin de mois...", reports));
+    EXPECT_TRUE(windows.titles.isEmpty());
 }
 
 TEST_F(MonthEndRunTest, TheMenuEntryAsksTheMonthAndKeepsTheChoices)

@@ -106,6 +106,7 @@ TEST_F(DClotACptTest, TheListShowsNumberBalanceAndFlagAndEachToggleIsWrittenAtOn
     EXPECT_EQ(window.SSDBGrid1->item(0, 0)->text(), "4110-000123");
     EXPECT_EQ(window.SSDBGrid1->item(0, 5)->text(), "-12,50");
     EXPECT_EQ(window.SSDBGrid1->item(0, 5)->data(Qt::UserRole).toString(), "Negatif");
+    EXPECT_EQ(window.SSDBGrid1->item(0, 5)->foreground().color(), QColor(255, 0, 0)) << "drawn in red";
     EXPECT_EQ(window.SSDBGrid1->item(0, 8)->checkState(), Qt::Unchecked);
 
     press(Qt::Key_Return);

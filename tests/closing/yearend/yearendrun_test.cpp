@@ -142,6 +142,10 @@ TEST_F(YearEndRun, APdfMustHoldEveryDocument)
     kvb::YearEndChoices choices;
     for (int index = 0; index < kvb::YearEndDocumentCount; ++index)
         choices.documents[size_t(index)] = kvb::YearEndDocumentOffered(index) && index != 9;
+    // The fee survey's options are asked before the print dialog.
+    kvbtest::QuestionScript questions;
+    questions.SetItems("Combo1(1)", {"Trimestre n°1", "Trimestre n°2", "Trimestre n°3", "Trimestre n°4"});
+    questions.Answer(6, 1, {{"Combo1(1)", "Trimestre n°1"}});
     dialogs.AnswerMsgBox(vbOK, "Les éditions de fin d'exercice ne peuvent être enregistrées en PDF qu'à condition que "
                                "TOUTES les options soient sélectionnées. Il n'est pas permis d'enregistrer un fichier "
                                "PDF n'en contenant qu'une partie.");
@@ -223,12 +227,18 @@ TEST_F(YearEndRun, TheFeeSurveyBoxPrintsTheSurveyOfTheAccountingQuarter)
     questions.Answer(6, 1, {{"Combo1(1)", "Trimestre n°1"}, {"Text1(13)", "4"}, {"Text1(14)", "1"}}, {{"Option1(1)", true}});
     const kvb::DeliverySummary summary = run(only({8}));
     EXPECT_EQ(questions.LastShown().listIndexes.value("Combo1(1)"), 0) << "March proposes the first quarter";
-    EXPECT_EQ(lines(summary), QStringList{"Statistique des émoluments (CSN) : 2"});
+    EXPECT_TRUE(lines(summary).isEmpty()) << "the box adds no line to the delivery summary";
     EXPECT_TRUE(bookmarks().contains("Statistique des émoluments (CSN)@1")) << bookmarks().join(" | ").toStdString();
     QStringList shown;
     for (const JobText& t : job())
         shown << t.text;
     EXPECT_TRUE(shown.contains("Période du : 01.01.2026 au 31.03.2026"));
+
+    // Its options come before the print dialog: refused, no dialog and nothing printed.
+    windows.titles.clear();
+    questions.Answer(6, 0);
+    run(only({8}));
+    EXPECT_TRUE(windows.titles.isEmpty());
 }
 
 } // namespace

@@ -101,16 +101,18 @@ TEST_F(FeeSurveyCommand, InABatchTheMonthProposesItsQuarter)
 
     kvbtest::QuestionScript questions;
     options(questions, "Trimestre n°3", "Option1(1)");
-    kvb::OpenPrintJob(QStringLiteral("Editions de fin de mois..."));
-    EXPECT_TRUE(kvb::RunFeeSurveyInBatch(kvb::FeeSurveyQuarterOfMonth(9)));
-    kvb::ClosePrintJob();
+    const std::optional<kvb::FeeSurveyOptions> asked = kvb::AskFeeSurveyOptions(kvb::FeeSurveyQuarterOfMonth(9));
+    ASSERT_TRUE(asked.has_value());
     EXPECT_EQ(questions.LastShown().listIndexes.value("Combo1(1)"), 2);
     EXPECT_FALSE(questions.LastShown().exportFlag);
+    kvb::OpenPrintJob(QStringLiteral("Editions de fin de mois..."));
+    EXPECT_TRUE(kvb::RunFeeSurveyInBatch(*asked));
+    kvb::ClosePrintJob();
     EXPECT_TRUE(output.titles.isEmpty()) << "the batch's own dialog was asked before";
     EXPECT_TRUE(bare(playedTexts()).contains(QStringLiteral("Période du : 01.01.2024 au 30.09.2024")));
 
     questions.Answer(6, 0);
-    EXPECT_FALSE(kvb::RunFeeSurveyInBatch(1));
+    EXPECT_FALSE(kvb::AskFeeSurveyOptions(1).has_value());
 }
 
 } // namespace

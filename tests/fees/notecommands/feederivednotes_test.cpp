@@ -99,6 +99,30 @@ TEST_F(FeeDerivedNoteTest, AParticipationNoteTakesTheShareLines)
     EXPECT_EQ(Rows("SELECT NTAXE, CANEVAS FROM TAXE"), QStringList{"0001P|NOT2"});
 }
 
+TEST_F(FeeDerivedNoteTest, AParticipationIsOfferedOnTheTotalOfALineWhoseMinimumApplied)
+{
+    const auto total = [this](int row, const char* amount) { note.SetCell(row, FeeCol::Total, QString::fromLatin1(amount)); };
+    const auto offered = [this] {
+        QStringList rows;
+        for (const kvb::FeeParticipationLine& line : kvb::ParticipationOffer(note))
+            rows << QStringList{line.label, line.base, line.emolument, line.tariff, line.coefficient}.join(u'|');
+        return rows;
+    };
+    Tariff(2, "15/01/2015"); // the 1978 decree
+    total(Line("70641000", "Honoraires", "1000", "", "0,5"), "800,00"); // its minimum applied
+    total(Line("70620000", "Vente", "150000", "3", "0,01"), "4 000,00");
+    total(Line("70641000", "Conseil", "2", "50", ""), "100,00");
+    total(Line("70611000", "Formalité", "1", "20", ""), "20,00");
+    EXPECT_EQ(offered(), (QStringList{"Honoraires|800,00|800,00||", "Vente|150000|4 000,00|3|0,01", "Conseil|2|100,00|50|"}));
+
+    note.Clear();
+    Tariff(0, "15/01/2022");
+    const int fees = Line("70641000", "Honoraires", "1000", "", "0,5");
+    note.SetCell(fees, FeeCol::Tarif, QStringLiteral("A. 444-53"));
+    total(fees, "800,00");
+    EXPECT_EQ(offered(), QStringList{"Honoraires|1000|800,00|A. 444-53|"}) << "the later tariffs keep the base and the reference";
+}
+
 TEST_F(FeeDerivedNoteTest, AfterAParticipationTheFellowOfficesOppositionsThenItsTasks)
 {
     kvbtest::DialogScript dialogs;

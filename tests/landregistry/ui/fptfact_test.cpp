@@ -115,6 +115,21 @@ TEST_F(FPtFactTest, ListsTheInvoicesWithTheirDetailAndMarks)
     EXPECT_EQ(window.MSFlexGrid1->rowCount(), 2);
 }
 
+TEST_F(FPtFactTest, AnAmountThatIsNoNumberStopsTheDetailWithTheError)
+{
+    kvb::WritePref(kvb::Pref(339), path("fac2") + "/");
+    makeFile("fac2/TELEACTES_FACTURE_V4_C.xml",
+             "<facture><date-facture>2014-02-03</date-facture><reference-dossier>R2014-3</reference-dossier>"
+             "<formalite><libelle-piece>VENTE</libelle-piece><montant-salaires>15.00</montant-salaires></formalite>"
+             "<formalite><libelle-piece>PRET</libelle-piece><montant-salaires>12,5O</montant-salaires></formalite></facture>");
+    // The only invoice: its detail is shown as the list opens.
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Erreur 13 : Incompatibilité de type\r\n");
+    kvb::FPtFact& window = open();
+    EXPECT_EQ(dialogs.Asked().last().title, "Erreur");
+    EXPECT_TRUE(dialogs.Asked().last().prompt.endsWith("TELEACTES_FACTURE_V4_C.xml")) << "the file's path";
+    EXPECT_EQ(window.MSFlexGrid2->rowCount(), 1) << "the rows added before stay";
+}
+
 TEST_F(FPtFactTest, HeadingsFitTheirColumnsAndADriveChosenIsTheFolder)
 {
     kvb::FPtFact& window = open();

@@ -222,6 +222,33 @@ TEST_F(FPtHypoTest, ComingBackFromAnotherWindowReloadsTheAccount)
     other.Unload();
 }
 
+TEST_F(FPtHypoTest, TheSearchLevelStartsAtTwoAndStaysWhenTheWindowComesBack)
+{
+    kvb::FPtHypo& window = open();
+    EXPECT_EQ(window.level, 2);
+    search(window, "-999", "RIEN");
+    EXPECT_EQ(window.level, 0) << "widened down to neither amount nor label";
+    platform::ui::Window other(QStringLiteral("FAutre"));
+    other.Show();
+    for (QWidget* active : std::initializer_list<QWidget*>{&window, &other, &window})
+        QApplication::setActiveWindow(active);
+    EXPECT_EQ(window.level, 0);
+    other.Unload();
+}
+
+TEST_F(FPtHypoTest, TheCloseBoxSavesAndOffersAnotherAccount)
+{
+    kvb::FPtHypo& window = open();
+    search(window, "-148,50", "HYPO A");
+    window.Command2[3].click();
+    db.Execute("UPDATE CPT SET NOMIMP='' WHERE NUM=?", {registry});
+    questions.Answer(9, 0);
+    EXPECT_TRUE(window.Unload(platform::ui::UnloadMode::ControlMenu));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kvbtest::QueryRows(db, "SELECT NOMIMP FROM CPT WHERE NUM=?", {registry}), QStringList{"31/01/2026"})
+        << "a regularisation pending keeps the pointing in progress";
+}
+
 TEST_F(FPtHypoTest, NoAccountToPoint)
 {
     questions.SetItems("Combo1(2)", {});

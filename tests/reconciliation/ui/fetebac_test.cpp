@@ -160,15 +160,31 @@ TEST_F(FEtebacTest, TheTransmissionCancelledReadsNothingAndDeclinedReadsTheFileA
     platform::SetDriveFolder(QStringLiteral("F"), QString());
 }
 
-TEST_F(FEtebacTest, AnUnreadableFileOpensNoStatement)
+// A missing or unreadable file keeps the statement read before, and the pointing opens on it.
+TEST_F(FEtebacTest, AMissingOrUnreadableFileOpensThePreviousStatement)
 {
+    ASSERT_TRUE(window.SSCommand1_Click(1));
+    ASSERT_TRUE(window.StatementWindow()->Unload(platform::ui::UnloadMode::ControlMenu));
     writeBytes(QStringLiteral("ETEBAC.TXT"), line("01", "010326", 0, QString()).left(80).toLatin1());
     {
         kvbtest::DialogScript dialogs;
         dialogs.AnswerMsgBox(platform::ui::vbOK, "La ligne 1 du relevé a moins de 120 caractères.");
         window.SSCommand1_Click(1);
     }
-    EXPECT_TRUE(window.StatementWindow() == nullptr || !window.StatementWindow()->IsLoaded());
+    ASSERT_NE(window.StatementWindow(), nullptr);
+    EXPECT_TRUE(window.StatementWindow()->isVisible());
+    EXPECT_EQ(window.StatementWindow()->SSDBGrid1->model()->rowCount(), 2);
+    window.StatementWindow()->Unload();
+
+    QFile::remove(file);
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Aucun nouveau relevé depuis le dernier pointage !");
+        window.SSCommand1_Click(1);
+    }
+    ASSERT_NE(window.StatementWindow(), nullptr);
+    EXPECT_TRUE(window.StatementWindow()->isVisible());
+    EXPECT_EQ(window.StatementWindow()->SSDBGrid1->model()->rowCount(), 2);
 }
 
 TEST_F(FEtebacTest, AnEdiOfficeWithoutNewLinesIsToldSoAndTheDeletionNeedsCtrl)

@@ -115,4 +115,29 @@ TEST_F(FPtTest, TheRepairsOfTheJournalChoiceShowOnlyWhileCtrlIsHeld)
     dialog.Unload();
 }
 
+TEST_F(FPtTest, ALimitThatIsNoDateIsToldOnEnterAndKeepsTheFocus)
+{
+    kvb::DChJL dialog;
+    dialog.Load();
+    dialog.bFromRappBanc = true;
+    dialog.Show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.Text1->setFocus();
+    ASSERT_TRUE(dialog.Text1->hasFocus());
+    dialog.Text1->setText(QStringLiteral("31/02/2026"));
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Date invalide !");
+        QTest::keyClick(dialog.Text1, Qt::Key_Return);
+        EXPECT_EQ(dialogs.Asked().last().title, QStringLiteral("Erreur de saisie"));
+    }
+    EXPECT_TRUE(dialog.Text1->hasFocus());
+    dialog.Text1->setText(QStringLiteral("15.03.2026"));
+    QTest::keyClick(dialog.Text1, Qt::Key_Return);
+    EXPECT_EQ(dialog.Text1->text(), QStringLiteral("15/03/2026"));
+    EXPECT_FALSE(dialog.Text1->hasFocus());
+    dialog.Unload();
+}
+
 } // namespace

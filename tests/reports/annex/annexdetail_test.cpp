@@ -1,3 +1,4 @@
+#include "core/files/progress/progresswindow.h"
 #include "print/job/printjob.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/pagelayout/pagelayoutvalues.h"
@@ -26,7 +27,7 @@ QList<kvb::AnnexDetailRow> annexDetailRows()
 
 TEST(AnnexExpandedDetail, DerivedVariablesListTheirAccountsWithTheirSigns)
 {
-    const QList<kvb::AnnexDetailRow> rows = kvb::AnnexExpandedDetail(annexDetailRows());
+    const QList<kvb::AnnexDetailRow> rows = kvb::AnnexExpandedDetail(annexDetailRows()).value();
     for (const kvb::AnnexDetailRow& row : rows)
         EXPECT_FALSE(row.account.startsWith('#')) << row.account.toStdString();
     struct Want {
@@ -51,7 +52,7 @@ TEST(AnnexExpandedDetail, DerivedVariablesListTheirAccountsWithTheirSigns)
 
 TEST(AnnexExpandedDetail, AStatementThatAddsItselfUpEnds)
 {
-    const QList<kvb::AnnexDetailRow> rows = kvb::AnnexExpandedDetail({{1, "#N001+N002", 0, "N001+N002"}, {2, "X", 5, "NUM1SLD"}});
+    const QList<kvb::AnnexDetailRow> rows = kvb::AnnexExpandedDetail({{1, "#N001+N002", 0, "N001+N002"}, {2, "X", 5, "NUM1SLD"}}).value();
     EXPECT_FALSE(kvb::AnnexListingOf(rows, 1).isEmpty());
 }
 
@@ -85,6 +86,52 @@ TEST_F(AnnexDetailListing, EachMarkedValueWithItsAccountsAndTotal)
     for (const char* text : {"[Ventilation des rubriques]", "[CASE # 1]", "[TOTAL CASE #1]", "[-1 850,00]", "[CASE # 2]",
                              "[TOTAL CASE #2]", "[450,00]", "[Bilan]"})
         EXPECT_TRUE(calls.contains(QString::fromUtf8(text))) << text << calls.toStdString();
+}
+
+// Records the texts shown; asks to stop once stopAt texts were shown.
+class AnnexProgress : public kvb::ProgressWindow {
+public:
+    explicit AnnexProgress(int stopAt) : stopAt_(stopAt) {}
+    void Show(const QString&) override {}
+    void SetText(const QString& text) override { shown << text; }
+    void Unload() override {}
+    bool StopRequested() const override { return shown.size() >= stopAt_; }
+    QStringList shown;
+
+private:
+    int stopAt_;
+};
+
+// The listing of the fixture's rows into a job of its own, the progress window installed meanwhile.
+bool listWith(AnnexProgress& progress)
+{
+    kvb::InstallProgressWindow(&progress);
+    kvb::AnnexRun().DetailRows = annexDetailRows();
+    kvb::OpenPrintJob(QStringLiteral("Test"));
+    const bool listed = kvb::PrintAnnexDetailListing(QStringLiteral("Bilan"));
+    kvb::ClosePrintJob();
+    kvb::InstallProgressWindow(nullptr);
+    return listed;
+}
+
+TEST_F(AnnexDetailListing, TheExpansionShowsItsShareAndAStopThereListsNothing)
+{
+    kvb::LayoutValues().ValueMarkerCount = 2;
+    kvb::LayoutValues().ValueMarkerCodes = {10, 12};
+    AnnexProgress progress(1000);
+    EXPECT_TRUE(listWith(progress));
+    EXPECT_EQ(progress.shown.mid(0, 3), (QStringList{"Extraction des rubriques... 0,00 %", "Extraction des rubriques... 33,33 %",
+                                                    "Extraction des rubriques... 66,67 %"}));
+    EXPECT_EQ(progress.shown.value(3), "Cumul des rubriques... 50,00 %");
+
+    AnnexProgress stopping(1);
+    EXPECT_FALSE(listWith(stopping));
+    kvbtest::RecordingSink sink;
+    kvb::PlayPrintJob(jobPath(), sink);
+    EXPECT_FALSE(sink.calls.join(u'\n').contains("Ventilation des rubriques"));
+    EXPECT_TRUE(std::any_of(kvb::AnnexRun().DetailRows.begin(), kvb::AnnexRun().DetailRows.end(),
+                            [](const kvb::AnnexDetailRow& row) { return row.account.startsWith(u'#'); }))
+        << "the derived rows stay as the stop left them";
 }
 
 } // namespace

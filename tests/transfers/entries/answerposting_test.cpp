@@ -214,9 +214,9 @@ protected:
         closed = addAccount("4119", "000778", "DUPONT ANCIEN");
     }
 
-    qint32 closing(int state, double amount)
+    qint32 closing(int state, double amount, int avance = 2)
     {
-        held(800001, client, 0);
+        held(800001, client, 0, 12, avance);
         const qint32 num = addTransfer(TransferRow{.noEdi = 4, .mt = amount, .etat = state, .typeKvb = 3, .num4119 = case4119, .clotNum4119 = closed});
         db.Execute("UPDATE VIREMENTS SET LIB='CLOTURE AFFAIRE DUPONT' WHERE NUM=?", {num});
         return num;
@@ -251,6 +251,15 @@ TEST_F(ClosingPostingTest, AZeroClosingKeepsItsHeldNumberWhileAtAndIsDroppedWhen
     outcome = kvb::PostAnsweredTransfer(input(num));
     EXPECT_TRUE(outcome.Succeeded());
     EXPECT_EQ(rows("ECR", "TYPEECR='CLOAFF'"), 0);
+}
+
+TEST_F(ClosingPostingTest, AZeroClosingLeftAtKeepsTheBandItWasHeldIn)
+{
+    const qint32 num = closing(4, 0, 9);
+    const kvb::PostingOutcome outcome = kvb::PostAnsweredTransfer(input(num));
+    EXPECT_TRUE(outcome.Succeeded());
+    EXPECT_EQ(rows("ECR", "NOECR=800001 AND AVANCE=9"), 1);
+    EXPECT_EQ(rows("ECR", "NOECR=800001 AND AVANCE=2"), 0);
 }
 
 TEST_F(ClosingPostingTest, AClosingInInterestLevyModePostsTheLeviesOfItsBeneficiaries)

@@ -265,6 +265,33 @@ TEST_F(BankAnswerTest, AnOkAnswerIsStoredWithItsReferenceAndBic)
     EXPECT_TRUE(QFile::exists(QDir(log).filePath("E0000042 - 20260316 - 10-00-00.XML")));
 }
 
+// The notice goes back to the deed-drafting software for a request pending or in technical error
+// answered OK or KO, and for one the bank holds (AT, BA) whatever it was.
+TEST_F(BankAnswerTest, TheNoticeIsSentBackByTheStateTheRequestHadBeforeItsAnswer)
+{
+    const struct {
+        int before;
+        const char* idMsg;
+        const char* notice; // "" none
+    } cases[] = {
+        {0, "1500", "ETUDE_1_AOP.xml"}, {98, "1500", "ETUDE_1_AOP.xml"}, {4, "1500", "ETUDE_1_AOP.xml"},
+        {0, "1510", "ETUDE_1_AON.xml"}, {4, "1510", ""},                 {0, "1530", "ETUDE_1_AOT.xml"},
+        {4, "1530", "ETUDE_1_AOT.xml"}, {0, "1520", "ETUDE_1_AOB.xml"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << " " << c.idMsg);
+        db.Execute("DELETE FROM VIREMENTS");
+        QDir(path("notices")).removeRecursively();
+        QDir().mkpath(path("notices"));
+        const qint32 num = addTransfer(TransferRow{.noEdi = 1, .etat = c.before, .nomao = "ETUDE_1_DDV.xml"});
+        QFile::remove(iniFile());
+        coherentAnswer();
+        answer({{"MSG", "TYPEMSG", "INF"}, {"MSG", "IDMSG", c.idMsg}});
+        read(num);
+        EXPECT_EQ(QDir(path("notices")).entryList(QDir::Files), *c.notice ? QStringList{c.notice} : QStringList{});
+    }
+}
+
 // A list's answer gives each beneficiary's BIC to its row and to the accounts with its IBAN; the
 // head row takes its own beneficiary's.
 class ListAnswerTest : public BankAnswerTest {

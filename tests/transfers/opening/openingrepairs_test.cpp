@@ -85,11 +85,11 @@ TEST_F(OpeningRepairsTest, AnAcceptedRequestFoundWithItsHeldEntryGoesBackToTechn
     const qint32 found = addTransfer(TransferRow{.noEcr = 0, .noEdi = 7, .etat = 1, .avance = 0});
     db.Execute("UPDATE VIREMENTS SET LIB='VIREMENT DUPONT' WHERE NUM=?", {found});
     addLine(800031, 2, client, -100);
-    // The held line is there twice: nothing is changed and the request is not named.
+    // The held line is there twice: nothing is changed, but the request is named too.
     const qint32 twice = held(TransferRow{.noEcr = 800040, .noEdi = 8, .mt = 70, .etat = 1, .num4119 = 1});
     addLine(800041, 2, client, -70);
     dialogs.AnswerMsgBox(platform::ui::vbOK, "pris en charge à la CDC, mais n'a (n'ont) pas été comptabilisé(s) correctement à la suite de la "
-                                             "validation : \r\n- E0000007\r\n\r\nCe(s) virement(s) a (ont) été placé(s) en ERR_TECH.");
+                                             "validation : \r\n- E0000007,E0000008\r\n\r\nCe(s) virement(s) a (ont) été placé(s) en ERR_TECH.");
     kvb::RepairPendingTransfers();
     EXPECT_EQ(field("NOECR & '|' & AVANCE & '|' & ETAT", found), "800031|2|98");
     EXPECT_EQ(field("NOECR & '|' & AVANCE & '|' & ETAT", twice), "800040|2|1");

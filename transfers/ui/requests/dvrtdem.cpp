@@ -44,7 +44,12 @@ const std::pair<int, const char*> dvrtdemBoxes[] = {
     {1, "RIB bénéficiaire"}, {5, "Montant"},     {3, "Affaire"},
 };
 
-const char* const dvrtdemColumns[] = {"Réf.", "Date", "Demande", "Date", "Hypo.", "Affaire", "Libellé", "Montant", "Compte"};
+constexpr Qt::Alignment dvrtdemCentred = Qt::AlignHCenter | Qt::AlignVCenter;
+const RequestGridColumn dvrtdemColumns[] = {
+    {"Réf.", 1000, false, dvrtdemCentred}, {"Date", 1800, true, dvrtdemCentred}, {"Demande", 3200, true},
+    {"Date", 1000, false, dvrtdemCentred}, {"Hypo.", 750, false, dvrtdemCentred}, {"Affaire", 2800, false},
+    {"Libellé", 3800, false},              {"Montant", 1300, false, Qt::AlignRight | Qt::AlignVCenter}, {"Compte", 1300, true},
+};
 
 } // namespace
 
@@ -56,12 +61,7 @@ DVrtDem::DVrtDem()
 {
     SetCaption(QStringLiteral("Demandes de virement EDI-CDC"));
     auto* layout = new QVBoxLayout(this);
-    QStringList headers;
-    for (const char* caption : dvrtdemColumns)
-        headers << QString::fromUtf8(caption);
-    SSDBGrid2->setHorizontalHeaderLabels(headers);
-    for (int hidden : {1, 2, 8})
-        SSDBGrid2->setColumnHidden(hidden, true);
+    SetRequestColumns(*SSDBGrid2, dvrtdemColumns);
     SetUpRequestGrid(*SSDBGrid2);
     SSDBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
     layout->addWidget(SSDBGrid2);
@@ -164,7 +164,7 @@ int DVrtDem::init(bool bPasQuestion)
         const QString cells[] = {request.reference, request.fileTime, request.name,    request.date,   request.landOffice,
                                  request.caseName,  request.label,    request.amount, request.account};
         for (int column = 0; column < 9; ++column)
-            SSDBGrid2->setItem(row, column, new QTableWidgetItem(cells[column]));
+            SetRequestCell(*SSDBGrid2, row, column, cells[column], dvrtdemColumns);
     }
     SSDBGrid2->blockSignals(false);
     Command2[1].setEnabled(false);

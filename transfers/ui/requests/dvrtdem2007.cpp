@@ -17,6 +17,7 @@
 #include "core/ui/forms/controls/combocode.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/users/currentuser.h"
+#include "core/workstation/machine/doeventsguarded.h"
 #include "entry/ui/grid/entrypopupmenus.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/os/paths/paths.h"
@@ -48,13 +49,7 @@ const std::pair<int, const char*> dvrtdem2007Boxes[] = {
     {5, "Montant"},         {3, "Affaire"},                {7, "Transaction"},       {6, "Virement liste"}, {10, "Date d'effet"},
 };
 
-struct GridColumn {
-    const char* caption;
-    int width;
-    bool hidden;
-};
-
-const GridColumn requestColumns[RequestColumns] = {
+const RequestGridColumn requestColumns[RequestColumns] = {
     {"Réf.", 1000, false},        {"Date", 1800, true},     {"Demande", 3200, true},  {"Date", 1000, false},
     {"Hypo.", 750, false},        {"Affaire", 2800, false}, {"Libellé", 3800, false}, {"Affaire / Libellé", 3800, true},
     {"Montant", 1300, false},     {"Compte", 1300, true},   {"N_DEST", 1300, true},   {"Transaction", 0, false},
@@ -64,27 +59,11 @@ const GridColumn requestColumns[RequestColumns] = {
 enum BeneficiaryColumn { BenTable, BenKey, BenName, BenShown, BenAmount, BenBank, BenAgency, BenIban, BenCountry, BenRank, BenBic,
                          BenBban, BenNeedModif, BenColumns };
 
-const GridColumn beneficiaryColumns[BenColumns] = {
+const RequestGridColumn beneficiaryColumns[BenColumns] = {
     {"TABLE", 300, true},    {"CLE", 300, true},      {"Bénéficiaire", 2800, false}, {"RIB bénéficiaire", 4400, false},
     {"Montant", 1250, false}, {"Banque", 2400, false}, {"Agence", 2400, false},       {"IBAN bénéficiaire", 2400, false},
     {"Pays bénéficiaire", 2400, false}, {"NB", 300, true}, {"BIC", 2000, true}, {"BBAN", 2000, true}, {"NEEDMODIF", 2000, true},
 };
-
-void setColumns(QTableWidget& grid, const GridColumn* columns, int count)
-{
-    grid.clear();
-    grid.setRowCount(0);
-    grid.setColumnCount(count);
-    QStringList headers;
-    for (int i = 0; i < count; ++i)
-        headers << QString::fromUtf8(columns[i].caption);
-    grid.setHorizontalHeaderLabels(headers);
-    for (int i = 0; i < count; ++i) {
-        grid.setColumnHidden(i, columns[i].hidden);
-        if (columns[i].width > 0)
-            grid.setColumnWidth(i, columns[i].width / 15);
-    }
-}
 
 QTableWidget* newGrid(QWidget* parent)
 {
@@ -126,6 +105,7 @@ DVrtDem2007::DVrtDem2007()
     WireRequestAccountBox(Text2[13], [this](QString& message) { return ValidControl(Text2[13], message); });
     for (int index : {13, 0, 10})
         connect(&Text2[index], &QLineEdit::editingFinished, this, [this, index] { Text2_LostFocus(index); });
+    connect(&Text2[0], &QLineEdit::textEdited, this, [this] { causeEdited(); });
     form->addRow(QString(), lTaches);
     entry::OpenTasksOnDoubleClick(*lTaches, [this] { return debited_; });
     form->addRow(QStringLiteral("Compte crédité"), Combo1);
@@ -192,9 +172,9 @@ double DVrtDem2007::requestAmount() const
 void DVrtDem2007::setUpGrids()
 {
     SSDBGrid2->blockSignals(true);
-    setColumns(*SSDBGrid2, requestColumns, RequestColumns);
+    SetRequestColumns(*SSDBGrid2, requestColumns);
     SSDBGrid2->blockSignals(false);
-    setColumns(*SSDBGrid1, beneficiaryColumns, BenColumns);
+    SetRequestColumns(*SSDBGrid1, beneficiaryColumns);
     const bool ibanMode = PayeeIbanMode(ReadPref(Pref::VersionCdcnetEdi));
     if (ibanMode)
         SSDBGrid1->setHorizontalHeaderItem(BenShown, new QTableWidgetItem(QStringLiteral("IBAN/BIC bénéficiaire")));
@@ -370,6 +350,17 @@ void DVrtDem2007::Text2_LostFocus(int index)
         return;
     showJournals(list);
     SetCPTCRE();
+}
+
+// Another cause: the account has to be given again; what was typed stays.
+void DVrtDem2007::causeEdited()
+{
+    const QString typed = Text2[0].text();
+    const int cursor = Text2[0].cursorPosition();
+    debited_ = 0;
+    doLoad(true);
+    Text2[0].setText(typed);
+    Text2[0].setCursorPosition(cursor);
 }
 
 void DVrtDem2007::SetCPTCRE()
@@ -576,8 +567,10 @@ bool DVrtDem2007::ValidControl(QLineEdit& control, QString& message)
     message = outcome.message;
     if (found == -1)
         message = UnknownRequestAccountMessage();
-    if (!outcome.debtorWarning.isEmpty())
-        ShowRequestBoxMessage(outcome.debtorWarning);
+    if (!outcome.debtorWarning.isEmpty()) {
+        platform::ui::MsgBox(outcome.debtorWarning, platform::ui::vbExclamation, Caption());
+        DoEventsGuarded();
+    }
     SetCPTDEB(outcome.num);
     if (outcome.num <= 0)
         control.clear();

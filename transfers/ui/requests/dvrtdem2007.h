@@ -71,6 +71,7 @@ protected:
 
 private:
     void setUpGrids();
+    void causeEdited();
     // Step 6 of the opening: the exchange folder reachable, or one chosen in degraded mode.
     bool reachFolder(bool noQuestion);
     void convert();

@@ -64,6 +64,30 @@ void SetUpRequestGrid(QTableWidget& grid)
     grid.verticalHeader()->hide();
 }
 
+void SetRequestColumns(QTableWidget& grid, std::span<const RequestGridColumn> columns)
+{
+    grid.clear();
+    grid.setRowCount(0);
+    grid.setColumnCount(int(columns.size()));
+    QStringList headers;
+    for (const RequestGridColumn& column : columns)
+        headers << QString::fromUtf8(column.caption);
+    grid.setHorizontalHeaderLabels(headers);
+    for (int i = 0; i < int(columns.size()); ++i) {
+        grid.setColumnHidden(i, columns[std::size_t(i)].hidden);
+        if (columns[std::size_t(i)].widthTwips > 0)
+            grid.setColumnWidth(i, columns[std::size_t(i)].widthTwips / 15);
+    }
+}
+
+void SetRequestCell(QTableWidget& grid, int row, int column, const QString& text, std::span<const RequestGridColumn> columns)
+{
+    auto* item = new QTableWidgetItem(text);
+    if (column < int(columns.size()))
+        item->setTextAlignment(columns[std::size_t(column)].align);
+    grid.setItem(row, column, item);
+}
+
 void AddRequestBoxes(QWidget& parent, platform::ui::ControlArray<QLineEdit>& boxes, std::span<const std::pair<int, const char*>> shown,
                      std::initializer_list<int> editable, QFormLayout& form)
 {
@@ -123,8 +147,10 @@ void ShowJournalBalances(qint32 journalAccount, double amount, QLineEdit& curren
                                                         platform::db::dbOpenSnapshot, {journalAccount});
     const double balance = rs.Eof() ? 0.0 : RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT");
     rs.Close();
-    ShowRequestBalance(current, -balance, balance > 0);
-    ShowRequestBalance(planned, -(balance + amount), balance + amount > 0);
+    // Shown as a debit balance, or in "Saisie DC" with the side it stands on.
+    const double shownSign = platform::Val(ReadPref(Pref::SaisieDc)) == 1 ? 1 : -1;
+    ShowRequestBalance(current, shownSign * balance, balance > 0);
+    ShowRequestBalance(planned, shownSign * (balance + amount), balance + amount > 0);
 }
 
 void ShowLandOfficeRefusal(const QString& message)

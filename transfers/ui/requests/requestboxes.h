@@ -6,6 +6,7 @@
 #include "platform/ui/controls/controlarray.h"
 
 #include <QString>
+#include <Qt>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -35,6 +36,19 @@ QString UnknownRequestAccountMessage();
 // A list of requests or beneficiaries: whole rows selected, nothing typed in, no row numbers.
 void SetUpRequestGrid(QTableWidget& grid);
 
+// A column of such a list: its caption, its width in twips (0 leaves it as it is), whether it is
+// hidden, and how its cells are aligned.
+struct RequestGridColumn {
+    const char* caption;
+    int widthTwips;
+    bool hidden;
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+};
+// The list emptied and given these columns.
+void SetRequestColumns(QTableWidget& grid, std::span<const RequestGridColumn> columns);
+// A cell of row set to text, aligned as its column.
+void SetRequestCell(QTableWidget& grid, int row, int column, const QString& text, std::span<const RequestGridColumn> columns);
+
 // The boxes of a request window by index with their captions, added to form in that order; keys
 // typed are upper-cased; only the boxes of editable can be typed in.
 void AddRequestBoxes(QWidget& parent, platform::ui::ControlArray<QLineEdit>& boxes, std::span<const std::pair<int, const char*>> shown,
@@ -55,8 +69,8 @@ struct ShownDebitedAccount {
 ShownDebitedAccount ShowDebitedAccount(qint32 num, double amount, QLineEdit& account, QLineEdit& current, QLineEdit& planned);
 
 // The paying journal's bank account: its balance and the balance after the transfer of amount, as
-// a bank account carrying a debit balance shows them (-(CREDIT - DEBIT)), each red when the account
-// is in credit.
+// a bank account carrying a debit balance shows them (-(CREDIT - DEBIT); in "Saisie DC" the balance
+// with its side), each red when the account is in credit.
 void ShowJournalBalances(qint32 journalAccount, double amount, QLineEdit& current, QLineEdit& planned);
 
 // A refusal to record a request whose office is unknown, in its error box titled "Code SAGES erroné !".

@@ -4,6 +4,7 @@
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
+#include "core/ui/forms/keyboard/typedfields.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/users/accessrights.h"
 #include "platform/db/recordset/recordset.h"
@@ -44,6 +45,8 @@ DValidVirt::DValidVirt() : platform::ui::Window(QStringLiteral("DValidVirt"))
     top->addWidget(Frame2);
     for (QComboBox* combo : {Combo1, Combo2, Combo3})
         connect(combo, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
+    UpperCaseTyping(Text1[0]);
+    UpperCaseTyping(Text1[1]);
     connect(&Text1[0], &QLineEdit::editingFinished, this, [this] { ValidControlAccount(); });
     connect(&Text1[1], &QLineEdit::editingFinished, this, [this] { Combo1_Click(); });
 
@@ -94,8 +97,9 @@ DValidVirt::DValidVirt() : platform::ui::Window(QStringLiteral("DValidVirt"))
     auto* detail = new QGridLayout(Frame1);
     for (int i = 0; i < 16; ++i) {
         Text2.Add(i, new QLineEdit(Frame1));
-        Text2[i].setReadOnly(true);
+        Text2[i].setReadOnly(i != 7);
     }
+    connect(&Text2[7], &QLineEdit::returnPressed, this, [this] { EffectDateEntered(); });
     const std::pair<int, const char*> labels[] = {{4, "Compte débité"}, {5, "Compte crédité"}, {6, "Bénéficiaire"}, {7, "Cause versement"},
                                                   {8, "RIB/IBAN bénéf."}, {9, "Montant"}, {10, "Préparateur"}, {11, "Date d'effet"},
                                                   {12, "Etat"}, {13, "Solde actuel"}, {14, "Solde prévu"}, {15, "Solde actuel"},
@@ -108,6 +112,7 @@ DValidVirt::DValidVirt() : platform::ui::Window(QStringLiteral("DValidVirt"))
     Picture3->setVisible(false);
     Check1 = new QCheckBox(QStringLiteral("Virement urgent"), Frame1);
     Check1->setEnabled(false);
+    connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
     // Label and box of each line of the pane, two to a line.
     const std::pair<QWidget*, QWidget*> pane[] = {
         {&Label1[4], &Text2[2]},  {&Label1[13], &Text2[9]},  {&Label1[14], &Text2[10]}, {&Label1[5], &Text2[3]},
@@ -252,25 +257,26 @@ void DValidVirt::setTick(int row, bool on)
     SSDBGrid2->item(row, ColTick)->setText(on ? QStringLiteral("X") : QString());
     ticked_ += on ? 1 : -1;
     MarkPrevalid(rowNoEdi(row), on);
+    // The series is over: its closed-day answer, effective date and advance date go with it.
+    if (!on && ticked_ == 0) {
+        openDays_.Reset();
+        confirmation_.Reset();
+    }
 }
 
 void DValidVirt::CocheDeCoche()
 {
     const int row = SSDBGrid2->currentRow();
-    if (row >= 0 && HasEdiRight(3) && tickable(row)) {
+    if (row >= 0 && HasEdiRight(3) && tickable(row))
         setTick(row, SSDBGrid2->item(row, ColTick)->text().isEmpty());
-        if (ticked_ == 0) {
-            openDays_.Reset();
-            confirmation_.Reset();
-        }
-    }
     MaintainCommandListe();
 }
 
 void DValidVirt::CocheValidation()
 {
     const int row = SSDBGrid2->currentRow();
-    if (row < 0 || !tickable(row))
+    // Only a row the user may validate: the checks below write its effective date and may move the advance date.
+    if (row < 0 || !Command2[0].isEnabled() || !tickable(row))
         return;
     const bool on = SSDBGrid2->item(row, ColTick)->text().isEmpty();
     // A row is ticked for a series only once its checks let it go.

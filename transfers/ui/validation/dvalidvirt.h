@@ -11,6 +11,7 @@
 #include "platform/ui/windows/window.h"
 #include "transfers/exchange/bankanswer.h"
 #include "transfers/exchange/errornotice.h"
+#include "transfers/exchange/noticeexport.h"
 #include "transfers/selection/listrows.h"
 #include "transfers/validation/opendays.h"
 #include "transfers/validation/validationconfirm.h"
@@ -64,6 +65,11 @@ public:
 
     // A double-click or Enter on a row: its tick for a series, the linked transfer's with it.
     void CocheValidation();
+    // "Virement urgent" ticked or unticked by the user: refused past the cut-off; ticked, the
+    // effective date becomes today; the transfer's urgency and date are stored.
+    void Check1_Click();
+    // Enter in "Date d'effet": the typed date is stored.
+    void EffectDateEntered();
     void MaintainCommandListe();
 
     // The detail pane and the buttons of the selected row.
@@ -201,7 +207,8 @@ private:
     int ticked_ = 0;
     bool blocked_ = false;
     bool degraded_ = false;
-    QString noticesFolder_;
+    // The notices sent back to the deed-drafting software, told once a validation is over.
+    NoticeExport exports_{QString(), false};
     bool firstLoad_ = true;
     bool reloadOnShow_ = false;
     QString dcnDoAnswer_; // "Oui" or "Non" once asked
@@ -222,6 +229,7 @@ private:
     bool validationRunning_ = false; // the notice button waits, and asks before printing
     bool noticeWanted_ = false;      // the notice prints without asking
     bool stopMoving_ = false;        // a "KO" or "ERR_FONCT" answer hands over to the next row
+    bool typedFailed_ = false;       // the last answer left a deposit-account or closing request other than "OK"
     bool tickedAtLoading_ = false;   // the list ticked its rows itself, none by hand since
     QList<qint32> linkedToValidate_; // linked to a request whose notice was asked at loading
 };

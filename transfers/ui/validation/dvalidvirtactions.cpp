@@ -178,6 +178,7 @@ void DValidVirt::unitValidation()
         setTick(now, false);
     MaintainCommandListe();
     refused_ = false;
+    exports_.Report();
     validationRunning_ = false;
     MaintainDetail();
 }
@@ -207,6 +208,7 @@ void DValidVirt::batchValidation()
             if (firstTicked)
                 MaintainDetail();
             firstTicked = false;
+            typedFailed_ = false;
             ValidVirement();
             row = std::max(0, SSDBGrid2->currentRow());
             const QString state = cell(row, ColState);
@@ -218,6 +220,8 @@ void DValidVirt::batchValidation()
                     CocheDeCoche();
                 refused_ = false;
             }
+            if (typedFailed_)
+                notValidated_ = true;
             stopMoving_ = state == QLatin1String("KO") || state == QLatin1String("ERR_FONCT");
             if (notValidated_ || stopMoving_) {
                 stoppedEarly = notValidated_;
@@ -237,6 +241,7 @@ void DValidVirt::batchValidation()
         MsgBox(QStringLiteral("Le virement sélectionné n'ayant pas été validé avec succès, le programme a, par prudence, interrompu la "
                               "validation en série."),
                platform::ui::vbInformation, QStringLiteral("Validation interrompue"));
+    exports_.Report();
     batchRunning_ = false;
     MaintainDetail();
     validationRunning_ = false;
@@ -332,19 +337,18 @@ void DValidVirt::askNoticeAgain(int row)
         return;
     ValidVirement();
     row = SSDBGrid2->currentRow();
-    if (row < 0)
-        return;
-    if (cell(row, ColState) == QLatin1String("AT")) {
+    if (row >= 0 && cell(row, ColState) == QLatin1String("AT")) {
         noticeWanted_ = true;
         noticeDocument();
-        return;
+    } else if (row >= 0) {
+        const qint32 linked = LinkedTransferForTick(rowNum(row));
+        const int linkedRow = linked > 0 ? rowOfNum(linked) : -1;
+        if (linkedRow >= 0 && cell(linkedRow, ColState) == QLatin1String("OK") && row + 1 < SSDBGrid2->rowCount()) {
+            SSDBGrid2->setCurrentCell(row + 1, ColNoEdi);
+            unitValidation();
+        }
     }
-    const qint32 linked = LinkedTransferForTick(rowNum(row));
-    const int linkedRow = linked > 0 ? rowOfNum(linked) : -1;
-    if (linkedRow >= 0 && cell(linkedRow, ColState) == QLatin1String("OK") && row + 1 < SSDBGrid2->rowCount()) {
-        SSDBGrid2->setCurrentCell(row + 1, ColNoEdi);
-        unitValidation();
-    }
+    exports_.Report();
 }
 
 void DValidVirt::deleteRequest()

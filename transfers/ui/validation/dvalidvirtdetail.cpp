@@ -16,9 +16,12 @@
 #include "core/users/accessrights.h"
 #include "core/users/techintervention.h"
 #include "platform/db/recordset/recordset.h"
+#include "platform/db/values/daoconstants.h"
 #include "platform/os/ini/inifile.h"
 #include "platform/os/paths/paths.h"
+#include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/keystate.h"
+#include "platform/vb/dates/dates.h"
 #include "platform/vb/variant/conversions.h"
 #include "transfers/validation/rowtype.h"
 #include "transfers/validation/transfertype.h"
@@ -48,6 +51,15 @@ double dvalidvirtdetailPrevalidated(const char* field, qint32 value, qint32 noEd
 }
 
 void dvalidvirtdetailPaint(QLineEdit& box, bool red) { box.setStyleSheet(red ? QStringLiteral("color: red;") : QString()); }
+
+// The pane's effective date written into the transfer row; a box that holds no date leaves the stored one.
+void dvalidvirtdetailStoreEffect(const QString& text, qint32 num)
+{
+    const std::optional<double> serial = platform::ParseDateText(text.trimmed());
+    if (serial && *serial >= 1)
+        MainDb().Execute(QStringLiteral("UPDATE VIREMENTS SET DTEFFET=? WHERE NUM=?"), {platform::DateOfSerial(*serial), num},
+                         platform::db::dbFailOnError);
+}
 
 bool dvalidvirtdetailAnswered(const QString& state)
 {
@@ -229,6 +241,35 @@ void DValidVirt::fillDetail(const Recordset& rs, int row)
     Label1[16].setVisible(!done && shown);
     Text2[12].setVisible(!done && shown);
     Check1->setVisible(amount);
+}
+
+void DValidVirt::Check1_Click()
+{
+    const int row = SSDBGrid2->currentRow();
+    if (row < 0 || !Check1->isEnabled())
+        return;
+    if (Check1->isChecked()) {
+        if (UrgentCutOffPassed()) {
+            platform::ui::MsgBox(QStringLiteral("Il n'est plus possible de valider un virement urgent en raison de la plage horaire !"),
+                                 platform::ui::vbCritical, QStringLiteral("Horaire dépassé"));
+            Check1->setChecked(false);
+        } else {
+            Text2[7].setText(ValidationNow().date().toString(QStringLiteral("dd/MM/yyyy")));
+            dvalidvirtdetailPaint(Text2[7], false);
+        }
+    }
+    MainDb().Execute(QStringLiteral("UPDATE VIREMENTS SET URGENT=? WHERE NUM=?"), {Check1->isChecked() ? 1 : 0, rowNum(row)},
+                     platform::db::dbFailOnError);
+    dvalidvirtdetailStoreEffect(Text2[7].text(), rowNum(row));
+    MaintainDetail();
+}
+
+void DValidVirt::EffectDateEntered()
+{
+    const int row = SSDBGrid2->currentRow();
+    if (row < 0)
+        return;
+    dvalidvirtdetailStoreEffect(Text2[7].text(), rowNum(row));
 }
 
 } // namespace kvb

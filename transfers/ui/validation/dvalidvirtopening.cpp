@@ -118,8 +118,8 @@ bool DValidVirt::init(int mode, const std::function<bool()>& wentToDraft)
     const NoticesFolder folder = CheckNoticesFolder();
     if (!folder.usable)
         return false;
-    noticesFolder_ = folder.folder;
     degraded_ = folder.degraded;
+    exports_ = NoticeExport(folder.folder, folder.degraded);
     notices_ = ErrorNotices(degraded_);
     if (!CheckCrpcenAndJournals())
         return false;

@@ -374,8 +374,8 @@ AnswerOutcome DValidVirt::readAnswer(int row, const QString& verb, bool closing,
     context.validatorsText = validators_.Items().join(u'\t');
     context.upperCaseLabels = ReadPref(Pref::SaisieEnMajuscules) == u"1";
     context.now = now;
-    NoticeExport exports(noticesFolder_, degraded_);
-    const AnswerOutcome outcome = TraiteAO(context, exports, notices_);
+    const AnswerOutcome outcome = TraiteAO(context, exports_, notices_);
+    typedFailed_ = outcome.typedFailed;
     referenceF_ = referenceF_ || outcome.referenceF;
     if (!outcome.stateUnchanged)
         showRequestState(row, outcome.decision.state);
@@ -387,8 +387,6 @@ AnswerOutcome DValidVirt::readAnswer(int row, const QString& verb, bool closing,
         MsgBox(d.message, d.errorIcon ? platform::ui::vbCritical : platform::ui::vbOKOnly, d.title);
     if (!outcome.followUp.isEmpty())
         MsgBox(outcome.followUp, platform::ui::vbCritical, d.title);
-    // CompteRenduEchange: the notices saved into a folder chosen by hand are told at once.
-    exports.Report();
     return outcome;
 }
 

@@ -2,6 +2,7 @@
 #include "accounts/parties/directory/tierssave.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
+#include "core/users/currentuser.h"
 #include "platform/vb/variant/conversions.h"
 #include "tests/accounts/accountsdbfixture.h"
 
@@ -91,6 +92,23 @@ TEST_F(TiersRules, EachBoxRule)
         if (c.after != nullptr)
             EXPECT_EQ(form.value(c.box), QString::fromUtf8(c.after)) << c.name;
     }
+}
+
+TEST_F(TiersRules, TheBankDetailsLockOnlyInAnOfficeOfCdcnetEdi)
+{
+    kvb::TiersForm form = kvb::LoadTiers(qint32(platform::Val(value("SELECT NUM FROM TIERS"))));
+    ASSERT_GT(form.num, 0);
+    const struct {
+        bool subscriber;
+        int right;
+        bool locked;
+    } cases[] = {{false, 0, false}, {false, 1, false}, {true, 0, true}, {true, 1, false}};
+    for (const auto& c : cases) {
+        kvb::Settings().EdiSubscriber = c.subscriber;
+        kvb::CurrentUser().EDIRIB = c.right;
+        EXPECT_EQ(kvb::TiersBankLockedAtOpening(form), c.locked) << c.subscriber << " " << c.right;
+    }
+    kvb::CurrentUser().EDIRIB = 0;
 }
 
 TEST_F(TiersRules, TheSavedRecordIsNotItsOwnDuplicate)

@@ -313,6 +313,27 @@ TEST_F(ThirdPartyDirectory, PostcodesAreLookedUpAndTheIbanPointsTheCountry)
     EXPECT_EQ(star, "85000||1") << "\"*\" without a choice empties the box, which keeps the focus";
 }
 
+TEST_F(ThirdPartyDirectory, WithoutTheBankRightOnlyAnEdiOfficeLocksAThirdPartysDetails)
+{
+    kvb::CurrentUser().EDIRIB = 0;
+    const qint32 num = value("SELECT NUM FROM TIERS WHERE REF='ALBERT'").toInt();
+    for (const bool subscriber : {false, true}) {
+        kvb::Settings().EdiSubscriber = subscriber;
+        kvb::FLTiers window;
+        window.Load();
+        ASSERT_TRUE(window.SelectNum(num));
+        EXPECT_EQ(window.Text1[kvb::TiersBankCode]->isEnabled(), !subscriber) << subscriber;
+        EXPECT_EQ(window.Text1[kvb::TiersIban]->isEnabled(), !subscriber) << subscriber;
+        // A new third party: its bank, mandate and "A l'ordre de" boxes stay closed to this user.
+        window.TiersNew();
+        EXPECT_FALSE(window.Text1[kvb::TiersBankCode]->isEnabled()) << subscriber;
+        EXPECT_FALSE(window.Text1[kvb::TiersMandate]->isEnabled()) << subscriber;
+        EXPECT_TRUE(window.Text1[kvb::TiersName]->isEnabled()) << subscriber;
+        window.Unload();
+    }
+    kvb::Settings().EdiSubscriber = false;
+}
+
 TEST_F(ThirdPartyDirectory, DetailsHeldByAPendingTransferGiveWayToANewSetKeptInTheHistory)
 {
     kvb::Settings().EdiSubscriber = true;

@@ -68,6 +68,22 @@ protected:
         rs.Close();
         return text;
     }
+    // A party of the first account, made of those fields: its number and the number of its link.
+    std::pair<qint32, qint32> addLinkedParty(const QString& fields, const QString& values)
+    {
+        db.Execute("INSERT INTO INTERV (" + fields + ") VALUES (" + values + ")");
+        const qint32 num = qint32(value("SELECT MAX(NUM) FROM INTERV").toInt());
+        db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV) VALUES (?, ?)", {first, num});
+        return {num, qint32(value("SELECT MAX(NUM) FROM CPTINTERV").toInt())};
+    }
+    // The party window loaded on that party of the first account.
+    static bool openParty(kvb::FInterv& party, std::pair<qint32, qint32> linked, qint32 account)
+    {
+        party.Load();
+        const bool read = party.init(linked.first, "4110", linked.second);
+        party.numCPTforCPTINTERV = account;
+        return read;
+    }
 };
 
 TEST_F(PartyWindow, APartyWithAnIbanIsCreatedReopenedAndItsDetailsRenewedUnderAPendingTransfer)
@@ -165,15 +181,10 @@ void whenNestedShown(const kvb::FInterv& outer, std::function<void(kvb::FInterv&
 
 TEST_F(PartyWindow, ABeneficiaryCreatedFromThePartyIsListedWithItsShare)
 {
-    db.Execute("INSERT INTO INTERV (ADR1, ADR2, CP, LOC, IFU_BENEF, DELETED) "
-               "VALUES ('DUPONT', '12 RUE DES LILAS', '44000', 'NANTES', 0, 0)");
-    const qint32 num = qint32(value("SELECT MAX(NUM) FROM INTERV").toInt());
-    db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV) VALUES (?, ?)", {first, num});
-    const qint32 link = qint32(value("SELECT MAX(NUM) FROM CPTINTERV").toInt());
+    const auto linked = addLinkedParty("ADR1, ADR2, CP, LOC, IFU_BENEF, DELETED", "'DUPONT', '12 RUE DES LILAS', '44000', 'NANTES', 0, 0");
+    const qint32 num = linked.first;
     kvb::FInterv party;
-    party.Load();
-    ASSERT_TRUE(party.init(num, "4110", link));
-    party.numCPTforCPTINTERV = first;
+    ASSERT_TRUE(openParty(party, linked, first));
     party.InitBenef(0);
     EXPECT_EQ(party.Caption(), "Modification d'un intervenant");
     EXPECT_TRUE(party.FrameBenef->isVisibleTo(&party));
@@ -212,6 +223,57 @@ TEST_F(PartyWindow, ABeneficiaryCreatedFromThePartyIsListedWithItsShare)
     db.Execute("UPDATE CPTINTERV SET IFU_PART='25%' WHERE NUMINTERV=?", {anne});
     party.InitBenef(0);
     EXPECT_EQ(party.SSDBGrid5->item(0, 2)->text(), "25%");
+    party.Unload();
+}
+
+TEST_F(PartyWindow, TheBeneficiaryButtonsFollowTheEntryMenuAndTheSelection)
+{
+    const auto linked = addLinkedParty("ADR1, IFU_BENEF, DELETED", "'DUPONT', 0, 0");
+    const qint32 anne = addLinkedParty("ADR1, IFU_BENEF, DELETED", "'DUPONT ANNE', 1, 0").first;
+    db.Execute("INSERT INTO INTERVBENEF (NUMINTERV, NUMBENEF) VALUES (?, ?)", {linked.first, anne});
+    const auto enabled = [](kvb::FInterv& party) {
+        QString states;
+        for (int index = 0; index < 4; ++index)
+            states += party.Command5[index].isEnabled() ? u'1' : u'0';
+        return states;
+    };
+    kvb::FInterv party;
+    ASSERT_TRUE(openParty(party, linked, first));
+    party.InitBenef(0);
+    ASSERT_EQ(party.SSDBGrid5->rowCount(), 1);
+    EXPECT_EQ(enabled(party), "1100") << "no beneficiary chosen yet";
+    party.SSDBGrid5->setCurrentCell(0, 0);
+    party.SSDBGrid5_Click();
+    EXPECT_EQ(enabled(party), "1111");
+
+    // A workstation whose entries are disabled changes no beneficiary.
+    kvb::SetMenuProp("Enabled", &menu, 1, false);
+    party.InitBenef(0);
+    EXPECT_EQ(enabled(party), "0000");
+    party.SSDBGrid5->setCurrentCell(0, 0);
+    party.SSDBGrid5_Click();
+    EXPECT_EQ(enabled(party), "0000");
+    party.SSDBGrid5_DblClick(); // opens nothing: no window is expected
+    party.Unload();
+}
+
+TEST_F(PartyWindow, ABlankListRefusesTheSaveAndTakesTheFocus)
+{
+    kvb::FInterv party;
+    ASSERT_TRUE(openParty(party,
+                          addLinkedParty("ADR1, IFU_NOM, IFU_PREN, IFU_BENEF, IFU_STATUT, IFU_RESIDENT, IFU_GENRE, IFU_PAYS, DELETED",
+                                         "'DUPONT ANNE', 'DUPONT', 'ANNE', 1, 0, 1, 0, 'FRANCE', 0"),
+                          first));
+    party.Show(platform::ui::ShowMode::Modeless);
+    party.activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(party.Combo2[2].isEnabled());
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Le genre (Monsieur/Madame/Mademoiselle) est obligatoire");
+        EXPECT_FALSE(party.ValidAndSave());
+    }
+    EXPECT_EQ(QApplication::focusWidget(), &party.Combo2[2]);
     party.Unload();
 }
 

@@ -11,6 +11,7 @@
 #include "tests/support/whenshownmodal.h"
 
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -50,6 +51,16 @@ TEST_F(UndebitedChequesMenu, AnUndebitedChequeIsListedAndItsDuplicatePrinted)
     }
     const QString text = kvbtest::PdfText(paper);
     EXPECT_TRUE(text.contains(QStringLiteral("PAYEZ CONTRE CE CHEQUE")) && text.contains(QStringLiteral("L0000042"))) << text.toStdString();
+    // At the top left of the main window's area, its buttons under the grid.
+    ASSERT_TRUE(window->IsMdiChild());
+    EXPECT_EQ(window->parentWidget()->pos(), QPoint(0, 0));
+    EXPECT_GE(window->Command1[0].y(), window->SSDBGrid1->geometry().bottom());
+    EXPECT_LE(window->Label4->geometry().bottom(), window->height());
+
+    // Pointed against a statement meanwhile, the cheque leaves the list when the window comes back.
+    year.Execute("DELETE FROM RBQ WHERE PIECE='L0000042'");
+    emit qobject_cast<QMdiSubWindow*>(window->parentWidget())->aboutToActivate();
+    EXPECT_EQ(window->SSDBGrid1->model()->rowCount(), 0);
     window->Unload();
 }
 

@@ -290,6 +290,13 @@ TEST_F(FeeNoteMenu, ASettledNoteOpensSettledAndACollaboratorOnlyReadsIt)
         EXPECT_FALSE(window.Text2[2].isEnabled());
         EXPECT_TRUE(window.Text2[1].isEnabled()) << "only the reference stays editable";
         EXPECT_FALSE(window.SSCommandLibAuto->isEnabled());
+        const kvb::FeeNoteProofsTab& proofs = *window.proofsTab;
+        EXPECT_FALSE(proofs.Check2[3]->isEnabled());
+        EXPECT_FALSE(proofs.Check2[3]->isChecked());
+        EXPECT_TRUE(proofs.Check2[4]->isChecked());
+        EXPECT_FALSE(proofs.Command2[1]->isEnabled()) << "a settled note is neither saved nor settled again";
+        EXPECT_FALSE(proofs.Command2[2]->isEnabled());
+        EXPECT_TRUE(proofs.Command2[0]->isEnabled());
         closeNote(window);
     }
     year.Execute("UPDATE TAXE SET TERMINE=0");
@@ -396,7 +403,20 @@ TEST_F(FeeNoteMenu, ANoteOfARentOwnerAsksWhichLotFirst)
     // Enter goes on to the note number.
     QTest::keyClick(window->ColNoLF, Qt::Key_Return);
     EXPECT_EQ(window->focusWidget(), &window->Text2[0]);
+    // The note saved for lot 00007 opens again on it, the choice locked.
+    window->ColNoLF->setCurrentIndex(1);
+    typeDatedHeader(*window, kvb::ReadPref(kvb::Pref::DateComptable));
+    window->Command6->click();
+    window->Note().header.modif = true;
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
     closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+    ASSERT_EQ(feeWindow(), nullptr);
+    const QStringList lots = kvbtest::QueryRows(year, "SELECT NUM FROM LOT");
+    EXPECT_EQ(kvbtest::QueryRows(year, "SELECT NUMLF FROM TAXE"), lots);
+    kvb::FTaxe& opened = openWithF6(QStringLiteral("MARTIN"));
+    EXPECT_EQ(opened.ColNoLF->currentText(), QStringLiteral("00007"));
+    EXPECT_FALSE(opened.ColNoLF->isEnabled());
+    closeNote(opened);
 }
 
 TEST_F(FeeNoteMenu, TheBalancesTellTheClientsHeldAndAdvanceEntries)

@@ -1,11 +1,16 @@
 // The cells of a project's "Calculs" that open a dialog, from the editor of "Projet...": the
 // shared emolument line edited through its dialog and computed again.
+#include "core/amounts/amounts.h"
 #include "core/files/operations/filetext.h"
+#include "fees/ui/note/salepanelview.h"
 #include "shell/ui/dialogs/dquestdiv.h"
 #include "tests/app/frame/fees/projecteditorfixture.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -32,6 +37,17 @@ protected:
             window->doc.modified = false;
         ProjectEditor::TearDown();
     }
+    // A new project of 15/06/2022 on the template named, shown on "Calculs".
+    DCan* projectOnCalculs(const char* templateName)
+    {
+        DCan* window = newProject();
+        if (window == nullptr)
+            return nullptr;
+        window->Text2[1]->setText(QStringLiteral("15/06/2022"));
+        window->Text2[2]->setText(QString::fromLatin1(templateName));
+        window->SSTab1->setCurrentIndex(1);
+        return window->SSTab1->currentIndex() == 1 ? window : nullptr;
+    }
     static int rowOf(const DCan& window, const QString& prefix)
     {
         for (int r = 1; r <= window.doc.grid.RowCount(); ++r)
@@ -43,12 +59,8 @@ protected:
 
 TEST_F(ProjectCells, TheSharedEmolumentLineGoesThroughItsDialog)
 {
-    DCan* window = newProject();
+    DCan* window = projectOnCalculs("PARTAGE");
     ASSERT_NE(window, nullptr);
-    window->Text2[1]->setText(QStringLiteral("15/06/2022"));
-    window->Text2[2]->setText(QStringLiteral("PARTAGE"));
-    window->SSTab1->setCurrentIndex(1);
-    ASSERT_EQ(window->SSTab1->currentIndex(), 1);
     const int row = rowOf(*window, QStringLiteral("7068"));
     ASSERT_GT(row, 0);
 
@@ -73,6 +85,72 @@ TEST_F(ProjectCells, TheSharedEmolumentLineGoesThroughItsDialog)
     });
     QTest::mouseClick(window->MSFlexGrid1->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(window->doc.grid.Cell(row, CanCol::Prix), price);
+}
+
+// A sale of table 5 under the later tariffs: the panel shows under its line and its lists write the
+// line's codes; Down from the editor goes into the panel.
+TEST_F(ProjectCells, ASaleLineTakesItsStatisticsFromThePanel)
+{
+    for (const char* prefix : {"D2016_", "D2020_"})
+        kvb::MainDb().Execute(QStringLiteral("UPDATE %1ARTICLES SET TAB5='54' WHERE NUMTAXENOT=40").arg(QLatin1String(prefix)));
+    kvb::DropArticleLists();
+    DCan* window = projectOnCalculs("VENTE");
+    ASSERT_NE(window, nullptr);
+    const int row = rowOf(*window, QStringLiteral("706201"));
+    ASSERT_GT(row, 0);
+    window->edit = {row, int(CanCol::Qte)};
+    window->EditOpen();
+    ASSERT_TRUE(window->PictStat->isVisible());
+    EXPECT_EQ(window->PictStat->Label8->text(), QStringLiteral("Vente immobilière (n°54 du tableau 5)"));
+    window->doc.modified = false;
+    QTest::keyClick(window->Text1, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), &window->PictStat->Combo5[0]);
+    for (const auto& [index, item] : {std::pair{0, 1}, std::pair{1, 1}, std::pair{2, 2}}) {
+        window->PictStat->Combo5[index].setCurrentIndex(item);
+        emit window->PictStat->Combo5[index].activated(item);
+    }
+    EXPECT_EQ(window->doc.grid.Cell(row, CanCol::Type), QStringLiteral("AP"));
+    EXPECT_FALSE(window->doc.grid.Cell(row, CanCol::Neuf).isEmpty());
+    EXPECT_FALSE(window->doc.grid.Cell(row, CanCol::Nego).isEmpty());
+    EXPECT_TRUE(window->doc.modified);
+    // Enter on the last list goes on to the next line's editor.
+    QTest::keyClick(&window->PictStat->Combo5[2], Qt::Key_Return);
+    EXPECT_TRUE(window->Text1->isVisible());
+    EXPECT_NE(window->edit.row, row);
+}
+
+// Typing another article on a sale line forgets the article and its price, and computes the line again.
+TEST_F(ProjectCells, TypingAnotherArticleForgetsTheArticleAndItsPrice)
+{
+    DCan* window = projectOnCalculs("VENTE");
+    ASSERT_NE(window, nullptr);
+    const int row = rowOf(*window, QStringLiteral("706201"));
+    ASSERT_GT(row, 0);
+    ASSERT_FALSE(window->doc.grid.Cell(row, CanCol::Serie).isEmpty());
+    window->edit = {row, int(CanCol::Tarif)};
+    window->EditOpen();
+    ASSERT_TRUE(window->Text1->isVisible());
+    QTest::keyClicks(window->Text1, QStringLiteral("A"));
+    EXPECT_TRUE(window->doc.grid.Cell(row, CanCol::Serie).isEmpty());
+    EXPECT_TRUE(window->doc.grid.Cell(row, CanCol::Prix).isEmpty());
+    EXPECT_EQ(kvb::ParseMt(window->doc.grid.Cell(row, CanCol::Col7)), 0) << "computed without its article";
+}
+
+// "Ecrêter" shows with the capping panel and is enabled while an adjustment applies.
+TEST_F(ProjectCells, EcreterFollowsTheCapping)
+{
+    DCan* window = projectOnCalculs("VENTE");
+    ASSERT_NE(window, nullptr);
+    const int row = rowOf(*window, QStringLiteral("706201"));
+    ASSERT_GT(row, 0);
+    window->doc.grid.SetCell(row, CanCol::Qte, QStringLiteral("10 000"));
+    window->doc.grid.SetCell(row, CanCol::Col7, QStringLiteral("1 500,00"));
+    window->MaintainProjectTotals();
+    EXPECT_TRUE(window->CommandEcret->isVisibleTo(window));
+    EXPECT_TRUE(window->CommandEcret->isEnabled());
+    window->doc.grid.SetCell(row, CanCol::Qte, QStringLiteral("100 000"));
+    window->MaintainProjectTotals();
+    EXPECT_FALSE(window->CommandEcret->isEnabled());
 }
 
 } // namespace

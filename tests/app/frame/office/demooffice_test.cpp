@@ -57,8 +57,11 @@ TEST_F(DemoOffice, TheJournalShowsTheTwoMonths)
     frame->MenuClick(QStringLiteral("MenuConsulte"), 7);
     kvb::FJlGen& journal = kvb::TheFJlGen();
     ASSERT_TRUE(journal.isVisible());
-    const QDate last = QDate::currentDate();
-    EXPECT_EQ(journal.sDateMax, last.toString(QStringLiteral("dd/MM/yyyy")));
+    // The demonstration office posts on working days only: the journal ends on its last entry's day,
+    // which is not today on a weekend.
+    const QString lastEntryDay = rows(QStringLiteral("SELECT MAX(DATE) FROM ECR WHERE NOECR>0")).value(0);
+    ASSERT_FALSE(lastEntryDay.isEmpty());
+    EXPECT_EQ(journal.sDateMax, lastEntryDay);
     EXPECT_GT(journal.Data1().rowCount(), 0);
     // Two months back, one month at a time.
     for (int month = 1; month <= 2; ++month) {
@@ -71,7 +74,8 @@ TEST_F(DemoOffice, TheJournalShowsTheTwoMonths)
     const int posted = rows(QStringLiteral("SELECT COUNT(*) FROM ECR WHERE NOECR>0")).value(0).toInt();
     ASSERT_EQ(journal.Data1().rowCount(), posted);
     // The year's entry 1 stands on its first day; the demonstration then posts on working days, from
-    // the first of them in the two months (in the year).
+    // the first of them in the two months up to today (in the year).
+    const QDate last = QDate::currentDate();
     const QDate yearStart(last.year(), 1, 1);
     EXPECT_EQ(cell(journal.Data1(), 0, 1), yearStart.toString(QStringLiteral("dd/MM/yyyy")));
     QDate first = std::max(yearStart, last.addMonths(-2).addDays(1));

@@ -2,6 +2,7 @@
 #include "closing/ui/annual/dclotai.h"
 
 #include "tests/closing/daily/closingfixture.h"
+#include "tests/core/questionscript.h"
 #include "platform/ui/windows/forms.h"
 #include "tests/support/whenshownmodal.h"
 
@@ -52,7 +53,10 @@ TEST_F(DClotAIWindow, TheWizardsLastStepAsksTheDocumentsThenThePrintDialog)
     wizard.Command3[1].click();
     EXPECT_TRUE(windows.titles.isEmpty());
 
-    // "Ok": the print dialog titled with the accounting date, cancelled there.
+    // "Ok": the fee survey's options, then the print dialog titled with the accounting date, cancelled there.
+    kvbtest::QuestionScript questions;
+    questions.SetItems("Combo1(1)", {"Trimestre n°1", "Trimestre n°2", "Trimestre n°3", "Trimestre n°4"});
+    questions.Answer(6, 1, {{"Combo1(1)", "Trimestre n°1"}});
     windows.answer = QStringLiteral("2");
     kvbtest::WhenShownModal<kvb::DClotAI>([](kvb::DClotAI& dialog) { dialog.Command1[0].click(); });
     wizard.Command3[1].click();

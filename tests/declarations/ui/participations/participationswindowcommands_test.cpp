@@ -240,7 +240,13 @@ TEST_F(ParticipationsWindowCommandsTest, AcceptanceDrawsUpTheAccnot2Note)
     ASSERT_GE(fee->Note().RowCount(), 1);
     EXPECT_EQ(fee->Note().Cell(1, kvb::FeeCol::Nature), "VENTE A");
     EXPECT_EQ(fee->Note().Cell(1, kvb::FeeCol::Qte), "1000");
-    fee->Note().header.modif = false;
+    EXPECT_EQ(fee->TDTPREV->text(), "31/03/2026") << "the planned settlement, the accounting date plus 15 days";
+    fee->Text2[0].setText(QStringLiteral("125A"));
+    fee->TDTPREV->setText(QStringLiteral("15/04/2026"));
+    fee->Command2_Click(1);
+    EXPECT_FALSE(fee->IsModified());
+    const qint32 saved = qint32(number("SELECT NUM FROM TAXE WHERE NTAXE='125A'"));
+    EXPECT_EQ(date("PARTAR", "DTREGLE1", qint32(number("SELECT NUM FROM PARTAR WHERE NUMJTX=?", {saved}))), "15/04/2026");
     fee->Unload();
     platform::ProgramFolders::setData(QString());
 }

@@ -2,6 +2,7 @@
 // the client account paired or made, the check against the old DO journal, the two orders of each
 // account with its history row, and parameter 372 once every account has moved.
 #include "entry/deposit/transfers/depositmigration.h"
+#include "core/edi/transfers/cdcvrtlabels.h"
 #include "tests/entry/deposit/depositfixture.h"
 
 #include <gtest/gtest.h>
@@ -57,11 +58,11 @@ TEST_F(DepositMigration, ListedWithTheirClientAndMoved)
 
     EXPECT_TRUE(kvb::ExecuteMigration(search.accounts, {case4119}));
     EXPECT_EQ(text("SELECT COUNT(*) FROM VIREMENTS WHERE NUM4119=?", {case4119}), "2");
-    EXPECT_EQ(text("SELECT LIB FROM VIREMENTS WHERE TYPEKVB=1"), "TRANSFERT ANC. DO VERS DCN - 4119-000777 DUPONT");
+    EXPECT_EQ(text("SELECT LIB FROM VIREMENTS WHERE TYPEKVB=1"), kvb::InitCdcVrtLabels().oldToDcn + " - 4119-000777 DUPONT");
     EXPECT_EQ(text("SELECT IDAFF FROM VIREMENTS WHERE TYPEKVB=1"), "A2000000000001");
     EXPECT_EQ(text("SELECT NUMJL FROM VIREMENTS WHERE TYPEKVB=1"), "11");
     EXPECT_EQ(text("SELECT MT FROM VIREMENTS WHERE TYPEKVB=1"), "800");
-    EXPECT_TRUE(text("SELECT LIB FROM VIREMENTS WHERE TYPEKVB=2").startsWith("TRANSFERT DCN VERS NV. DO"));
+    EXPECT_TRUE(text("SELECT LIB FROM VIREMENTS WHERE TYPEKVB=2").startsWith(kvb::InitCdcVrtLabels().dcnToNew));
     EXPECT_EQ(text("SELECT IDAFF FROM VIREMENTS WHERE TYPEKVB=2"), "");
     EXPECT_EQ(text("SELECT NUMJL FROM VIREMENTS WHERE TYPEKVB=2"), "10");
     EXPECT_EQ(text("SELECT COUNT(*) FROM ECR WHERE AVANCE=2 AND MT<0"), "2");

@@ -209,4 +209,51 @@ TEST_F(DConsigTest, FromTheAccountListEachTickedClientIsConsignedWholeInTurn)
     EXPECT_DOUBLE_EQ(balance(martin4119), 300);
 }
 
+// A client search that finds nothing forgets the client chosen before: "Ok" then asks for one.
+TEST_F(DConsigTest, ARefusedClientSearchForgetsTheEarlierClient)
+{
+    kvb::WritePref(kvb::Pref::PeriodeNouveauDo, "0");
+    kvbtest::WhenShownModal<kvb::DConsig>([this](kvb::DConsig& dialog) {
+        type(dialog, 0, "4110-000123");
+        ASSERT_EQ(dialog.Model().client.num, client);
+        type(dialog, 4, "300");
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Ce compte n'existe pas  ou ne doit plus être utilisé !");
+        type(dialog, 0, "4110-999999");
+        EXPECT_EQ(dialog.Model().client.num, 0);
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Veuillez indiquez le client de l'écriture !");
+        dialog.Command1[1].click();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.Command1[2].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 5));
+    EXPECT_TRUE(gridLines().isEmpty());
+}
+
+// The client's balance and the balance of a 4119 account typed directly keep the entries typed in
+// advance apart, in their "Solde J+1"; a 4119 account linked from its client shows none.
+TEST_F(DConsigTest, A4119TypedDirectlyShowsItsNextDayBalance)
+{
+    kvb::WritePref(kvb::Pref::PeriodeNouveauDo, "0");
+    db.Execute("INSERT INTO ECR (NOECR, NUMJRL, NUMCPT, DATE, PIECE, LIBELLE, MT, AVANCE, CENTRALISE, CODELF) "
+               "VALUES (1, 41, ?, #03/20/2026#, '', 'AVANCE', 50, 9, 0, '')",
+               {case4119});
+    db.Execute("INSERT INTO ECR (NOECR, NUMJRL, NUMCPT, DATE, PIECE, LIBELLE, MT, AVANCE, CENTRALISE, CODELF) "
+               "VALUES (2, 41, ?, #03/20/2026#, '', 'AVANCE', -20, 9, 0, '')",
+               {client});
+    kvbtest::WhenShownModal<kvb::DConsig>([this](kvb::DConsig& dialog) {
+        type(dialog, 0, "4110-000123");
+        ASSERT_EQ(dialog.Model().deposit.num, case4119);
+        EXPECT_EQ(dialog.Label4[0].text(), "1 500,00") << "the advance entries apart";
+        EXPECT_TRUE(dialog.Label4[4].isVisibleTo(&dialog));
+        EXPECT_EQ(dialog.Label4[4].text(), "Solde J+1 : 1 480,00");
+        EXPECT_FALSE(dialog.Label4[5].isVisibleTo(&dialog)) << "linked from the client: no advance";
+        type(dialog, 1, "4119-000777");
+        ASSERT_EQ(dialog.Model().deposit.num, case4119);
+        EXPECT_TRUE(dialog.Label4[5].isVisibleTo(&dialog));
+        EXPECT_EQ(dialog.Label4[5].text(), "Solde J+1 : 850,00");
+        dialog.Command1[2].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 5));
+}
+
 } // namespace

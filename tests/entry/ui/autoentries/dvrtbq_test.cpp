@@ -1,6 +1,7 @@
 // "Virement financier..." of the automatic entries, from its menu over the entry window: the
 // transfer is posted at once, with the lines typed before it.
 #include "core/records/prefs/prefs.h"
+#include "entry/posting/printoffer.h"
 #include "entry/ui/autoentries/dvrtbq.h"
 #include "tests/entry/ui/autoentries/autoentryfixture.h"
 #include "tests/support/whenshownmodal.h"
@@ -85,6 +86,51 @@ TEST_F(DVrtBQTest, TheFundsCoverageSimulationGivesTheAmountToTransfer)
     EXPECT_EQ(calls[0].amount, 250);
     EXPECT_TRUE(calls[0].show);
     EXPECT_FALSE(calls[1].show) << "\"*\" only computes";
+}
+
+// The lines waiting in the grid are posted first when asked, without the offer to print their
+// receipts: the simulation is what the user is about.
+TEST_F(DVrtBQTest, TheLinesPostedBeforeTheSimulationOfferNoPrint)
+{
+    int offers = 0;
+    kvb::InstallPrintOfferAfterPosting([&offers] { ++offers; });
+    kvb::FundsCoverageSimulator() = [](const QString&, const QString&, double, bool) { return kvb::CoverageAnswer{false, 0}; };
+    window->Model().Hooks().paymentDetails = [](kvb::PostingLine&, const QString&, QString&) { return true; };
+    for (const char* text : {"12", "4110-123", "20", "R", "REGLEMENT DUPONT"})
+        keys(text);
+    ASSERT_FALSE(window->Model().Grid().lines.empty());
+    kvbtest::WhenShownModal<kvb::DVrtBQ>([&](kvb::DVrtBQ& dialog) {
+        typeJournalsAndAmount(dialog);
+        dialogs.AnswerMsgBox(platform::ui::vbYes, "Il y a des écritures en attente dans le brouillard");
+        dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment enregistrer ces écritures ?");
+        dialog.Command1[3].click();
+        dialog.Command1[2].click();
+        dialog.Command1[2].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 4));
+    kvb::FundsCoverageSimulator() = nullptr;
+    kvb::InstallPrintOfferAfterPosting(nullptr);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NUMCPT=? AND PIECE LIKE 'R*'", {client}), 1) << "the receipt posted";
+    EXPECT_EQ(offers, 0);
+}
+
+// Each journal shows its tasks beside its name.
+TEST_F(DVrtBQTest, EachJournalShowsItsTasks)
+{
+    db.Execute("INSERT INTO TACHES (NUMLIEN, CLO) VALUES (?, 0)", {otherBank});
+    kvbtest::WhenShownModal<kvb::DVrtBQ>([&](kvb::DVrtBQ& dialog) {
+        typeJournalsAndAmount(dialog);
+        EXPECT_TRUE(dialog.lTaches[0].text().isEmpty());
+        EXPECT_FALSE(dialog.lTaches[1].text().isEmpty());
+        EXPECT_TRUE(dialog.lTaches[1].isVisibleTo(&dialog));
+        dialog.InversionJL();
+        EXPECT_FALSE(dialog.lTaches[0].text().isEmpty()) << "the alert goes with its journal";
+        EXPECT_TRUE(dialog.lTaches[1].text().isEmpty());
+        dialog.Command1[2].click();
+        EXPECT_TRUE(dialog.lTaches[0].text().isEmpty());
+        dialog.Command1[2].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 4));
 }
 
 TEST_F(DVrtBQTest, AChequeWithoutThePaymentDetailsDialogIsNotConfirmed)

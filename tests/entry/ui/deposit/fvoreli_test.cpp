@@ -1,6 +1,7 @@
 // The follow-up window from the automatic-entry menu: a dormant client account transferred to the
 // new deposit account (item 17), a 4119 account moved from the old deposit account to the new one
 // (item 15), and the refusals of the opening.
+#include "core/files/progress/progresswindow.h"
 #include "core/workstation/posts/lockfile.h"
 #include "entry/ui/deposit/fvoreli.h"
 #include "entry/ui/deposit/fvorelihisto.h"
@@ -16,6 +17,15 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// What the progress window was asked to show, caption and texts in order.
+class ProgressRecorder : public kvb::ProgressWindow {
+public:
+    void Show(const QString& caption) override { shown << caption; }
+    void SetText(const QString& text) override { shown << text; }
+    void Unload() override { shown << QStringLiteral("(unloaded)"); }
+    QStringList shown;
+};
 
 // Accounting day 15/05/2026; DUPONT has not moved since 15/02/2026 and is paired with his case's
 // 4119 account, itself on the old deposit account (800,00 held there too).
@@ -134,8 +144,14 @@ TEST_F(FVoreliTest, OldToNewMoveFromTheMenu)
 {
     caseOnTheOldDeposit();
     bool shown = false;
+    ProgressRecorder progress;
+    kvb::ProgressWindow* installed = kvb::InstalledProgressWindow();
+    kvb::InstallProgressWindow(&progress);
     kvbtest::WhenShownModal<kvb::FVoreli>([&](kvb::FVoreli& window) {
         shown = true;
+        kvb::InstallProgressWindow(installed);
+        EXPECT_EQ(progress.shown.mid(1), (QStringList{"Recherche des clients à transférer...", "(unloaded)"}))
+            << "the search shown under the window's caption";
         EXPECT_EQ(window.Command1->text(), "Transférer les clients sélectionnés...");
         EXPECT_TRUE(window.Command4->isHidden());
         window.Command1->click(); // nothing ticked: nothing asked

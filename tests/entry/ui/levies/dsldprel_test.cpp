@@ -5,10 +5,12 @@
 #include "core/ini/inikeys.h"
 #include "core/records/declarations/ifumonthtotals.h"
 #include "core/settings/officefolders.h"
+#include "entry/levies/ifuhistorylink.h"
 #include "entry/ui/levies/dsldprel.h"
 #include "tests/entry/ui/autoentries/autoentryfixture.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,6 +94,36 @@ TEST_F(DSldPrelTest, AMonthWithoutDeclarationCannotBePosted)
     });
     ASSERT_TRUE(commands.Run("MenuMakro", 13));
     EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NUMCPT=?", {levyAccount}), 0);
+}
+
+// "Déclaration 2777 du mois..." opens the IFU window on the month and leaves the dialog open; back
+// in the dialog, the month is read again with the payment kind the declaration recorded.
+TEST_F(DSldPrelTest, TheDeclarationLeavesTheDialogForTheReturn)
+{
+    QStringList selected;
+    kvb::IfuHistoryLink link;
+    link.selectMonth = [&selected](const QString& month) {
+        selected << month;
+        return true;
+    };
+    kvb::InstallIfuHistoryLink(link);
+    kvbtest::WhenShownModal<kvb::DSldPrel>([&](kvb::DSldPrel& dialog) {
+        ASSERT_EQ(dialog.Combo1->currentText(), "02/2026");
+        dialog.Command1[0].click();
+        EXPECT_TRUE(dialog.isVisible()) << "the dialog waits for the declaration";
+        // The declaration chose a transfer to the SIE.
+        kvb::WriteIniKey("01/02/2026", "TYPEPAIEMENT", "10", kvb::OfficeFolders().Ifu + "IFU_DATA.TXT");
+        QEvent activation(QEvent::ActivationChange);
+        QApplication::setActiveWindow(&dialog);
+        QApplication::sendEvent(&dialog, &activation);
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.lblMode->text(), "virement à votre SIE");
+        EXPECT_EQ(dialog.Text1[13].text(), "E");
+        dialog.Command1[2].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 13));
+    kvb::InstallIfuHistoryLink({});
+    EXPECT_EQ(selected, QStringList{"02/2026"});
 }
 
 } // namespace

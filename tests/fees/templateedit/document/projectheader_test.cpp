@@ -68,6 +68,11 @@ TEST_F(ProjectHeaderTest, TemplateNameAndMonthToTax)
     message.clear();
     EXPECT_TRUE(kvb::CheckTaxerMonth(month, message));
     EXPECT_EQ(month, u"04/2024"_qs);
+    for (const char* typed : {"6/2024", "06/24"}) {
+        month = QString::fromLatin1(typed);
+        EXPECT_TRUE(kvb::CheckTaxerMonth(month, message)) << typed;
+        EXPECT_EQ(month, u"06/2024"_qs) << typed;
+    }
     month = QStringLiteral("13/2024");
     EXPECT_FALSE(kvb::CheckTaxerMonth(month, message));
     EXPECT_EQ(message, u"Période non valide !\r\n\r\n(Saisir MM/AAAA)"_qs);

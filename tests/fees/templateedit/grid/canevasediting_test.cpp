@@ -72,6 +72,16 @@ TEST_F(CanevasEditingTest, ArticleHelpOnTheTariffOfANewTariffTemplate)
     EXPECT_FALSE(kvb::ShowsArticleHelp(doc1978, {2, 4}, ""));
     EXPECT_TRUE(kvb::TypingClearsArticle(doc2016, {1, 4}));
     EXPECT_FALSE(kvb::TypingClearsArticle(doc1978, {2, 4}));
+
+    // A project of the later tariffs forgets the article of its 7061/7062 lines only, and shows no help.
+    kvb::CanevasDocument project = Template(1);
+    project.kind = kvb::CanevasKind::Project;
+    project.SetHeaderValue("DATE", "15/06/2022");
+    project.SetHeaderValue("DECRET", "1");
+    EXPECT_TRUE(kvb::TypingClearsArticle(project, {2, 4}));
+    EXPECT_FALSE(kvb::TypingClearsArticle(project, {1, 4}));
+    EXPECT_FALSE(kvb::TypingClearsArticle(project, {2, 3}));
+    EXPECT_FALSE(kvb::ShowsArticleHelp(project, {2, 4}, ""));
 }
 
 TEST_F(CanevasEditingTest, TheStampsCellIsDatedByTheProjectOrTheAccountingDate)

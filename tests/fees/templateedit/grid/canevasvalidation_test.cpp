@@ -128,6 +128,24 @@ TEST_F(CanevasValidationTest, ArticlesOf2016)
     EXPECT_TRUE(Check(2, CanCol::Tarif, "").accepted);
 }
 
+TEST_F(CanevasValidationTest, AZeroOnASaleOfAProjectGivesBackTheArticlesPrice)
+{
+    Article({"D2016_", 57, "A57", "Vente", "1,2"});
+    doc.kind = kvb::CanevasKind::Project;
+    doc.SetHeaderValue("DATE", "15/06/2022");
+    doc.SetHeaderValue("DECRET", "1");
+    doc.grid.SetCell(2, CanCol::Serie, "57");
+    doc.grid.SetCell(2, CanCol::Prix, "0,9");
+    EXPECT_EQ(kvb::RefillArticlePrice(doc, 2, CanCol::Prix, "0"), "1,2");
+    EXPECT_EQ(doc.grid.Cell(2, CanCol::Prix), "1,2");
+    doc.grid.SetCell(2, CanCol::Prix, "");
+    EXPECT_EQ(kvb::RefillArticlePrice(doc, 2, CanCol::Tarif, "A57"), "A57") << "the tariff keeps its article";
+    EXPECT_EQ(doc.grid.Cell(2, CanCol::Prix), "1,2");
+    doc.grid.SetCell(2, CanCol::Prix, "0,9");
+    EXPECT_EQ(kvb::RefillArticlePrice(doc, 2, CanCol::Prix, "0,9"), "0,9") << "a price typed stays";
+    EXPECT_EQ(kvb::RefillArticlePrice(doc, 3, CanCol::Prix, "0"), "0") << "not a sale";
+}
+
 TEST_F(CanevasValidationTest, StoredValues)
 {
     const struct {

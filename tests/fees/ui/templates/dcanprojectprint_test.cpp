@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <functional>
 
@@ -149,6 +150,19 @@ TEST_F(DCanProjectPrint, TheProjectsMenuPrintsTheOpenProjectAndTheList)
     EXPECT_FALSE(plain.contains(QStringLiteral("VENTILATION DES FRAIS")));
     const QString chart = PrintedBy([this] { commands.Run("MenuCanevas", 11); });
     EXPECT_TRUE(chart.contains(QStringLiteral("VENTILATION DES FRAIS"))) << chart.toStdString();
+}
+
+TEST_F(DCanProjectPrint, TheOpenProjectPrintsTheBoxesAsTyped)
+{
+    window->SSDBGrid1->selectRow(0);
+    window->SSCommand1[1]->click();
+    ASSERT_TRUE(window->IsProjectOpen());
+    window->Text2[3]->setText(QStringLiteral("OBJET RETOUCHE"));
+    window->Text2[5]->setText(QStringLiteral("MARTIN PAUL"));
+    window->Text3->setText(QStringLiteral("1500"));
+    const QString printed = PrintedBy([this] { commands.Run("MenuCanevas", 10); });
+    for (const char* text : {"Objet : OBJET RETOUCHE", "MARTIN PAUL", "PROVISION DEMANDEE", "1 500,00"})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << text << printed.toStdString();
 }
 
 } // namespace

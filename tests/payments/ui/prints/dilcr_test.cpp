@@ -151,6 +151,44 @@ TEST_F(DILcRTest, TheMenuPrintsAReceiptConfirmsItStampsItsEntryAndLogsIt)
     EXPECT_EQ(pages, QStringLiteral("1 sur 1"));
 }
 
+// "ESPECES" hides the cheque's boxes; another mode shows those the layout offers. The cheque date
+// is completed on Enter, and a number not above 0 keeps the focus in its box.
+TEST_F(DILcRTest, TheBoxesFollowThePaymentModeTheDateIsCompletedAndTheNumberChecked)
+{
+    kvb::DILcR window;
+    ASSERT_EQ(window.LoadList(QStringLiteral("R")), 1);
+    window.Show(platform::ui::ShowMode::Modeless);
+    QApplication::setActiveWindow(&window);
+    const auto shown = [&window] {
+        return QString::number(window.Text1[5].isVisibleTo(&window)) + QString::number(window.Text1[6].isVisibleTo(&window)) +
+               QString::number(window.Text1[7].isVisibleTo(&window));
+    };
+    EXPECT_EQ(shown(), "111");
+    window.Combo1->setCurrentIndex(window.Combo1->findText("ESPECES"));
+    EXPECT_EQ(shown(), "000");
+    window.Combo1->setCurrentIndex(window.Combo1->findText("VIREMENT"));
+    EXPECT_EQ(shown(), "111");
+
+    window.Text1[6].setFocus();
+    window.Text1[6].setText("2/3");
+    QTest::keyClick(&window.Text1[6], Qt::Key_Return);
+    EXPECT_EQ(window.Text1[6].text(), "02/03/2026");
+    window.Text1[6].setText("45/78");
+    QTest::keyClick(&window.Text1[6], Qt::Key_Return);
+    EXPECT_EQ(window.Text1[6].text(), "45/78") << "a text that is no date stays";
+
+    window.NextNum->setFocus();
+    window.NextNum->setText("0");
+    QTest::keyClick(window.NextNum, Qt::Key_Tab);
+    EXPECT_TRUE(window.NextNum->hasFocus()) << "refused, the focus stays";
+    EXPECT_EQ(window.NextNum->text(), "0");
+    window.NextNum->setText("42");
+    QTest::keyClick(window.NextNum, Qt::Key_Return);
+    EXPECT_EQ(window.NextNum->text(), "0000042");
+    EXPECT_FALSE(window.NextNum->hasFocus());
+    window.Unload();
+}
+
 TEST_F(DILcRTest, APrintDeclaredWrongUsesUpItsNumberAndComesBackWithTheNext)
 {
     dialogs.AnswerMsgBox(vbYes, QStringLiteral("0000001"))

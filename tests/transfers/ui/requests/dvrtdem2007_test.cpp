@@ -225,6 +225,7 @@ TEST_F(DVrtDem2007Test, NouveauPublishesTheRequestWhileTheAccountIsMadeAndTheNew
         ASSERT_TRUE(answer);
         dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le compte client devient débiteur !"));
         EXPECT_TRUE(answer(QStringLiteral("DVRTDEM2007"), client2));
+        EXPECT_EQ(dialogs.Asked().last().title, window.Caption()) << "the warning is titled with the window's caption";
         EXPECT_EQ(window.DebitedAccount(), client2);
         EXPECT_EQ(window.Text2[13].text(), QStringLiteral("4110-000124 DURAND"));
         EXPECT_TRUE(window.Text2[9].text().isEmpty());
@@ -232,6 +233,33 @@ TEST_F(DVrtDem2007Test, NouveauPublishesTheRequestWhileTheAccountIsMadeAndTheNew
     });
     ASSERT_TRUE(commands.Run(QStringLiteral("MenuMakro"), 27));
     EXPECT_EQ(published, kvb::ConvertedRequestPath(exchange + QStringLiteral("DDV_TXT\\"), QStringLiteral("ACTE_3_DDV.xml")));
+}
+
+TEST_F(DVrtDem2007Test, InDebitCreditDisplayTheBankAccountShowsItsOwnSideAndATypedCauseAsksTheAccountAgain)
+{
+    addRequest(QStringLiteral("ACTE_3_DDV.xml"));
+    convertsTo(QStringLiteral("ACTE_3_DDV.xml"), request("4110-123"), 1);
+    kvb::WritePref(Pref::SaisieDc, QStringLiteral("1"));
+    db.Execute("UPDATE CPT SET DEBIT=10000 WHERE NUM=?", {cdcLibre});
+    bool shown = false;
+    kvbtest::WhenShownModeless<kvb::DVrtDem2007>([&](kvb::DVrtDem2007& window) {
+        EXPECT_EQ(window.Text2[17].text(), QStringLiteral("10 000,00 D")) << "a bank account in debit";
+        EXPECT_EQ(window.Text2[16].text(), QStringLiteral("8 800,00 D"));
+        EXPECT_EQ(window.Text2[15].text(), QStringLiteral("5 000,00 C")) << "the client's credit";
+        ASSERT_EQ(window.DebitedAccount(), client);
+        ASSERT_TRUE(window.Command2[1].isEnabled());
+
+        window.Text2[0].setFocus();
+        window.Text2[0].selectAll();
+        QTest::keyClicks(&window.Text2[0], QStringLiteral("HONORAIRES"));
+        EXPECT_EQ(window.Text2[0].text(), QStringLiteral("HONORAIRES")) << "what is typed stays";
+        EXPECT_EQ(window.DebitedAccount(), 0) << "the account has to be given again";
+        EXPECT_FALSE(window.Command2[1].isEnabled());
+        shown = true;
+        window.Hide();
+    });
+    ASSERT_TRUE(commands.Run(QStringLiteral("MenuMakro"), 27));
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(DVrtDem2007Test, AnAccountTypedWithItsTitleIsSearchedByItsNumber)

@@ -102,6 +102,10 @@ TEST_F(RequestWindowsTest, ListsTwoRequestsRecordsOneAndRefusesAnUnknownOffice)
         ASSERT_EQ(window.SSDBGrid2->rowCount(), 2);
         EXPECT_EQ(window.SSDBGrid2->item(0, 2)->text(), QStringLiteral("HYP_1.XML"));
         EXPECT_EQ(window.SSDBGrid2->item(0, 3)->text(), QStringLiteral("15/03/2026"));
+        EXPECT_EQ(window.SSDBGrid2->columnWidth(5), 2800 / 15);
+        EXPECT_EQ(window.SSDBGrid2->item(0, 3)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignVCenter));
+        EXPECT_EQ(window.SSDBGrid2->item(0, 7)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter)) << "the amount";
+        EXPECT_TRUE(window.SSDBGrid2->isColumnHidden(8));
         EXPECT_EQ(window.Text2[13].text(), QStringLiteral("4110-000123 DUPONT"));
         EXPECT_EQ(window.Text2[4].text(), QStringLiteral("PARIS 1ER BUREAU 7504P01"));
         EXPECT_EQ(window.Text2[0].text(), QStringLiteral("A C.H. PARIS 1ER BUREAU - FRAIS"));

@@ -110,6 +110,45 @@ TEST_F(BatchValidationTest, ASeriesStopsAtTheFirstRequestNotValidated)
     EXPECT_TRUE(pages[0].has("AVIS D'OPÉRÉ"));
 }
 
+// A request of the deposit-account kinds that the bank holds (AT) stops the series after it.
+TEST_F(BatchValidationTest, ATypedRequestHeldByTheBankStopsTheSeries)
+{
+    held(3);
+    db.Execute("UPDATE VIREMENTS SET TYPEKVB=4");
+    open();
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous valider ce virement en date comptable du 16/03/2026 ?");
+    for (int row = 0; row < 3; ++row)
+        tick(row);
+    ASSERT_EQ(window->TickedCount(), 3);
+    bankAnswers(1, "1530");
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Le virement sélectionné n'ayant pas été validé avec succès, le programme a, par prudence, "
+                                             "interrompu la validation en série.");
+    window->Command2[6].click();
+    EXPECT_EQ((QStringList{cell(0, kvb::VcState), cell(1, kvb::VcState), cell(2, kvb::VcState)}), (QStringList{"AT", "", ""}));
+    EXPECT_EQ(window->TickedCount(), 2);
+    EXPECT_EQ(rows("VIREMENTS", "NOEDI=2 AND (ETAT=0 OR ETAT IS NULL)"), 1) << "the next request is not sent";
+}
+
+// The end of a unit validation ends its series: the closed-day question is asked again for the next one.
+TEST_F(BatchValidationTest, EachUnitValidationIsASeriesOfItsOwn)
+{
+    scriptAnswer("HAB", "HAB", {{"DTTC", "2026-03-17"}});
+    // Transfers of 100 are below the office's duplicate threshold.
+    kvb::WritePref(kvb::Pref::EdiMontantLimiteDoublons, "1000");
+    held(2);
+    open();
+    for (int row = 0; row < 2; ++row) {
+        bankAnswers(row + 1, "1500");
+        window->SSDBGrid2->setCurrentCell(row, kvb::DValidVirt::ColNoEdi);
+        window->MaintainDetail();
+        dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous valider ce virement en date comptable du 16/03/2026 ?");
+        dialogs.AnswerMsgBox(platform::ui::vbYes, "Le système CDC/GEODE est fermé ce ");
+        window->Command2[0].click();
+        EXPECT_EQ(cell(row, kvb::VcState), "OK");
+        EXPECT_EQ(window->TickedCount(), 0);
+    }
+}
+
 TEST_F(BatchValidationTest, MoreThanSixtyTicksAreRefused)
 {
     held(61);

@@ -3,6 +3,8 @@
 #include "core/users/currentuser.h"
 #include "tests/transfers/transfersdbfixture.h"
 
+#include <QTest>
+
 namespace {
 
 using kvbtest::TransferRow;
@@ -124,6 +126,11 @@ TEST_F(DValidVirtTest, TheDebitedAccountFilterShowsTheAccountFoundAndRefusesAnUn
     window->ValidControlAccount();
     EXPECT_EQ(window->SSDBGrid2->rowCount(), 1) << "the account shown stays the filter";
 
+    window->Text1[1].clear();
+    QTest::keyClicks(&window->Text1[1], "dupont");
+    EXPECT_EQ(window->Text1[1].text(), "DUPONT") << "the criteria are typed in capitals";
+    window->Text1[1].clear();
+
     dialogs.AnswerMsgBox(platform::ui::vbOK, "Ce compte n'existe pas !");
     window->Text1[0].setText("4110-999999");
     window->ValidControlAccount();
@@ -138,6 +145,55 @@ TEST_F(DValidVirtTest, ADeletedTransferIsArchivedAndItsRequestAnswered)
     EXPECT_EQ(window->SSDBGrid2->rowCount(), 3);
     EXPECT_EQ(value("SELECT PIECE & '|' & ETAT FROM VRTVALID").text(), "E0000001|-1");
     EXPECT_EQ(bytes(path("interop/ERR/ETUDE_1_ERR.xml")), QByteArray("<ERREUR>201</ERREUR>"));
+}
+
+TEST_F(DValidVirtTest, AUserWithoutTheValidationRightTicksNothingAndWritesNothing)
+{
+    db.Execute("UPDATE VIREMENTS SET DTEFFET=NULL");
+    kvb::CurrentUser().EDIVALID = 0;
+    window->SSDBGrid2->setCurrentCell(1, kvb::DValidVirt::ColNoEdi);
+    window->MaintainDetail();
+    const auto asked = dialogs.Asked().size();
+    doubleClick(1);
+    EXPECT_EQ(window->TickedCount(), 0);
+    EXPECT_EQ(dialogs.Asked().size(), asked) << "no check of a validation is run";
+    EXPECT_EQ(rows("VIREMENTS", "DTEFFET IS NOT NULL"), 0);
+}
+
+TEST_F(DValidVirtTest, TheUrgentBoxIsStoredAndRefusedPastTheCutOff)
+{
+    db.Execute("UPDATE VIREMENTS SET DTEFFET=?", {QDate(2026, 3, 20)});
+    window->SSDBGrid2->setCurrentCell(0, kvb::DValidVirt::ColNoEdi);
+    window->MaintainDetail();
+    ASSERT_TRUE(window->Check1->isEnabled());
+    window->Check1->click();
+    EXPECT_TRUE(window->Check1->isChecked());
+    EXPECT_EQ(value("SELECT URGENT FROM VIREMENTS WHERE NOEDI=1").number(), 1);
+    EXPECT_EQ(platform::DateOfSerial(number("SELECT DTEFFET FROM VIREMENTS WHERE NOEDI=1")), QDate(2026, 3, 16)) << "the effective date becomes today";
+    EXPECT_EQ(window->Text2[7].text(), "16/03/2026");
+
+    // Past 23:00 the box is unticked as told, and the request is no longer sent urgent.
+    now = QDateTime(QDate(2026, 3, 16), QTime(23, 30));
+    window->Check1->click();
+    EXPECT_FALSE(window->Check1->isChecked());
+    EXPECT_EQ(value("SELECT URGENT FROM VIREMENTS WHERE NOEDI=1").number(), 0);
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Il n'est plus possible de valider un virement urgent en raison de la plage horaire !");
+    window->Check1->click();
+    EXPECT_EQ(dialogs.Asked().last().title, "Horaire dépassé");
+    EXPECT_FALSE(window->Check1->isChecked());
+    EXPECT_EQ(value("SELECT URGENT FROM VIREMENTS WHERE NOEDI=1").number(), 0);
+}
+
+TEST_F(DValidVirtTest, AnEffectiveDateTypedAndEnteredIsStored)
+{
+    window->SSDBGrid2->setCurrentCell(0, kvb::DValidVirt::ColNoEdi);
+    window->MaintainDetail();
+    ASSERT_FALSE(window->Text2[7].isReadOnly());
+    window->Text2[7].setText("18/03/2026");
+    emit window->Text2[7].returnPressed();
+    EXPECT_EQ(platform::DateOfSerial(number("SELECT DTEFFET FROM VIREMENTS WHERE NOEDI=1")), QDate(2026, 3, 18));
+    window->MaintainDetail();
+    EXPECT_EQ(window->Text2[7].text(), "18/03/2026");
 }
 
 TEST_F(DValidVirtTest, ClosingEndsTheValidation)

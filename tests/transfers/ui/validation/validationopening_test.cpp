@@ -392,4 +392,39 @@ TEST_F(ValidationOpeningTest, AnUnreachableNoticesFolderOffersTheDegradedMode)
     EXPECT_TRUE(window.Degraded());
 }
 
+// In the degraded mode the notices saved by hand are told once, at the end of the series.
+TEST_F(ValidationOpeningTest, TheDegradedModeTellsTheNoticesSavedOnceASeriesIsOver)
+{
+    makeFile("interop/FICHIER", "x");
+    kvb::WritePref(Pref(319), "X:\\FICHIER\\AOP");
+    kvb::WritePref(kvb::Pref::EdiMontantLimiteDoublons, "1000");
+    held(TransferRow{.noEcr = 800001, .noEdi = 1, .nomao = "ETUDE_1_DDV.xml", .benef = "MARTIN"});
+    held(TransferRow{.noEcr = 800002, .noEdi = 2, .nomao = "ETUDE_2_DDV.xml", .benef = "DURAND"});
+    scriptAnswer("HAB", "HAB", {{"IDVAL", "C12345 MARTIN"}, {"ROLE", "VALIDEUR"}, {"NOMVAL", "MARTIN"}, {"DTTC", "2026-03-16"}});
+    makeFile(QDir(path(QString())).relativeFilePath(exchange) + "/AO.XML",
+             "<AVOPERE><CPTDEST><CBQ>30002</CBQ><CGU>00550</CGU><CPT>0000157841Z</CPT><CLERIB>25</CLERIB></CPTDEST>"
+             "<MNTDEST>100,00</MNTDEST></AVOPERE>");
+    for (const int n : {1, 2}) {
+        const QString file = inExchange(QStringLiteral("FAKE-VRT-%1.INI").arg(n));
+        platform::WritePrivateProfileString("MSG", "TYPEMSG", "INF", file);
+        platform::WritePrivateProfileString("MSG", "IDMSG", "1500", file);
+        platform::WritePrivateProfileString("FAKEFILES", "1", "AO.XML|VRT-AO.XML", file);
+    }
+    QDir().mkpath(path("usb"));
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous utiliser le mode dégradé et sélectionner manuellement le support amovible");
+    dialogs.AnswerFolder(path("usb"), "Sélectionner le support ou le répertoire contenant l'avis d'opéré :");
+    kvb::DValidVirt window;
+    ASSERT_TRUE(opens(window));
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous valider ce virement en date comptable du 16/03/2026 ?");
+    for (const int row : {0, 1}) {
+        window.SSDBGrid2->setCurrentCell(row, 0);
+        window.CocheValidation();
+    }
+    ASSERT_EQ(window.TickedCount(), 2);
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "2 avis d'opéré ont été enregistrés en ");
+    window.Command2[6].click();
+    EXPECT_EQ(cell(window, 1, kvb::VcState), "OK");
+    EXPECT_EQ(dialogs.Asked().last().title, "Répertoire d'échange en mode dégradé");
+}
+
 } // namespace
