@@ -7,6 +7,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/text/accounts/cptcode.h"
+#include "entry/autoentries/autoentryamount.h"
 #include "entry/autoentries/clienttransfer.h"
 #include "entry/deposit/transfers/allow4119saisie.h"
 #include "entry/grid/linerules.h"

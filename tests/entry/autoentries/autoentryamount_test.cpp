@@ -2,11 +2,10 @@
 // end, in either case, converts the amount into the books' currency, in euro and in franc books;
 // the transfers' boxes bound the amount as typed, the balance by profit or loss the converted one.
 #include "core/settings/amountsettings.h"
-#include "core/settings/globalsettings.h"
 #include "entry/autoentries/autoentryamount.h"
+#include "tests/core/currencysettingsguard.h"
 #include "tests/support/qstringprint.h"
 
-#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,68 +13,55 @@ namespace {
 TEST(OtherCurrencyBoxAmount, TheLetterAtEitherEndConvertsAtTheSwitchOverRate)
 {
     kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
-    auto& settings = kvb::Settings();
-    const auto restore = qScopeGuard([&settings, letter = settings.OtherCurrencyLetter, rate = settings.CounterValueRate] {
-        settings.OtherCurrencyLetter = letter;
-        settings.CounterValueRate = rate;
-    });
+    const kvbtest::CurrencySettingsGuard currencies;
     const struct {
-        const char* letter;
-        double rate;
+        bool euros;
         const char* typed;
         const char* shown; // "refused": not valid
         const char* prefix;
     } cases[] = {
-        {"F", 1 / 6.55957, "1000", "1 000,00", ""},
-        {"F", 1 / 6.55957, "F1000", "152,45", "F1 000,00/"},
-        {"F", 1 / 6.55957, "f1000", "152,45", "F1 000,00/"},
-        {"F", 1 / 6.55957, "1000F", "152,45", "F1 000,00/"},
-        {"F", 1 / 6.55957, "-1000f", "-152,45", "F-1 000,00/"},
-        {"F", 1 / 6.55957, "12-", "-12,00", ""},
-        {"F", 1 / 6.55957, "0", "0,00", ""},
-        {"F", 1 / 6.55957, "ABC", "refused", ""},
-        {"F", 1 / 6.55957, "999999999999", "refused", ""},
-        {"F", 1 / 6.55957, "150000000F", "refused", ""}, // bounded as typed
-        {"E", 6.55957, "100E", "655,96", "E100,00/"},
-        {"E", 6.55957, "e100", "655,96", "E100,00/"},
-        {"E", 6.55957, "100F", "100,00", ""},            // the euro books' letter is no letter here
-        {"E", 6.55957, "20000000E", "131 191 400,00", "E20 000 000,00/"},
+        {true, "1000", "1 000,00", ""},
+        {true, "F1000", "152,45", "F1 000,00/"},
+        {true, "f1000", "152,45", "F1 000,00/"},
+        {true, "1000F", "152,45", "F1 000,00/"},
+        {true, "-1000f", "-152,45", "F-1 000,00/"},
+        {true, "12-", "-12,00", ""},
+        {true, "0", "0,00", ""},
+        {true, "ABC", "refused", ""},
+        {true, "999999999999", "refused", ""},
+        {true, "150000000F", "refused", ""}, // bounded as typed
+        {false, "100E", "655,96", "E100,00/"},
+        {false, "e100", "655,96", "E100,00/"},
+        {false, "100F", "100,00", ""},       // the euro books' letter is no letter here
+        {false, "20000000E", "131 191 400,00", "E20 000 000,00/"},
     };
     for (const auto& c : cases) {
-        settings.OtherCurrencyLetter = QString::fromLatin1(c.letter);
-        settings.CounterValueRate = c.rate;
+        kvbtest::CurrencySettingsGuard::books(c.euros);
         const std::optional<kvb::OtherCurrencyBoxAmount> amount = kvb::NormaliseOtherCurrencyBoxAmount(c.typed, 1);
-        EXPECT_EQ(amount ? amount->shown : QString("refused"), QString::fromUtf8(c.shown)) << c.letter << " " << c.typed;
-        EXPECT_EQ(amount ? amount->prefix : QString(), QString::fromUtf8(c.prefix)) << c.letter << " " << c.typed;
+        EXPECT_EQ(amount ? amount->shown : QString("refused"), QString::fromUtf8(c.shown)) << c.euros << " " << c.typed;
+        EXPECT_EQ(amount ? amount->prefix : QString(), QString::fromUtf8(c.prefix)) << c.euros << " " << c.typed;
     }
 }
 
 TEST(ValidMtBox, ConvertsInBothBooksBeforeBounding)
 {
     kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
-    auto& settings = kvb::Settings();
-    const auto restore = qScopeGuard([&settings, letter = settings.OtherCurrencyLetter, rate = settings.CounterValueRate] {
-        settings.OtherCurrencyLetter = letter;
-        settings.CounterValueRate = rate;
-    });
+    const kvbtest::CurrencySettingsGuard currencies;
     const struct {
-        const char* letter;
-        double rate;
+        bool euros;
         const char* typed;
         const char* shown;
     } cases[] = {
-        {"F", 1 / 6.55957, "1000F", "152,45"},
-        {"F", 1 / 6.55957, "f1000", "152,45"},
-        {"F", 1 / 6.55957, "6000000000F", "914 694 103,42"}, // beyond the maximum as typed, within it converted
-        {"E", 6.55957, "100E", "655,96"},
-        {"E", 6.55957, "E100", "655,96"},
-        {"E", 6.55957, "200000000E", "refused"},               // within it as typed, beyond it converted
+        {true, "1000F", "152,45"},
+        {true, "f1000", "152,45"},
+        {true, "6000000000F", "914 694 103,42"}, // beyond the maximum as typed, within it converted
+        {false, "100E", "655,96"},
+        {false, "E100", "655,96"},
+        {false, "200000000E", "refused"},        // within it as typed, beyond it converted
     };
     for (const auto& c : cases) {
-        settings.OtherCurrencyLetter = QString::fromLatin1(c.letter);
-        settings.CounterValueRate = c.rate;
-        EXPECT_EQ(kvb::ValidMtBoxAmount(QString::fromUtf8(c.typed)).value_or("refused"), QString::fromUtf8(c.shown))
-            << c.letter << " " << c.typed;
+        kvbtest::CurrencySettingsGuard::books(c.euros);
+        EXPECT_EQ(kvb::ValidMtBoxAmount(QString::fromUtf8(c.typed)).value_or("refused"), QString::fromUtf8(c.shown)) << c.typed;
     }
 }
 

@@ -1,13 +1,12 @@
 #include "core/records/prefs/prefs.h"
-#include "core/settings/globalsettings.h"
 #include "core/users/currentuser.h"
 #include "entry/days/daytype.h"
 #include "entry/posting/saveecr.h"
+#include "tests/core/currencysettingsguard.h"
 #include "tests/entry/postingdbfixture.h"
 #include "tests/support/faultinjection.h"
 #include "tests/support/qstringprint.h"
 
-#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,29 +86,23 @@ TEST_F(SaveEcrTest, TheChequesOfAReceiptTypedInTheOtherCurrencyKeepItAndTheirVal
 {
     kvb::WritePref(kvb::Pref::UtiliseDepotCheque, "1");
     kvb::WritePref(kvb::Pref(65), "12");
-    auto& settings = kvb::Settings();
-    const auto restore = qScopeGuard([&settings, letter = settings.OtherCurrencyLetter, rate = settings.CounterValueRate] {
-        settings.OtherCurrencyLetter = letter;
-        settings.CounterValueRate = rate;
-    });
+    const kvbtest::CurrencySettingsGuard currencies;
     const struct {
-        const char* letter;
-        double rate;
+        bool euros;
         const char* label;
         const char* amount;   // of the entry line, in the books' currency
         const char* cheque;   // the cheque's amount as typed in its slot
         int euro;
         double mt, mtf;
     } cases[] = {
-        {"F", 1 / 6.55957, "F1 000,00/REGLEMENT DUPONT", "152,45", "1 000,00", 1, 1000, 152.45},
-        {"E", 6.55957, "E100,00/REGLEMENT DUPONT", "655,96", "100,00", 1, 100, 655.96},
-        {"F", 1 / 6.55957, "REGLEMENT DUPONT", "152,45", "152,45", 0, 152.45, 152.45},
-        {"E", 6.55957, "REGLEMENT DUPONT", "655,96", "655,96", 0, 655.96, 655.96},
+        {true, "F1 000,00/REGLEMENT DUPONT", "152,45", "1 000,00", 1, 1000, 152.45},
+        {false, "E100,00/REGLEMENT DUPONT", "655,96", "100,00", 1, 100, 655.96},
+        {true, "REGLEMENT DUPONT", "152,45", "152,45", 0, 152.45, 152.45},
+        {false, "REGLEMENT DUPONT", "655,96", "655,96", 0, 655.96, 655.96},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        settings.OtherCurrencyLetter = QString::fromLatin1(c.letter);
-        settings.CounterValueRate = c.rate;
+        kvbtest::CurrencySettingsGuard::books(c.euros);
         db.Execute("DELETE FROM CHEQUE");
         PostingGrid grid;
         grid.lines.push_back(line(1, "12", bank, "4110-000123", client, c.amount, c.label, "R"));

@@ -1,13 +1,12 @@
 #include "rents/receipts/delayedreceipts.h"
 #include "rents/receipts/feebases.h"
 
-#include "core/settings/globalsettings.h"
 #include "core/workstation/posts/lockfile.h"
+#include "tests/core/currencysettingsguard.h"
 #include "tests/rents/receipts/delayedreceiptsfixture.h"
 #include "tests/support/faultinjection.h"
 #include "tests/support/qstringprint.h"
 
-#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,25 +73,19 @@ TEST_F(DelayedReceiptsTest, LinesMatchedByEntryThenByPieceAlone)
 
 TEST_F(DelayedReceiptsTest, ALineOfTheOldCurrencyIsRemittedConvertedOnceTheBooksAreInEuros)
 {
-    auto& settings = kvb::Settings();
-    const auto restore = qScopeGuard([&settings, books = settings.BookCurrency, rate = settings.CounterValueRate] {
-        settings.BookCurrency = books;
-        settings.CounterValueRate = rate;
-    });
+    const kvbtest::CurrencySettingsGuard currencies;
     const struct {
-        const char* books;
-        double rate;
+        bool euros;
         int dev;      // of the rent line of 750
         const char* rent; // remitted to the owner
     } cases[] = {
-        {"EUR", 1 / 6.55957, 1, "114,34"}, // 750 francs
-        {"EUR", 1 / 6.55957, 0, "750"},
-        {"FRF", 6.55957, 1, "750"},        // francs in franc books
+        {true, 1, "114,34"}, // 750 francs
+        {true, 0, "750"},
+        {false, 1, "750"},   // francs in franc books
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.books) + " " + std::to_string(c.dev));
-        settings.BookCurrency = QString::fromLatin1(c.books);
-        settings.CounterValueRate = c.rate;
+        SCOPED_TRACE(std::to_string(c.euros) + " " + std::to_string(c.dev));
+        kvbtest::CurrencySettingsGuard::books(c.euros);
         rolledBack([&] {
             db.Execute("UPDATE ECR SET DEV=? WHERE LIBELLE LIKE 'LOYER JUIN*'", {c.dev});
             EXPECT_EQ(kvb::TraiteRecuDelai(false).remitted, 1);

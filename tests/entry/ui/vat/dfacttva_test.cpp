@@ -6,6 +6,7 @@
 #include "entry/schedule/lcradrwidths.h"
 #include "entry/ui/vat/dfacttva.h"
 #include "platform/vb/variant/conversions.h"
+#include "tests/core/currencysettingsguard.h"
 #include "tests/entry/autoentries/vatinvoiceoffice.h"
 #include "tests/entry/ui/autoentries/autoentryfixture.h"
 #include "tests/support/qstringprint.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -106,37 +106,31 @@ TEST_F(DFactTVATest, ACreditNoteOffersTheScheduledInvoices)
 
 TEST_F(DFactTVATest, BothAmountsTypedInTheOtherCurrencyAreConvertedAndTheFirstBoundedAsATransfer)
 {
-    auto& settings = kvb::Settings();
-    const auto restore = qScopeGuard([&settings, letter = settings.OtherCurrencyLetter, rate = settings.CounterValueRate] {
-        settings.OtherCurrencyLetter = letter;
-        settings.CounterValueRate = rate;
-    });
+    const kvbtest::CurrencySettingsGuard currencies;
     const struct {
-        const char* letter;
-        double rate;
+        bool euros;
         int field; // 2 the first amount, 22 the second
         const char* typed;
         const char* shown;
         const char* object;
     } cases[] = {
-        {"F", 1 / 6.55957, 2, "1000F", "152,45", "F1 000,00/FACTURE"},
-        {"F", 1 / 6.55957, 2, "f1000", "152,45", "F1 000,00/FACTURE"},
-        {"F", 1 / 6.55957, 22, "500F", "76,22", "FACTURE"},
-        {"F", 1 / 6.55957, 22, "F500", "76,22", "FACTURE"},
-        {"E", 6.55957, 2, "100E", "655,96", "E100,00/FACTURE"},
-        {"E", 6.55957, 22, "E100", "655,96", "FACTURE"},
-        {"F", 1 / 6.55957, 2, "99999999,99", "99 999 999,99", "FACTURE"},
-        {"F", 1 / 6.55957, 2, "150000000", "150000000", "FACTURE"}, // beyond a transfer's maximum: refused
+        {true, 2, "1000F", "152,45", "F1 000,00/FACTURE"},
+        {true, 2, "f1000", "152,45", "F1 000,00/FACTURE"},
+        {true, 22, "500F", "76,22", "FACTURE"},
+        {true, 22, "F500", "76,22", "FACTURE"},
+        {false, 2, "100E", "655,96", "E100,00/FACTURE"},
+        {false, 22, "E100", "655,96", "FACTURE"},
+        {true, 2, "99999999,99", "99 999 999,99", "FACTURE"},
+        {true, 2, "150000000", "150000000", "FACTURE"}, // beyond a transfer's maximum: refused
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.field) + " " + c.typed);
-        settings.OtherCurrencyLetter = QString::fromLatin1(c.letter);
-        settings.CounterValueRate = c.rate;
+        kvbtest::CurrencySettingsGuard::books(c.euros);
         kvbtest::WhenShownModal<kvb::DFactTVA>([&](kvb::DFactTVA& dialog) {
             type(dialog, 0, "40100000");
             type(dialog, 1, "60610000");
             type(dialog, 4, "FACTURE");
-            type(dialog, 2, QStringLiteral("1000") + QString::fromLatin1(c.letter));
+            type(dialog, 2, QStringLiteral("1000") + kvb::Settings().OtherCurrencyLetter);
             type(dialog, 2, "100");
             EXPECT_EQ(dialog.Text1[4].text(), "FACTURE") << "a plain amount takes the head off";
             type(dialog, c.field, QString::fromLatin1(c.typed));
