@@ -1,8 +1,8 @@
 #include "landregistry/ui/fpthypo.h"
 
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/settings/amountsettings.h"
-#include "core/settings/globalsettings.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/workstation/posts/lockfile.h"
@@ -171,20 +171,10 @@ void FPtHypo::enableSearch()
 void FPtHypo::ChercheHypo()
 {
     QString text = Text1[0].text().trimmed();
-    const QString letter = Settings().OtherCurrencyLetter;
-    bool converted = false;
-    if (!letter.isEmpty() && Settings().CounterValueRate != 0) {
-        if (text.startsWith(letter, Qt::CaseInsensitive)) {
-            text.remove(0, letter.size());
-            converted = true;
-        } else if (text.endsWith(letter, Qt::CaseInsensitive)) {
-            text.chop(letter.size());
-            converted = true;
-        }
-    }
+    const bool converted = TakeOtherCurrencyLetter(text);
     PointingSearch search;
     search.amountActive = text == QLatin1String("0") || std::fabs(ParseMt(text)) >= 0.01;
-    search.amount = ParseMt(FormatNum(ParseMt(text) * (converted ? Settings().CounterValueRate : 1), AmountFormat()));
+    search.amount = converted ? OtherCurrencyToBooks(ParseMt(text)) : RoundMtFormat(ParseMt(text), 0);
     if (search.amountActive)
         Text1[0].setText(FormatNum(search.amount, QStringLiteral("###########0.00")));
     search.label = Text1[1].text();

@@ -5,6 +5,7 @@
 #include "core/amounts/amounts.h"
 #include "core/amounts/dates.h"
 #include "core/dialogs/askvalue.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
@@ -378,7 +379,7 @@ bool FAmmort::ValidText1(int index, QString& message)
             return false;
         }
         platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NCPT FROM CPT WHERE NUM=?"), 0, {found});
-        text = rs.Eof() ? text : platform::CStr(rs.Value(u"NCPT")).trimmed();
+        text = rs.Eof() ? text : ValueText(rs.Value(u"NCPT")).trimmed();
         rs.Close();
         box.setText(text);
         if (index == 0 && newRecord_)

@@ -3,6 +3,7 @@
 #include "accounts/ui/directory/dcateg.h"
 #include "core/amounts/amounts.h"
 #include "core/dialogs/questiondialog.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/year/yearflags.h"
 #include "core/records/prefs/prefs.h"
@@ -324,7 +325,7 @@ void FDas2::LoadCat()
     Combo3->addItem(QString(), 0);
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUM, LIB FROM CATTIERS ORDER BY LIB"), platform::db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext())
-        Combo3->addItem(platform::CStr(rs.Value(u"LIB")), int(rs.Value(u"NUM").number()));
+        Combo3->addItem(ValueText(rs.Value(u"LIB")), int(rs.Value(u"NUM").number()));
     rs.Close();
     Combo3->setEnabled(enabled);
 }
