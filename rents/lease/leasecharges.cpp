@@ -7,6 +7,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
+#include "core/settings/globalsettings.h"
 #include "core/settings/officearea.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/vb/variant/conversions.h"
