@@ -9,6 +9,7 @@
 #include "core/records/tariff/tariffvariables.h"
 #include "core/records/tariff/tariffvintage.h"
 #include "core/settings/amountsettings.h"
+#include "core/ui/forms/keyboard/typedfields.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/users/notaireclercref.h"
 #include "declarations/participations/participationlist.h"
@@ -21,6 +22,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "fees/tariff/articlesearch.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -433,7 +435,7 @@ bool DPartAR::ValidControl(int index, QString& message)
         if (found <= 0) {
             if (!text.isEmpty())
                 message = QStringLiteral("Ce compte n'existe pas !");
-            return text.isEmpty();
+            return false;
         }
         return true;
     }
@@ -507,7 +509,8 @@ bool DPartAR::ValidControl(int index, QString& message)
 
 void DPartAR::validateAndMove(int index)
 {
-    if (validating_ || loading_ || !isVisible())
+    // "Annuler" leaves without saving: a box left for it is not checked, so that its click is not lost.
+    if (validating_ || loading_ || !isVisible() || QApplication::focusWidget() == CmdAnnuler)
         return;
     validating_ = true;
     QString message;
@@ -552,6 +555,11 @@ bool DPartAR::eventFilter(QObject* watched, QEvent* event)
         emol.clear();
         emol.setStyleSheet(QStringLiteral("color: red;"));
         return false;
+    }
+    // A tariff box of the later tariffs takes its reference as typed: it is searched, not stored.
+    for (int index : Text1.Indices()) {
+        if (watched == &Text1[index] && (vintage_ == 0 || fieldOf(index) != dpartarSerie) && TypeCapitalIfPref(Text1[index], *key))
+            return true;
     }
     return platform::ui::Window::eventFilter(watched, event);
 }

@@ -4,11 +4,13 @@
 #include "accounts/saving/accountsavehooks.h"
 #include "core/records/year/yearflags.h"
 #include "core/settings/officefolders.h"
+#include "core/settings/uppercaseentry.h"
 #include "declarations/ui/declarationsmenucommands.h"
 #include "declarations/ui/participations/dpartar.h"
 #include "declarations/ui/participations/participationswindow.h"
 #include "platform/ui/windows/forms.h"
 #include "print/layout/reportheaderentryno.h"
+#include "platform/uiservices/twips.h"
 #include "print/output/outputwindows.h"
 #include "tests/declarations/participations/participationsfixture.h"
 #include "tests/declarations/pdfoutput.h"
@@ -17,7 +19,10 @@
 
 #include <QCoreApplication>
 #include <QMdiArea>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -179,6 +184,20 @@ TEST_F(ParticipationsWindowTest, DueListedNegated)
     EXPECT_EQ(window->GridCaption->text(), QStringLiteral("Participations dues - 1"));
     EXPECT_EQ(window->SSDBGrid1->item(0, 5)->text(), QStringLiteral("SUCCESSION"));
     EXPECT_EQ(window->SSDBGrid1->item(0, 6)->text(), QStringLiteral("-1 200,00"));
+
+    // Its account and object columns are its own: the object gives 800 twips of a widening back.
+    for (const auto& [extra, account, object] : {std::tuple{0, 2580, 2935}, std::tuple{4000, 4580, 4135}}) {
+        window->Widen(extra);
+        EXPECT_EQ(window->SSDBGrid1->columnWidth(3), platform::ui::TwipsToPixelsX(account)) << extra;
+        EXPECT_EQ(window->SSDBGrid1->columnWidth(5), platform::ui::TwipsToPixelsX(object)) << extra;
+    }
+
+    // The notary filter is typed in capitals when the office asks for them.
+    kvb::SetUpperCaseEntry(true);
+    QTest::keyClicks(window->Text1, "me");
+    kvb::SetUpperCaseEntry(false);
+    QTest::keyClicks(window->Text1, "a");
+    EXPECT_EQ(window->Text1->text(), QStringLiteral("MEa"));
 }
 
 } // namespace
