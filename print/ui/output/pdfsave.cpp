@@ -4,12 +4,12 @@
 #include "core/ui/forms/keyboard/formfocus.h"
 #include "core/settings/knownfolders.h"
 #include "core/files/progress/progresswindow.h"
+#include "core/mail/mailsend.h"
 #include "platform/os/paths/paths.h"
 #include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/variant/error.h"
-#include "print/ui/output/mailcompose.h"
 #include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/output/pdfoutput.h"
@@ -115,7 +115,7 @@ void SendPrintJobByMail(bool allPages, int fromPage, int toPage)
     }
     if (!QFileInfo::exists(target))
         return;
-    ComposeAndSendMail(platform::ToWindowsPath(target), requests.MailTo, requests.MailSubject, requests.MailBody);
+    SendMailMapi(platform::ToWindowsPath(target), requests.MailTo, requests.MailSubject, requests.MailBody, true);
     QFile::remove(target);
 }
 
