@@ -11,6 +11,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/keyboard/typedfields.h"
 #include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/windows/formplace.h"
 #include "core/users/notaireclercref.h"
 #include "declarations/participations/participationlist.h"
 #include "fees/notedialogs/ownfeequestion.h"
@@ -18,6 +19,7 @@
 #include "fees/ui/note/articlepanelview.h"
 #include "fees/ui/tariff/dfindart444.h"
 #include "platform/db/values/daoconstants.h"
+#include "platform/ui/windows/mainwindow.h"
 #include "platform/uiservices/twips.h"
 #include "platform/uiservices/dialogservice.h"
 #include "fees/tariff/articlesearch.h"
@@ -171,6 +173,8 @@ void DPartAR::buildLine(QGridLayout* grid, int k)
 void DPartAR::OnLoad()
 {
     ApplyFormLook(*this);
+    if (QWidget* main = platform::ui::MainWindow())
+        CentreForm(*main, *this);
 }
 
 int DPartAR::lineOf(int index) const

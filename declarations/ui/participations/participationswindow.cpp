@@ -296,8 +296,12 @@ void FPartWindow::DoubleClick()
     const ParticipationRow* row = CurrentRow();
     if (row == nullptr)
         return;
-    // A closed year's note is not opened for change from either list.
-    if (!Command1[fpartTaxe].isEnabled() && !(kind_ == ParticipationKind::ToReceive && Command1[fpartModifier].isEnabled()))
+    // The list to receive opens only what its buttons allow; the due list opens its note whatever
+    // the year, to any user but a profile 5.
+    const bool allowed = kind_ == ParticipationKind::ToReceive
+                             ? Command1[fpartTaxe].isEnabled() || Command1[fpartModifier].isEnabled()
+                             : CurrentUser().PROFIL != 5;
+    if (!allowed)
         return;
     if (row->numJtx == 0) {
         openRecord(row->num);
@@ -375,7 +379,8 @@ bool FPartWindow::ValidControl(QString& message)
 
 void FPartWindow::ImprListe()
 {
-    const QString title = listing_.label.section(QStringLiteral(" - "), 0, 0) + QStringLiteral(" par ") + ComboTri->currentText();
+    // The label as the last listing made it, the notary of the filter included.
+    const QString title = listing_.label + QStringLiteral(" par ") + ComboTri->currentText();
     PrintParticipationList(kind_, title, Text1->text(), listing_.rows);
     if (!listing_.rows.isEmpty())
         SSDBGrid1->setCurrentCell(0, 0);

@@ -4,6 +4,7 @@
 #include "accounts/saving/accountsavehooks.h"
 #include "core/records/year/yearflags.h"
 #include "core/settings/officefolders.h"
+#include "core/users/currentuser.h"
 #include "core/settings/uppercaseentry.h"
 #include "declarations/ui/declarationsmenucommands.h"
 #include "declarations/ui/participations/dpartar.h"
@@ -96,7 +97,7 @@ TEST_F(ParticipationsWindowTest, ToReceiveListedSelectedSortedAndPrinted)
               QStringLiteral("Participations à recevoir reçues à ce jour - 4150-000002 ME BERNARD - 1"));
 
     window->ImprListe();
-    EXPECT_EQ(output.titles, QStringList{QStringLiteral("Participations à recevoir reçues à ce jour par Notaire")});
+    EXPECT_EQ(output.titles, QStringList{QStringLiteral("Participations à recevoir reçues à ce jour - 4150-000002 ME BERNARD par Notaire")});
     EXPECT_EQ(output.pdfs, 1);
 
     window->Text1->setText(QStringLiteral("ZZZ"));
@@ -156,6 +157,27 @@ TEST_F(ParticipationsWindowTest, DueRefusedWhenNothingIsDue)
     EXPECT_EQ(platform::ui::FindForm<kvb::FPartAP>(), nullptr);
     EXPECT_EQ(dialogs.Asked().back().title, QStringLiteral("Gestion des participations dues..."));
     EXPECT_EQ(dialogs.Asked().back().style, platform::ui::vbInformation);
+}
+
+TEST_F(ParticipationsWindowTest, TheDueListOpensItsNoteWhateverTheYearButNotForAProfile5)
+{
+    due(note(notaryA, "140", QDate(2026, 2, 8), 1200, 0, "SUCCESSION"));
+    kvbtest::RecordingFeeWindow fee(QStringLiteral("4150-000001"));
+    fee.account = notaryA;
+    kvb::InstallFeeNoteWindowHook(&fee);
+    kvb::SetEntryAllowed(false);
+    ASSERT_TRUE(commands.Run("MenuTaxe", 32));
+    kvb::FPartAP* window = platform::ui::FindForm<kvb::FPartAP>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->Command1[5].isEnabled()) << "no button while entry is not allowed";
+    window->DoubleClick();
+    EXPECT_EQ(fee.calls.size(), 2) << "the note opened all the same";
+    fee.calls.clear();
+    kvb::CurrentUser().PROFIL = 5;
+    window->DoubleClick();
+    EXPECT_TRUE(fee.calls.isEmpty());
+    kvb::InstallFeeNoteWindowHook(nullptr);
+    kvb::SetEntryAllowed(true);
 }
 
 // The fee lists offer the client's open tasks; the participations offer its oppositions alone.
