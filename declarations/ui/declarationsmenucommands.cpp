@@ -137,7 +137,7 @@ void declarationsmenuRadar(MenuCommands& commands)
     commands.Add(radar, declarationsmenuRadarAll, [](int) {
         if (platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment calculer les valeurs antérieures des données RADAR ?"),
                                  platform::ui::vbYesNo + platform::ui::vbQuestion + platform::ui::vbDefaultButton2,
-                                 platform::ui::MainWindowCaption())
+                                 QStringLiteral("Calculer les valeurs antérieures..."))
             == platform::ui::vbYes)
             CalcRadarData(ReadPref(Pref::DateComptable), true);
     });
