@@ -58,7 +58,7 @@ public:
     RegistrationStatistics(const QDate& from, const QList<RegistrationLine>& lines)
         : lines_(lines), from_(from), subtitle_(QStringLiteral("Mois : ") + FrenchMonthName(from.month())),
           stampsRoot_(ReadPref(Pref(37)).trimmed()), registrationRoot_(ReadPref(Pref(38)).trimmed()),
-          progress_(registrationTitle, QStringLiteral(" "), QStringLiteral("##0.00 %"))
+          progress_(registrationTitle, QStringLiteral(" "), QStringLiteral("##0.00"))
     {
     }
 

@@ -136,9 +136,8 @@ bool ExportMonthlyDashboard(const DashboardMonth& month, const QDate& accounting
         WriteIniKey(section, QString::fromLatin1(keys[row]) + QStringLiteral("ANNEE1"), dashboardexportPlain(prior[std::size_t(row)]), textFile);
     }
     const QString title = QStringLiteral("Tableau de bord dématérialisé");
-    const QString notSent = QStringLiteral("Le tableau de bord n'a pas pu être envoyé.");
     return SendToPlanete({QStringLiteral("FICEN_TB_REQ"), QStringLiteral("tableau-bord"), QStringLiteral("TDB_TXT2XML"), title,
-                          QStringLiteral("Le tableau a été envoyé avec succès!"), notSent, notSent},
+                          QStringLiteral("Le tableau a été envoyé avec succès!"), QStringLiteral("Le tableau de bord n'a pas pu être envoyé.")},
                          textFile, folder + QStringLiteral("TDB_") + stamp + QStringLiteral(".XML"),
                          folder + QStringLiteral("TDB_PLANETE") + stamp + QStringLiteral(".TXT"), stamp);
 }

@@ -237,6 +237,7 @@ void DInspect1::doTrait()
     const QString pdf = GetDesktopPath() + name;
     QFile::remove(platform::MapPath(pdf));
     try {
+        const PdfProgressScope progress(QStringLiteral("Conversion PDF"));
         ConvertPrintJobToPdf(pdf, QString(), true, 0, 0);
     } catch (const platform::Error&) {
         // Said below as the conversion's failure.

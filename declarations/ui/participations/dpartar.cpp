@@ -10,7 +10,9 @@
 #include "core/records/tariff/tariffvintage.h"
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/keyboard/navkeywiring.h"
+#include "core/ui/forms/keyboard/typedfields.h"
 #include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/windows/formplace.h"
 #include "core/users/notaireclercref.h"
 #include "declarations/participations/participationlist.h"
 #include "fees/notedialogs/ownfeequestion.h"
@@ -18,10 +20,13 @@
 #include "fees/ui/note/articlepanelview.h"
 #include "fees/ui/tariff/dfindart444.h"
 #include "platform/db/values/daoconstants.h"
+#include "platform/ui/windows/boxleave.h"
+#include "platform/ui/windows/mainwindow.h"
 #include "platform/uiservices/twips.h"
 #include "platform/uiservices/dialogservice.h"
 #include "fees/tariff/articlesearch.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -142,6 +147,8 @@ DPartAR::DPartAR(QWidget* parent) : platform::ui::Window(QStringLiteral("DPartAR
     PictHelpColTarif->hide();
     connect(CmdNouveauCompte, &QPushButton::clicked, this, [] { NewNotaryAccount(DPartARRequester); });
     connect(CmdOk, &QPushButton::clicked, this, [this] { Ok(); });
+    // "Annuler" leaves without saving: a box left for it is not checked, so that its click is not lost.
+    platform::ui::SkipsBoxChecks(*CmdAnnuler);
     connect(CmdAnnuler, &QPushButton::clicked, this, [this] { Unload(); });
     connect(Combo4, &QComboBox::currentIndexChanged, this, [this] {
         if (!loading_ && Combo4->isEnabled()) {
@@ -172,6 +179,8 @@ void DPartAR::buildLine(QGridLayout* grid, int k)
 void DPartAR::OnLoad()
 {
     ApplyFormLook(*this);
+    if (QWidget* main = platform::ui::MainWindow())
+        CentreForm(*main, *this);
 }
 
 int DPartAR::lineOf(int index) const
@@ -436,7 +445,7 @@ bool DPartAR::ValidControl(int index, QString& message)
         if (found <= 0) {
             if (!text.isEmpty())
                 message = QStringLiteral("Ce compte n'existe pas !");
-            return text.isEmpty();
+            return false;
         }
         return true;
     }
@@ -550,6 +559,11 @@ bool DPartAR::eventFilter(QObject* watched, QEvent* event)
         emol.clear();
         emol.setStyleSheet(QStringLiteral("color: red;"));
         return false;
+    }
+    // A tariff box of the later tariffs takes its reference as typed: it is searched, not stored.
+    for (int index : Text1.Indices()) {
+        if (watched == &Text1[index] && (vintage_ == 0 || fieldOf(index) != dpartarSerie) && TypeCapitalIfPref(Text1[index], *key))
+            return true;
     }
     return platform::ui::Window::eventFilter(watched, event);
 }

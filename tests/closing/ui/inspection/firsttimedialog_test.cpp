@@ -11,6 +11,7 @@
 #include "tests/closing/daily/closingfixture.h"
 #include "tests/print/pdftext.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/recordingprogress.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -100,6 +101,7 @@ TEST_F(FirstTime, TheArchivedClosingPrintsOfTheLastDayBecomeThePdfOnTheDesktop)
     QDir().mkpath(platform::MapPath(kvb::GetDesktopPath()));
     const QString pdf = platform::MapPath(kvb::GetDesktopPath() + "ARRETE AU 16-03-2026.PDF");
     QFile::remove(pdf);
+    kvbtest::RecordingProgress progress;
     {
         kvbtest::DialogScript dialogs;
         dialogs.AnswerMsgBox(platform::ui::vbOK, "Cette édition n'existe plus dans l'archive !");
@@ -107,6 +109,9 @@ TEST_F(FirstTime, TheArchivedClosingPrintsOfTheLastDayBecomeThePdfOnTheDesktop)
         dialog.Command1_Click(0);
     }
     ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(progress.captions.contains(QStringLiteral("Conversion PDF") + QChar(0x00A0))) << progress.captions.join(u'|').toStdString();
+    EXPECT_TRUE(progress.texts.contains(QStringLiteral("Conversion de l'édition en PDF...")));
+    EXPECT_FALSE(progress.shown) << "unloaded once converted";
     const QString text = kvbtest::PdfText(pdf);
     EXPECT_FALSE(text.contains("VEILLE"));
     EXPECT_TRUE(text.contains("PREMIERE CLOTURE")) << text.toStdString();

@@ -2,6 +2,7 @@
 // under the 2016 tariff (notary, date completed, article reference, percentage, emolument typed
 // over the computed one or not), the save refusals, and the row written.
 #include "declarations/ui/participations/dpartar.h"
+#include "core/settings/uppercaseentry.h"
 #include "fees/ui/note/articlepanelview.h"
 #include "tests/declarations/participations/participationsfixture.h"
 
@@ -62,6 +63,7 @@ TEST_F(DPartARTest, BoxesCheckedAsTyped)
     };
     const Case cases[] = {
         {"unknown notary", DPartAR::NotaryBox, "ZZZ", false, "", "Ce compte n'existe pas !"},
+        {"no notary", DPartAR::NotaryBox, "", false, "", ""},
         {"notary", DPartAR::NotaryBox, "4150-000001", true, "4150-000001 ME ALBERT", ""},
         {"day alone", DPartAR::DateBox, "5", true, "05/03/2026", ""},
         {"nature", DPartAR::LineBox(1, 0), "ACTE", true, "ACTE", ""},
@@ -171,6 +173,8 @@ TEST_F(DPartARTest, TariffBoxShowsItsArticleOrTheHelp)
 {
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    // The notary first: the dialog opens on it and refuses to leave it empty.
+    dialog.Text1[DPartAR::NotaryBox].setText(QStringLiteral("4150-000001"));
     QLineEdit& tariff = dialog.Text1[DPartAR::LineBox(1, 2)];
     tariff.setFocus();
     EXPECT_TRUE(dialog.PictHelpColTarif->isVisible());
@@ -192,6 +196,33 @@ TEST_F(DPartARTest, TariffBoxShowsItsArticleOrTheHelp)
     dialog.Text1[DPartAR::LineBox(1, 4)].setFocus();
     EXPECT_EQ(tariff.text(), QString());
     EXPECT_TRUE(tariff.hasFocus());
+}
+
+TEST_F(DPartARTest, TypedInCapitalsUnderTheOfficesChoiceButTheLaterTariffsReference)
+{
+    kvb::SetUpperCaseEntry(true);
+    QTest::keyClicks(&dialog.Text1[DPartAR::AffaireBox], "vente");
+    QTest::keyClicks(&dialog.Text1[DPartAR::NotaryBox], "me");
+    QTest::keyClicks(&dialog.Text1[DPartAR::LineBox(1, 2)], "acte");
+    EXPECT_EQ(dialog.Text1[DPartAR::AffaireBox].text(), "VENTE");
+    EXPECT_EQ(dialog.Text1[DPartAR::NotaryBox].text(), "ME");
+    EXPECT_EQ(dialog.Text1[DPartAR::LineBox(1, 2)].text(), "acte") << "searched as typed";
+    kvb::SetUpperCaseEntry(false);
+    QTest::keyClicks(&dialog.Text1[DPartAR::RefBox], "ab");
+    EXPECT_EQ(dialog.Text1[DPartAR::RefBox].text(), "ab");
+}
+
+TEST_F(DPartARTest, AnEmptyNotaryKeepsTheFocusButAnnulerStillCloses)
+{
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit& notary = dialog.Text1[DPartAR::NotaryBox];
+    notary.setFocus();
+    QTest::mouseClick(&dialog.Text1[DPartAR::AffaireBox], Qt::LeftButton);
+    EXPECT_TRUE(notary.hasFocus()) << "no notary, no other box";
+
+    QTest::mouseClick(dialog.CmdAnnuler, Qt::LeftButton);
+    EXPECT_FALSE(dialog.IsLoaded());
 }
 
 } // namespace
