@@ -218,7 +218,7 @@ TEST_F(DPartARTest, AnEmptyNotaryKeepsTheFocusButAnnulerStillCloses)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     QLineEdit& notary = dialog.Text1[DPartAR::NotaryBox];
     notary.setFocus();
-    QTest::mouseClick(&dialog.Text1[DPartAR::AffaireBox], Qt::LeftButton);
+    QTest::keyClick(&notary, Qt::Key_Return);
     EXPECT_TRUE(notary.hasFocus()) << "no notary, no other box";
 
     QTest::mouseClick(dialog.CmdAnnuler, Qt::LeftButton);
