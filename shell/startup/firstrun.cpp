@@ -1,6 +1,7 @@
 #include "shell/startup/firstrun.h"
 
 #include "core/files/folders/onefolder.h"
+#include "core/mail/mailsettings.h"
 #include "core/records/recordset/fieldcolumns.h"
 #include "core/users/loginentries.h"
 #include "core/records/prefs/prefnames.h"
@@ -97,6 +98,8 @@ bool PrepareFirstRun(const QString& dataFolder, const QDate& today)
     InstallIfuLayoutFiles(dataFolder);
     InstallDas2LayoutFile(dataFolder);
     InstallConjunctureTemplate(dataFolder);
+    // The mail account the office's mail and the maker's go out by, until the office sets its own.
+    InstallMailSettings(dataFolder);
     // The letter and fee templates, where the letters and the fee notes look for them.
     InstallRentLetterFiles(dataFolder);
     InstallFarmLetterFiles(QDir(dataFolder).filePath(QStringLiteral("Gestion")));

@@ -4,6 +4,7 @@
 #include "tests/accounts/ui/account/accountwindowsfixture.h"
 #include "core/records/year/yearflags.h"
 #include "print/ui/output/mailcompose.h"
+#include "tests/core/loopbackmailfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"
 
@@ -75,6 +76,7 @@ TEST_F(ToolbarWindows, MailIsShownForTheUserToWriteBeforeItGoes)
         shown = compose.TextSubject->text() + u'|' + compose.TextBody->toPlainText();
         compose.CommandCancel->click();
     });
+    kvbtest::InstallOfficeMailSettings();
     kvbtest::DialogScript dialogs;
     dialogs.AnswerMsgBox(platform::ui::vbOK, "L'envoi de l'e-mail a été abandonné !");
     clients.Toolbar[9].click();
