@@ -198,8 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
                            {"INSERT INTO CATTIERS (LIB) VALUES ('Fournisseur')"},
                            {{"SELECT COUNT(*) FROM CATTIERS", "1"}}}));
 
-// The memos that steps 12, 28, 70, 86, 127 and 140 make take an empty text, as those steps make them.
-TEST_F(UpgradeStepRowsTest, TheMemosOfTheEarlyStepsTakeAnEmptyText)
+// The memos whose steps make them with zero length allowed take an empty text.
+TEST_F(UpgradeStepRowsTest, TheMemosTheirStepsMakeTakeAnEmptyText)
 {
     const auto writeEmpty = [](const char* table, std::initializer_list<const char*> memos) {
         platform::db::Recordset rs = kvb::MainDb().OpenRecordset(QString::fromLatin1(table), platform::db::dbOpenTable);
@@ -209,14 +209,21 @@ TEST_F(UpgradeStepRowsTest, TheMemosOfTheEarlyStepsTakeAnEmptyText)
         rs.Update();
         rs.Close();
     };
-    OpenStepDb(140, QStringLiteral("15/06/2004"));
-    writeEmpty("TIERS", {"DIVERS", "MANDAT"});
-    writeEmpty("BAIL", {"MEMO1"});
-    writeEmpty("LOT", {"MEMO1"});
-    writeEmpty("LCR", {"VENTIL"});
-    writeEmpty("FACTDIF", {"VIR", "LC", "REM"});
-    writeEmpty("MODELE", {"DATA"});
-    writeEmpty("TAXE", {"REM"});
+    OpenStepDb(300, QStringLiteral("15/06/2012"));
+    writeEmpty("TIERS", {"DIVERS", "MANDAT"});          // steps 12, 86
+    writeEmpty("BAIL", {"MEMO1"});                      // 28
+    writeEmpty("LOT", {"MEMO1"});                       // 28
+    writeEmpty("LCR", {"VENTIL"});                      // 70
+    writeEmpty("FACTDIF", {"VIR", "LC", "REM"});        // 86
+    writeEmpty("MODELE", {"DATA"});                     // 127
+    writeEmpty("TAXE", {"REM"});                        // 140
+    writeEmpty("VIREMENTS", {"LIB", "AO", "AOTXT"});    // 162
+    writeEmpty("LCRI", {"DUPLI"});                      // 162
+    writeEmpty("USERHISTO", {"LIB"});                   // 169, 176
+    writeEmpty("TACHES", {"NOTES"});                    // 241
+    writeEmpty("RADAR", {"TXT"});                       // 248
+    writeEmpty("IFU_IMPOT", {"INTERV_TXT"});            // 296
+    writeEmpty("INTERV", {"IFU_ERRTXT"});               // 297
 }
 
 // The memos of steps 37, 123 and 124 take an empty text, as those steps make them.
