@@ -32,6 +32,17 @@ protected:
     }
 
     static void Exec(const char* sql) { kvb::MainDb().Execute(QString::fromUtf8(sql)); }
+
+    // A new row of table whose memos are written the empty text, each of which must take it.
+    static void WriteEmpty(const char* table, std::initializer_list<const char*> memos)
+    {
+        platform::db::Recordset rs = kvb::MainDb().OpenRecordset(QString::fromLatin1(table), platform::db::dbOpenTable);
+        rs.AddNew();
+        for (const char* memo : memos)
+            EXPECT_NO_THROW(rs.SetValue(QString::fromLatin1(memo), QString())) << table << '.' << memo;
+        rs.Update();
+        rs.Close();
+    }
 };
 
 struct EmptyFieldCase {
@@ -201,53 +212,37 @@ INSTANTIATE_TEST_SUITE_P(
 // The memos whose steps make them with zero length allowed take an empty text.
 TEST_F(UpgradeStepRowsTest, TheMemosTheirStepsMakeTakeAnEmptyText)
 {
-    const auto writeEmpty = [](const char* table, std::initializer_list<const char*> memos) {
-        platform::db::Recordset rs = kvb::MainDb().OpenRecordset(QString::fromLatin1(table), platform::db::dbOpenTable);
-        rs.AddNew();
-        for (const char* memo : memos)
-            EXPECT_NO_THROW(rs.SetValue(QString::fromLatin1(memo), QString())) << table << '.' << memo;
-        rs.Update();
-        rs.Close();
-    };
     OpenStepDb(300, QStringLiteral("15/06/2012"));
-    writeEmpty("TIERS", {"DIVERS", "MANDAT"});          // steps 12, 86
-    writeEmpty("BAIL", {"MEMO1"});                      // 28
-    writeEmpty("LOT", {"MEMO1"});                       // 28
-    writeEmpty("LCR", {"VENTIL"});                      // 70
-    writeEmpty("FACTDIF", {"VIR", "LC", "REM"});        // 86
-    writeEmpty("MODELE", {"DATA"});                     // 127
-    writeEmpty("TAXE", {"REM"});                        // 140
-    writeEmpty("VIREMENTS", {"LIB", "AO", "AOTXT"});    // 162
-    writeEmpty("LCRI", {"DUPLI"});                      // 162
-    writeEmpty("USERHISTO", {"LIB"});                   // 169, 176
-    writeEmpty("TACHES", {"NOTES"});                    // 241
-    writeEmpty("RADAR", {"TXT"});                       // 248
-    writeEmpty("IFU_IMPOT", {"INTERV_TXT"});            // 296
-    writeEmpty("INTERV", {"IFU_ERRTXT"});               // 297
+    WriteEmpty("TIERS", {"DIVERS", "MANDAT"});          // steps 12, 86
+    WriteEmpty("BAIL", {"MEMO1"});                      // 28
+    WriteEmpty("LOT", {"MEMO1"});                       // 28
+    WriteEmpty("LCR", {"VENTIL"});                      // 70
+    WriteEmpty("FACTDIF", {"VIR", "LC", "REM"});        // 86
+    WriteEmpty("MODELE", {"DATA"});                     // 127
+    WriteEmpty("TAXE", {"REM"});                        // 140
+    WriteEmpty("VIREMENTS", {"LIB", "AO", "AOTXT"});    // 162
+    WriteEmpty("LCRI", {"DUPLI"});                      // 162
+    WriteEmpty("USERHISTO", {"LIB"});                   // 169, 176
+    WriteEmpty("TACHES", {"NOTES"});                    // 241
+    WriteEmpty("RADAR", {"TXT"});                       // 248
+    WriteEmpty("IFU_IMPOT", {"INTERV_TXT"});            // 296
+    WriteEmpty("INTERV", {"IFU_ERRTXT"});               // 297
 }
 
 // The memos of steps 37, 123 and 124 take an empty text, as those steps make them.
 TEST_F(UpgradeStepRowsTest, TheMemosOfTheLeaseAndLotStepsTakeAnEmptyText)
 {
-    const auto writeEmpty = [](const char* table, std::initializer_list<const char*> memos) {
-        platform::db::Recordset rs = kvb::MainDb().OpenRecordset(QString::fromLatin1(table), platform::db::dbOpenTable);
-        rs.AddNew();
-        for (const char* memo : memos)
-            EXPECT_NO_THROW(rs.SetValue(QString::fromLatin1(memo), QString())) << table << '.' << memo;
-        rs.Update();
-        rs.Close();
-    };
     OpenStepDb(36, QStringLiteral("15/06/2000"));
     EXPECT_EQ(RunStep(37), QString());
-    writeEmpty("BAIL", {"MEMO2"});
+    WriteEmpty("BAIL", {"MEMO2"});
     kvb::CloseMainDb();
     OpenStepDb(122, QStringLiteral("15/06/2004"), QStringLiteral("data/V122.MDB"));
     EXPECT_EQ(RunStep(123), QString());
     EXPECT_EQ(RunStep(124), QString());
-    writeEmpty("LOT", {"CHAUTREDET", "DESC1", "DESC2", "DESC3", "DESC4", "MEMO2", "VISITE"});
-    writeEmpty("BAIL", {"CHAUTREDET"});
-    writeEmpty("DECLRF", {"LISTEAJUST", "LISTENUM"});
-    writeEmpty("BAILFERM", {"MEMO2"});
+    WriteEmpty("LOT", {"CHAUTREDET", "DESC1", "DESC2", "DESC3", "DESC4", "MEMO2", "VISITE"});
+    WriteEmpty("BAIL", {"CHAUTREDET"});
+    WriteEmpty("DECLRF", {"LISTEAJUST", "LISTENUM"});
+    WriteEmpty("BAILFERM", {"MEMO2"});
 }
 
 } // namespace
