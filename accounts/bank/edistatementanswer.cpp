@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -19,12 +20,15 @@ namespace {
 
 using IniSection = platform::IniValues::Section;
 
-// A section's line number, only for the names "LIGNE" followed by a number.
+// A section's line number, only for the names "LIGNE" followed by a number (beyond any count past
+// nine digits).
 qint64 edistatementLineNumber(const QString& section)
 {
-    static const QRegularExpression lineSection(QStringLiteral("^LIGNE([0-9]{1,9})$"));
+    static const QRegularExpression lineSection(QStringLiteral("^LIGNE([0-9]+)$"));
     const QRegularExpressionMatch match = lineSection.match(section);
-    return match.hasMatch() ? match.captured(1).toLongLong() : 0;
+    if (!match.hasMatch())
+        return 0;
+    return match.capturedLength(1) > 9 ? std::numeric_limits<qint64>::max() : match.captured(1).toLongLong();
 }
 
 EdiStatementLine edistatementLine(const IniSection& section)
@@ -100,16 +104,27 @@ QString edistatementReadLines(const QString& file, const platform::IniDocument& 
         announcedText.isEmpty() ? std::optional<qint64>(0) : ReadImportCount(announcedText, std::numeric_limits<int>::max());
     if (!announced)
         return RefusedCountText(file, document.lineOf(extract, QStringLiteral("NBOPE")), announcedText);
-    qint64 highest = 0;
+    // The sections to read, in order: as received, every one announced and none beyond; in an
+    // archived copy, those it holds among the announced.
+    std::vector<qint64> numbers;
     for (const QString& name : document.sections()) {
         const qint64 n = edistatementLineNumber(name.toUpper());
-        highest = std::max(highest, n);
-        if (received && n > 0 && (n > *announced || name.compare(QStringLiteral("LIGNE%1").arg(n), Qt::CaseInsensitive) != 0))
+        const bool announcedLine = n > 0 && n <= *announced && name.compare(QStringLiteral("LIGNE%1").arg(n), Qt::CaseInsensitive) == 0;
+        if (received && n > 0 && !announcedLine)
             return edistatementRefusal(file, document.lineOfSection(name),
                                        QStringLiteral("ouvre la section %1 alors que le relevé annonce %2 opération(s)").arg(name).arg(*announced));
+        if (announcedLine)
+            numbers.push_back(n);
     }
-    // An archived copy is walked no further than its last section.
-    const qint64 count = received ? *announced : std::min(*announced, highest);
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    if (received && qint64(numbers.size()) != *announced) {
+        qint64 missing = 1;
+        while (missing <= qint64(numbers.size()) && numbers[size_t(missing - 1)] == missing)
+            ++missing;
+        return edistatementRefusal(file, document.lineOf(extract, QStringLiteral("NBOPE")),
+                                   QStringLiteral("annonce %1 opération(s) alors que la section LIGNE%2 manque").arg(*announced).arg(missing));
+    }
     // Amounts in cents, so that the balance is compared exactly.
     const auto cents = [](const QString& text, bool negative) -> std::optional<qint64> {
         const std::optional<double> read = ReadImportAmount(text, FrenchFileAmounts(negative));
@@ -132,14 +147,9 @@ QString edistatementReadLines(const QString& file, const platform::IniDocument& 
     if (!fault.isEmpty())
         return fault;
     qint64 running = opening.value_or(0);
-    for (qint64 n = 1; n <= count; ++n) {
+    for (const qint64 n : numbers) {
         const QString name = QStringLiteral("LIGNE%1").arg(n);
         const IniSection section = sections.section(name);
-        if (!section.exists() && !received)
-            continue;
-        if (!section.exists())
-            return edistatementRefusal(file, document.lineOf(extract, QStringLiteral("NBOPE")),
-                                       QStringLiteral("annonce %1 opération(s) alors que la section %2 manque").arg(*announced).arg(name));
         EdiStatementLine line = edistatementLine(section);
         line.rank = n;
         if (!platform::IsDate(line.operationDate) && !received)
