@@ -34,9 +34,9 @@ protected:
         db.Close();
     }
 
-    // One page in the middle of the file overwritten; with unseen, the file keeps its time (a
-    // fault of the disk rather than a program writing it).
-    void DamageAPage(bool unseen = true)
+    // One page overwritten, the middle one unless named (numbered from 1); with unseen, the file
+    // keeps its time (a fault of the disk rather than a program writing it).
+    void DamageAPage(bool unseen = true, qint64 page = 0)
     {
         const QByteArray name = QFile::encodeName(Path("KVB.MDB"));
         struct stat before = {};
@@ -46,7 +46,7 @@ protected:
             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
             const QByteArray header = file.read(100);
             const qint64 pageSize = (quint8(header[16]) << 8) | quint8(header[17]);
-            ASSERT_TRUE(file.seek(file.size() / pageSize / 2 * pageSize));
+            ASSERT_TRUE(file.seek(page > 0 ? (page - 1) * pageSize : file.size() / pageSize / 2 * pageSize));
             file.write(QByteArray(int(pageSize), '\x5a'));
         }
         // Unseen, the file keeps its time; seen, its time moves as another program's write moves it
@@ -57,7 +57,7 @@ protected:
         ASSERT_EQ(::utimensat(AT_FDCWD, name.constData(), times, 0), 0);
     }
 
-    // The table's first page overwritten: every statement on the table reads it first.
+    // The table's first page overwritten, unseen: every statement on the table reads it first.
     void DamageRootPageOf(const char* table)
     {
         sqlite3* raw = nullptr;
@@ -69,19 +69,7 @@ protected:
         const qint64 root = sqlite3_column_int64(query, 0);
         sqlite3_finalize(query);
         sqlite3_close(raw);
-        const QByteArray name = QFile::encodeName(Path("KVB.MDB"));
-        struct stat before = {};
-        ASSERT_EQ(::stat(name.constData(), &before), 0);
-        {
-            QFile file(Path("KVB.MDB"));
-            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-            const QByteArray header = file.read(100);
-            const qint64 pageSize = (quint8(header[16]) << 8) | quint8(header[17]);
-            ASSERT_TRUE(file.seek((root - 1) * pageSize));
-            file.write(QByteArray(int(pageSize), '\x5a'));
-        }
-        struct timespec times[2] = {before.st_atim, before.st_mtim};
-        ASSERT_EQ(::utimensat(AT_FDCWD, name.constData(), times, 0), 0);
+        DamageAPage(true, root);
     }
 
     // The last check whole dated an earlier day, every session since closed cleanly.
