@@ -14,7 +14,10 @@
 #include "tests/support/childprocess.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/forkedworkstations.h"
+#include "tests/support/killprobe.h"
+#include "tests/support/queryrows.h"
 
+#include <QMap>
 #include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
@@ -49,7 +52,7 @@ protected:
         RentLeaseTest::SetUp();
         today = kvb::ValueDate(kvb::GetWorkDate());
         thisMonth = QDate(today.year(), today.month(), 1);
-        for (int i = 0; i < kLeases; ++i) {
+        for (int i = 0; i < leaseCount; ++i) {
             const qint32 lease = addLease({.loyer = 500}, {lotA1});
             for (int line = 0; line < 3; ++line) {
                 db.Execute("INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT, ORIGINE, ORDRE) VALUES (?, ?, 'Loyer', 100, 0, ?)",
@@ -106,8 +109,32 @@ protected:
         };
     }
 
+    // Each lease's rows the run writes: its call dates and totals, its call lines and receipts.
+    QStringList leaseRows(qint32 lease)
+    {
+        const QList<platform::Variant> num{lease};
+        return kvbtest::QueryRows(db, "SELECT DTAPPEL, DTNEXTAPPEL, TOTECH, TOTNORMAL, DTLETTRE, AVISEXCEP FROM BAIL WHERE NUM=?", num)
+               + kvbtest::QueryRows(db, "SELECT NUM, CODE, LIB, MT, ORIGINE, ORDRE FROM APPELS WHERE NUMBAIL=? ORDER BY NUM", num)
+               + kvbtest::QueryRows(db, "SELECT CODE, LIB, MT, NUMAPPELS FROM QUITTANCES WHERE NUMBAIL=? ORDER BY NUMAPPELS", num);
+    }
+
+    QList<qint32> leases()
+    {
+        QList<qint32> nums;
+        for (const QString& row : kvbtest::QueryRows(db, "SELECT NUM FROM BAIL ORDER BY NUM"))
+            nums << row.toInt();
+        return nums;
+    }
+
+    int leaseCount = kLeases;
     kvbtest::ForkedYear forkedYear{db};
     QDate today, thisMonth;
+};
+
+// The kill table's run: a few leases, killed at each of the run's commits.
+class DueNoticeKillTest : public DueNoticeProcessesTest {
+protected:
+    DueNoticeKillTest() { leaseCount = 6; }
 };
 
 TEST_F(DueNoticeProcessesTest, ARunKilledAtAnyMomentLeavesEveryLeaseWhole)
@@ -139,6 +166,54 @@ TEST_F(DueNoticeProcessesTest, ARunKilledAtAnyMomentLeavesEveryLeaseWhole)
     kvb::GenereAvisEcheance(0, false);
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM BAIL WHERE DTNEXTAPPEL<=#%1#").arg(thisMonth.toString("MM/dd/yyyy"))), 0);
     expectWholeLeases();
+}
+
+// The rent calls of the due-notice run killed at each of its commits: once the year is opened
+// again every lease is as it was or wholly called for its next period, and the next run finishes
+// the work as an uninterrupted one does.
+TEST_F(DueNoticeKillTest, KilledAtAnyCommitEachLeaseIsAsBeforeOrWhollyCalled)
+{
+    makeDue();
+    QMap<qint32, QStringList> before;
+    for (const qint32 lease : leases())
+        before.insert(lease, leaseRows(lease));
+    forkedYear.close();
+    const kvbtest::KeptFolders kept({path(QStringLiteral("data"))});
+    const auto run = [this] {
+        forkedYear.reopen();
+        kvb::Workstation().WorkstationNo = 7;
+        kvb::GenereAvisEcheance(0, false);
+    };
+    const kvbtest::KilledRun whole = kvbtest::RunKilledAt(0, run);
+    ASSERT_EQ(whole.exitCode, 0);
+    ASSERT_GE(whole.commits.size(), leaseCount);
+    forkedYear.reopen();
+    QMap<qint32, QStringList> called;
+    for (const qint32 lease : leases())
+        called.insert(lease, leaseRows(lease));
+    forkedYear.close();
+
+    for (int killAt = 1; killAt <= whole.commits.size(); ++killAt) {
+        SCOPED_TRACE(killAt);
+        kept.restore();
+        ASSERT_TRUE(kvbtest::RunKilledAt(killAt, run).killed);
+        forkedYear.reopen();
+        int moved = 0;
+        for (const qint32 lease : leases()) {
+            const QStringList rows = leaseRows(lease);
+            EXPECT_TRUE(rows == before.value(lease) || rows == called.value(lease))
+                << "lease " << lease << " half called:\n" << rows.join('\n').toStdString();
+            moved += rows == called.value(lease) && rows != before.value(lease) ? 1 : 0;
+        }
+        EXPECT_LT(moved, leaseCount) << "a run killed before its end has a lease left";
+        expectWholeLeases();
+        // The next run goes on from there.
+        kvb::GenereAvisEcheance(0, false);
+        for (const qint32 lease : leases())
+            EXPECT_EQ(leaseRows(lease), called.value(lease)) << "lease " << lease;
+        forkedYear.close();
+    }
+    forkedYear.reopen();
 }
 
 TEST_F(DueNoticeProcessesTest, ASecondWorkstationWaitsAndThenDoesNothing)

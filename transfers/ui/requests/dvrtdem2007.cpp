@@ -254,7 +254,7 @@ int DVrtDem2007::init(bool noQuestion, const QString& salaryFolder)
     if (!unknown.isEmpty())
         platform::ui::MsgBox(AnsweredRequestsSummary(QStringLiteral("de type inconnu"), unknown, true), platform::ui::vbInformation,
                              QStringLiteral("Demande(s) de virement de type inconnu"));
-    const QStringList unreadable = RefuseUnreadableAmounts(exchangeFolder_, conversionFolder_, kept);
+    const QStringList unreadable = RefuseUnreadableRequests(exchangeFolder_, conversionFolder_, kept);
     if (!unreadable.isEmpty())
         platform::ui::MsgBox(AnsweredRequestsSummary(QStringLiteral("illisible(s)"), unreadable, false),
                              platform::ui::vbInformation, QStringLiteral("Demande(s) de virement illisible(s)"));
