@@ -165,6 +165,77 @@ TEST_F(ConvertedRequestTest, FuzzedRequestsAreTakenOnlyWithTheirCountAndAmountsW
     EXPECT_GT(refused, 0);
 }
 
+TEST(ConvertedRequestPath, UpperCaseNameWithTxtExtension)
+{
+    EXPECT_EQ(kvb::ConvertedRequestPath("C:\\TMP\\DDV_TXT\\", "Teleactes_12_ddv.xml"),
+              QStringLiteral("C:\\TMP\\DDV_TXT\\TELEACTES_12_DDV.TXT"));
+}
+
+TEST(ListedClientAccount, PrefixDashNumberBareNumberAndEightCharacters)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"ABC-2468", "4110-002468"}, {"2468", "4110-002468"}, {"0", ""},           {"", ""},
+        {"41100001", "41100001"},   {"CLI-0", ""},           {"X-123456", "4110-123456"},
+    };
+    for (const auto& [given, listed] : cases)
+        EXPECT_EQ(kvb::ListedClientAccount(given), QString::fromLatin1(listed)) << given;
+}
+
+TEST_F(ConvertedRequestTest, BeneficiaryRowsByCdcNetEdiVersion)
+{
+    const QString file = request("[DESTINATAIRE1]\r\nTITULAIRE=MARTIN\r\nMONTANT=250\r\nCODE_PAYS=FR\r\nCODE_CONTROLE=76\r\n"
+                                 "CODE_BBAN=30001000640000001234567\r\n"
+                                 "[DESTINATAIRE2]\r\nTITULAIRE=DURAND\r\nMONTANT=1250,5\r\nCODE_BANQUE=30002\r\n"
+                                 "CODE_GUICHET=00550\r\nNO_COMPTE=0000157841Z\r\nCLE_RIB=25\r\nCODEBIC=crlyfrpp\r\n");
+    const kvb::RequestBeneficiary iban = kvb::ReadBeneficiaryRow(file, 1, QStringLiteral("9.2"));
+    EXPECT_EQ(iban.name, QStringLiteral("MARTIN"));
+    EXPECT_EQ(iban.iban, QStringLiteral("FR76 3000 1000 6400 0000 1234 567"));
+    EXPECT_EQ(iban.shown, QStringLiteral("FR76 3000 1000 6400 0000 1234 567 - ???")) << "no BIC";
+    EXPECT_EQ(iban.amount, QStringLiteral("250,00"));
+    EXPECT_EQ(iban.bban, QStringLiteral("30001000640000001234567"));
+    EXPECT_EQ(iban.country, QStringLiteral("FR"));
+    EXPECT_EQ(iban.rank, 0);
+
+    const kvb::RequestBeneficiary computed = kvb::ReadBeneficiaryRow(file, 2, QStringLiteral("9.25"));
+    EXPECT_TRUE(computed.iban.startsWith(QStringLiteral("FR"))) << "the country defaults to FR";
+    EXPECT_EQ(computed.bic, QStringLiteral("CRLY FRPP"));
+    EXPECT_EQ(computed.shown, computed.iban + QStringLiteral(" - CRLY FRPP"));
+    EXPECT_EQ(computed.bban, QStringLiteral("30002005500000157841Z25"));
+    EXPECT_EQ(computed.amount, QStringLiteral("1 250,50"));
+    EXPECT_EQ(computed.rank, 1);
+
+    const kvb::RequestBeneficiary rib = kvb::ReadBeneficiaryRow(file, 1, QStringLiteral("9.1"));
+    EXPECT_EQ(rib.shown, QStringLiteral("30001 00064 00000012345 67"));
+    EXPECT_TRUE(rib.bic.isEmpty());
+    EXPECT_EQ(rib.bban, QStringLiteral("30001000640000001234567"));
+    EXPECT_TRUE(rib.iban.startsWith(QStringLiteral("FR")));
+    const kvb::RequestBeneficiary parts = kvb::ReadBeneficiaryRow(file, 2, QStringLiteral("8.3"));
+    EXPECT_EQ(parts.shown, QStringLiteral("30002 00550 0000157841Z 25"));
+
+    EXPECT_EQ(kvb::ReadBeneficiaryRows(file, 2, QStringLiteral("9.2")).size(), 2u);
+}
+
+TEST(ProposedLabelCode, PublicationsOfCapitalGainsAndOlderRequests)
+{
+    const struct {
+        const char* name;
+        const char* label;
+        bool older;
+        const char* code;
+    } cases[] = {
+        {"ACTE_PUB_1_DDV.XML", "IMPOT PLUS-VALUE", false, "IP"},
+        {"ACTE_PUB_1_DDV.XML", "TAXE PVI DUPONT", false, "IP"},
+        {"ACTE_PUB_1_DDV.XML", "FRAIS DE PUBLICATION", false, "HY"},
+        {"ACTE_1_DDV.XML", "PLUS-VALUE", false, "HY"},
+        {"HYP_PUB_1.XML", "PV DUPONT", true, "IP"},
+        {"PUB_1.XML", "PUBLICATION", true, "HY"},
+        {"HYP_PUB_1.XML", "PUBLICATION", true, "DM"},
+        {"HYP_1.XML", "PLUS", true, "HY"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kvb::ProposedLabelCode(c.name, c.label, c.older), QString::fromLatin1(c.code)) << c.name << " " << c.label;
+}
+
 TEST(RequestLabelCodeItems, NothingThenTheCodesWithoutThePayeeDeclarations)
 {
     kvb::InitCodesLib();
