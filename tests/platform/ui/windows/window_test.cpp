@@ -353,4 +353,27 @@ TEST(MdiActivation, EachActivationOfAChildIsItsOwn)
     area.removeSubWindow(&second);
 }
 
+// A dialog shown modally over the active child hands the keyboard back to it when it goes: that is
+// the child's activation again; a child left behind another is not activated.
+TEST(MdiActivation, TheChildComesBackActiveAfterAModalDialog)
+{
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    Activated entry(QStringLiteral("FSaisie"));
+    Activated other(QStringLiteral("FCpt"));
+    area.addSubWindow(&entry);
+    area.addSubWindow(&other);
+    other.Show();
+    entry.Show();
+    ASSERT_EQ(entry.activations, 1);
+    DQuestion dialog;
+    whenShown([&] { dialog.command(QStringLiteral("OK=1")); });
+    dialog.Show(ShowMode::Modal);
+    EXPECT_EQ(entry.activations, 2);
+    EXPECT_EQ(other.activations, 1);
+    area.removeSubWindow(&entry);
+    area.removeSubWindow(&other);
+}
+
 } // namespace
