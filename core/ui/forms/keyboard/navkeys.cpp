@@ -224,6 +224,10 @@ void NavLostFocusText(QWidget& window, QWidget& box)
     if (!form.ValidControl(prompt, box)) {
         MsgSaisieIncorrecte(prompt);
         platform::ui::DoEvents();
+        // As a refusal on Enter does: the refused text selected, the keys typed next replace it
+        // instead of joining it.
+        if (!(IsLeftAlignedBox(box) && BoxScrollBars(box) == 2))
+            SelectAllText(box);
         SetFocusIfActive(box);
     }
     form.gFocus = true;
