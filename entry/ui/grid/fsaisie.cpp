@@ -31,6 +31,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -44,6 +45,16 @@ namespace {
 constexpr int fsaisieRowHeight = 20;
 constexpr int fsaisieLotWidth = 72;
 constexpr int fsaisieCodeWidth = 50;
+
+// Another window of the main window's area brought forward meanwhile (the card of a new account
+// asked from a line) keeps the keyboard: the entry window takes its cell back when activated again.
+bool fsaisieAnotherChildActive(const QWidget& window)
+{
+    const auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget());
+    const QMdiArea* area = sub != nullptr ? sub->mdiArea() : nullptr;
+    const QMdiSubWindow* active = area != nullptr ? area->activeSubWindow() : nullptr;
+    return active != nullptr && active != sub && active->isVisible();
+}
 
 QLabel* fsaisieLabel(QWidget* parent, const QString& text = QString())
 {
@@ -378,7 +389,8 @@ void FSaisie::Sync()
     SetStatusHelp(model_.HelpLine());
     placeLibAutoButton();
 
-    if (QLineEdit* focused = Cell(model_.FocusLine(), model_.FocusCell())) {
+    QLineEdit* focused = Cell(model_.FocusLine(), model_.FocusCell());
+    if (focused != nullptr && !fsaisieAnotherChildActive(*this)) {
         focused->setFocus(Qt::OtherFocusReason);
         focused->selectAll();
         scroll_->ensureWidgetVisible(focused, 0, fsaisieRowHeight);
@@ -406,6 +418,13 @@ bool FSaisie::eventFilter(QObject* watched, QEvent* event)
     EntryCell cell = EntryCell::None;
     if (!cellOf(watched, line, cell))
         return Window::eventFilter(watched, event);
+    // A line just added is laid out after it is synchronised: the automatic-label button follows
+    // its label cell once the cell has its place.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && cell == EntryCell::Label
+        && line == model_.FocusLine()) {
+        placeLibAutoButton();
+        return false;
+    }
     if (event->type() == QEvent::FocusIn && !syncing_) {
         const auto* focus = static_cast<QFocusEvent*>(event);
         if (focus->reason() == Qt::MouseFocusReason) {

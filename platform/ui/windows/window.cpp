@@ -79,6 +79,7 @@ void Window::Show(ShowMode mode)
         Raise(err::FormAlreadyShownCannotShowModal,
               QStringLiteral("Feuille déjà affichée ; affichage modal impossible"));
 
+    const QPointer<Window> before = activeMdiChild();
     PlaceOverOwner(*this, true);
     setWindowModality(Qt::ApplicationModal);
     show();
@@ -89,12 +90,26 @@ void Window::Show(ShowMode mode)
     modalLoop_ = &loop;
     QPointer<Window> self(this);
     loop.exec(QEventLoop::DialogExec);
+    // The inner window the user worked in comes back to the front: its activation, as when the
+    // user clicks it (what the dialog did may have to show there, the next entry number first).
+    if (before && before->loaded_ && before == activeMdiChild() && before != self)
+        before->OnActivate();
     if (!self)
         return;
     if (self->modalLoop_ == &loop) // the application quit the loop, not the window
         self->modalLoop_ = nullptr;
     if (!self->isVisible())
         self->setWindowModality(Qt::NonModal);
+}
+
+Window* Window::activeMdiChild()
+{
+    for (Window* window : Forms()) {
+        const QMdiSubWindow* sub = window->subWindow();
+        if (sub != nullptr && sub->isVisible() && sub->mdiArea() != nullptr && sub->mdiArea()->activeSubWindow() == sub)
+            return window;
+    }
+    return nullptr;
 }
 
 void Window::Hide()

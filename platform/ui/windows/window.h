@@ -87,6 +87,8 @@ protected:
 
 private:
     QMdiSubWindow* subWindow() const;
+    // The loaded inner window active in its MDI area; nullptr when none is.
+    static Window* activeMdiChild();
     // Placed in an MDI sub-window: its activation becomes the window's.
     void watchSubWindow();
     void subWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now);

@@ -8,6 +8,7 @@
 #include "core/workstation/posts/workstation.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/os/processes/desktopopen.h"
+#include "platform/uiservices/dialogservice.h"
 #include "platform/os/files/filestamp.h"
 #include "platform/os/paths/paths.h"
 #include "platform/os/paths/programfolders.h"
@@ -211,7 +212,11 @@ void ShowRtfDocument(const QString& path)
     try {
         platform::OpenWithDesktop(path);
     } catch (...) {
-        // The document stays where it is; the user opens it by hand.
+        // No word processor could be started: the document stays where it is, and the user is told
+        // where to find it.
+        platform::ui::MsgBox(QStringLiteral("Le document n'a pas pu être ouvert dans le traitement de texte.\r\n\r\nIl est enregistré sous :\r\n")
+                                 + QDir::toNativeSeparators(platform::MapPath(path)),
+                             platform::ui::vbInformation, Settings().ProgramTitle);
     }
 }
 

@@ -135,7 +135,9 @@ DQuestDiv::DQuestDiv()
     Command1[dquestdivLetters].hide();
     Command2->hide();
     controls_[QStringLiteral("Command2")] = Command2;
+    // Enter on the last field leads to "Ok", where Enter gives the answer.
     Command1[dquestdivOk].setDefault(true);
+    SetControlTag(Command1[dquestdivOk], QStringLiteral("TAB"));
     connect(Command2, &QPushButton::clicked, this, &DQuestDiv::Command2_Click);
     connect(qobject_cast<QLineEdit*>(&Text1[dquestdivFee]), &QLineEdit::textChanged, this, [this] {
         if (mode_ == 53)

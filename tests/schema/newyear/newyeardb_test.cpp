@@ -2,6 +2,7 @@
 
 #include "core/records/books/auxclasses.h"
 #include "core/records/prefs/prefs.h"
+#include "schema/newyear/newyearfarm.h"
 #include "schema/newyear/newyearprefs.h"
 #include "platform/db/tabledefs/index.h"
 #include "platform/db/tabledefs/tabledef.h"
@@ -92,6 +93,30 @@ TEST_F(NewYearDbTest, HoldsEntryOneAsTheCarryForwardOfAnEmptyYear)
                   .toStdString(),
               "1|01/01/2026|12000000|0||R*REPORT A NOUVEAU|0|0|oui");
     EXPECT_EQ(rows(QStringLiteral("SELECT DEBIT, CREDIT FROM CPT WHERE NCPT='12000000'")), QStringList{"0|0"});
+}
+
+// A farm lease can have its rent at once: every French department is there with the usual
+// commodities of the prefectoral orders, their prices left to the office; a list the office
+// made is never added to.
+TEST_F(NewYearDbTest, HoldsTheDepartmentsWithTheirUsualCommodities)
+{
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM DEPARTEMENT")), QStringList{"101"});
+    for (const char* department : {"01|AIN", "2A|CORSE-DU-SUD", "2B|HAUTE-CORSE", "21|CÔTE-D'OR", "69|RHÔNE", "974|LA RÉUNION",
+                                   "976|MAYOTTE"})
+        EXPECT_EQ(rows(QStringLiteral("SELECT NODEP, LIB FROM DEPARTEMENT WHERE NODEP='%1'")
+                           .arg(QString::fromUtf8(department).section(u'|', 0, 0))),
+                  QStringList{QString::fromUtf8(department)});
+    EXPECT_EQ(rows(QStringLiteral("SELECT DENREES.LIB, COURS, COURSANT FROM DENREES, DEPARTEMENT WHERE NUMDEP=DEPARTEMENT.NUM "
+                                  "AND NODEP='69' ORDER BY DENREES.NUM")),
+              (QStringList{"Blé fermage (quintal)|0|0", "Seigle (quintal)|0|0", "Orge (quintal)|0|0", "Avoine (quintal)|0|0",
+                           "Maïs (quintal)|0|0", "Lait (hectolitre)|0|0", "Viande de boeuf (kg)|0|0", "Vin (hectolitre)|0|0"}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM DENREES")), QStringList{"808"});
+
+    db.Execute("DELETE FROM DENREES");
+    db.Execute("DELETE FROM DEPARTEMENT WHERE NODEP<>'69'");
+    kvb::WriteNewYearFarmLists(db);
+    EXPECT_EQ(rows(QStringLiteral("SELECT NODEP FROM DEPARTEMENT")), QStringList{"69"});
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM DENREES")), QStringList{"0"});
 }
 
 // Both tariffs come built from the shipped sources, with the indexes the article search and the

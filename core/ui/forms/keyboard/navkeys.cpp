@@ -12,6 +12,7 @@
 #include "platform/vb/variant/error.h"
 #include "platform/vb/strings/strings.h"
 
+#include <QTimer>
 #include <QWidget>
 
 namespace kvb {
@@ -224,6 +225,11 @@ void NavLostFocusText(QWidget& window, QWidget& box)
     if (!form.ValidControl(prompt, box)) {
         MsgSaisieIncorrecte(prompt);
         platform::ui::DoEvents();
+        // As a refusal on Enter does: the refused text selected, the keys typed next replace it
+        // instead of joining it. Selected once the box has finished losing the focus, which clears
+        // a selection.
+        if (!(IsLeftAlignedBox(box) && BoxScrollBars(box) == 2))
+            QTimer::singleShot(0, &box, [&box] { SelectAllText(box); });
         SetFocusIfActive(box);
     }
     form.gFocus = true;

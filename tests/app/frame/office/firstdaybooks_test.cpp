@@ -1,12 +1,14 @@
 // A first-start office's books on its first day, through the real main window: a client's funds
 // received and paid on the CDC deposit account's journal, and a sale's fee note carried into the
 // accounts with its VAT and its CRPCEN contribution.
+#include "accounts/ui/account/dchclasse.h"
 #include "accounts/ui/search/dfindcpt.h"
 #include "closing/ui/date/ddate.h"
 #include "core/records/prefs/prefs.h"
 #include "entry/ui/grid/entrymenucommands.h"
 #include "fees/ui/note/ftaxe.h"
 #include "print/ui/dialog/printdialogwindow.h"
+#include "rents/collection/receipt/receiptfields.h"
 #include "payments/ui/prints/dilcr.h"
 #include "tests/app/frame/firstdayfixture.h"
 #include "tests/print/pdfprinter.h"
@@ -14,6 +16,8 @@
 #include "tests/support/whenshownmodal.h"
 
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTableView>
 #include <gtest/gtest.h>
 #include <functional>
@@ -37,6 +41,14 @@ protected:
         kvbtest::WhenShownModal<kvb::dDate>([](kvb::dDate& date) { date.Command1_Click(0); });
         frame->MenuClick(QStringLiteral("MenuCompta"), 1);
         return kvb::entry::OpenFSaisie();
+    }
+
+    // The window in front in the main window's area.
+    static QWidget* frontWindow(const QWidget& window)
+    {
+        const auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget());
+        const QMdiSubWindow* active = sub != nullptr && sub->mdiArea() != nullptr ? sub->mdiArea()->activeSubWindow() : nullptr;
+        return active != nullptr ? active->widget() : nullptr;
     }
 
     // One line typed on the journal (asked on the entry's first line only), its piece where the
@@ -100,6 +112,62 @@ TEST_F(FirstDayBooks, AClientsFundsAreReceivedAndPaidOnTheCdcDepositJournal)
     EXPECT_EQ(rows(QStringLiteral("SELECT NOECR, NUMJRL, MT, PIECE, LIBELLE FROM ECR WHERE NUMCPT=? ORDER BY NOECR"), {durand}),
               (QStringList{"2|3|1000|B0000001|VERSEMENT DURAND", "3|3|-400|L0000001|REGLEMENT DURAND"}));
     EXPECT_EQ(value(QStringLiteral("SELECT Round(CREDIT-DEBIT, 2) FROM CPT WHERE NUM=?"), {durand}), QStringLiteral("600"));
+}
+
+// F3 in the account cell: the class asked, the new client's card comes in front of the entry
+// window and keeps the keyboard; saved on its first tab then completed and saved again, as the card
+// asks, it hands the account back to the line, the entry window in front again.
+TEST_F(FirstDayBooks, F3OnALineMakesTheAccountOnACardInFrontThatHandsItBack)
+{
+    start();
+    kvb::FSaisie* entry = openEntry();
+    ASSERT_NE(entry, nullptr);
+    keys(*entry, kvb::ReadPref(kvb::Pref::JlCdcDcn));
+    ASSERT_EQ(entry->Model().FocusCell(), kvb::EntryCell::Account);
+    kvbtest::WhenShownModal<kvb::DChClasse>([](kvb::DChClasse& chooser) {
+        const QList<QListWidgetItem*> clients = chooser.List1->findItems(QStringLiteral("4110 - Clients..."), Qt::MatchExactly);
+        ASSERT_EQ(clients.size(), 1);
+        chooser.List1->setCurrentItem(clients[0]);
+        chooser.Command1[0]->click();
+    });
+    QTest::keyClick(entry->Cell(0, kvb::EntryCell::Account), Qt::Key_F3);
+    kvb::FCpt& card = accountWindow(QStringLiteral("4110"));
+    ASSERT_TRUE(card.isVisible());
+    EXPECT_EQ(frontWindow(*entry), &card) << "the card in front of the entry window";
+    type(card.Text1[1], QStringLiteral("DURAND MARIE"));
+    card.Toolbar[4].click();
+    ASSERT_TRUE(card.isVisible()) << "the first save asks the card completed";
+    card.Toolbar[4].click();
+    EXPECT_FALSE(card.isVisible());
+    EXPECT_EQ(entry->Model().Line(0).colCpt.left(5), QStringLiteral("4110-"));
+    EXPECT_EQ(entry->Model().FocusCell(), kvb::EntryCell::Amount);
+    EXPECT_EQ(frontWindow(*entry), entry);
+    // The line left as it is: closing the program asks for it once.
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La dernière écriture est incomplète !"));
+}
+
+// A rent collected while the entry window is open posts the next entry: the window, in front
+// again, numbers its line after it.
+TEST_F(FirstDayBooks, TheEntryWindowNumbersItsLineAfterARentCollected)
+{
+    start();
+    accountsAndLot();
+    letTheLot();
+    kvb::FSaisie* entry = openEntry();
+    ASSERT_NE(entry, nullptr);
+    const qint32 before = entry->Model().Line(0).noEcr;
+    collect([](kvb::DRecuL& dialog) {
+        enter(dialog.Text1[0], QStringLiteral("4111-000002"));
+        dialog.Combo1->setCurrentIndex(int(kvb::rents::PaymentMode::Cash));
+        enter(dialog.Text1[1], QStringLiteral("*"));
+        enter(dialog.Text1[2], QStringLiteral("r"));
+        enter(dialog.Text1[8], QStringLiteral("M. MARTIN PAUL"));
+        dialog.Command1[0].click();
+    });
+    const qint32 last = value(QStringLiteral("SELECT MAX(NOECR) FROM ECR WHERE NOECR<800000")).toInt();
+    ASSERT_GT(last, before - 1) << "the collection posted";
+    EXPECT_EQ(entry->Model().Line(0).noEcr, last + 1);
+    entry->Unload();
 }
 
 // "Nouvelle taxe..." (F5) of a sale from the shipped "VENTE" template of the 2020 tariff: the price

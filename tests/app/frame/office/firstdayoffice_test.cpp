@@ -47,6 +47,10 @@ TEST_F(FirstDayOffice, TheFiscalExportMakesTheMissingDesktop)
     qputenv("HOME", path(QStringLiteral("home")).toUtf8());
     qputenv("XDG_CONFIG_HOME", path(QStringLiteral("home/.config")).toUtf8());
     start();
+    // A first receipt: entry 1 of a new office carries no amount, which the file leaves out.
+    kvb::MainDb().Execute("INSERT INTO ECR (NOECR, AVANCE, NUMCPT, NUMJRL, [DATE], PIECE, LIBELLE, MT) SELECT 2, 0, NUM, 1, ?, "
+                          "'R1', 'VERSEMENT', 100 FROM CPT WHERE NCPT='53100000'",
+                          {QDate::currentDate()});
     ASSERT_FALSE(QDir(path(QStringLiteral("home/Desktop"))).exists());
     kvbtest::WhenShownModal<kvb::DdateAnnexe>([](kvb::DdateAnnexe& dialog) { dialog.Command1[0].click(); });
     dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("a été placé sur le bureau"));

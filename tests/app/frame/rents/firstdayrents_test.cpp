@@ -138,6 +138,13 @@ TEST_F(FirstDayRents, ANewLeasesFirstMonthIsCalledAndCollected)
     ASSERT_GT(window->MSFlexGrid2->rowCount(), 0);
     EXPECT_EQ(window->MSFlexGrid2->item(0, 1)->text(), QStringLiteral("L") + month);
     EXPECT_EQ(window->MSFlexGrid2->item(0, 3)->text().trimmed(), QStringLiteral("500,00"));
+    // The index the rent follows, typed on its page afterwards: the lease is to be saved again.
+    window->SSTab1->setCurrentIndex(kvb::leasepage::Indexation);
+    ASSERT_FALSE(window->SSCommand1[4].isEnabled());
+    type("INDICE", QStringLiteral("2/2026"));
+    EXPECT_TRUE(window->SSCommand1[4].isEnabled()) << "\"Enregistrer\" offered";
+    window->SSCommand1_Click(4);
+    EXPECT_EQ(value(QStringLiteral("SELECT INDICE FROM BAIL")), QStringLiteral("2/2026"));
     window->Unload();
 
     const QString deposit = kvb::ReadPref(kvb::Pref::JlCdcDcn);

@@ -333,15 +333,29 @@ protected:
     void OnActivate() override { ++activations; }
 };
 
-TEST(MdiActivation, EachActivationOfAChildIsItsOwn)
-{
+// Two children of an area, as the entry window and an account window are.
+class MdiActivation : public ::testing::Test {
+protected:
+    MdiActivation()
+    {
+        area.resize(800, 600);
+        area.show();
+        area.addSubWindow(&first);
+        area.addSubWindow(&second);
+    }
+    ~MdiActivation() override
+    {
+        area.removeSubWindow(&first);
+        area.removeSubWindow(&second);
+    }
+
     QMdiArea area;
-    area.resize(800, 600);
-    area.show();
-    Activated first(QStringLiteral("FCourrierRTF"));
-    Activated second(QStringLiteral("FCpt"));
-    area.addSubWindow(&first);
-    area.addSubWindow(&second);
+    Activated first{QStringLiteral("FSaisie")};
+    Activated second{QStringLiteral("FCpt")};
+};
+
+TEST_F(MdiActivation, EachActivationOfAChildIsItsOwn)
+{
     first.Show();
     EXPECT_EQ(first.activations, 1);
     second.Show();
@@ -349,8 +363,20 @@ TEST(MdiActivation, EachActivationOfAChildIsItsOwn)
     area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first.parentWidget()));
     EXPECT_EQ(first.activations, 2) << "coming back to it";
     EXPECT_EQ(second.activations, 1);
-    area.removeSubWindow(&first);
-    area.removeSubWindow(&second);
+}
+
+// A dialog shown modally over the active child hands the keyboard back to it when it goes: that is
+// the child's activation again; a child left behind another is not activated.
+TEST_F(MdiActivation, TheChildComesBackActiveAfterAModalDialog)
+{
+    second.Show();
+    first.Show();
+    ASSERT_EQ(first.activations, 1);
+    DQuestion dialog;
+    whenShown([&] { dialog.command(QStringLiteral("OK=1")); });
+    dialog.Show(ShowMode::Modal);
+    EXPECT_EQ(first.activations, 2);
+    EXPECT_EQ(second.activations, 1);
 }
 
 } // namespace

@@ -12,8 +12,10 @@
 #include "core/workstation/posts/workstation.h"
 #include "platform/db/files/workspace.h"
 #include "platform/os/encodings/windows1252.h"
+#include "platform/os/processes/desktopopen.h"
 #include "platform/vb/variant/conversions.h"
 #include "tests/print/letters/lettersdbfixture.h"
+#include "tests/support/dialogscript.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -170,6 +172,27 @@ TEST_F(RtfOutputTest, TheDocumentTakesTheNextFreeNameAndLettersFollowWithAPageBr
     kvb::AppendRtfLetter(doc, letter, 2);
     kvb::CloseRtfDoc(doc);
     EXPECT_EQ(read(doc.path), rtfoHead + QStringLiteral("{\\pard Lettre\\par }\r\n\\page {\\pard Lettre\\par }\r\n}\r\n"));
+}
+
+// A letter made where no word processor can be started is not lost from sight: the user is told
+// where it is; with one, it opens there and nothing is said.
+TEST_F(RtfOutputTest, ADocumentThatCannotBeOpenedSaysWhereItIs)
+{
+    setPref(kvb::letterpref::DossierCourriers, path(QStringLiteral("letters")));
+    QDir().mkpath(path(QStringLiteral("letters")));
+    kvb::RtfOutputDoc doc;
+    ASSERT_TRUE(kvb::OpenRtfOutput(doc));
+    kvb::CloseRtfDoc(doc);
+    platform::SetDesktopOpener(path(QStringLiteral("aucun-traitement-de-texte")));
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Il est enregistré sous :\r\n") + QDir::toNativeSeparators(doc.path));
+        kvb::ShowRtfDocument(doc.path);
+        EXPECT_EQ(dialogs.Asked().size(), 1u);
+    }
+    platform::SetDesktopOpener(QStringLiteral("true"));
+    kvb::ShowRtfDocument(doc.path);
+    platform::SetDesktopOpener(QString());
 }
 
 TEST_F(RtfOutputTest, TheLetterheadKeepsItsRightHeaderAndTheTemplateIsMerged)

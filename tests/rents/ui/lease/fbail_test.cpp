@@ -476,6 +476,31 @@ TEST_F(FBailTest, AnOccupiedLotIsOfferedOnlyOnceConfirmedAndSupprimerTakesItsLin
     EXPECT_TRUE(window.IsModified());
 }
 
+// "Ajouter" on a lease whose last line still has no lot opens that line rather than a second
+// empty one; the lot already on another line of the lease is refused.
+TEST_F(FBailTest, AjouterFillsTheEmptyLineAndALotIsOnOneLineOnly)
+{
+    kvb::FBail& window = openLeases();
+    window.SSCommand1_Click(0);
+    type(window, "PROP", "DURAND");
+    ASSERT_EQ(window.MSFlexGrid1->rowCount(), 1);
+    ASSERT_EQ(window.MSFlexGrid1->item(0, 1)->text(), "00001") << "the owner's only lot";
+    window.Command2_Click(0);
+    ASSERT_EQ(window.MSFlexGrid1->rowCount(), 2);
+    EXPECT_EQ(window.LotsEditor().currentRow, 2);
+    {
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbOK, "Ce lot figure déjà sur une autre ligne de ce bail !");
+        window.LotsEditor().Editor()->setText("00001");
+        EXPECT_FALSE(window.LotsEditor().EditClose());
+    }
+    EXPECT_EQ(window.MSFlexGrid1->item(1, 5)->text(), "0") << "the second line stays empty";
+    window.LotsEditor().Editor()->clear();
+    window.Command2_Click(0);
+    EXPECT_EQ(window.MSFlexGrid1->rowCount(), 2) << "the empty line is the one to fill";
+    EXPECT_EQ(window.LotsEditor().currentRow, 2);
+}
+
 TEST_F(FBailTest, NInTheLotCellMakesANewLotInTheLotWindowWhichComesBack)
 {
     db.Execute("INSERT INTO CB_TYPEIMMEUBLE (LIB, ORDRE) VALUES ('APPARTEMENT', 1)");

@@ -316,7 +316,8 @@ TEST_F(EntryDay, TheMonthlyBackupAskedAtAChangeOfMonthQuitsTheProgram)
     kvb::WritePref(kvb::Pref::DateComptable, "31/03/2026");
     frame().show();
     kvbtest::WhenShownModal<kvb::dDate>([](kvb::dDate& dialog) { dialog.Command1_Click(2); });
-    dialogs.AnswerMsgBox(platform::ui::vbYes, "vous devez faire une sauvegarde mensuelle");
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "vous devez faire une sauvegarde mensuelle")
+        .AnswerMsgBox(platform::ui::vbOK, "La sauvegarde mensuelle est terminée.");
     frame().MenuCompta_Click(1);
     EXPECT_TRUE(frame().Ended());
     EXPECT_FALSE(kvb::MainDbOpen());

@@ -14,9 +14,11 @@
 #include "tests/shell/loginfixture.h"
 #include "tests/support/dialogscript.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -168,6 +170,31 @@ TEST_F(DQuestDivTest, CancelAnswersZeroAndAnEmptyCode)
     dialog.ShowModal();
     EXPECT_EQ(dialog.retVal, 1);
     EXPECT_EQ(dialog.sCodeRet, QStringLiteral("L06/2024"));
+}
+
+// The department's "Ajout" typed from the keyboard: Enter checks each field and moves on, to "Ok"
+// after the last one, where Enter gives the answer as a click does.
+TEST_F(DQuestDivTest, EnterThroughTheFieldsReachesOkWhereItAnswers)
+{
+    db.Execute("CREATE TABLE DEPARTEMENT (NUM COUNTER, NODEP TEXT(3), LIB TEXT(50))");
+    kvb::QuestionDialog& dialog = kvb::LoadDQuestDiv();
+    dialog.init(32, false);
+    kvbtest::WhenShownModal<kvb::DQuestDiv>([](kvb::DQuestDiv& shown) {
+        for (const auto& [index, text] : {std::pair{59, "69"}, std::pair{60, "RHONE"}}) {
+            QLineEdit& field = box(shown, index);
+            field.setFocus();
+            QTest::keyClicks(&field, QString::fromLatin1(text));
+            QTest::keyClick(&field, Qt::Key_Return);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), &shown.Command1[0]) << "the last field leads to \"Ok\"";
+        QTest::keyClick(&shown.Command1[0], Qt::Key_Return);
+        if (shown.isVisible())
+            shown.Command1[1].click(); // never left open
+    });
+    dialog.ShowModal();
+    EXPECT_EQ(dialog.retVal, 1);
+    EXPECT_EQ(dialog.Text(QStringLiteral("Text1(59)")), QStringLiteral("69"));
+    EXPECT_EQ(dialog.Text(QStringLiteral("Text1(60)")), QStringLiteral("RHONE"));
 }
 
 TEST_F(DQuestDivTest, ATariffVariableConfirmedDropsTheArticleLists)
