@@ -575,6 +575,8 @@ void FSaisie::OnCommand(const QString& name, const QString& argument)
         } else {
             model_.Line(line).colCpt = argument;
             model_.SetFocus(line, EntryCell::Account);
+            // The new account is answered: the menus no longer point at the line's old one.
+            entry::MenuTarget().numCpt = 0;
             model_.Key(GridKey::Tab);
         }
         Sync();
