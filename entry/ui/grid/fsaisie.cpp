@@ -553,7 +553,7 @@ QString FSaisie::draftPath() const
 void FSaisie::OnLoad()
 {
     SetUserInEntry();
-    entry::InitMenuModele();
+    entry::InitMenuModele(model_.AdvanceMode());
     model_.Reset();
     Sync();
 }

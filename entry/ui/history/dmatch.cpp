@@ -226,7 +226,7 @@ void DMatch::LayoutGridDebitCredit()
 
 void DMatch::SSCommand2_Click()
 {
-    SetConsultDebitCredit(!SSDBGrid2->isColumnHidden(DMatchModel::Montant));
+    KeepConsultDebitCredit(!SSDBGrid2->isColumnHidden(DMatchModel::Montant));
     LayoutGridDebitCredit();
 }
 

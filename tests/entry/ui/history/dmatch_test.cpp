@@ -146,6 +146,7 @@ TEST_F(DMatchTest, ConsultationShowsTheBalanceAndSwitchesTheAmountColumns)
 
     history->SSCommand2->click();
     EXPECT_TRUE(kvb::ConsultDebitCredit());
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::ConsultationDebitCredit), QString("1")) << "the database's choice";
     EXPECT_TRUE(history->SSDBGrid2->isColumnHidden(kvb::DMatchModel::Montant));
     EXPECT_EQ(history->Model().index(1, kvb::DMatchModel::Debit).data().toString(), QString("100,00"));
     history->SSCommand2->click();
