@@ -329,9 +329,7 @@ bool EntryGrid::FSaisieValidPiece(size_t i, QString& message)
             line.colPiece.clear();
             return false;
         }
-        // A letter-cheque "L" is numbered when it is printed: a journal that prints none has no
-        // layout for it, and the details are refused with the piece.
-        {
+        if (!layout.isEmpty()) {
             if (!FSaisieGetInfoLCR(i, layout)) {
                 line.colPiece.clear();
                 renumberBands();

@@ -49,8 +49,6 @@ TEST_F(GeneratedEntriesTest, ADebitBalanceIsSettledByACredit)
 {
     kvb::WritePref(kvb::Pref::JlCdcDcn, "12");
     db.Execute("UPDATE CPT SET DEBIT=250 WHERE NUM=?", {client});
-    // The settlement's letter-cheque is printed by the journal.
-    db.Execute("UPDATE CPT SET IMPRLC=1, NOMIMP='LASER' WHERE NUM=?", {bank});
     dialogs.AnswerMsgBox(platform::ui::vbYes, "Vous passez un chèque en positif ! Voulez-vous continuez ?");
     ASSERT_EQ(kvb::TypeSoldeCLI(*grid, client), kvb::SettlementStep::Typed) << grid->Shown().join('\n').toStdString();
     EXPECT_EQ(grid->Line(0).colMt, QString("250,00"));

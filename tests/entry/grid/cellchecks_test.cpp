@@ -269,17 +269,10 @@ TEST_F(CellChecksTest, PieceSignWarnings)
 
 TEST_F(CellChecksTest, LetterChequeRefusals)
 {
-    // A journal that prints no letter-cheque has no layout for a bare "L", whose number only its
-    // print would give: the piece is refused.
-    type({"12", "70610000", "-100", "L"});
-    EXPECT_EQ(grid->Line(0).colPiece, QString());
-    EXPECT_EQ(focus(), EntryCell::Piece);
-    grid->SetFocus(0, EntryCell::Amount);
-
     // Franc books: a letter-cheque typed in the other currency is refused.
     kvb::SetEuroSwitchDate(QString());
     dialogs.AnswerMsgBox(platform::ui::vbOK, "Vous ne pouvez pas saisir de lettre-chèque en EUR !");
-    type({"F-100", "L"});
+    type({"12", "70610000", "F-100", "L"});
     EXPECT_EQ(grid->Line(0).colPiece, QString());
     EXPECT_EQ(focus(), EntryCell::Piece);
 

@@ -76,7 +76,7 @@ protected:
     // out of the way while the payment details are captured.
     kvb::FSaisie* settlementStarted(kvb::FListeCPT& list)
     {
-        db.Execute("UPDATE CPT SET NOMIMP='LASER', IMPRLC=1 WHERE NUM=?", {bank});
+        db.Execute("UPDATE CPT SET NOMIMP='LASER' WHERE NUM=?", {bank});
         dialogs.AnswerMsgBox(platform::ui::vbOK, "Le journal devient débiteur !");
         list.Command1[6].click();
         kvb::FSaisie* window = kvb::entry::OpenFSaisie();
