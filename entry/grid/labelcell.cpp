@@ -212,10 +212,13 @@ bool EntryGrid::FSaisieValidLib(size_t i, QString& message, bool fromLostFocus)
                                                        "vraiment saisir cette écriture sans code analytique ?"),
                                         platform::ui::vbYesNo, QStringLiteral("Attention !"))
                     != platform::ui::vbYes) {
+                // The final " *" makes the check ask the code; the star goes once it is asked.
                 QString coded = text.left(77).trimmed() + QStringLiteral(" *");
                 if (hooks_.verifPrefixeLib)
                     hooks_.verifPrefixeLib(coded);
-                line.colLib = coded;
+                coded = coded.trimmed();
+                coded.chop(1);
+                line.colLib = coded.trimmed();
             }
             QString cut = line.colLib;
             QString code;

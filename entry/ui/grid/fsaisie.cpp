@@ -572,7 +572,7 @@ QString FSaisie::draftPath() const
 void FSaisie::OnLoad()
 {
     SetUserInEntry();
-    entry::InitMenuModele();
+    entry::InitMenuModele(model_.AdvanceMode());
     model_.Reset();
     Sync();
 }
@@ -594,6 +594,8 @@ void FSaisie::OnCommand(const QString& name, const QString& argument)
         } else {
             model_.Line(line).colCpt = argument;
             model_.SetFocus(line, EntryCell::Account);
+            // The new account is answered: the menus no longer point at the line's old one.
+            entry::MenuTarget().numCpt = 0;
             model_.Key(GridKey::Tab);
         }
         Sync();

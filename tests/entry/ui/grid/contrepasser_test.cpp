@@ -99,4 +99,35 @@ TEST_F(Contrepasser, ASeriesIsReversedAndPostedEntryByEntry)
     EXPECT_DOUBLE_EQ(balance(fees), 0);
 }
 
+// A transfer between the bank journals goes through 58000000 in two entries: the reversal types
+// the internal-transfer account, the second entry follows the first, and both are posted at once,
+// alone or in a series.
+TEST_F(Contrepasser, ATransferThroughTheInternalTransferAccountIsReversedWhole)
+{
+    for (const bool series : {false, true}) {
+        SCOPED_TRACE(series ? "series" : "one entry");
+        db.Execute("DELETE FROM ECR WHERE NOECR>1");
+        db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, NUMJRL, MT, PIECE, LIBELLE) VALUES "
+                   "(2, ?, 0, ?, 12, -100, 'V0000002', 'VIREMENT INTERNE')",
+                   {QDate(2026, 3, 10), transit});
+        db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, NUMJRL, MT, PIECE, LIBELLE) VALUES "
+                   "(3, ?, 0, ?, 13, 100, 'V0000002', 'VIREMENT INTERNE')",
+                   {QDate(2026, 3, 10), transit});
+        window->Model().Renumber();
+        window->Sync();
+        kvbtest::QuestionScript questions;
+        if (series) {
+            questions.Answer(42, 1, {{"Text1(69)", "2-"}}).Answer(42, 1, {{"Text1(69)", "3"}});
+        } else {
+            questions.Answer(42, 1, {{"Text1(69)", "2"}});
+            dialogs.AnswerMsgBox(platform::ui::vbOK, "L'écriture mouvemente le 58000000, sa contrepassation est "
+                                                     "comptabilisée sans transiter par le brouillard de saisie.");
+        }
+        ASSERT_TRUE(commands.Run("MenuMakro", 35));
+        EXPECT_EQ(window->Model().LineCount(), 1u);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR>3 AND NUMCPT=?", {transit}), 2);
+        EXPECT_DOUBLE_EQ(number("SELECT SUM(MT) FROM ECR WHERE NOECR>3 AND NUMCPT=?", {transit}), 0);
+    }
+}
+
 } // namespace
