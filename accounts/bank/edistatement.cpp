@@ -6,6 +6,7 @@
 #include "core/edi/component/ediexchange.h"
 #include "core/files/operations/dirpath.h"
 #include "core/files/operations/filecopy.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
@@ -125,7 +126,7 @@ void statementDemonstration(const QString& journal, platform::db::Recordset oper
     for (operations.MoveFirst(); !operations.Eof(); operations.MoveNext()) {
         ++count;
         const QString voucher = platform::CStr(GetField(operations, QStringLiteral("PIECE")));
-        const double total = platform::Val(platform::CStr(operations.Value(QStringLiteral("TOTALPIECE"))));
+        const double total = ValueNumber(operations.Value(QStringLiteral("TOTALPIECE")));
         const platform::db::Recordset rbq = MainDb().OpenRecordset(
             QStringLiteral("SELECT TOP 1 DATE, LIBELLE FROM RBQ WHERE NUMJRL=? AND PIECE=? ORDER BY NUM"),
             platform::db::dbOpenSnapshot, {platform::Val(journal), voucher});

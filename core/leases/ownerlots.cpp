@@ -31,7 +31,8 @@ std::map<qint32, QString> ownerlotsTenants(qint32 owner)
     std::map<qint32, std::pair<double, QString>> latest;
     for (; !rs.Eof(); rs.MoveNext()) {
         const qint32 lot = platform::CLng(rs.Value(u"LOTNUM"));
-        const double entered = platform::CDate(rs.Value(u"ENTERED")).dateSerial();
+        const platform::Variant date = rs.Value(u"ENTERED");
+        const double entered = platform::IsDate(date) ? platform::CDate(date).dateSerial() : 0;
         const auto found = latest.find(lot);
         if (found == latest.end() || entered > found->second.first)
             latest[lot] = {entered, ownerlotsText(rs, "TENANT") + QStringLiteral(" - ")};

@@ -4,6 +4,7 @@
 #include "accounts/entrynumbers/linestates.h"
 #include "accounts/labels/labelheads.h"
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/settings/globalsettings.h"
 #include "core/edi/transfers/edirequestnumber.h"
 #include "core/edi/transfers/pendingtransfers.h"
@@ -512,14 +513,13 @@ private:
             if (line.sChqNo[size_t(slot)].trimmed().isEmpty())
                 continue;
             const double amount = ParseMt(line.sChqMt[size_t(slot)]);
-            const double books = otherCurrency ? RoundMtFormat(amount * Settings().CounterValueRate, 0) : amount;
             db_.Execute(QStringLiteral("INSERT INTO CHEQUE (AVANCE, NUMECR, TIREUR, TIRE, NOCHEQUE, DTCHEQUE, PAYABLE, JL, "
                                        "NUMLCR, EURO, MT, MTF) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                         {Variant::Integer(qint16(row.avance)), ecrNum, line.sAdr[0].left(50),
                          line.sChqEtab[size_t(slot)].left(50), line.sChqNo[size_t(slot)].left(10),
                          line.sChqDate[size_t(slot)].left(10), line.sChqOrdre[size_t(slot)].left(10), row.numJrl,
                          Variant::Integer(qint16(Workstation().ReceiptLayout)), Variant::Integer(otherCurrency ? 1 : 0),
-                         amount, books});
+                         amount, otherCurrency ? OtherCurrencyToBooks(amount) : amount});
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "accounts/labels/labelheads.h"
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "entry/centralisation/centraliser.h"
@@ -20,7 +21,7 @@ ZuqAmount ReadZuqAmount(const QString& text)
     ZuqAmount amount;
     amount.otherCurrency = TakeOtherCurrencyLetter(typed);
     amount.typed = ParseMt(typed.trimmed());
-    amount.amount = amount.otherCurrency ? RoundMtFormat(amount.typed * Settings().CounterValueRate, 0) : amount.typed;
+    amount.amount = amount.otherCurrency ? OtherCurrencyToBooks(amount.typed) : amount.typed;
     return amount;
 }
 

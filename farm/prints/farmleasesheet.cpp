@@ -3,6 +3,7 @@
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/leases/farmperiods.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "farm/leases/farmlease.h"
@@ -68,7 +69,7 @@ QString sheetLookup(const char* sql, qint32 num, bool& found)
     found = !rs.Eof();
     QString text;
     for (int i = 0; found && i < rs.Fields().Count(); ++i)
-        text += (i > 0 ? QStringLiteral("-") : QString()) + platform::CStr(rs.Value(i)).trimmed();
+        text += (i > 0 ? QStringLiteral("-") : QString()) + ValueText(rs.Value(i)).trimmed();
     rs.Close();
     return text;
 }

@@ -21,7 +21,7 @@ bool AskOppositionsAndTasks(qint32 account, const QString& accountText, bool off
 {
     if (!GetOppoMotifs(account).isEmpty()
         && accountquestionsAsk(QStringLiteral("Le compte ") + accountText
-                               + QStringLiteral(" a des oppositions.\r\nVoulez-vous les consulter ?"))) {
+                               + QStringLiteral(" a des oppositions.\rVoulez-vous les consulter ?"))) {
         showOppositions();
         return true;
     }

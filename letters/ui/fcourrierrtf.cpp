@@ -12,6 +12,7 @@
 #include "core/files/operations/filetext.h"
 #include "core/files/progress/progresswindow.h"
 #include "core/ini/inikeys.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/knownfolders.h"
 #include "core/text/accounts/cptcode.h"
@@ -62,7 +63,7 @@ QString fcrtfAccountTitle(qint32 account)
         MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), platform::db::dbOpenSnapshot, {account});
     if (rs.Eof())
         return QStringLiteral(" ");
-    return GetCptCode(rs) + u' ' + platform::CStr(rs.Value(QStringLiteral("LIB"))).trimmed();
+    return GetCptCode(rs) + u' ' + ValueText(rs.Value(QStringLiteral("LIB"))).trimmed();
 }
 
 } // namespace

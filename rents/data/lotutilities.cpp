@@ -2,10 +2,10 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/amounts/workdate.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
-#include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/vb/variant/conversions.h"
@@ -52,7 +52,7 @@ double SumChargesAnnee(qint32 tenantNum)
             continue;
         double amount = RowNumber(rs, "MT");
         if (RowNumber(rs, "DEV") == 1)
-            amount = RoundMtFormat(amount * Settings().CounterValueRate, 0);
+            amount = OtherCurrencyToBooks(amount);
         total += amount;
     }
     rs.Close();

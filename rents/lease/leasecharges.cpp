@@ -2,6 +2,7 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/records/feenotes/feeformula.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
@@ -27,7 +28,7 @@ QString chargesAmount(double amount)
 double chargesConverted(double mt, int dev)
 {
     if (dev == 1 && IsSwitchedToEuro())
-        return RoundMtFormat(mt * Settings().CounterValueRate, 0);
+        return OtherCurrencyToBooks(mt);
     return mt;
 }
 

@@ -308,7 +308,7 @@ void FCpt::Text1_LostFocus(int index)
         box.selectAll();
     }
     if (rentWindow_ && tag == QLatin1String("PROP_HONOTOUT"))
-        DesactiveTauxHono(platform::Val(box.text()) <= 0 ? 1 : 0);
+        DesactiveTauxHono(ParseMt(box.text()) <= 0 ? 1 : 0);
     gFocus = false;
     QString message;
     if (!ValidChampCpt(index, message))
@@ -502,7 +502,7 @@ void FCpt::DesactiveTauxHono(int state)
     if (!rentWindow_)
         return;
     QLineEdit* all = Text1Box(QStringLiteral("PROP_HONOTOUT"));
-    if (platform::Val(all->text()) > 0)
+    if (ParseMt(all->text()) > 0)
         state = 0;
     // A rate on all collections replaces the detailed rates; its own box stays open to change it.
     for (const char* tag : fcptRateTags) {

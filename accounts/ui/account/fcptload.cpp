@@ -323,7 +323,7 @@ void FCpt::loadRentRates()
     QLineEdit* all = Text1Box(QStringLiteral("PROP_HONOTOUT"));
     all->setEnabled(fees == 1);
     SetStyleSheet(*CaptionOf(all), fees == 1 ? QString() : QStringLiteral("color: grey;"));
-    if (platform::Val(all->text()) > 0 || fees == 0) {
+    if (ParseMt(all->text()) > 0 || fees == 0) {
         for (const char* tag : {"PROP_HONOLOYER", "PROP_HONODB", "PROP_HONOTA", "PROP_HONOCH", "PROP_HONOOM", "PROP_HONOTFL"})
             Text1Box(QString::fromLatin1(tag))->clear();
         if (fees == 0)

@@ -9,6 +9,7 @@
 #include "accounts/ui/lookup/fjlgen.h"
 #include "core/records/books/daytype.h"
 #include "core/records/books/journallist.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/consultcolumns.h"
@@ -350,7 +351,7 @@ bool DRechEcr::ValidControl(int index)
                 MainDb().OpenRecordset(QStringLiteral("SELECT CLASSE, NCPT FROM CPT WHERE NUM=?"), 0, {num});
             if (!rs.Eof()) {
                 const QString classe = rs.Value("CLASSE").isNull() ? QString() : platform::CStr(rs.Value("CLASSE"));
-                const QString ncpt = platform::CStr(rs.Value("NCPT"));
+                const QString ncpt = ValueText(rs.Value("NCPT"));
                 box.setText(classe.isEmpty() ? ncpt : classe + u'-' + ncpt);
                 foundAccount_ = num;
             }

@@ -52,7 +52,7 @@ qint32 findtiersCptAnswer(DFindCpt& dialog)
 
 qint32 FindTiersDas2(QString& text)
 {
-    // The whole directory is asked by an empty search; a "*" the user typed is only a star.
+    // The whole directory is asked by an empty search.
     const bool whole = text.isEmpty();
     if (whole)
         text = QStringLiteral("*");

@@ -5,6 +5,7 @@
 #include "accounts/ui/account/accountmenucommands.h"
 #include "accounts/ui/selection/criteriacontrols.h"
 #include "core/amounts/exercicedate.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/ui/forms/windows/formlook.h"
@@ -171,7 +172,7 @@ void DSelCpt::OnLoad()
     Combo7->addItem(QStringLiteral("Ordinaire"), 0);
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CATCPT ORDER BY LIB"));
     for (; !rs.Eof(); rs.MoveNext())
-        Combo7->addItem(platform::CStr(rs.Value("LIB")), int(rs.Value("NUM").number()));
+        Combo7->addItem(ValueText(rs.Value("LIB")), int(rs.Value("NUM").number()));
     rs.Close();
     Combo7->setCurrentIndex(0);
     Combo7->hide();

@@ -12,6 +12,7 @@
 #include "core/amounts/amounts.h"
 #include "core/amounts/exercicedate.h"
 #include "core/dialogs/questiondialog.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/year/yearflags.h"
@@ -236,7 +237,7 @@ void FListeCPT::OnLoad()
     Combo1[1].addItem(QStringLiteral("Ordinaire"), 0);
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CATCPT ORDER BY LIB"));
     for (; !rs.Eof(); rs.MoveNext())
-        Combo1[1].addItem(platform::CStr(rs.Value("LIB")), int(rs.Value("NUM").number()));
+        Combo1[1].addItem(ValueText(rs.Value("LIB")), int(rs.Value("NUM").number()));
     rs.Close();
     Combo1[2].addItems({QStringLiteral("de plus de"), QStringLiteral("de moins de")});
     Combo1[3].addItems({QStringLiteral("Numéro"), QStringLiteral("Nom")});

@@ -9,6 +9,7 @@
 #include "accounts/ui/account/fcpt.h"
 #include "accounts/ui/controls/fixedgridcolumns.h"
 #include "accounts/ui/hooks/feewindowhooks.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/settings/programidentity.h"
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
@@ -376,7 +377,7 @@ void CptTasksTab::Print()
     QString client;
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), 0, {num_});
     if (!rs.Eof())
-        client = GetCptCode(rs) + u' ' + platform::CStr(rs.Value(u"LIB"));
+        client = GetCptCode(rs) + u' ' + ValueText(rs.Value(u"LIB"));
     rs.Close();
     PrintTaskList(rows, ComboTri->currentText(), ComboSel->currentText(), QString(), QString(), client, false);
 }

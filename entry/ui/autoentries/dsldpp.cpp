@@ -7,7 +7,6 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/text/accounts/cptcode.h"
-#include "core/ui/forms/keyboard/undotext.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "core/users/currentuser.h"
@@ -267,10 +266,6 @@ QWidget& DSldPP::lastField()
 
 bool DSldPP::eventFilter(QObject* watched, QEvent* event)
 {
-    // The Edit menu's "Annuler" puts back what a field held when it was entered.
-    if (event->type() == QEvent::FocusIn)
-        if (auto* box = qobject_cast<QLineEdit*>(watched))
-            SetUndoText(box->text());
     if (event->type() != QEvent::KeyPress)
         return AutoEntryWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);

@@ -441,12 +441,6 @@ bool FSaisie::eventFilter(QObject* watched, QEvent* event)
         Sync();
         return true;
     }
-    // The decimal key of the numeric keypad always types a comma.
-    if ((key->modifiers() & Qt::KeypadModifier) && (key->key() == Qt::Key_Period || key->key() == Qt::Key_Comma)) {
-        edit->insert(QStringLiteral(","));
-        model_.SetText(line, cell, edit->text());
-        return true;
-    }
     const QString text = key->text();
     if (cell == EntryCell::Piece && text.compare(QLatin1String("M"), Qt::CaseInsensitive) == 0
         && !model_.PieceKeyM(line)) {

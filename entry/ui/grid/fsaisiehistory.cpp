@@ -1,5 +1,6 @@
 // The entry window's consultation of an account: its history window with the lines being typed.
 #include "core/records/year/maindb.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/text/accounts/cptcode.h"
 #include "entry/ui/history/dmatch.h"
 #include "entry/ui/grid/fsaisie.h"
@@ -34,7 +35,7 @@ void FSaisie::FSaisieConsulteCompte(qint32 num)
     history->init(num, model_.LastLine() > 0 ? TypedLines(model_.LastLine() - 1) : std::vector<TypedHistoryLine>(), true);
     platform::db::Recordset cpt = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), 0, {num});
     if (!cpt.Eof())
-        history->SetCaption(GetCptCode(cpt) + QLatin1Char(' ') + platform::CStr(cpt.Value(u"LIB")).trimmed());
+        history->SetCaption(GetCptCode(cpt) + QLatin1Char(' ') + ValueText(cpt.Value(u"LIB")).trimmed());
     cpt.Close();
     history->Show();
 }

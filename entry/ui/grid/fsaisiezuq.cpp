@@ -8,6 +8,7 @@
 #include "accounts/ui/search/findcpt.h"
 #include "core/amounts/amounts.h"
 #include "core/amounts/exercicedate.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
@@ -271,7 +272,7 @@ FSaisieZUQ::AccountAnswer FSaisieZUQ::findAccount(QString& text, qint32& num, QS
     num = found;
     code = GetCptCode(rs);
     collective = platform::Val(platform::Format(rs.Value(u"TYPE"))) == 1;
-    balance = platform::Val(platform::Format(rs.Value(u"CREDIT"))) - platform::Val(platform::Format(rs.Value(u"DEBIT")));
+    balance = ValueNumber(rs.Value(u"CREDIT")) - ValueNumber(rs.Value(u"DEBIT"));
     if (collective)
         text = platform::Format(rs.Value(u"NCPT")).left(4) + QLatin1Char('-');
     rs.Close();

@@ -19,7 +19,6 @@
 #include "farm/leases/farmleaserules.h"
 #include "farm/prints/farmleasesheet.h"
 #include "farm/reference/departments.h"
-#include "farm/ui/references/keypadcomma.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/doevents.h"
 #include "platform/ui/windows/forms.h"
@@ -135,7 +134,6 @@ FBailFerm::FBailFerm()
                 landTax->SetSynchronised(false);
         });
     }
-    TypeKeypadComma(*this);
 }
 
 void FBailFerm::OnLoad()

@@ -2,7 +2,6 @@
 
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/mousewheel.h"
-#include "farm/ui/references/keypadcomma.h"
 #include "platform/uiservices/twips.h"
 
 #include <QHBoxLayout>
@@ -59,7 +58,6 @@ void FarmTableDialog::OnLoad()
 {
     ApplyFormLook(*this);
     HookWheel(*this, MSFlexGrid1);
-    TypeKeypadComma(*this);
 }
 
 void FarmTableDialog::Unloaded() { UnhookWheel(*this); }

@@ -2,6 +2,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/files/folders/folderentries.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
@@ -87,7 +88,7 @@ QString canevaslistClient(qint32 numcli)
         return {};
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT CLASSE, NCPT, LIB FROM CPT WHERE NUM=?"),
                                                         platform::db::dbOpenSnapshot, {numcli});
-    const QString text = rs.Eof() ? QString() : GetCptCode(rs) + u' ' + platform::CStr(rs.Value(u"LIB"));
+    const QString text = rs.Eof() ? QString() : GetCptCode(rs) + u' ' + ValueText(rs.Value(u"LIB"));
     rs.Close();
     return text;
 }

@@ -22,7 +22,6 @@
 #include "core/ui/forms/windows/formplace.h"
 #include "core/ui/forms/keyboard/keystates.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
-#include "core/ui/forms/keyboard/undotext.h"
 #include "fees/notedialogs/ownfeequestion.h"
 #include "fees/notedialogs/sharedfee.h"
 #include "fees/tariff/articlepanel.h"
@@ -31,6 +30,7 @@
 #include "fees/ui/note/articlepanelview.h"
 #include "fees/ui/tariff/dfindart444.h"
 #include "platform/os/paths/paths.h"
+#include "platform/ui/windows/boxkeys.h"
 #include "platform/ui/windows/mainwindow.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
@@ -310,6 +310,9 @@ bool DQuestDiv::init(int indCase, bool bExport)
     if (frame_ >= 0)
         Frame1[frame_].hide();
     mode_ = indCase;
+    // The keypad's decimal key types "," in every field but those of the e-mail address (mode 54).
+    for (const int index : Text1.Indices())
+        platform::ui::KeepKeypadDecimal(Text1[index], mode_ == 54);
     frame_ = mode->frame;
     Frame1[frame_].show();
     // A wrapped note keeps the width its text asks for: the height it is given then holds all its lines.
@@ -882,7 +885,6 @@ bool DQuestDiv::eventFilter(QObject* watched, QEvent* event)
         ShowTooltipT5(reference ? dquestdivSeries : 0);
     }
     if (isText && event->type() == QEvent::FocusIn) {
-        SetUndoText(dquestdivBoxText(*control));
         if (dquestdivSelectsOnFocus(int(platform::Val(control->objectName().mid(6)))))
             SelectAllText(*control);
     } else if (isText && event->type() == QEvent::FocusOut) {
@@ -909,17 +911,9 @@ bool DQuestDiv::eventFilter(QObject* watched, QEvent* event)
     return Window::eventFilter(watched, event);
 }
 
-// The keypad's decimal key types "," in every field but the e-mail address of mode 54; the
-// keyboard layer then checks and moves on Enter and Tab.
+// The keyboard layer checks and moves on Enter and Tab.
 bool DQuestDiv::textKeyPress(QWidget& box, QKeyEvent& key)
 {
-    const bool keypadDecimal = (key.modifiers() & Qt::KeypadModifier) &&
-                               (key.key() == Qt::Key_Period || key.key() == Qt::Key_Comma);
-    if (keypadDecimal && mode_ != 54) {
-        if (auto* line = qobject_cast<QLineEdit*>(&box))
-            line->insert(QStringLiteral(","));
-        return true;
-    }
     int keyCode = VbKeyCode(key.key());
     const bool named = keyCode != 0;
     const int shift = VbShiftState(key.modifiers());

@@ -6,6 +6,7 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "platform/db/statements/transaction.h"
 #include "platform/ui/controls/columnfit.h"
+#include "platform/ui/windows/boxkeys.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
 #include "platform/uiservices/msgbox.h"
@@ -189,6 +190,8 @@ ParamL::ParamL()
 
     for (int index : Text1.Indices())
         connect(&Text1[index], &QLineEdit::editingFinished, this, [this, index] { Text1_LostFocus(index); });
+    // Enter goes to the next field (a new line in "Libellé 'loyer'"); only "Ok" saves.
+    platform::ui::SetReturnKey(*this, platform::ui::ReturnKey::MovesOn);
     buildChargeCodesPage();
 }
 

@@ -1,11 +1,14 @@
 #include "core/records/declarations/dapdata.h"
+#include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/text/accounts/libautoprefixhook.h"
 #include "core/users/currentuser.h"
 #include "entry/days/daytype.h"
 #include "entry/posting/saveecr.h"
+#include "tests/core/currencysettingsguard.h"
 #include "tests/entry/postingdbfixture.h"
 #include "tests/support/faultinjection.h"
+#include "tests/support/qstringprint.h"
 
 #include <gtest/gtest.h>
 
@@ -82,25 +85,6 @@ TEST_F(SaveEcrTest, AReceiptWritesOnePaymentRowAndItsCheques)
     EXPECT_EQ(number("SELECT COUNT(*) FROM CHEQUE, ECR WHERE CHEQUE.NUMECR=ECR.NUM AND ECR.NUMCPT=?", {client}), 2);
 }
 
-// A receipt typed in the other currency keeps its cheques in that currency (EURO 1), with their
-// value in the books' currency beside.
-TEST_F(SaveEcrTest, ChequesOfAReceiptInTheOtherCurrencyKeepIt)
-{
-    kvb::WritePref(kvb::Pref::UtiliseDepotCheque, "1");
-    kvb::WritePref(kvb::Pref(65), "12");
-    kvb::Settings().OtherCurrencyLetter = "F";
-    kvb::Settings().CounterValueRate = 0.1524490172374104;
-    PostingGrid grid;
-    grid.lines.push_back(line(1, "12", bank, "4110-000123", client, "152,45", "F1 000,00/REGLEMENT DUPONT", "R"));
-    grid.lines.push_back(line(1, "12", bank, "70610000", fees, "-152,45", "F1 000,00/REGLEMENT DUPONT", "R"));
-    grid.lines[0].sMode = "CHEQUE";
-    grid.lines[0].sChqNo = {"", "1234567", "", ""};
-    grid.lines[0].sChqMt = {"", "1 000,00", "", ""};
-    kvb::SaveEcr(grid);
-    EXPECT_EQ(number("SELECT COUNT(*) FROM CHEQUE WHERE EURO=1 AND MT=1000 AND MTF=152.45"), 1);
-    kvb::ResetGlobalSettings();
-}
-
 // Only the whole pieces "R" and "L" are receipts and letter-cheques waiting for their print: a
 // piece numbered by hand is not, and must not hold a row the print list never takes.
 TEST_F(SaveEcrTest, OnlyTheWholePiecesRAndLWritePaymentRows)
@@ -151,6 +135,43 @@ TEST_F(SaveEcrTest, TransfersAndCodedLabelsMarkTheAnalyticExtractionOutOfDate)
         EXPECT_EQ(kvb::GetDapData("EXTRAIT_ANA"), c.mark);
     }
     kvb::InstallHasPrefixeLibAuto({});
+}
+
+TEST_F(SaveEcrTest, TheChequesOfAReceiptTypedInTheOtherCurrencyKeepItAndTheirValueInTheBooks)
+{
+    kvb::WritePref(kvb::Pref::UtiliseDepotCheque, "1");
+    kvb::WritePref(kvb::Pref(65), "12");
+    const kvbtest::CurrencySettingsGuard currencies;
+    const struct {
+        bool euros;
+        const char* label;
+        const char* amount;   // of the entry line, in the books' currency
+        const char* cheque;   // the cheque's amount as typed in its slot
+        int euro;
+        double mt, mtf;
+    } cases[] = {
+        {true, "F1 000,00/REGLEMENT DUPONT", "152,45", "1 000,00", 1, 1000, 152.45},
+        {false, "E100,00/REGLEMENT DUPONT", "655,96", "100,00", 1, 100, 655.96},
+        {true, "REGLEMENT DUPONT", "152,45", "152,45", 0, 152.45, 152.45},
+        {false, "REGLEMENT DUPONT", "655,96", "655,96", 0, 655.96, 655.96},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        kvbtest::CurrencySettingsGuard::books(c.euros);
+        db.Execute("DELETE FROM CHEQUE");
+        PostingGrid grid;
+        grid.lines.push_back(line(1, "12", bank, "4110-000123", client, c.amount, c.label, "R"));
+        grid.lines.push_back(line(1, "12", bank, "70610000", fees, QStringLiteral("-") + c.amount, c.label, "R"));
+        grid.lines[0].sMode = "CHEQUE";
+        grid.lines[0].sAdr[0] = "M. DUPONT";
+        grid.lines[0].sChqNo = {"", "1234567", "", ""};
+        grid.lines[0].sChqMt = {"", c.cheque, "", ""};
+        kvb::SaveEcr(grid);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM CHEQUE"), 1);
+        EXPECT_EQ(number("SELECT EURO FROM CHEQUE"), c.euro);
+        EXPECT_DOUBLE_EQ(number("SELECT MT FROM CHEQUE"), c.mt);
+        EXPECT_DOUBLE_EQ(number("SELECT MTF FROM CHEQUE"), c.mtf);
+    }
 }
 
 TEST_F(SaveEcrTest, AnEdiTransferIsHeldWithoutTotals)

@@ -7,8 +7,10 @@
 #include "shell/ui/years/yearlist.h"
 #include "tests/core/programtreefixture.h"
 #include "tests/shell/openerfixture.h"
+#include "tests/support/qstringprint.h"
 #include "tests/support/queryrows.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -44,6 +46,38 @@ TEST_F(FirstRunTest, EmptyDataFolderGetsTheOfficeYearAndTheDemonstration)
     EXPECT_EQ(menuCaptions(), (QStringList{QStringLiteral("Comptabilité 'ETUDE' du 01/01/2026 au 15/03/2026"),
                                            QStringLiteral("-"), QStringLiteral("Comptabilité 'ESSAI' au 15/03/2026")}));
     EXPECT_EQ(kvb::ReadProgramParam(QStringLiteral("USER"), QString()), QStringLiteral("1"));
+}
+
+TEST_F(FirstRunTest, TheDataFolderHoldsOneAnnexFolder)
+{
+    const struct {
+        const char* name;
+        const char* before; // a file made first, relative to data/, "" none
+        const char* kept;
+    } cases[] = {
+        {"a new office", "", "Anx"},
+        {"an office of ANX", "ANX/QZTParam.txt", "ANX"},
+        {"twins of an earlier start", "ANX/IFU/IFU.TXT", "Anx"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(path(QStringLiteral("data"))).removeRecursively();
+        if (*c.before != 0)
+            makeFile(QStringLiteral("data/") + QString::fromLatin1(c.before), "kept");
+        if (std::string(c.name) == "twins of an earlier start")
+            makeFile(QStringLiteral("data/Anx/6677.ANX"), "kept");
+        ASSERT_TRUE(kvb::PrepareFirstRun(path(QStringLiteral("data")), today));
+        QStringList annexes;
+        for (const QString& entry : QDir(path(QStringLiteral("data"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (entry.compare(QStringLiteral("anx"), Qt::CaseInsensitive) == 0)
+                annexes << entry;
+        EXPECT_EQ(annexes, QStringList(QString::fromLatin1(c.kept)));
+        // The shipped layouts and templates went into it.
+        EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("data/") + QString::fromLatin1(c.kept) + QStringLiteral("/DAS2/TD-DAS2.txt"))));
+        EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("data/") + QString::fromLatin1(c.kept) + QStringLiteral("/TDB_2011.ANX"))));
+        if (*c.before != 0)
+            EXPECT_TRUE(QFileInfo::exists(platform::MapPath(QString::fromLatin1(c.before), path(QStringLiteral("data")))));
+    }
 }
 
 TEST_F(FirstRunTest, WhatExistsIsLeftAsItIs)

@@ -273,10 +273,15 @@ TEST_F(FieldEditing, TheRentCombosShowWhatTheirChoiceUses)
     owners.Combo3[2].setCurrentIndex(1);
     owners.Combo3_Click(2);
     EXPECT_TRUE(owners.Text1Box("PROP_HONOLOYER")->isEnabled());
-    owners.Text1Box("PROP_HONOTOUT")->setText("5");
-    owners.DesactiveTauxHono(1);
-    EXPECT_FALSE(owners.Text1Box("PROP_HONOLOYER")->isEnabled()) << "a rate on everything replaces the others";
-    EXPECT_TRUE(owners.Text1Box("PROP_HONOTOUT")->isEnabled());
+    for (const char* rate : {"5", "0,5", "7,25"}) {
+        owners.DesactiveTauxHono(1);
+        ASSERT_TRUE(owners.Text1Box("PROP_HONOLOYER")->isEnabled());
+        owners.Text1Box("PROP_HONOTOUT")->setText(rate);
+        owners.DesactiveTauxHono(1);
+        EXPECT_FALSE(owners.Text1Box("PROP_HONOLOYER")->isEnabled()) << "a rate on everything replaces the others: " << rate;
+        EXPECT_TRUE(owners.Text1Box("PROP_HONOTOUT")->isEnabled());
+        owners.Text1Box("PROP_HONOTOUT")->clear();
+    }
 
     kvb::FCpt& tenants = open("4111");
     tenants.Combo3[5].setCurrentText("CHEQUE");

@@ -1,8 +1,16 @@
-// The account windows' toolbar: the delete with its refusals, the buttons each window shows.
+// The account windows' toolbar: the delete with its refusals, the buttons each window shows, the
+// mail shown for the user to write before it goes.
 #include "platform/vb/variant/conversions.h"
 #include "tests/accounts/ui/account/accountwindowsfixture.h"
 #include "core/records/year/yearflags.h"
+#include "print/ui/output/mailcompose.h"
+#include "tests/core/loopbackmailfixture.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/whenshownmodal.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +65,22 @@ TEST_F(ToolbarWindows, TheDeleteDoesNothingInAnArchiveYear)
     clients.Toolbar[8].click();
     kvb::SetEntryAllowed(true);
     EXPECT_EQ(count("SELECT * FROM CPT WHERE NUM=?", {first}), 1);
+}
+
+TEST_F(ToolbarWindows, MailIsShownForTheUserToWriteBeforeItGoes)
+{
+    kvb::FCpt& clients = open("4110");
+    const QString title = clients.Text1[1].text();
+    QString shown;
+    kvbtest::WhenShownModal<kvb::DMailCompose>([&shown](kvb::DMailCompose& compose) {
+        shown = compose.TextSubject->text() + u'|' + compose.TextBody->toPlainText();
+        compose.CommandCancel->click();
+    });
+    kvbtest::InstallOfficeMailSettings();
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "L'envoi de l'e-mail a été abandonné !");
+    clients.Toolbar[9].click();
+    EXPECT_EQ(shown, title + u'|') << "the account's title as subject, the text for the user to write";
 }
 
 } // namespace

@@ -100,6 +100,21 @@ TEST_F(FSaisieZuqTest, WithTheEditionOnAnOperationIsTypedAndPostedAsOneRow)
     EXPECT_TRUE(window->Text1[0]->text().isEmpty());
 }
 
+TEST_F(FSaisieZuqTest, TheAccountsBalanceShownKeepsItsCents)
+{
+    kvb::FSaisieZUQ* window = openZuq();
+    ASSERT_NE(window, nullptr);
+    const struct {
+        double credit, debit;
+        const char* shown;
+    } cases[] = {{100.55, 0.3, "100,25"}, {0, 123.45, "-123,45"}, {0.5, 0, "0,50"}};
+    for (const auto& c : cases) {
+        db.Execute("UPDATE CPT SET CREDIT=?, DEBIT=? WHERE CLASSE='4110' AND NCPT='000123'", {c.credit, c.debit});
+        type(*window, 0, "4110-123");
+        EXPECT_EQ(window->LSolde[0]->text(), QString::fromLatin1(c.shown)) << c.shown;
+    }
+}
+
 TEST_F(FSaisieZuqTest, ABoxRefusedAtPostingWritesNothing)
 {
     kvb::WriteProgramParam("EDITION_ZUQ", "1");
