@@ -101,9 +101,12 @@ FDivListe& ownermoneyListWindow()
     return platform::ui::DefaultForm<FDivListe>();
 }
 
-// The tenants' cheques whose remittance waits for their delay, of the rents (1) or the farm leases (2).
+// The tenants' cheques whose remittance waits for their delay, of the rents (1) or the farm leases (2);
+// the rents' list only at a day the rent-management program has not passed.
 void ownermoneyShowDelayedReceipts(int management)
 {
+    if (management == 1 && !CheckRentProgDate())
+        return;
     FDivListe& window = ownermoneyListWindow();
     window.init(management);
     window.Show(platform::ui::ShowMode::Modeless);

@@ -15,6 +15,7 @@
 #include "core/settings/knownfolders.h"
 #include "core/settings/officefolders.h"
 #include "core/settings/programini.h"
+#include "core/settings/uppercaseentry.h"
 #include "core/ui/forms/controls/controlprops.h"
 #include "core/ui/forms/keyboard/formfocus.h"
 #include "core/ui/forms/windows/formlook.h"
@@ -923,6 +924,7 @@ bool DQuestDiv::textKeyPress(QWidget& box, QKeyEvent& key)
     // Tab, Enter and Esc never reach the field.
     if (keyAscii == 9 || keyAscii == 13 || keyAscii == 27 || (named && keyCode == 0))
         return true;
+    capitalise(box, keyAscii);
     NavKeyPressText(*this, box, keyAscii);
     if (!key.text().isEmpty() && keyAscii == 0)
         return true;
@@ -933,6 +935,19 @@ bool DQuestDiv::textKeyPress(QWidget& box, QKeyEvent& key)
         return true;
     }
     return false;
+}
+
+// A tariff variable's name and a receipt number are typed in capitals; pieces, references, postcodes,
+// towns and distribution offices when the office types in capitals.
+void DQuestDiv::capitalise(const QWidget& box, int& keyAscii) const
+{
+    static const QStringList officeChoice = {QStringLiteral("PIECE"), QStringLiteral("REF"), QStringLiteral("CP"),
+                                             QStringLiteral("LOC"), QStringLiteral("BDIST")};
+    const QString check = dquestdivTagCheck(box);
+    if ((mode_ == 30 && &box == &Text1[53]) || (&box == &Text1[64] && check == QLatin1String("NUMRECU")))
+        UCaseKey(keyAscii);
+    else if (officeChoice.contains(check))
+        UCaseKeyIfPref(keyAscii);
 }
 
 void DQuestDiv::ShowTooltipT5(int textIndex)

@@ -173,7 +173,7 @@ ParamF::ParamF()
         connect(button, &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
     }
     templatesLayout->addWidget(Command2, 3, 2);
-    connect(Command2, &QPushButton::clicked, this, [] { AskRestoreStandardLetters(QStringLiteral("TDM")); });
+    connect(Command2, &QPushButton::clicked, this, [this] { AskRestoreStandardLetters(QStringLiteral("TDM"), windowTitle()); });
     grids[2]->addWidget(templates, grids[2]->rowCount(), 0, 1, 2);
 
     auto* buttons = new QHBoxLayout;

@@ -171,7 +171,7 @@ ParamL::ParamL()
     auto* update = new QPushButton(QStringLiteral("Mise à jour échéances..."), this);
     forms_[paramlInsuranceFrame]->addRow(compute);
     grids[2]->addWidget(Command3, grids[2]->rowCount(), 0);
-    connect(Command3, &QPushButton::clicked, this, [] { AskRestoreStandardLetters(QStringLiteral("PFX")); });
+    connect(Command3, &QPushButton::clicked, this, [this] { AskRestoreStandardLetters(QStringLiteral("PFX"), windowTitle()); });
     connect(update, &QPushButton::clicked, this, [this] { Command1_Click(0); });
     connect(compute, &QPushButton::clicked, this, [this] { Command1_Click(3); });
 

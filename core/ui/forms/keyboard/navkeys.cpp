@@ -1,5 +1,6 @@
 #include "core/ui/forms/keyboard/navkeys.h"
 
+#include "core/settings/uppercaseentry.h"
 #include "core/ui/forms/controls/boxroom.h"
 #include "core/ui/forms/controls/controlprops.h"
 #include "core/ui/forms/keyboard/focusmove.h"
@@ -59,15 +60,6 @@ bool navkeysOverflows(const QWidget& box, int keyAscii)
     return !FitsBox(box, BoxText(box) + platform::Chr(keyAscii));
 }
 
-void navkeysUpperCase(int& keyAscii)
-{
-    if (keyAscii < 0 || keyAscii > 255)
-        return;
-    const QString capital = platform::UCase(platform::Chr(keyAscii));
-    if (capital.size() == 1)
-        keyAscii = platform::Asc(capital);
-}
-
 // The prompt a refused validation left: shown, then the user is put back in the field.
 void navkeysShowPrompt(const QString& prompt)
 {
@@ -93,7 +85,7 @@ void NavKeyPressText(QWidget&, QWidget& box, int& keyAscii)
     const QString tag = ControlTag(box);
     const auto semicolon = tag.indexOf(QLatin1Char(';'));
     if (semicolon >= 0 && tag.mid(semicolon + 1).contains(QLatin1String("UCASE")))
-        navkeysUpperCase(keyAscii);
+        UCaseKey(keyAscii);
     if (keyAscii == vbKeyTab || (keyAscii == vbKeyReturn && !navkeysEnterTypesNewLine(box, 405)))
         keyAscii = 0;
     if (navkeysOverflows(box, keyAscii))

@@ -3,6 +3,8 @@
 #include "core/commands/menucommands.h"
 #include "core/users/techintervention.h"
 #include "core/workstation/posts/lockfile.h"
+#include "core/workstation/posts/workstation.h"
+#include "platform/os/ini/inifile.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/ui/windows/mainwindow.h"
 #include "platform/uiservices/twips.h"
@@ -14,6 +16,7 @@
 #include "tests/support/queryrows.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -138,6 +141,28 @@ TEST_F(DelayedReceiptsWindowTest, ModifierDelaiTakesADateWithinTwentyDays)
     EXPECT_EQ(proposed, QStringList({"Expiration délai d'encaiss.|" + before, "Expiration délai d'encaiss.|" + before}));
     EXPECT_EQ(kvbtest::QueryRows(db, expirySql, {num}), QStringList("30/06/2026"));
     window->Unload();
+}
+
+// The rents' list opens only at a day the rent-management program has not passed yet.
+TEST_F(DelayedReceiptsWindowTest, TheRentEntryWaitsForTheRentProgramsDay)
+{
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("drives/G/Gestion/CLIENT"))));
+    platform::WritePrivateProfileString(QStringLiteral("GESTION_VARDO"), QStringLiteral("DTCOMPTA"), QStringLiteral("20991231"),
+                                        path(QStringLiteral("drives/G/Gestion/CLIENT/GESTION.INI")));
+    kvb::WorkstationSettings& workstation = kvb::Workstation();
+    const kvb::WorkstationSettings kept = workstation;
+    workstation.RentProgFolder = QStringLiteral("G:\\Gestion\\");
+    workstation.RentProgName = QStringLiteral("VARDO-WIN");
+    workstation.RentProgClientSub = 1;
+    kvb::MenuCommands commands;
+    kvb::rents::RegisterOwnerMoneyCommands(commands);
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Vous ne pouvez plus saisir à cette date comptable car VARDO-WIN est à la journée du 31/12/2099 !");
+        commands.Run("MenuLoyer", 17);
+    }
+    EXPECT_EQ(platform::ui::FindForm<kvb::FDivListe>(), nullptr);
+    workstation = kept;
 }
 
 // The farm-lease menu's entry lists the farm tenants' cheques alone.

@@ -7,6 +7,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/officefolders.h"
 #include "core/settings/programini.h"
+#include "core/settings/uppercaseentry.h"
 #include "platform/uiservices/msgbox.h"
 #include "shell/dialogs/questmodes.h"
 #include "shell/ui/dialogs/dquestdiv.h"
@@ -153,6 +154,37 @@ TEST_F(DQuestDivTest, KeypadDecimalTypesACommaExceptForTheEmailAddress)
         EXPECT_EQ(amount.text(), QString::fromLatin1(c.typed)) << c.mode;
         kvb::UnloadDQuestDiv();
     }
+}
+
+TEST_F(DQuestDivTest, LettersAreTypedInCapitalsWhereTheFieldOrTheOfficeAsks)
+{
+    struct Case {
+        int mode;
+        int field;
+        const char* tag; // nullptr: the field's own
+        bool officeCapitals;
+        const char* typed;
+    };
+    for (const Case& c : {Case{30, 53, nullptr, false, "V"}, Case{30, 54, nullptr, false, "v"},
+                          Case{36, 64, "NUMRECU", false, "R"}, Case{36, 64, nullptr, false, "r"},
+                          Case{36, 64, nullptr, true, "R"}, Case{12, 29, nullptr, true, "V"},
+                          Case{12, 29, nullptr, false, "v"}, Case{48, 73, nullptr, true, "V"}}) {
+        kvb::SetUpperCaseEntry(c.officeCapitals);
+        kvb::DQuestDiv& dialog = prepared(c.mode, c.field);
+        if (c.tag != nullptr)
+            dialog.SetTag(kvb::QuestControlName("Text1", c.field), QString::fromLatin1(c.tag));
+        dialog.Show();
+        QLineEdit& field = box(dialog, c.field);
+        field.setFocus();
+        field.clear();
+        const QString letter = QString::fromLatin1(c.typed).toLower();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_V + (letter == QLatin1String("r") ? Qt::Key_R - Qt::Key_V : 0), Qt::NoModifier,
+                      letter);
+        QCoreApplication::sendEvent(&field, &key);
+        EXPECT_EQ(field.text(), QString::fromLatin1(c.typed)) << c.mode << " " << c.field;
+        kvb::UnloadDQuestDiv();
+    }
+    kvb::SetUpperCaseEntry(false);
 }
 
 TEST_F(DQuestDivTest, CancelAnswersZeroAndAnEmptyCode)
