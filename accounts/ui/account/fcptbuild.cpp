@@ -228,7 +228,10 @@ FCpt::FCpt(bool rentWindow, QWidget* parent)
     buildCard();
     buildList();
     EnablePrintButton();
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this] { EnablePrintButton(); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
+        EnablePrintButton();
+        tabChanged(tab);
+    });
     layout->addWidget(&PictView[0]);
     layout->addWidget(&PictView[1]);
     resize(720, 520);
