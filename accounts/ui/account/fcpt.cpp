@@ -421,6 +421,26 @@ void FCpt::ShowFirstCpt()
     LoadCptFiche();
 }
 
+bool FCpt::showListChoice()
+{
+    // The first row chosen in the list (the rent window: its current row), else the account shown.
+    int row = SSDBGrid1->currentRow();
+    if (!rentWindow_) {
+        const QModelIndexList chosen = SSDBGrid1->selectionModel()->selectedRows();
+        row = chosen.isEmpty() ? -1 : std::min_element(chosen.begin(), chosen.end())->row();
+    }
+    if (cptRs.isNothing() || row < 0 || (cptRs.Bof() && cptRs.Eof()))
+        return true;
+    const QByteArray back = cptRs.Eof() ? QByteArray() : cptRs.Bookmark();
+    cptRs.MoveFirst();
+    cptRs.Move(row);
+    if (showCurrentIfAllowed())
+        return true;
+    if (!back.isEmpty())
+        cptRs.SetBookmark(back);
+    return false;
+}
+
 bool FCpt::showCurrentIfAllowed()
 {
     if (!MayOpenAccount(platform::CStr(GetField(cptRs, QStringLiteral("CLASSE"))),
@@ -457,15 +477,22 @@ void FCpt::Toolbar_Click(int index)
         return;
     }
     if (index == 7) {
-        SetViewCpt(view == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
+        if (view == QLatin1String("1"))
+            SetViewCpt(QStringLiteral("2"));
+        else if (showListChoice())
+            SetViewCpt(QStringLiteral("1"));
         return;
     }
     if (index == 5 && view != QLatin1String("1")) {
         PrintClasseCpt();
         return;
     }
-    if (cptRs.isNothing() || (cptRs.Bof() && cptRs.Eof()))
+    if (cptRs.isNothing() || (cptRs.Bof() && cptRs.Eof())) {
+        // Nothing left to page through: the card goes.
+        if (index == 2 || index == 3)
+            ShowFirstCpt();
         return;
+    }
     if (index == 5) {
         PrintCardCpt();
         return;
@@ -476,18 +503,15 @@ void FCpt::Toolbar_Click(int index)
         return;
     }
     const QByteArray back = cptRs.Bookmark();
+    // Past either end the card stays on the last (first) account, read again.
     if (index == 2) {
         cptRs.MoveNext();
-        if (cptRs.Eof()) {
-            cptRs.SetBookmark(back);
-            return;
-        }
+        if (cptRs.Eof())
+            cptRs.MoveLast();
     } else if (index == 3) {
         cptRs.MovePrevious();
-        if (cptRs.Bof()) {
-            cptRs.SetBookmark(back);
-            return;
-        }
+        if (cptRs.Bof())
+            cptRs.MoveFirst();
     } else {
         return;
     }

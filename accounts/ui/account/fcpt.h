@@ -295,6 +295,9 @@ private:
     void loadFormerCdcReference();
     void showJournalPanel();
     bool showCurrentIfAllowed();
+    // From the list to the card: the account of the row chosen in the list, shown when the user's
+    // rights allow it; false when refused (the list stays).
+    bool showListChoice();
     void buildBankControls(QGridLayout* frame);
     void watchFieldEvents();
     void loadBankState();
