@@ -6,7 +6,6 @@
 #include "core/amounts/amounts.h"
 #include "core/records/books/journallist.h"
 #include "core/records/year/maindb.h"
-#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/consultcolumns.h"
 #include "core/ui/forms/windows/formlook.h"
@@ -243,8 +242,7 @@ void FJlGen::SSCommand2_Click()
 {
     // The choice is the database's: every user and the account histories read it.
     const bool debitCredit = !SSDBGrid1->isColumnHidden(model_.Column(EntryLinesModel::Cell::Montant));
-    WritePref(Pref::ConsultationDebitCredit, debitCredit ? QStringLiteral("1") : QStringLiteral("0"));
-    SetConsultDebitCredit(debitCredit);
+    SaveConsultDebitCredit(debitCredit);
     PontrelSSDBGrid1();
 }
 
