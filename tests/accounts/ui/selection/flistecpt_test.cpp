@@ -8,6 +8,7 @@
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/core/questionscript.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/faultinjection.h"
 
 #include <QApplication>
 #include <QTest>
@@ -170,6 +171,27 @@ TEST_F(AccountListWindow, ReminderLevelsChangeOnTheTickedAccounts)
     EXPECT_EQ(window.SSDBGrid2->item(0, 2)->text(), "2");
     platform::db::Recordset rs = db.OpenRecordset("SELECT COUNT(*) AS N FROM CPT WHERE RELANCE=2");
     EXPECT_EQ(rs.Value("N").number(), 3);
+}
+
+TEST_F(AccountListWindow, AReminderLevelChangeThatFailsOnOneAccountChangesNone)
+{
+    kvb::FListeCPT& window = open();
+    window.Command1[0].click();
+    window.Command1[2].click();
+    window.Combo1[5].setCurrentIndex(4);
+    window.Combo1_Click(5);
+    kvbtest::QuestionScript questions;
+    questions.SetItems("ComboRel", {"Augmenter le niveau de relance", "Diminuer le niveau de relance",
+                                    "Supprimer le niveau de relance", "Fixer le niveau de relance à 1",
+                                    "Fixer le niveau de relance à 2", "Fixer le niveau de relance à 3"});
+    questions.Answer(43, 1, {{"ComboRel", "Fixer le niveau de relance à 2"}});
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment 'Fixer le niveau de relance à 2' pour les comptes sélectionnés ?");
+    kvbtest::InjectFault(db, "BEFORE UPDATE ON CPT WHEN NEW.NCPT='000002'");
+    EXPECT_THROW(window.Command1_Click(6), platform::Error);
+    kvbtest::DropFault(db);
+    platform::db::Recordset rs = db.OpenRecordset("SELECT COUNT(*) AS N FROM CPT WHERE RELANCE=2");
+    EXPECT_EQ(rs.Value("N").number(), 0) << "every ticked account or none";
 }
 
 } // namespace
