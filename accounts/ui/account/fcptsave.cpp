@@ -2,6 +2,7 @@
 #include "accounts/ui/account/fcpt.h"
 #include "accounts/ui/account/fcptrequestprefill.h"
 #include "accounts/ui/hooks/feewindowhooks.h"
+#include "accounts/ui/tabs/oppogrideditor.h"
 
 #include "accounts/bank/ribhistory.h"
 #include "accounts/oppositions/oppocells.h"
