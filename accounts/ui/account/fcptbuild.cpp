@@ -228,7 +228,10 @@ FCpt::FCpt(bool rentWindow, QWidget* parent)
     buildCard();
     buildList();
     EnablePrintButton();
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this] { EnablePrintButton(); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
+        EnablePrintButton();
+        tabChanged(tab);
+    });
     layout->addWidget(&PictView[0]);
     layout->addWidget(&PictView[1]);
     resize(720, 520);
@@ -521,18 +524,9 @@ void FCpt::buildList()
     SldDeb = amount(1, 1, "SldDeb");
     SldCre = amount(1, 2, "SldCre");
     DifSld = amount(1, 3, "DifSld");
-    connect(SSDBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        if (cptRs.isNothing() || row < 0)
-            return;
-        const QByteArray back = cptRs.Eof() ? QByteArray() : cptRs.Bookmark();
-        cptRs.MoveFirst();
-        cptRs.Move(row);
-        if (showCurrentIfAllowed()) {
-            SSTab1->setCurrentIndex(2);
-            SetViewCpt(QStringLiteral("1"));
-        }
-        else if (!back.isEmpty())
-            cptRs.SetBookmark(back);
+    connect(SSDBGrid1, &QTableWidget::cellDoubleClicked, this, [this] {
+        SSTab1->setCurrentIndex(2);
+        Toolbar_Click(7);
     });
 }
 

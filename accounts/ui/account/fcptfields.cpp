@@ -405,16 +405,20 @@ void FCpt::Combo1_Click()
     if (Combo1->currentIndex() == 2 && (ncpt.startsWith(u'6') || ncpt.startsWith(u'7')))
         Combo1->setCurrentIndex(0);
     QString message;
-    if (!ValidCollectifCpt(ncpt.trimmed(), Combo1->currentIndex(), message)) {
-        platform::ui::MsgBox(message, platform::ui::vbCritical, QStringLiteral("Attention"));
-        Combo1->setCurrentIndex(0);
-    }
+    if (!ValidCollectifCpt(ncpt.trimmed(), Combo1->currentIndex(), message))
+        refuseCollective(message);
     if (Combo1->currentIndex() == 0)
         Text1Box(QStringLiteral("JL"))->clear();
     showJournalPanel();
     QLineEdit* journal = Text1Box(QStringLiteral("JL"));
     if (Combo1->currentIndex() == 2 && journal->isVisible())
         journal->setFocus();
+}
+
+void FCpt::refuseCollective(const QString& message)
+{
+    platform::ui::MsgBox(message, platform::ui::vbCritical, QStringLiteral("Attention"));
+    Combo1->setCurrentIndex(0);
 }
 
 void FCpt::Check1_Click(int index)

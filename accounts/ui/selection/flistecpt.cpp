@@ -22,6 +22,7 @@
 #include "core/users/currentuser.h"
 #include "core/users/notaireclercref.h"
 #include "core/workstation/posts/workstation.h"
+#include "platform/db/statements/transaction.h"
 #include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
@@ -681,22 +682,25 @@ void FListeCPT::changeReminderLevels()
                              platform::ui::vbYesNo | platform::ui::vbDefaultButton2, windowTitle())
         != platform::ui::vbYes)
         return;
-    for (const AccountListRow& row : ticks_.Rows()) {
-        if (!row.ticked)
-            continue;
-        QString sql;
-        QList<platform::Variant> values;
-        if (choice == 0)
-            sql = QStringLiteral("UPDATE CPT SET RELANCE=RELANCE+1 WHERE NUM=? AND RELANCE<3");
-        else if (choice == 1)
-            sql = QStringLiteral("UPDATE CPT SET RELANCE=RELANCE-1 WHERE NUM=? AND RELANCE>0");
-        else {
-            sql = QStringLiteral("UPDATE CPT SET RELANCE=? WHERE NUM=?");
-            values << choice - 2;
+    // Every ticked account takes the new level, or none does.
+    platform::db::RunInTransaction([&] {
+        for (const AccountListRow& row : ticks_.Rows()) {
+            if (!row.ticked)
+                continue;
+            QString sql;
+            QList<platform::Variant> values;
+            if (choice == 0)
+                sql = QStringLiteral("UPDATE CPT SET RELANCE=RELANCE+1 WHERE NUM=? AND RELANCE<3");
+            else if (choice == 1)
+                sql = QStringLiteral("UPDATE CPT SET RELANCE=RELANCE-1 WHERE NUM=? AND RELANCE>0");
+            else {
+                sql = QStringLiteral("UPDATE CPT SET RELANCE=? WHERE NUM=?");
+                values << choice - 2;
+            }
+            values << row.num;
+            MainDb().Execute(sql, values);
         }
-        values << row.num;
-        MainDb().Execute(sql, values);
-    }
+    });
     Command1_Click(0);
 }
 

@@ -253,6 +253,20 @@ TEST_F(FieldEditing, TheTypeListOfAGeneralAccount)
     EXPECT_EQ(generals.Combo1->currentText(), "Normal") << "charges never centralise a journal";
 }
 
+TEST_F(FieldEditing, ANewCollectiveNumberAgainstTheRuleTurnsTheTypeBackToNormal)
+{
+    kvb::FCpt& generals = open("");
+    generals.command("NEW");
+    generals.Combo1->setCurrentIndex(1);
+    generals.Text1[0].setText("40100000");
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Un compte collectif doit obligatoirement être en classe 411 ou 461.");
+    QString message;
+    EXPECT_FALSE(generals.ValidChampCpt(0, message));
+    EXPECT_TRUE(message.isEmpty()) << "told under its own title";
+    EXPECT_EQ(generals.Combo1->currentText(), "Normal");
+}
+
 TEST_F(FieldEditing, TheRentCombosShowWhatTheirChoiceUses)
 {
     kvb::FCpt& owners = open("4112");

@@ -58,6 +58,32 @@ TEST_F(ToolbarWindows, AFreeClientAccountIsDeletedAfterTheQuestion)
     EXPECT_NE(clients.Text1[1].text(), QString("ALPHA"));
 }
 
+TEST_F(ToolbarWindows, NextOnTheLastAccountReadsItAgainAndTheCardButtonShowsTheRowChosenInTheList)
+{
+    kvb::FCpt& clients = open("4110");
+    clients.Toolbar_Click(7);
+    ASSERT_EQ(clients.view, "2");
+    ASSERT_EQ(clients.SSDBGrid1->item(2, 1)->text(), "GAMMA");
+    clients.SSDBGrid1->selectRow(2);
+    clients.Toolbar_Click(7);
+    EXPECT_EQ(clients.view, "1");
+    EXPECT_EQ(clients.Text1Box("LIB")->text(), "GAMMA") << "the card of the row chosen";
+
+    db.Execute("UPDATE CPT SET JFC_NOM='GAMMA SA' WHERE LIB='GAMMA'");
+    clients.Toolbar_Click(2);
+    EXPECT_EQ(clients.Text1Box("LIB")->text(), "GAMMA") << "the last account stays";
+    EXPECT_EQ(clients.Text1Box("JFC_NOM")->text(), "GAMMA SA") << "read again";
+}
+
+TEST_F(ToolbarWindows, NextOnAnEmptyListHidesTheCard)
+{
+    kvb::FCpt& clients = open("4110");
+    db.Execute("DELETE FROM CPT WHERE CLASSE='4110'");
+    clients.cptRs.Requery();
+    clients.Toolbar_Click(2);
+    EXPECT_TRUE(clients.SSTab1->isHidden());
+}
+
 TEST_F(ToolbarWindows, TheDeleteDoesNothingInAnArchiveYear)
 {
     kvb::FCpt& clients = open("4110");

@@ -9,6 +9,7 @@
 #include "print/job/hooks/cptstatementhook.h"
 #include "tests/core/questionscript.h"
 #include "tests/entry/ui/grid/fsaisiefixture.h"
+#include "tests/support/entrymenu.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -368,6 +369,7 @@ TEST_F(FSaisieTest, RenamingAMovedAccountMovesTheNumbersOfTheTypedEntries)
     typeFeeSettlement("150");
     ASSERT_EQ(window->Model().Line(0).noEcr, 1);
 
+    const kvbtest::EntryMenu entryMenu;
     kvb::AllFCptLoad(&area);
     const int shown = kvb::OpenFicheCpt(client, 0, 0, false, false);
     ASSERT_GT(shown, 0);
