@@ -163,6 +163,11 @@ void FCourrier::Unloaded()
         AccountListWindow().FinMailing();
 }
 
+void FCourrier::OnActivate()
+{
+    focusEditor();
+}
+
 bool FCourrier::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Label1[1] && event->type() == QEvent::MouseButtonRelease) {
@@ -596,7 +601,7 @@ void FCourrier::Fusionner()
     } else if (thirdParty) {
         // An empty search lists the whole directory.
         QString text;
-        const qint32 num = FindTiersDas2(text);
+        const qint32 num = FindTiers(text, false);
         if (num > 0) {
             numTiers = num;
             numKVB = 0;

@@ -252,6 +252,8 @@ TEST_F(FCourrierTest, MergingForAThirdPartyOfTheDirectory)
     questions.Answer(17, 1, {}, {{QStringLiteral("Option1(12)"), true}});
     kvbtest::WhenShownModal<kvb::DFindTiers>([](kvb::DFindTiers& dialog) {
         ASSERT_EQ(dialog.ResultCount(), 2);
+        EXPECT_FALSE(dialog.Command2->isVisibleTo(&dialog)) << "no new third party from a merge";
+        EXPECT_FALSE(dialog.Command4->isVisibleTo(&dialog));
         dialog.ChooseRow(0);
     });
     window.Fusionner();
