@@ -6,6 +6,7 @@
 #include "accounts/ui/selection/dselcpt.h"
 #include "accounts/ui/search/findcpt.h"
 #include "core/records/year/maindb.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "core/records/recordset/records.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/ui/forms/menus/menubar.h"
@@ -140,6 +141,7 @@ FCourrier::FCourrier(QWidget* parent)
 
 void FCourrier::OnLoad()
 {
+    ApplyFormLook(*this);
     InitLettreType();
     Combo1[0]->addItems(QFontDatabase::families());
     for (int size = 7; size <= 12; ++size)
@@ -466,6 +468,9 @@ void FCourrier::MailingDAS2()
 {
     const QString das2Template = QStringLiteral("Mailing DAS2");
     if (!QFile::exists(LetterTemplateFolderPath(LetterTemplateFolderOf(QString())) + das2Template + QStringLiteral(".rtf")))
+        return;
+    // A letter kept by "Annuler" at the save question is no mailing template: the run stops there.
+    if (!VerifSave())
         return;
     CourrierType(das2Template, QString());
     PrintDialogAnswer answer;
