@@ -5,6 +5,7 @@
 #include "fees/templateedit/document/projectheader.h"
 #include "fees/templateedit/document/projectlist.h"
 #include "fees/ui/templates/dcan.h"
+#include "fees/ui/note/salepanelview.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
@@ -181,6 +182,9 @@ void DCan::SSDBGrid1_HeadClick(int column)
 
 void DCan::SSCommand1_Click(int index)
 {
+    // A toolbar command leaves the line being typed: its statistics panel goes.
+    if (PictStat != nullptr)
+        PictStat->hide();
     if (index == 3) {
         Projet_Taxer();
         return;
