@@ -195,6 +195,12 @@ void DCan::SSCommand1_Click(int index)
     }
     if (index != 8)
         return;
+    // With a project open the command is about that project: the rows left selected in the
+    // hidden list are another matter.
+    if (IsProjectOpen()) {
+        deleteOpenProject();
+        return;
+    }
     const QStringList selected = dcanprojectSelected(*this);
     if (selected.isEmpty())
         return;
@@ -209,6 +215,24 @@ void DCan::SSCommand1_Click(int index)
         DeleteProjects(names);
     }
     InitDir();
+}
+
+void DCan::deleteOpenProject()
+{
+    if (MsgBox(DeleteProjectsPrompt(1), platform::ui::vbYesNo | platform::ui::vbDefaultButton2, QStringLiteral("Supprimer"))
+        != platform::ui::vbYes)
+        return;
+    const qsizetype dot = doc.fileName.lastIndexOf(u'.');
+    const QString name = dot < 0 ? doc.fileName : doc.fileName.left(dot);
+    Projet_Close();
+    if (!name.isEmpty()) {
+        {
+            const platform::ui::Hourglass busy;
+            DeleteProjects({name});
+        }
+        InitDir();
+    }
+    SSCommand1[3]->setVisible(ProgramExeName().compare(QStringLiteral("Kvb"), Qt::CaseInsensitive) == 0);
 }
 
 void DCan::MenuProjets_Click(int index)

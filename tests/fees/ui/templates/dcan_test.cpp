@@ -75,7 +75,10 @@ TEST_F(DCanTest, NewFromATemplateEditedAddedMovedAndSavedUnderANewName)
 
     kvbtest::WhenShownModal<DOpenSav>([](DOpenSav& dialog) {
         EXPECT_EQ(dialog.Caption(), "Enregistrer sous...");
+        dialog.fName->setText("  ");
+        EXPECT_FALSE(dialog.Command1[0]->isEnabled()) << "no save without a name";
         dialog.fName->setText("..\\VENTE2");
+        EXPECT_TRUE(dialog.Command1[0]->isEnabled());
         dialog.Command1[0]->click();
         EXPECT_TRUE(dialog.isVisible()) << "a name that leaves its folder is refused";
         dialog.fName->setText("VENTE2");
@@ -240,6 +243,45 @@ TEST_F(DCanTest, TheDecreeChosenInTheOpeningDialogLastsAsLongAsTheWindow)
     window->Unload();
     EXPECT_TRUE(kvb::ReadPref(kvb::Pref::DecretParDefautCanevas).trimmed().isEmpty());
     kvb::SetProgramExeName(QString());
+}
+
+} // namespace
+
+namespace {
+
+// " Supprimer" while a project is open deletes that project, never the row left selected in the
+// hidden list; a new project without a name is only closed.
+TEST_F(DCanTest, DeletingWhileAProjectIsOpenTakesThatProjectOnly)
+{
+    QDir().mkpath(platform::MapPath(kvb::ProjetsFolder()));
+    for (const char* name : {"DONATION", "VENTE"})
+        kvb::WriteFileText(QStringLiteral("REF=%1\r\nDATE=%2\r\nDECRET=2\r\nCANEVAS=VENTE\r\nTAXEREN=\r\n***\r\n"
+                                          "DEC=,\r\nSEP= \r\nEXIT=GOTO445\r\n47200000.Frais;2;;;100;200,00;;;;\r\n")
+                               .arg(QString::fromLatin1(name), kvb::ReadPref(kvb::Pref::DateComptable)),
+                           kvb::ProjetsFolder() + QString::fromLatin1(name) + QStringLiteral(".pro"));
+    const auto exists = [](const char* name) {
+        return QFile::exists(platform::MapPath(kvb::ProjetsFolder() + QString::fromLatin1(name) + QStringLiteral(".pro")));
+    };
+    ASSERT_TRUE(commands.Run("MenuTaxe", 3));
+    DCan* window = platform::ui::FindForm<DCan>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->SSDBGrid1->rowCount(), 2);
+    window->SSDBGrid1->selectRow(0);
+    window->ProjectEditor_Click(0); // "Nouveau": a project without a name, the row still selected
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment supprimer ce projet ?");
+    window->SSCommand1_Click(8);
+    EXPECT_TRUE(exists("DONATION"));
+    EXPECT_TRUE(exists("VENTE"));
+    EXPECT_FALSE(window->IsProjectOpen());
+
+    window->SSDBGrid1->selectRow(1);
+    ASSERT_TRUE(window->Projet_Open());
+    const QString opened = window->doc.fileName;
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment supprimer ce projet ?");
+    window->SSCommand1_Click(8);
+    EXPECT_FALSE(window->IsProjectOpen());
+    EXPECT_FALSE(QFile::exists(platform::MapPath(kvb::ProjetsFolder() + opened)));
+    EXPECT_EQ(window->SSDBGrid1->rowCount(), 1);
 }
 
 } // namespace
