@@ -163,7 +163,7 @@ void DCan::OnLoad()
     ShowModeMenuEntries();
     // The opening dialog proposes the decree by the accounting date until one is chosen in this
     // window.
-    if (ProgramExeName().compare(QStringLiteral("Kvb"), Qt::CaseInsensitive) == 0)
+    if (IsMainProgramPost())
         WritePref(Pref::DecretParDefautCanevas, QString());
 }
 

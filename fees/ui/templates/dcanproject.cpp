@@ -113,7 +113,7 @@ void DCan::Projet_Mode()
     showEditor(false);
     Label1->setText(QStringLiteral("Projets"));
     // Fee notes are made on the main post only.
-    SSCommand1[3]->setVisible(ProgramExeName().compare(QStringLiteral("Kvb"), Qt::CaseInsensitive) == 0);
+    SSCommand1[3]->setVisible(IsMainProgramPost());
     SSCommand1[4]->setEnabled(false);
     SetCaption(QStringLiteral("Traitement des projets : "));
     {
@@ -232,7 +232,7 @@ void DCan::deleteOpenProject()
         }
         InitDir();
     }
-    SSCommand1[3]->setVisible(ProgramExeName().compare(QStringLiteral("Kvb"), Qt::CaseInsensitive) == 0);
+    SSCommand1[3]->setVisible(IsMainProgramPost());
 }
 
 void DCan::MenuProjets_Click(int index)

@@ -555,7 +555,7 @@ bool DCan::Projet_Save()
     }
     Projet_NotNew();
     dcanprojecteditorCaption(*this);
-    SSCommand1[3]->setVisible(ProgramExeName().compare(QStringLiteral("Kvb"), Qt::CaseInsensitive) == 0);
+    SSCommand1[3]->setVisible(IsMainProgramPost());
     MaintainProjectTotals();
     if (!result.incompatibility.isEmpty())
         MsgBox(result.incompatibility, platform::ui::vbExclamation, QStringLiteral("Incompatibilité(s)"));
@@ -589,7 +589,7 @@ bool DCan::Projet_Open()
         TitreCalculSuivantMillesime();
         RefreshGrid();
     }
-    SSCommand1[3]->setVisible(ProgramExeName().compare(QStringLiteral("Kvb"), Qt::CaseInsensitive) == 0);
+    SSCommand1[3]->setVisible(IsMainProgramPost());
     Projet_Show();
     Projet_NotNew();
     FillList1();
