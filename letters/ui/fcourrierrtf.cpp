@@ -220,7 +220,7 @@ void FCourrierRTF::doFusion()
         }
     } else if (thirdParty) {
         QString text;
-        const qint32 num = FindTiersDas2(text);
+        const qint32 num = FindTiers(text, false);
         if (num > 0) {
             gNumTiersFusion = num;
             doExecFusion(QString());

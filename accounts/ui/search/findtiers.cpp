@@ -67,6 +67,18 @@ qint32 FindTiersDas2(QString& text)
     return findtiersAsk(dialog);
 }
 
+qint32 FindTiers(QString& text, bool showButtons)
+{
+    const bool whole = text.isEmpty();
+    if (whole)
+        text = QStringLiteral("*");
+    DFindTiers dialog;
+    findtiersSearch(dialog, whole ? QString() : text);
+    dialog.Command2->setVisible(showButtons && bool(InstalledNewTiersWindow()));
+    dialog.Command4->setVisible(showButtons);
+    return findtiersAsk(dialog);
+}
+
 qint32 FindTiersAskCreate(const QString& text)
 {
     DFindTiers dialog;

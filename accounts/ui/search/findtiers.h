@@ -12,6 +12,11 @@ namespace kvb {
 // the dialog. Found alone (DAS2 codes aside), the third party is answered without the dialog.
 qint32 FindTiersDas2(QString& text);
 
+// The directory's search shown on the text whatever it finds (an empty text lists the whole
+// directory and is left "*"), with or without its "Nouveau..." and "Consulter..." buttons: the
+// chosen NUM, 0 or less when none.
+qint32 FindTiers(QString& text, bool showButtons);
+
 // The same search for any third party: none found asks whether to create it, one is answered at
 // once, several show the dialog. 0 when none was chosen.
 qint32 FindTiersAskCreate(const QString& text);

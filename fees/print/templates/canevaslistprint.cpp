@@ -8,7 +8,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/text/accounts/cptcode.h"
 #include "core/users/currentuser.h"
-#include "core/workstation/posts/workstation.h"
+#include "core/settings/programidentity.h"
 #include "entry/feeaccounts/crpcenroots.h"
 #include "fees/crpcen/crpcencontribution.h"
 #include "fees/print/dialogprintrun.h"
@@ -291,7 +291,8 @@ CanevasListEntry canevaslistReadEntry(const CanevasListRequest& request, const Q
 
 bool ProjectListShowsAmounts()
 {
-    return Workstation().MainPost || CurrentUser().COMPTA1 != 0 || CurrentUser().PROFIL == 4;
+    // The main post is the one that taxes projects (the "Taxer..." button shows there).
+    return IsMainProgramPost() || CurrentUser().COMPTA1 != 0 || CurrentUser().PROFIL == 4;
 }
 
 bool DrawCanevasList(const CanevasListRequest& request, const QList<CanevasListEntry>& entries)
