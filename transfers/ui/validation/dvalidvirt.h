@@ -182,6 +182,8 @@ private:
     void postExecutedClosing(int row);
     bool seriesOnly(const platform::db::Recordset& rs) const;
     void showWaitPanel(const QString& caption);
+    // showWaitPanel for the routines that tell while the EDI component works.
+    const std::function<void(const QString&)> waitPanel_ = [this](const QString& caption) { showWaitPanel(caption); };
     // The buttons (dvalidvirtactions.cpp).
     void unitValidation();
     bool linkedKindsHandOver(int row);

@@ -250,7 +250,7 @@ bool DValidVirt::ValidVirement()
         return false;
 
     if (validators_.Count() == 0 && !overrideWanted(QStringLiteral("envoi sans authentification"))) {
-        validators_.Authenticate();
+        validators_.Authenticate(QString(), waitPanel_);
         rebuildValidators();
         if (validators_.Count() == 0) {
             notValidated_ = true;
@@ -280,7 +280,7 @@ bool DValidVirt::ValidVirement()
     }
     rs = transferRow(num);
     QString message;
-    if (ValidRegle(num, FieldNumber(rs, "TOT"), TransferTypeOfRow(rs, FieldNumber(rs, "TOT"), vgmLimit()), validators_, message)
+    if (ValidRegle(num, FieldNumber(rs, "TOT"), TransferTypeOfRow(rs, FieldNumber(rs, "TOT"), vgmLimit()), validators_, message, waitPanel_)
         != 0) {
         if (!message.isEmpty())
             MsgBox(message, platform::ui::vbCritical, refusedTitle);
@@ -396,7 +396,7 @@ bool DValidVirt::noticeRequest(int row)
     if (rs.Eof())
         return false;
     if (validators_.Count() == 0) {
-        validators_.Authenticate();
+        validators_.Authenticate(QString(), waitPanel_);
         rebuildValidators();
         if (validators_.Count() == 0)
             return false;
