@@ -179,6 +179,7 @@ private:
     bool sendRequest(int row, const platform::db::Recordset& rs, bool closing);
     AnswerOutcome readAnswer(int row, const QString& verb, bool closing, const QDateTime& now);
     bool noticeRequest(int row);
+    bool authenticate();
     void postExecutedClosing(int row);
     bool seriesOnly(const platform::db::Recordset& rs) const;
     void showWaitPanel(const QString& caption);

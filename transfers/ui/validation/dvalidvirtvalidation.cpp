@@ -25,6 +25,7 @@
 #include "platform/os/ini/inifile.h"
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/keystate.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/variant/conversions.h"
@@ -249,13 +250,9 @@ bool DValidVirt::ValidVirement()
     if (deposit && (typeKvb == 2 || typeKvb == 3) && !linkedRequestAllows(row, rs, signedPending))
         return false;
 
-    if (validators_.Count() == 0 && !overrideWanted(QStringLiteral("envoi sans authentification"))) {
-        validators_.Authenticate(QString(), waitPanel_);
-        rebuildValidators();
-        if (validators_.Count() == 0) {
-            notValidated_ = true;
-            return false;
-        }
+    if (validators_.Count() == 0 && !overrideWanted(QStringLiteral("envoi sans authentification")) && !authenticate()) {
+        notValidated_ = true;
+        return false;
     }
     const qint32 num4119 = FieldLong(rs, "NUM4119");
     if (deposit && !signedPending && typeKvb == 2 && num4119 > 0) {
@@ -287,6 +284,15 @@ bool DValidVirt::ValidVirement()
         return false;
     }
     return sendRequest(row, rs, closing);
+}
+
+// The bank's authorisation for a first validator, under the hourglass; false when none came.
+bool DValidVirt::authenticate()
+{
+    const platform::ui::Hourglass busy;
+    validators_.Authenticate(QString(), waitPanel_);
+    rebuildValidators();
+    return validators_.Count() > 0;
 }
 
 double DValidVirt::vgmLimit() const
@@ -395,12 +401,8 @@ bool DValidVirt::noticeRequest(int row)
     Recordset rs = transferRow(rowNum(row));
     if (rs.Eof())
         return false;
-    if (validators_.Count() == 0) {
-        validators_.Authenticate(QString(), waitPanel_);
-        rebuildValidators();
-        if (validators_.Count() == 0)
-            return false;
-    }
+    if (validators_.Count() == 0 && !authenticate())
+        return false;
     const qint32 noEcr = FieldLong(rs, "NOECR");
     if (MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM ECR WHERE NOECR=?"), 0, {noEcr}).Eof())
         return false;
