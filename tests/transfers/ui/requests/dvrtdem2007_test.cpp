@@ -136,6 +136,16 @@ TEST_F(DVrtDem2007Test, ThreeRequestsTwoAnsweredTheThirdRecordedAndTheWindowUnlo
         EXPECT_EQ(window.Text2[13].text(), QStringLiteral("4110-000123 DUPONT"));
         ASSERT_EQ(window.SSDBGrid1->rowCount(), 1);
         EXPECT_EQ(window.SSDBGrid1->item(0, 0)->text(), QStringLiteral("CPT")) << "the beneficiary is the account's own details";
+        // Reference, dates and land-registry office centred, amounts on the right, texts on the left.
+        const auto horizontal = [](const QTableWidget& grid, int column) {
+            return Qt::Alignment(grid.item(0, column)->textAlignment()) & Qt::AlignHorizontal_Mask;
+        };
+        for (const int column : {0, 1, 3, 4})
+            EXPECT_EQ(horizontal(*window.SSDBGrid2, column), Qt::AlignHCenter) << column;
+        EXPECT_EQ(horizontal(*window.SSDBGrid2, kvb::RequestAmount), Qt::AlignRight);
+        EXPECT_EQ(horizontal(*window.SSDBGrid2, kvb::RequestLabel), Qt::AlignLeft);
+        EXPECT_EQ(horizontal(*window.SSDBGrid1, 4), Qt::AlignRight);
+        EXPECT_EQ(horizontal(*window.SSDBGrid1, 2), Qt::AlignLeft);
         EXPECT_TRUE(window.Command2[1].isEnabled());
         window.Command2[1].click();
     });
