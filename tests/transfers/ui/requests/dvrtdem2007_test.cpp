@@ -149,9 +149,16 @@ TEST_F(DVrtDem2007Test, ThreeRequestsTwoAnsweredTheThirdRecordedAndTheWindowUnlo
         EXPECT_TRUE(window.Command2[1].isEnabled());
         window.Command2[1].click();
     });
+    QDateTime before = QDateTime::currentDateTime();
+    before.setTime(QTime(before.time().hour(), before.time().minute(), before.time().second()));
     ASSERT_TRUE(commands.Run(QStringLiteral("MenuMakro"), 27));
     EXPECT_TRUE(seen);
     EXPECT_TRUE(dialogs.Failures().isEmpty()) << dialogs.Failures().join('\n').toStdString();
+    // The request is dated by the moment it was recorded, which the bank receives as its creation.
+    for (const char* field : {"DATECREA", "DTCREA"}) {
+        const QDateTime created = platform::DateTimeOfSerial(value(QStringLiteral("SELECT %1 FROM VIREMENTS").arg(field)).dateSerial());
+        EXPECT_GE(created, before) << field;
+    }
 
     const QList<QByteArray> conversions = received(QStringLiteral("VRTDEMDIR2TXT"));
     ASSERT_EQ(conversions.size(), 1);
