@@ -366,6 +366,12 @@ bool DValidVirt::sendRequest(int row, const Recordset& rs, bool closing)
     if (posted.posted)
         showRequestEntry(row, posted.entryColumn);
     notValidated_ = !posted.Succeeded();
+    // A request the bank holds has its notice printed now; a series leaves them to the user.
+    if (posted.posted && posted.state == 4 && platform::Val(Settings().EdiVersion) >= 9.2 && !batchRunning_) {
+        validationRunning_ = false;
+        noticeWanted_ = true;
+        noticeDocument();
+    }
     MaintainDetail();
     return posted.Succeeded();
 }
