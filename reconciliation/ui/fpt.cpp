@@ -421,10 +421,14 @@ void FPt::readEdiStatement()
         == platform::ui::vbYes) {
         lTelechargement->show();
         SSDBGrid1->setUpdatesEnabled(false);
-        platform::db::Recordset totals =
-            MainDb().OpenRecordset(session_->Setup().totals.sql, platform::db::dbOpenSnapshot, session_->Setup().totals.parameters);
-        RequestReleveEdi(session_->Setup().journalCode, totals);
-        totals.Close();
+        {
+            // The request puts the normal pointer back before any message it gives.
+            platform::ui::Hourglass hourglass;
+            platform::db::Recordset totals =
+                MainDb().OpenRecordset(session_->Setup().totals.sql, platform::db::dbOpenSnapshot, session_->Setup().totals.parameters);
+            RequestReleveEdi(session_->Setup().journalCode, totals);
+            totals.Close();
+        }
         lTelechargement->hide();
         SSDBGrid1->setUpdatesEnabled(true);
     }

@@ -118,7 +118,7 @@ void writeRequest(const RequestToRecord& request)
         request.olderWindow || request.reference.trimmed().isEmpty() ? accountReference(request.debitedAccount) : request.reference;
     const qsizetype slash = reference.indexOf(QLatin1Char('/'));
     const QString cdana = LabelCodeOfItem(request.labelCodeItem);
-    const platform::Variant today = platform::Date();
+    const platform::Variant now = platform::Now();
 
     for (std::size_t i = 0; i < n; ++i) {
         const RequestBeneficiary* row = i < request.beneficiaries.size() ? &request.beneficiaries[i] : nullptr;
@@ -157,8 +157,8 @@ void writeRequest(const RequestToRecord& request)
         SetField(vir, QStringLiteral("TOT"), request.olderWindow ? std::abs(paid) : request.amount);
         SetField(vir, QStringLiteral("URGENT"), 0);
         SetField(vir, QStringLiteral("NOEDI"), noEdi);
-        SetField(vir, QStringLiteral("DATECREA"), today);
-        SetField(vir, QStringLiteral("DTCREA"), today);
+        SetField(vir, QStringLiteral("DATECREA"), now);
+        SetField(vir, QStringLiteral("DTCREA"), now);
         SetField(vir, QStringLiteral("RESPONSABLE"), slash < 0 ? reference : reference.mid(slash + 1));
         SetField(vir, QStringLiteral("REFNOT"), slash < 0 ? QString() : reference.left(slash).trimmed());
         SetField(vir, QStringLiteral("PREPARATEUR"), CurrentUserRef());

@@ -22,16 +22,22 @@ const QString authSection = QStringLiteral("AUTHENTICATE");
 
 enum class Attempt { Passed, Refused, Retry };
 
-Attempt attempt(const Habilitation& who, QString& message)
+Attempt attempt(const Habilitation& who, const QString& reason, QString& message,
+                const std::function<void(const QString&)>& showWaiting)
 {
     const QString file = platform::MapPath(EdiExchangeFolder() + QStringLiteral("AUTHENTICATE.TXT"));
     QFile::remove(file);
+    if (showWaiting)
+        showWaiting(QStringLiteral("Demande de RÉ-AUTHENTIFICATION en cours ... \r\n\r\nClé : ") + who.identity
+                    + QStringLiteral(" - ") + who.FullName() + QStringLiteral("\r\n") + reason);
     platform::WritePrivateProfileString(authSection, QStringLiteral("CRPCEN"), ReadPref(Pref::Crpcen), file);
     try {
         RunEdiCommand(EdiCommand(QStringLiteral("AUTHENTICATE")), file);
     } catch (...) {
         // Not started: no answer, refused below.
     }
+    if (showWaiting)
+        showWaiting(QString());
     const QString exe = QStringLiteral("EXE");
     const QString err = platform::GetPrivateProfileString(exe, QStringLiteral("EXEERR"), QString(), file);
     if (platform::GetPrivateProfileString(exe, QStringLiteral("EXERESULT"), QStringLiteral("Erreur"), file) != QLatin1String("OK")) {
@@ -82,7 +88,8 @@ QString DnOfAnswer(const QString& dn)
     return (close > open ? dn.mid(open + 1, close - open - 1) : dn).trimmed();
 }
 
-bool Reauthenticate(const Habilitation& who, const QString& reason, QString& message)
+bool Reauthenticate(const Habilitation& who, const QString& reason, QString& message,
+                    const std::function<void(const QString&)>& showWaiting)
 {
     message.clear();
     if (reason.isEmpty())
@@ -91,7 +98,7 @@ bool Reauthenticate(const Habilitation& who, const QString& reason, QString& mes
     if (Settings().EdiAppId == QLatin1String("DEMO") && ReadProgramParam(QStringLiteral("AUTHENTICATE"), QStringLiteral("1")) != QLatin1String("1"))
         return true;
     for (;;) {
-        switch (attempt(who, message)) {
+        switch (attempt(who, reason, message, showWaiting)) {
         case Attempt::Passed:
             message.clear();
             return true;

@@ -5,6 +5,7 @@
 #include "transfers/validation/habilitation.h"
 
 #include <QString>
+#include <functional>
 
 namespace kvb {
 
@@ -19,7 +20,9 @@ QString DnOfAnswer(const QString& dn);
 
 // Runs the procedure for a reason (none: passed at once). Outside demonstration mode it runs
 // whatever KVB.INI [PARAM] AUTHENTICATE says. False when the sending is refused, with the text to
-// show in message ("" when nothing is to be shown).
-bool Reauthenticate(const Habilitation& who, const QString& reason, QString& message);
+// show in message ("" when nothing is to be shown). showWaiting, when given, shows the validator
+// whose key the component waits for, and why, while it reads the key ("" hides it).
+bool Reauthenticate(const Habilitation& who, const QString& reason, QString& message,
+                    const std::function<void(const QString&)>& showWaiting = {});
 
 } // namespace kvb

@@ -84,11 +84,12 @@ bool IsDeconsignment(qint32 numJl, const QString& destination)
            && (numJl == ReadPref(Pref::JlCdcAncienDo).toInt() || numJl == ReadPref(Pref::JlCdcNouveauDo).toInt());
 }
 
-int ValidRegle(qint32 num, double amount, int typeNo, const ValidatorList& validators, QString& message)
+int ValidRegle(qint32 num, double amount, int typeNo, const ValidatorList& validators, QString& message,
+               const std::function<void(const QString&)>& showWaiting)
 {
     message.clear();
     const Habilitation* current = validators.Current();
-    if (current && !Reauthenticate(*current, ReauthenticationReason(*current, amount, typeNo), message))
+    if (current && !Reauthenticate(*current, ReauthenticationReason(*current, amount, typeNo), message, showWaiting))
         return -1;
     platform::db::Recordset row = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM VIREMENTS WHERE NUM=?"), 0, {num});
     if (row.Eof())

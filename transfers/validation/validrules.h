@@ -6,6 +6,7 @@
 #include "transfers/validation/validatorlist.h"
 
 #include <QString>
+#include <functional>
 
 namespace kvb {
 
@@ -17,7 +18,9 @@ bool IsDeconsignment(qint32 numJl, const QString& destination); // a DO towards 
 // The code of the first rule the transfer of VIREMENTS row num fails, 0 when it may be sent; -1
 // when the re-authentication refused it. amount and typeNo are those of the detail pane. A
 // message to show with the title "Validation refusée" is left in message; for the codes whose
-// message is shown at once (64, 5584 and the maxima) it stays empty.
-int ValidRegle(qint32 num, double amount, int typeNo, const ValidatorList& validators, QString& message);
+// message is shown at once (64, 5584 and the maxima) it stays empty. showWaiting, when given,
+// shows the waiting panel of the re-authentication ("" hides it).
+int ValidRegle(qint32 num, double amount, int typeNo, const ValidatorList& validators, QString& message,
+               const std::function<void(const QString&)>& showWaiting = {});
 
 } // namespace kvb

@@ -115,12 +115,17 @@ TEST_F(ValidRulesTest, AMoveTowardsADoMustLeaveTheDcn)
 TEST_F(ValidRulesTest, AFailedReauthenticationRefusesFirst)
 {
     kvb::Settings().EdiAppId = "KVB-WIN/EDI-V1.40";
-    authenticate({{"forceReauthentification", "1"}});
+    authenticate({{"forceReauthentification", "1"}, {"NOMVAL", "DURAND"}, {"PREVAL", "Anne"}});
     const qint32 plain = addTransfer(TransferRow{});
     platform::WritePrivateProfileString("FAKEEDI", "ACTION", "GARBLE", inExchange("FAKE-AUTHENTICATE.INI"));
     QString message;
-    EXPECT_EQ(kvb::ValidRegle(plain, 100, 8, validators, message), -1);
+    QStringList shown;
+    EXPECT_EQ(kvb::ValidRegle(plain, 100, 8, validators, message, [&shown](const QString& text) { shown << text; }), -1);
     EXPECT_TRUE(message.startsWith("Impossible de lancer la procédure de ré-authentification !"));
+    // The validator is told whose key the component waits for, and why; the panel goes once it has answered.
+    EXPECT_EQ(shown, QStringList({"Demande de RÉ-AUTHENTIFICATION en cours ... \r\n\r\nClé : C12345 MARTIN - DURAND Anne\r\n"
+                                  "Cas : ré-authentification systématique obligatoire.",
+                                  QString()}));
 }
 
 } // namespace

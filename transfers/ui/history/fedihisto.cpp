@@ -12,6 +12,7 @@
 #include "core/records/books/storedlinesstart.h"
 #include "core/settings/amountsettings.h"
 #include "core/text/accounts/cptcode.h"
+#include "core/ui/forms/keyboard/typedfields.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/users/currentuser.h"
 #include "platform/db/recordset/recordset.h"
@@ -19,6 +20,7 @@
 #include "platform/vb/variant/conversions.h"
 #include "transfers/history/attachentry.h"
 #include "transfers/history/historysearch.h"
+#include "transfers/ui/requests/requestboxes.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -32,6 +34,18 @@ namespace kvb {
 namespace {
 
 enum Column { ColNoEcr, ColNoEdi, ColDate, ColAccount, ColAmount, ColBenef, ColTotal, ColPiece, ColState };
+
+constexpr Qt::Alignment historyCentred = Qt::AlignCenter;
+constexpr Qt::Alignment historyRight = Qt::AlignRight | Qt::AlignVCenter;
+
+// The fourteen columns of the list; the last five hold what a row's display reads.
+constexpr RequestGridColumn historyColumns[] = {
+    {"N°Ecr.", 635, false, historyCentred}, {"N°", 635, false, historyRight},   {"Date", 975, false, historyCentred},
+    {"Compte", 1050, false},                {"Montant", 1150, false, historyRight}, {"Bénéficiaire", 1300, false},
+    {"Total", 1150, false, historyRight},   {"Pièce", 860, false},              {"Etat", 660, false},
+    {"", 0, true},                          {"", 0, true},                      {"", 0, true},
+    {"", 0, true},                          {"", 0, true},
+};
 
 QString accountText(qint32 numCpt)
 {
@@ -78,6 +92,7 @@ FEdiHisto::FEdiHisto() : platform::ui::Window(QStringLiteral("FEdiHisto"))
     for (int i : {0, 1, 3, 4, 5, 6}) {
         Text1.Add(i, new QLineEdit(Frame1));
         Text1[i].setProperty("tag", QLatin1String(tags[i]));
+        UpperCaseTyping(Text1[i]);
         const int line = i <= 1 ? i : i <= 4 ? 2 : 3;
         grid->addWidget(&Text1[i], line, i == 4 || i == 6 ? 3 : 1);
         connect(&Text1[i], &QLineEdit::editingFinished, this, [this, i] {
@@ -172,12 +187,8 @@ void FEdiHisto::fillJournals()
 
 void FEdiHisto::PontrelSSDBGrid1()
 {
-    const char* captions[] = {"N°Ecr.", "N°", "Date", "Compte", "Montant", "Bénéficiaire", "Total", "Pièce", "Etat"};
     SSDBGrid1->setUpdatesEnabled(false);
-    for (int c = 0; c < 14; ++c) {
-        SSDBGrid1->setHorizontalHeaderItem(c, new QTableWidgetItem(c < 9 ? QString::fromUtf8(captions[c]) : QString()));
-        SSDBGrid1->setColumnHidden(c, c >= 9);
-    }
+    SetRequestColumns(*SSDBGrid1, historyColumns);
     SSDBGrid1->setUpdatesEnabled(true);
 }
 
@@ -195,7 +206,7 @@ void FEdiHisto::SetRecordSource(const QString& sql, const QList<platform::Varian
         hasDate = hasDate || fields[f].Name() == QLatin1String("DATE");
     for (int row = 0; !rs.Eof(); rs.MoveNext(), ++row) {
         SSDBGrid1->insertRow(row);
-        const auto put = [&](int column, const QString& text) { SSDBGrid1->setItem(row, column, new QTableWidgetItem(text)); };
+        const auto put = [&](int column, const QString& text) { SetRequestCell(*SSDBGrid1, row, column, text, historyColumns); };
         const double noEcr = VariantNumber(rs.Value(QStringLiteral("NOECR")));
         put(ColNoEcr, noEcr > 800000 ? (deleted ? QString() : QStringLiteral("SAS")) : FormatNum(noEcr, QStringLiteral("000000")));
         SSDBGrid1->item(row, ColNoEcr)->setData(Qt::UserRole, int(VariantNumber(rs.Value(QStringLiteral("NUM")))));

@@ -100,8 +100,8 @@ void FEdiHisto::printDocument(int index)
         head = FieldLong(first, "NUM");
     }
     const TransferDocKind kind = index == 2 ? TransferDocKind::Preparatory : TransferDocKind::Notice;
-    PrintTransferDocument(kind, {table, head}, QStringLiteral("Virement CDCNet-EDI"), regenerate_);
-    if (regenerate_)
+    // A print cancelled in its dialog leaves the switch for the next one.
+    if (PrintTransferDocument(kind, {table, head}, QStringLiteral("Virement CDCNet-EDI"), regenerate_) && regenerate_)
         Frame1_RightClick();
 }
 

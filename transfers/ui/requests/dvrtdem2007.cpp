@@ -51,10 +51,14 @@ const std::pair<int, const char*> dvrtdem2007Boxes[] = {
     {5, "Montant"},         {3, "Affaire"},                {7, "Transaction"},       {6, "Virement liste"}, {10, "Date d'effet"},
 };
 
+constexpr Qt::Alignment dvrtdem2007Centred = Qt::AlignHCenter | Qt::AlignVCenter;
+constexpr Qt::Alignment dvrtdem2007Right = Qt::AlignRight | Qt::AlignVCenter;
+
 const RequestGridColumn requestColumns[RequestColumns] = {
-    {"Réf.", 1000, false},        {"Date", 1800, true},     {"Demande", 3200, true},  {"Date", 1000, false},
-    {"Hypo.", 750, false},        {"Affaire", 2800, false}, {"Libellé", 3800, false}, {"Affaire / Libellé", 3800, true},
-    {"Montant", 1300, false},     {"Compte", 1300, true},   {"N_DEST", 1300, true},   {"Transaction", 0, false},
+    {"Réf.", 1000, false, dvrtdem2007Centred},  {"Date", 1800, true, dvrtdem2007Centred},   {"Demande", 3200, true},
+    {"Date", 1000, false, dvrtdem2007Centred},  {"Hypo.", 750, false, dvrtdem2007Centred},  {"Affaire", 2800, false},
+    {"Libellé", 3800, false},                   {"Affaire / Libellé", 3800, true},          {"Montant", 1300, false, dvrtdem2007Right},
+    {"Compte", 1300, true},   {"N_DEST", 1300, true},   {"Transaction", 0, false},
     {"Structure destinataire", 0, false}, {"Identifiant destinataire", 0, false}, {"memo", 0, false}, {"memovu", 0, false},
 };
 
@@ -63,7 +67,7 @@ enum BeneficiaryColumn { BenTable, BenKey, BenName, BenShown, BenAmount, BenBank
 
 const RequestGridColumn beneficiaryColumns[BenColumns] = {
     {"TABLE", 300, true},    {"CLE", 300, true},      {"Bénéficiaire", 2800, false}, {"RIB bénéficiaire", 4400, false},
-    {"Montant", 1250, false}, {"Banque", 2400, false}, {"Agence", 2400, false},       {"IBAN bénéficiaire", 2400, false},
+    {"Montant", 1250, false, dvrtdem2007Right}, {"Banque", 2400, false}, {"Agence", 2400, false},       {"IBAN bénéficiaire", 2400, false},
     {"Pays bénéficiaire", 2400, false}, {"NB", 300, true}, {"BIC", 2000, true}, {"BBAN", 2000, true}, {"NEEDMODIF", 2000, true},
 };
 
@@ -305,12 +309,8 @@ void DVrtDem2007::listRequests(const QStringList& names)
             continue;
         const int row = SSDBGrid2->rowCount();
         SSDBGrid2->insertRow(row);
-        for (int column = 0; column < RequestColumns; ++column) {
-            auto* item = new QTableWidgetItem(cells.value(column));
-            if (column == RequestAmount)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            SSDBGrid2->setItem(row, column, item);
-        }
+        for (int column = 0; column < RequestColumns; ++column)
+            SetRequestCell(*SSDBGrid2, row, column, cells.value(column), requestColumns);
     }
     SSDBGrid2->blockSignals(false);
 }
@@ -448,12 +448,8 @@ void DVrtDem2007::showBeneficiaries(const std::vector<RequestBeneficiary>& rows)
                                            row.iban,  row.country, QString::number(row.rank), row.bic, row.bban, row.needModif};
         const int at = SSDBGrid1->rowCount();
         SSDBGrid1->insertRow(at);
-        for (int column = 0; column < BenColumns; ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            if (column == BenAmount)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            SSDBGrid1->setItem(at, column, item);
-        }
+        for (int column = 0; column < BenColumns; ++column)
+            SetRequestCell(*SSDBGrid1, at, column, cells[column], beneficiaryColumns);
     }
     if (rows.size() == 1)
         SSDBGrid1->selectRow(0);

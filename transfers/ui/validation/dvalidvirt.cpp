@@ -9,6 +9,7 @@
 #include "core/users/accessrights.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/variant/conversions.h"
 #include "schema/repair/services/migrated4119.h"
@@ -239,7 +240,7 @@ void DValidVirt::MaintainCommandValid()
 void DValidVirt::Command1_Click(int index)
 {
     if (index == 0) {
-        validators_.AskToAdd([this](const QString& text) { showWaitPanel(text); });
+        validators_.AskToAdd(waitPanel_);
         rebuildValidators();
         return;
     }
@@ -331,6 +332,7 @@ void DValidVirt::SupprimeVRT()
     int row = SSDBGrid2->currentRow();
     if (row < 0)
         return;
+    const platform::ui::Hourglass busy;
     const qint32 linked = kvb::SupprimeVRT(rowNum(row), notices_);
     doLoad(order_);
     if (SSDBGrid2->rowCount() > 0)

@@ -179,9 +179,12 @@ private:
     bool sendRequest(int row, const platform::db::Recordset& rs, bool closing);
     AnswerOutcome readAnswer(int row, const QString& verb, bool closing, const QDateTime& now);
     bool noticeRequest(int row);
+    bool authenticate();
     void postExecutedClosing(int row);
     bool seriesOnly(const platform::db::Recordset& rs) const;
     void showWaitPanel(const QString& caption);
+    // showWaitPanel for the routines that tell while the EDI component works.
+    const std::function<void(const QString&)> waitPanel_ = [this](const QString& caption) { showWaitPanel(caption); };
     // The buttons (dvalidvirtactions.cpp).
     void unitValidation();
     bool linkedKindsHandOver(int row);

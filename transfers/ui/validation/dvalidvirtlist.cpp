@@ -153,6 +153,7 @@ void DValidVirt::askWaitingNotices()
     }
     if (SSDBGrid2->rowCount() > 0)
         SSDBGrid2->setCurrentCell(0, ColNoEdi);
+    exports_.Report();
 }
 
 void DValidVirt::closingPrerequisites(const QString& sql)

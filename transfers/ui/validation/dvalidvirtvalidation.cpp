@@ -25,6 +25,7 @@
 #include "platform/os/ini/inifile.h"
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/keystate.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/variant/conversions.h"
@@ -249,13 +250,9 @@ bool DValidVirt::ValidVirement()
     if (deposit && (typeKvb == 2 || typeKvb == 3) && !linkedRequestAllows(row, rs, signedPending))
         return false;
 
-    if (validators_.Count() == 0 && !overrideWanted(QStringLiteral("envoi sans authentification"))) {
-        validators_.Authenticate();
-        rebuildValidators();
-        if (validators_.Count() == 0) {
-            notValidated_ = true;
-            return false;
-        }
+    if (validators_.Count() == 0 && !overrideWanted(QStringLiteral("envoi sans authentification")) && !authenticate()) {
+        notValidated_ = true;
+        return false;
     }
     const qint32 num4119 = FieldLong(rs, "NUM4119");
     if (deposit && !signedPending && typeKvb == 2 && num4119 > 0) {
@@ -280,13 +277,22 @@ bool DValidVirt::ValidVirement()
     }
     rs = transferRow(num);
     QString message;
-    if (ValidRegle(num, FieldNumber(rs, "TOT"), TransferTypeOfRow(rs, FieldNumber(rs, "TOT"), vgmLimit()), validators_, message)
+    if (ValidRegle(num, FieldNumber(rs, "TOT"), TransferTypeOfRow(rs, FieldNumber(rs, "TOT"), vgmLimit()), validators_, message, waitPanel_)
         != 0) {
         if (!message.isEmpty())
             MsgBox(message, platform::ui::vbCritical, refusedTitle);
         return false;
     }
     return sendRequest(row, rs, closing);
+}
+
+// The bank's authorisation for a first validator, under the hourglass; false when none came.
+bool DValidVirt::authenticate()
+{
+    const platform::ui::Hourglass busy;
+    validators_.Authenticate(QString(), waitPanel_);
+    rebuildValidators();
+    return validators_.Count() > 0;
 }
 
 double DValidVirt::vgmLimit() const
@@ -360,6 +366,12 @@ bool DValidVirt::sendRequest(int row, const Recordset& rs, bool closing)
     if (posted.posted)
         showRequestEntry(row, posted.entryColumn);
     notValidated_ = !posted.Succeeded();
+    // A request the bank holds has its notice printed now; a series leaves them to the user.
+    if (posted.posted && posted.state == 4 && platform::Val(Settings().EdiVersion) >= 9.2 && !batchRunning_) {
+        validationRunning_ = false;
+        noticeWanted_ = true;
+        noticeDocument();
+    }
     MaintainDetail();
     return posted.Succeeded();
 }
@@ -395,12 +407,8 @@ bool DValidVirt::noticeRequest(int row)
     Recordset rs = transferRow(rowNum(row));
     if (rs.Eof())
         return false;
-    if (validators_.Count() == 0) {
-        validators_.Authenticate();
-        rebuildValidators();
-        if (validators_.Count() == 0)
-            return false;
-    }
+    if (validators_.Count() == 0 && !authenticate())
+        return false;
     const qint32 noEcr = FieldLong(rs, "NOECR");
     if (MainDb().OpenRecordset(QStringLiteral("SELECT NUM FROM ECR WHERE NOECR=?"), 0, {noEcr}).Eof())
         return false;

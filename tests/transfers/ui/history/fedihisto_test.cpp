@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTest>
 
 namespace {
 
@@ -80,6 +81,23 @@ TEST_F(FEdiHistoTest, RowsAsTheHistoryShowsThem)
     EXPECT_EQ(column(6), (QStringList{"100,00", "", ""}));
     EXPECT_EQ(column(8), (QStringList{"BA", "BA", "BA"}));
     EXPECT_EQ(column(3).first(), "4110-000123 DUPONT");
+    // Numbers and dates centred, amounts and the request number to the right, in the widths of the list.
+    const struct {
+        int column;
+        Qt::Alignment align;
+        int twips;
+    } layout[] = {{0, Qt::AlignCenter, 635},
+                  {1, Qt::AlignRight | Qt::AlignVCenter, 0}, // hidden outside "Préparé"
+                  {2, Qt::AlignCenter, 975},
+                  {3, Qt::AlignLeft | Qt::AlignVCenter, 1050},
+                  {4, Qt::AlignRight | Qt::AlignVCenter, 1150},
+                  {6, Qt::AlignRight | Qt::AlignVCenter, 1150},
+                  {8, Qt::AlignLeft | Qt::AlignVCenter, 660}};
+    for (const auto& l : layout) {
+        EXPECT_EQ(Qt::Alignment(window->SSDBGrid1->item(0, l.column)->textAlignment()), l.align) << l.column;
+        if (l.twips > 0)
+            EXPECT_EQ(window->SSDBGrid1->columnWidth(l.column), l.twips / 15) << l.column;
+    }
     window->Combo2->setCurrentIndex(6);
     EXPECT_EQ(window->Command1[4].text(), "Exporter l'avis de refus");
     window->SetRecordSource("SELECT * FROM VIREMENTS WHERE ETAT=3 ORDER BY NUM");
@@ -110,6 +128,10 @@ TEST_F(FEdiHistoTest, FilterBoxesAndTheRegenerateSwitch)
     }
     window->Check1[3].setChecked(false);
     EXPECT_TRUE(window->Text1[6].text().isEmpty());
+
+    window->Check1[0].setChecked(true);
+    QTest::keyClicks(&window->Text1[0], "dupont");
+    EXPECT_EQ(window->Text1[0].text(), "DUPONT") << "the criteria are typed in capitals";
 
     // The account filter goes through the account search: a title names the account too.
     window->Check1[1].setChecked(true);

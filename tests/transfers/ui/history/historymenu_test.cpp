@@ -77,4 +77,27 @@ TEST_F(HistoryMenuTest, FindPrintReplayAndExport)
     EXPECT_EQ(bytes(path("share/AOP/Teleactes_VIR_20260312_ABC123_AOP.XML")), QByteArray("<AVOPERE>OK</AVOPERE>"));
 }
 
+// A print asked afresh and then cancelled in the print dialog prints nothing: the kept copy stays
+// and the next print is still asked afresh.
+TEST_F(HistoryMenuTest, ACancelledPrintKeepsTheRegenerateMode)
+{
+    archived(1);
+    ASSERT_TRUE(commands.Run("MenuConsulte", 16));
+    kvb::FEdiHisto* window = platform::ui::FindForm<kvb::FEdiHisto>();
+    ASSERT_NE(window, nullptr);
+    window->Combo2->setCurrentIndex(1);
+    ASSERT_EQ(window->SSDBGrid1->rowCount(), 1);
+    printTo("kept.pdf");
+    window->Command1[3].click();
+    ASSERT_EQ(rows("VRTVALID", "DOCAO<>''"), 1);
+
+    window->Frame1_RightClick();
+    ASSERT_TRUE(window->Command1[3].font().bold());
+    kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& dialog) { dialog.Command1_Click(2); });
+    window->Command1[3].click();
+    EXPECT_TRUE(window->Command1[2].font().bold());
+    EXPECT_TRUE(window->Command1[3].font().bold());
+    EXPECT_EQ(rows("VRTVALID", "DOCAO<>''"), 1) << "the kept copy stays";
+}
+
 } // namespace

@@ -136,12 +136,29 @@ TEST_F(DVrtDem2007Test, ThreeRequestsTwoAnsweredTheThirdRecordedAndTheWindowUnlo
         EXPECT_EQ(window.Text2[13].text(), QStringLiteral("4110-000123 DUPONT"));
         ASSERT_EQ(window.SSDBGrid1->rowCount(), 1);
         EXPECT_EQ(window.SSDBGrid1->item(0, 0)->text(), QStringLiteral("CPT")) << "the beneficiary is the account's own details";
+        // Reference, dates and land-registry office centred, amounts on the right, texts on the left.
+        const auto horizontal = [](const QTableWidget& grid, int column) {
+            return Qt::Alignment(grid.item(0, column)->textAlignment()) & Qt::AlignHorizontal_Mask;
+        };
+        for (const int column : {0, 1, 3, 4})
+            EXPECT_EQ(horizontal(*window.SSDBGrid2, column), Qt::AlignHCenter) << column;
+        EXPECT_EQ(horizontal(*window.SSDBGrid2, kvb::RequestAmount), Qt::AlignRight);
+        EXPECT_EQ(horizontal(*window.SSDBGrid2, kvb::RequestLabel), Qt::AlignLeft);
+        EXPECT_EQ(horizontal(*window.SSDBGrid1, 4), Qt::AlignRight);
+        EXPECT_EQ(horizontal(*window.SSDBGrid1, 2), Qt::AlignLeft);
         EXPECT_TRUE(window.Command2[1].isEnabled());
         window.Command2[1].click();
     });
+    QDateTime before = QDateTime::currentDateTime();
+    before.setTime(QTime(before.time().hour(), before.time().minute(), before.time().second()));
     ASSERT_TRUE(commands.Run(QStringLiteral("MenuMakro"), 27));
     EXPECT_TRUE(seen);
     EXPECT_TRUE(dialogs.Failures().isEmpty()) << dialogs.Failures().join('\n').toStdString();
+    // The request is dated by the moment it was recorded, which the bank receives as its creation.
+    for (const char* field : {"DATECREA", "DTCREA"}) {
+        const QDateTime created = platform::DateTimeOfSerial(value(QStringLiteral("SELECT %1 FROM VIREMENTS").arg(field)).dateSerial());
+        EXPECT_GE(created, before) << field;
+    }
 
     const QList<QByteArray> conversions = received(QStringLiteral("VRTDEMDIR2TXT"));
     ASSERT_EQ(conversions.size(), 1);

@@ -4,6 +4,8 @@
 #include "core/places/sidedatabases.h"
 #include "core/users/currentuser.h"
 #include "core/settings/knownfolders.h"
+#include "print/ui/dialog/printdialogwindow.h"
+#include "tests/support/whenshownmodal.h"
 #include "tests/transfers/transfersdbfixture.h"
 
 namespace {
@@ -92,6 +94,22 @@ TEST_F(UnitValidationTest, OneTransferOkThenOneKo)
     EXPECT_EQ(rows("ECR", "LIBELLE LIKE 'ANNUL. ECR.*' AND MT=100"), 1);
     EXPECT_EQ(rows("VRTVALID", "NOEDI=2 AND ETAT=2"), 1);
     EXPECT_EQ(rows("VIREMENTS"), 0);
+}
+
+// A transfer the bank takes but holds ("AT") is posted, and its notice is offered for printing at once.
+TEST_F(UnitValidationTest, ATransferHeldByTheBankOffersItsNoticeAtOnce)
+{
+    bankAnswers(1, "1530");
+    confirmDate();
+    QString asked;
+    kvbtest::WhenShownModal<kvb::PrInit>([&asked](kvb::PrInit& dialog) {
+        asked = dialog.Frame1->title();
+        dialog.Command1_Click(2);
+    });
+    validateRow(0);
+    EXPECT_EQ(cell(0, kvb::DValidVirt::ColState), "AT");
+    EXPECT_EQ(rows("ECR", QStringLiteral("NOECR=%1 AND PIECE='E0000001' AND AVANCE=0").arg(last + 1)), 1);
+    EXPECT_EQ(asked, QStringLiteral("Impression \"Avis d'opéré CDCNet-EDI\""));
 }
 
 TEST_F(UnitValidationTest, ALandRegistryContributionIsSentUnderItsCsiLabel)

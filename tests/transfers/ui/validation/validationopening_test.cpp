@@ -427,4 +427,31 @@ TEST_F(ValidationOpeningTest, TheDegradedModeTellsTheNoticesSavedOnceASeriesIsOv
     EXPECT_EQ(dialogs.Asked().last().title, "Répertoire d'échange en mode dégradé");
 }
 
+// The notices the opening asks again are told once that run is over, as those of a validation.
+TEST_F(ValidationOpeningTest, TheDegradedModeTellsTheNoticesAskedAgainAtTheOpening)
+{
+    makeFile("interop/FICHIER", "x");
+    kvb::WritePref(Pref(319), "X:\\FICHIER\\AOP");
+    const qint32 waiting = held(TransferRow{.noEcr = 1001, .noEdi = 1, .etat = 4, .avance = 0, .piece = "E0000001", .nomao = "ETUDE_1_DDV.xml"});
+    db.Execute("UPDATE VIREMENTS SET DTEFFET=? WHERE NUM=?", {QDate(2026, 3, 13), waiting});
+    scriptAnswer("HAB", "HAB", {{"IDVAL", "C12345 MARTIN"}, {"ROLE", "VALIDEUR"}, {"NOMVAL", "MARTIN"}, {"DTTC", "2026-03-16"}});
+    makeFile(QDir(path(QString())).relativeFilePath(exchange) + "/AO.XML",
+             "<AVOPERE><CPTDEST><CBQ>30002</CBQ><CGU>00550</CGU><CPT>0000157841Z</CPT><CLERIB>25</CLERIB></CPTDEST>"
+             "<MNTDEST>100,00</MNTDEST></AVOPERE>");
+    scriptAnswer("AO", "MSG", {{"TYPEMSG", "INF"}, {"IDMSG", "1500"}});
+    scriptAnswer("AO", "FAKEFILES", {{"1", "AO.XML|VRT-AO.XML"}});
+    QDir().mkpath(path("usb"));
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous utiliser le mode dégradé et sélectionner manuellement le support amovible");
+    dialogs.AnswerFolder(path("usb"), "Sélectionner le support ou le répertoire contenant l'avis d'opéré :");
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous demander les avis d'opéré en attente ?");
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "1 avis d'opéré a été enregistré en ");
+    kvb::DValidVirt window;
+    opens(window);
+    EXPECT_EQ(rows("VIREMENTS", "NOEDI=1 AND ETAT=1"), 1);
+    bool told = false;
+    for (const auto& asked : dialogs.Asked())
+        told = told || asked.title == "Répertoire d'échange en mode dégradé";
+    EXPECT_TRUE(told);
+}
+
 } // namespace
