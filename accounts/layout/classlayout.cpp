@@ -10,8 +10,8 @@ CptClassLayout LayoutForClass(const QString& classe, bool rentWindow)
 {
     CptClassLayout layout;
     const bool general = classe.isEmpty();
-    const bool owners = classe == cptclass::RentOwners || classe == cptclass::FarmOwners;
-    const bool tenants = classe == cptclass::RentTenants || classe == cptclass::FarmTenants;
+    const bool owners = classe == cptclass::RentOwners() || classe == cptclass::FarmOwners();
+    const bool tenants = classe == cptclass::RentTenants() || classe == cptclass::FarmTenants();
     const bool rentClass = IsRentFarmClass(classe);
     layout.keepCaption = QStringLiteral("Garder en fin d'exercice si soldé");
     layout.consignmentReason = classe == cptclass::CdcClients;
@@ -42,11 +42,11 @@ CptClassLayout LayoutForClass(const QString& classe, bool rentWindow)
     if (rentWindow) {
         layout.categoryList = true;
         layout.collectionFrame = tenants;
-        layout.collectionNotices = classe == cptclass::RentTenants;
+        layout.collectionNotices = classe == cptclass::RentTenants();
         layout.ownerFrames = owners;
-        layout.passGrl = classe == cptclass::RentTenants;
-        layout.allCollectionsRate = classe == cptclass::RentOwners;
-        layout.farmRateCaptions = classe == cptclass::FarmOwners;
+        layout.passGrl = classe == cptclass::RentTenants();
+        layout.allCollectionsRate = classe == cptclass::RentOwners();
+        layout.farmRateCaptions = classe == cptclass::FarmOwners();
         layout.deleteButton = owners;
         for (int tab : {0, 1, 2, 3, 4, 7, 8})
             layout.tabVisible[std::size_t(tab)] = true;

@@ -9,15 +9,20 @@ namespace kvb {
 enum class CptType { Normal = 0, Collectif = 1, Journal = 2 };
 
 namespace cptclass {
-inline const QString RentTenants = QStringLiteral("4111");
-inline const QString RentOwners = QStringLiteral("4112");
-inline const QString FarmTenants = QStringLiteral("4113");
-inline const QString FarmOwners = QStringLiteral("4114");
+// The classes of rent and farm-lease management: "****", a class no account has, while their
+// module is off, so that their accounts are then handled as any client's.
+const QString& RentTenants();
+const QString& RentOwners();
+const QString& FarmTenants();
+const QString& FarmOwners();
 inline const QString Clients = QStringLiteral("4110");
 inline const QString ClientsRoot = QStringLiteral("4100");
 inline const QString CdcClients = QStringLiteral("4119");
 inline const QString IbanRequest = QStringLiteral("4610");
 } // namespace cptclass
+
+// Set at each opening of a year with the rent and farm-lease modules it found.
+void UseRentFarmClasses(bool rentModule, bool farmModule);
 
 // The four classes of rent and farm-lease management, shown in the window FCptG.
 bool IsRentFarmClass(const QString& classCode);

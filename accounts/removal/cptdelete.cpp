@@ -74,10 +74,10 @@ CptDeleteRefusal cptdeleteRent(const platform::db::Recordset& cpt, qint32 num)
         return cptdeleteInfo(QStringLiteral(
             "Ce compte ne peut pas être supprimé car une (des) taxe(s) lui est (sont) associée(s) !"));
     const QString classe = RowText(cpt, "CLASSE");
-    if (classe == cptclass::RentOwners && cptdeleteAny(QStringLiteral("SELECT * FROM LOT WHERE NUMPROP=?"), {num}))
+    if (classe == cptclass::RentOwners() && cptdeleteAny(QStringLiteral("SELECT * FROM LOT WHERE NUMPROP=?"), {num}))
         return cptdeleteInfo(
             QStringLiteral("Ce compte ne peut pas être supprimé car un (des) lot(s) lui est (sont) associé(s) !"));
-    if (classe == cptclass::FarmOwners
+    if (classe == cptclass::FarmOwners()
         && cptdeleteAny(QStringLiteral("SELECT * FROM BAILFERM WHERE NUMPROP=?"), {num}))
         return cptdeleteInfo(
             QStringLiteral("Ce compte ne peut pas être supprimé car un (des) bail (baux) lui est (sont) associé(s) !"));

@@ -46,7 +46,7 @@ void RewriteCoOwners(platform::db::Recordset cpt, qint32 num, const QString& cla
     platform::db::RunInTransaction([&] {
         MainDb().Execute(QStringLiteral("DELETE FROM INDIV WHERE NUMPROP=?"), {num});
         SetField(cpt, QStringLiteral("INDIV"), 0);
-        if ((classe != cptclass::RentOwners && classe != cptclass::FarmOwners) || rows.empty())
+        if ((classe != cptclass::RentOwners() && classe != cptclass::FarmOwners()) || rows.empty())
             return;
         platform::db::Recordset indiv =
             MainDb().OpenRecordset(QStringLiteral("SELECT * FROM INDIV WHERE NUM=0"), platform::db::dbOpenDynaset);

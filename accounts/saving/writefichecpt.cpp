@@ -52,7 +52,7 @@ void writefichecptRentChoices(platform::db::Recordset cpt, const CptCardWrite& c
     SetField(cpt, QStringLiteral("LOC_APPEL"), rent.call);
     SetField(cpt, QStringLiteral("LOC_SEPA_SEQTP"), rent.sepaSequence);
     SetField(cpt, QStringLiteral("NOMAPPEL"), rent.dueNoticeIndex > 0 ? rent.dueNotice : QString());
-    if ((card.classe == cptclass::RentTenants || card.classe == cptclass::FarmTenants) && rent.tenantMode >= 0)
+    if ((card.classe == cptclass::RentTenants() || card.classe == cptclass::FarmTenants()) && rent.tenantMode >= 0)
         SetField(cpt, QStringLiteral("PROP_MODE"), rent.tenantMode);
 }
 

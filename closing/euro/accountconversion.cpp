@@ -99,7 +99,7 @@ void accountconvProvisions()
 {
     platform::db::Recordset rs = MainDb().OpenRecordset(
         QStringLiteral("SELECT NUM, PROP_FIXE FROM CPT WHERE CLASSE=? AND PROP_FIXE<>''"), platform::db::dbOpenSnapshot,
-        {cptclass::RentOwners});
+        {cptclass::RentOwners()});
     std::vector<std::pair<qint32, QString>> changes;
     for (; !rs.Eof(); rs.MoveNext())
         changes.emplace_back(qint32(accountconvNumber(rs, "NUM")),
@@ -215,7 +215,7 @@ void ConvertAccountsToEuro(ScopedProgress& progress, qint32 lastEntry, const QSt
             }
             writer.write(pass, passJournal, account, amount, label, pointed);
             if (row.type != int(CptType::Journal)
-                && (row.classe == cptclass::RentOwners || row.classe == cptclass::FarmOwners))
+                && (row.classe == cptclass::RentOwners() || row.classe == cptclass::FarmOwners()))
                 ownerLines.insert(row.num, accountconvLastLine());
             if (pass == 2)
                 reopened += amount;

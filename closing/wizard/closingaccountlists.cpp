@@ -16,10 +16,10 @@ const QString closinglistsUnused = QStringLiteral("****");
 
 QString RentClassExclusion(bool rentModule, bool farmModule)
 {
-    const QString classes[] = {rentModule ? cptclass::RentOwners : closinglistsUnused,
-                               rentModule ? cptclass::RentTenants : closinglistsUnused,
-                               farmModule ? cptclass::FarmOwners : closinglistsUnused,
-                               farmModule ? cptclass::FarmTenants : closinglistsUnused};
+    const QString classes[] = {rentModule ? cptclass::RentOwners() : closinglistsUnused,
+                               rentModule ? cptclass::RentTenants() : closinglistsUnused,
+                               farmModule ? cptclass::FarmOwners() : closinglistsUnused,
+                               farmModule ? cptclass::FarmTenants() : closinglistsUnused};
     QString exclusion;
     for (const QString& klass : classes)
         exclusion += QStringLiteral(" AND CLASSE<>'") + klass + QLatin1Char('\'');

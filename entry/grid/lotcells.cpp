@@ -22,7 +22,7 @@ constexpr int lotcellsQuestMode = 33;
 
 bool lotcellsOwnerClass(const QString& klass)
 {
-    return klass == cptclass::RentOwners || klass == cptclass::FarmOwners;
+    return klass == cptclass::RentOwners() || klass == cptclass::FarmOwners();
 }
 
 // The class of an auxiliary account as the account cell shows it ("4112-000012").
@@ -115,7 +115,7 @@ bool EntryGrid::FSaisieValidLF(size_t i, QString& message)
     message.clear();
     PostingLine& line = Line(i);
     // Rent owners have codes of their own (the charges they paid); farm owners the others.
-    const int mode = line.colCpt.trimmed().startsWith(cptclass::RentOwners + QLatin1Char('-')) ? 1 : 2;
+    const int mode = line.colCpt.trimmed().startsWith(cptclass::RentOwners() + QLatin1Char('-')) ? 1 : 2;
     auto codes = managementCodes_.find(mode);
     if (codes == managementCodes_.end())
         codes = managementCodes_.emplace(mode, LoadCodesCharges(mode)).first;

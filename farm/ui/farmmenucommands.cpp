@@ -54,7 +54,7 @@ void farmmenuDenrees()
 
 bool FarmClassesReady()
 {
-    if (FindClassEntry(cptclass::FarmOwners) != 0 && FindClassEntry(cptclass::FarmTenants) != 0)
+    if (FindClassEntry(cptclass::FarmOwners()) != 0 && FindClassEntry(cptclass::FarmTenants()) != 0)
         return true;
     platform::ui::MsgBox(QStringLiteral("Veuillez créer les collectifs suivant :\r"
                                         "411400 'CLIENTS PROPRIETAIRES FERMAGES' et \r"
@@ -86,8 +86,8 @@ void RegisterMenuCommands(MenuCommands& commands, const FarmMenuServices& servic
         DCommu dialog(MainDb());
         farmmenuShowModal(dialog);
     });
-    commands.Add(farmmenuArray, int(MenuFermItem::ComptesProprietaires), [](int) { rents::OpenClassWindow(cptclass::FarmOwners); });
-    commands.Add(farmmenuArray, int(MenuFermItem::ComptesLocataires), [](int) { rents::OpenClassWindow(cptclass::FarmTenants); });
+    commands.Add(farmmenuArray, int(MenuFermItem::ComptesProprietaires), [](int) { rents::OpenClassWindow(cptclass::FarmOwners()); });
+    commands.Add(farmmenuArray, int(MenuFermItem::ComptesLocataires), [](int) { rents::OpenClassWindow(cptclass::FarmTenants()); });
     commands.Add(farmmenuArray, int(MenuFermItem::IndicesDepartementaux), [](int) {
         DIndiceFerm dialog(MainDb());
         dialog.Load();

@@ -91,9 +91,9 @@ FeeClientAccount InitCompta(FeeNote& note, int numKVB, bool project)
 
     account.notYetPosted = FeeInvoicedNotPosted(numKVB);
     account.currentBalance = account.accountBalance + account.held - account.notYetPosted;
-    if (account.classe == cptclass::FarmOwners)
+    if (account.classe == cptclass::FarmOwners())
         account.lotCaption = QStringLiteral("N° Bail");
-    else if (account.classe == cptclass::RentOwners)
+    else if (account.classe == cptclass::RentOwners())
         account.lotCaption = QStringLiteral("N° Lot");
 
     FeeNoteHeader& h = note.header;

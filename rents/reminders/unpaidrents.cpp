@@ -207,8 +207,8 @@ std::vector<UnpaidRow> unpaidFarm(platform::db::Database db, const UnpaidQuery& 
 {
     std::vector<UnpaidRow> rows;
     platform::db::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE CLASSE=? ORDER BY LIB,NCPT"),
-                                                  platform::db::dbOpenSnapshot, {cptclass::FarmTenants});
-    const double total = unpaidCount(db, QStringLiteral("SELECT COUNT(*) FROM CPT WHERE CLASSE=?"), {cptclass::FarmTenants});
+                                                  platform::db::dbOpenSnapshot, {cptclass::FarmTenants()});
+    const double total = unpaidCount(db, QStringLiteral("SELECT COUNT(*) FROM CPT WHERE CLASSE=?"), {cptclass::FarmTenants()});
     int done = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
         if (progress && !progress(double(done++) / total)) {

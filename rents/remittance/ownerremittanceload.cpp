@@ -146,7 +146,7 @@ OwnerRemittanceLoad LoadOwnerRemittance(qint32 owner, qint32 marker, bool advanc
         return load;
     }
     const QString classe = ownerremittanceloadText(rs, "CLASSE");
-    load.farm = classe == cptclass::FarmOwners;
+    load.farm = classe == cptclass::FarmOwners();
     OwnerRemittance& r = load.proposal;
     r.owner = owner;
     r.ownerLabel = RentOwnerLabel(owner);
@@ -169,7 +169,7 @@ OwnerRemittanceLoad LoadOwnerRemittance(qint32 owner, qint32 marker, bool advanc
     load.keptBack = RoundMtFormat(load.keptBack, 0);
     load.toRemit = RoundMtFormat(load.toRemit, 0);
 
-    QString label = ReadPref(Pref(classe == cptclass::RentOwners ? 133 : 134)).trimmed();
+    QString label = ReadPref(Pref(classe == cptclass::RentOwners() ? 133 : 134)).trimmed();
     if (r.mode == remittancemode::ClientTransfer) {
         r.target = target;
         label = QStringLiteral("VIRE A ") + RemittanceTargetText(target);

@@ -92,8 +92,8 @@ QString RemittanceTargetRefusal(qint32 account)
     const QString classe = RentFieldText(rs, QStringLiteral("CLASSE")).trimmed();
     const QString ncpt = RentFieldText(rs, QStringLiteral("NCPT")).trimmed();
     rs.Close();
-    const bool rentClass = classe == cptclass::RentTenants || classe == cptclass::RentOwners || classe == cptclass::FarmTenants
-                           || classe == cptclass::FarmOwners;
+    const bool rentClass = classe == cptclass::RentTenants() || classe == cptclass::RentOwners() || classe == cptclass::FarmTenants()
+                           || classe == cptclass::FarmOwners();
     if ((classe.isEmpty() && ncpt == QLatin1String("41417000")) || (!classe.isEmpty() && !rentClass))
         return QString();
     return QStringLiteral("Le client ne peut pas être un autre propriétaire ou un locataire, ni un compte général !");

@@ -40,7 +40,7 @@ bool supplierinvoicesReceipted(qint32 callLine)
         return false;
     platform::db::Recordset rs = MainDb().OpenRecordset(
         QStringLiteral("SELECT TOP 1 ECR.NUM FROM ECR, CPT WHERE ECR.NUMCPT=CPT.NUM AND CPT.CLASSE=? AND ECR.NUMLF=?"),
-        platform::db::dbOpenSnapshot, {cptclass::RentTenants, callLine});
+        platform::db::dbOpenSnapshot, {cptclass::RentTenants(), callLine});
     const bool found = !rs.Eof();
     rs.Close();
     return found;

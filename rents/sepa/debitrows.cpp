@@ -55,7 +55,7 @@ std::vector<DebitRow> ReadDebitRows(platform::db::Database db, int mode, const Q
                        "CPT.LOC_SEPA_SEQTP AS LOC_SEPA_SEQTP, BAIL.NOBAIL AS NOBAIL, BAIL.TOTECH AS TOTECH, "
                        "BAIL.PARTCAF AS PARTCAF, BAIL.PRELSEPA AS PRELSEPA, BAIL.EXIGIBLE AS EXIGIBLE "
                        "FROM CPT, BAIL WHERE BAIL.NUMLOC=CPT.NUM AND CLASSE=? AND PROP_MODE=? ORDER BY EXIGIBLE, LIB"),
-        platform::db::dbOpenSnapshot, {cptclass::RentTenants, mode});
+        platform::db::dbOpenSnapshot, {cptclass::RentTenants(), mode});
     const DueBeyondBalance due(db);
     for (; !rs.Eof(); rs.MoveNext()) {
         DebitRow row;

@@ -43,7 +43,7 @@ void sepahistorySwitchToRecurrent(platform::db::Database db, const QList<qint32>
 {
     platform::db::RunInTransaction([&] {
         for (const qint32 num : accounts)
-            db.Execute(QStringLiteral("UPDATE CPT SET LOC_SEPA_SEQTP='RCUR' WHERE NUM=? AND CLASSE=?"), {num, cptclass::RentTenants});
+            db.Execute(QStringLiteral("UPDATE CPT SET LOC_SEPA_SEQTP='RCUR' WHERE NUM=? AND CLASSE=?"), {num, cptclass::RentTenants()});
     });
 }
 

@@ -202,17 +202,17 @@ void fichecptIdentity(const FicheCptPage& page, bool auxiliary)
 // The address and bank band from line b2.
 void fichecptAddressBank(const FicheCptPage& page, const QString& classe, int b2)
 {
-    const bool tenants = classe == cptclass::RentTenants || classe == cptclass::FarmTenants;
+    const bool tenants = classe == cptclass::RentTenants() || classe == cptclass::FarmTenants();
     int line = b2;
     if (!tenants) {
-        const bool owners = classe == cptclass::RentOwners || classe == cptclass::FarmOwners;
+        const bool owners = classe == cptclass::RentOwners() || classe == cptclass::FarmOwners();
         page.label(line++, 10, 210,
                    owners ? QStringLiteral("Adresse spécifique pour chèque : ") : QStringLiteral("Adresse alternative : "));
         for (const char* name : {"PROP_ADR1", "PROP_ADR2", "PROP_ADR3", "PROP_ADR4", "PROP_ADR5"})
             page.field(line++, 10, 360, name);
     } else {
         page.label(line++, 10, 210, QStringLiteral("Encaissement : "));
-        if (classe == cptclass::RentTenants) {
+        if (classe == cptclass::RentTenants()) {
             page.label(line, 10, 160, QStringLiteral("Lettre d'avis d'échéance : "));
             page.value(line++, 163, 213, fichecptYesNo(page.number("LOC_APPEL")));
         }
@@ -388,10 +388,10 @@ void PrintFicheCpt(qint32 cptNum)
     const int b2 = 16;
     fichecptAddressBank(page, classe, b2);
     int line = b2 + 6;
-    const bool owner = classe == cptclass::RentOwners || classe == cptclass::FarmOwners;
+    const bool owner = classe == cptclass::RentOwners() || classe == cptclass::FarmOwners();
     if (owner) {
         const int b3 = b2 + 7;
-        fichecptOwner(page, classe == cptclass::RentOwners, b3);
+        fichecptOwner(page, classe == cptclass::RentOwners(), b3);
         line = fichecptCoOwners(page, cptNum, b3 + 4);
     }
     fichecptOppositions(page, cptNum, line);

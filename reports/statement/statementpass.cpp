@@ -318,8 +318,8 @@ void StatementPass::remittanceTotal()
 QString StatementPass::rentReference(const StatementLine& entry)
 {
     const QString& classe = data_.account.classe;
-    const bool rent = classe == cptclass::RentTenants || classe == cptclass::RentOwners;
-    if (!rent && classe != cptclass::FarmTenants && classe != cptclass::FarmOwners)
+    const bool rent = classe == cptclass::RentTenants() || classe == cptclass::RentOwners();
+    if (!rent && classe != cptclass::FarmTenants() && classe != cptclass::FarmOwners())
         return {};
     auto known = data_.references.constFind(entry.numlf);
     if (known == data_.references.constEnd()) {

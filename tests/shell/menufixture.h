@@ -3,6 +3,7 @@
 // that the menus read comes back afterwards.
 #pragma once
 
+#include "accounts/records/cptkinds.h"
 #include "core/users/currentuser.h"
 #include "core/settings/globalsettings.h"
 #include "core/workstation/posts/workstation.h"
@@ -35,6 +36,7 @@ protected:
             indices.Close();
         kvb::SetRentIndexDb(platform::db::Database());
         kvb::Modules() = kvb::OptionalModules();
+        kvb::UseRentFarmClasses(true, true);
         kvb::SetEntryAllowed(true);
         kvb::Workstation().RentProgFolder.clear();
         kvb::CurrentUser() = kvb::CurrentUserRecord();
@@ -44,6 +46,7 @@ protected:
     // The menu routines in the order the opening of an accounting-year database runs them.
     void openYear()
     {
+        kvb::Modules() = kvb::OptionalModules();
         main->MenuEnable1();
         kvb::LoadGlobalSettings();
         main->ApplySettingsToMenus();

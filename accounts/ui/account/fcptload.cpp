@@ -329,7 +329,7 @@ void FCpt::loadRentRates()
         if (fees == 0)
             all->clear();
     }
-    if (Classe != cptclass::RentTenants && Classe != cptclass::FarmTenants)
+    if (Classe != cptclass::RentTenants() && Classe != cptclass::FarmTenants())
         return;
     const auto selectText = [](QComboBox& combo, const QString& text) {
         combo.setCurrentIndex(0);

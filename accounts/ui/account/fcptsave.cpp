@@ -236,7 +236,7 @@ bool FCpt::ValidFicheCpt()
     }
     if (!fresh && !rentWindow_ && !bankCountriesAgree())
         return false;
-    if (rentWindow_ && (Classe == cptclass::RentOwners || Classe == cptclass::FarmOwners)) {
+    if (rentWindow_ && (Classe == cptclass::RentOwners() || Classe == cptclass::FarmOwners())) {
         QStringList shares;
         for (int row = 0; row < MSFlexGrid2->rowCount(); ++row) {
             const QTableWidgetItem* share = MSFlexGrid2->item(row, 2);
@@ -338,7 +338,7 @@ CptCardWrite FCpt::cardForSave() const
         rent.dueNoticeIndex = Combo3[4].currentIndex();
         rent.dueNotice = Combo3[4].currentText();
         rent.sepaSequence = Combo3[6].currentText();
-        if (Classe == cptclass::RentTenants || Classe == cptclass::FarmTenants)
+        if (Classe == cptclass::RentTenants() || Classe == cptclass::FarmTenants())
             rent.tenantMode = Combo3[5].currentIndex();
         card.rent = rent;
     }

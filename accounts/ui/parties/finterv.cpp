@@ -357,7 +357,7 @@ bool FInterv::init(qint32 num, const QString& classe, qint32 linkNum)
     for (int option : {0, 1})
         OptionBq[option].setEnabled(false);
     showHistoryLinks();
-    const bool tenant = classe == cptclass::RentTenants;
+    const bool tenant = classe == cptclass::RentTenants();
     Check1[0].setVisible(tenant);
     Check1[1].setVisible(tenant);
     Combo1->setVisible(classe.startsWith(QLatin1String("46")));

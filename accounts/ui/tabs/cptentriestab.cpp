@@ -241,7 +241,7 @@ void CptEntriesTab::RequeryKeepRow()
 
 void CptEntriesTab::showReceiptsOnDelay(platform::db::Database db, const QString& classe, qint32 num)
 {
-    const bool tenant = window_.RentWindow() && (classe == cptclass::RentTenants || classe == cptclass::FarmTenants);
+    const bool tenant = window_.RentWindow() && (classe == cptclass::RentTenants() || classe == cptclass::FarmTenants());
     const double total = tenant ? TenantReceiptsOnDelay(db, num) : 0.0;
     Label9->setText(u' ' + FormatNum(total, AmountFormat()));
     Label9->setVisible(total != 0);

@@ -472,12 +472,12 @@ void FBailFerm::changeTab(int tab)
 
 void FBailFerm::NewProp()
 {
-    NewAccountOfClasse(cptclass::FarmOwners, QStringLiteral("BAILFERM-PROP"));
+    NewAccountOfClasse(cptclass::FarmOwners(), QStringLiteral("BAILFERM-PROP"));
 }
 
 void FBailFerm::NewLoc()
 {
-    NewAccountOfClasse(cptclass::FarmTenants, QStringLiteral("BAILFERM-LOC"));
+    NewAccountOfClasse(cptclass::FarmTenants(), QStringLiteral("BAILFERM-LOC"));
 }
 
 void FBailFerm::Command1_Click(int index)

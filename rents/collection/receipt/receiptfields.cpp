@@ -166,7 +166,7 @@ QString CheckClientAccount(qint32 num)
     rs.Close();
     if (!found)
         return QStringLiteral("Ce compte n'existe pas !");
-    const bool otherAuxiliary = !classe.isEmpty() && classe != cptclass::RentTenants && classe != cptclass::FarmTenants;
+    const bool otherAuxiliary = !classe.isEmpty() && classe != cptclass::RentTenants() && classe != cptclass::FarmTenants();
     if (otherAuxiliary || (classe.isEmpty() && ncpt == QLatin1String("41417000")))
         return {};
     return QStringLiteral("Le client ne peut pas être un autre locataire, ni un compte général !");

@@ -194,7 +194,7 @@ DRecuL::DRecuL()
 
 QString DRecuL::tenantClass() const
 {
-    return grid_.farm ? cptclass::FarmTenants : cptclass::RentTenants;
+    return grid_.farm ? cptclass::FarmTenants() : cptclass::RentTenants();
 }
 
 QString DRecuL::caption() const

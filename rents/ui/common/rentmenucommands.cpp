@@ -68,7 +68,7 @@ void OpenClassWindow(const QString& classe)
 
 bool RentClassesReady()
 {
-    if (FindClassEntry(cptclass::RentOwners) != 0 && FindClassEntry(cptclass::RentTenants) != 0)
+    if (FindClassEntry(cptclass::RentOwners()) != 0 && FindClassEntry(cptclass::RentTenants()) != 0)
         return true;
     platform::ui::MsgBox(QStringLiteral("Veuillez créer les collectifs suivant :\r"
                                         "411200 'CLIENTS PROPRIETAIRES' et 411100 'CLIENTS LOCATAIRES'.\r"
@@ -191,8 +191,8 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
     }
     commands.Add(menu, int(MenuLoyerItem::Lots), [](int) { rentmenuOpenRecordWindow<FLot>(); });
     commands.Add(menu, int(MenuLoyerItem::Immeubles), [](int) { rentmenuOpenRecordWindow<FImm>(); });
-    commands.Add(menu, int(MenuLoyerItem::ComptesProprietaires), [](int) { OpenClassWindow(cptclass::RentOwners); });
-    commands.Add(menu, int(MenuLoyerItem::ComptesLocataires), [](int) { OpenClassWindow(cptclass::RentTenants); });
+    commands.Add(menu, int(MenuLoyerItem::ComptesProprietaires), [](int) { OpenClassWindow(cptclass::RentOwners()); });
+    commands.Add(menu, int(MenuLoyerItem::ComptesLocataires), [](int) { OpenClassWindow(cptclass::RentTenants()); });
     for (const MenuLoyerItem item : {MenuLoyerItem::AvisDEcheance, MenuLoyerItem::QuittancesCumulatives}) {
         commands.Add(menu, int(item), [item](int) {
             platform::ui::SetHourglass(true);

@@ -81,7 +81,7 @@ bool FBail::accountBox(bool tenant, QString& prompt)
         found = -2;
     } else {
         gFocus = false;
-        found = FindCptClasseDlg(text, tenant ? cptclass::RentTenants : cptclass::RentOwners, true);
+        found = FindCptClasseDlg(text, tenant ? cptclass::RentTenants() : cptclass::RentOwners(), true);
         gFocus = true;
     }
     if (found == -2) {
@@ -160,7 +160,7 @@ void FBail::newLot()
 
 void FBail::newAccount(bool tenant)
 {
-    NewAccountOfClasse(tenant ? QString(cptclass::RentTenants) : QString(cptclass::RentOwners),
+    NewAccountOfClasse(tenant ? QString(cptclass::RentTenants()) : QString(cptclass::RentOwners()),
                   tenant ? QStringLiteral("BAIL-LOC") : QStringLiteral("BAIL-PROP"));
 }
 

@@ -109,7 +109,7 @@ void DFindLot::ValidOwner()
     const QString text = Text2->text().trimmed();
     bool valid = true;
     if (!text.isEmpty()) {
-        numProp = FindCptClasseDlg(text, cptclass::RentOwners, false);
+        numProp = FindCptClasseDlg(text, cptclass::RentOwners(), false);
         valid = numProp > 0;
     } else {
         numProp = 0;

@@ -219,7 +219,7 @@ void DRevDet::buildButtons()
 void DRevDet::InitUnique(int iGestion)
 {
     bFermages_ = iGestion == 2;
-    sClasseProp_ = bFermages_ ? cptclass::FarmOwners : cptclass::RentOwners;
+    sClasseProp_ = bFermages_ ? cptclass::FarmOwners() : cptclass::RentOwners();
     Text1[0].setReadOnly(false);
     init(0, 0);
     bUnique_ = true;

@@ -1,6 +1,7 @@
 // The rent and farm-lease menus, shown with their modules.
 #include "shell/ui/mdimain.h"
 
+#include "accounts/records/cptkinds.h"
 #include "core/settings/knownfolders.h"
 #include "platform/os/paths/paths.h"
 #include "platform/vb/variant/error.h"
@@ -21,6 +22,7 @@ void MDIMain::ApplyRentFarmModules()
             modules.farm = false;
         }
     }
+    UseRentFarmClasses(modules.rent, modules.farm);
     setMenuVisible(QStringLiteral("MenuBar"), 4, modules.rent);
     setMenuVisible(QStringLiteral("MenuCompta"), 32, modules.rent);
     setMenuVisible(QStringLiteral("MenuBar"), 5, modules.farm);

@@ -232,6 +232,19 @@ TEST_F(MenuTest, WithoutTheRentIndicesTheRentAndFarmMenusGo)
     EXPECT_FALSE(visible("MenuBar", 5));
     EXPECT_FALSE(visible("MenuCompta", 32));
     EXPECT_FALSE(visible("MenuCompta", 33));
+    // Their accounts are then any client's: no class is the tenants' or the owners'.
+    for (const QString& rentClass : {kvb::cptclass::RentTenants(), kvb::cptclass::RentOwners(),
+                                     kvb::cptclass::FarmTenants(), kvb::cptclass::FarmOwners()})
+        EXPECT_EQ(rentClass, QStringLiteral("****"));
+    EXPECT_FALSE(kvb::IsRentFarmClass(QStringLiteral("4111")));
+
+    // The next opening that finds the indices gives the classes back.
+    QFile::remove(path(QStringLiteral("data/Gestion/Indice.MDB")));
+    openYear();
+    EXPECT_TRUE(kvb::Modules().rent);
+    EXPECT_EQ(kvb::cptclass::RentTenants(), QStringLiteral("4111"));
+    EXPECT_EQ(kvb::cptclass::FarmOwners(), QStringLiteral("4114"));
+    EXPECT_TRUE(kvb::IsRentFarmClass(QStringLiteral("4113")));
 }
 
 TEST_F(MenuTest, AMissingRentIndexStoreIsMadeEmpty)
