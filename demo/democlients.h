@@ -26,6 +26,12 @@ inline const QString DemoClerkReferences = QStringLiteral("MD/SL/JB");
 // platform::Error with the save's message when it cannot be saved.
 DemoClient SaveDemoCard(const CptCardWrite& card, const DemoPerson& holder = {});
 
+// The account window's types of a general account.
+enum class DemoGeneralType { Normal = 0, Collective = 1 };
+
+// The general account of that number, saved by SaveCptRecord when the chart lacks it; its NUM.
+qint32 SaveDemoGeneral(const QString& ncpt, const QString& title, DemoGeneralType type = DemoGeneralType::Normal);
+
 // A new account of the class for the person under that title (the person's own when empty),
 // followed by the notary and clerk references given ("HV/MD"), saved by SaveCptRecord; co-owners
 // (their NUM and share) make an owner's account undivided.

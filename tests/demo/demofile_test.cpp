@@ -45,11 +45,13 @@ TEST_F(DemoFileTest, TheOfficeIsPostedOverTwoMonthsAndItsBooksBalance)
     EXPECT_EQ(summary.clients, 12);
     EXPECT_GE(summary.lines, 300);
     const QString demo = QStringLiteral("ZIVUVU.MDB");
-    // The clients, three consignation accounts, two undivided properties of two and three co-owners.
-    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE CLASSE<>''"), QStringList{"22"});
+    // The clients, three consignation accounts, two undivided properties of two and three co-owners,
+    // the farm leases' two tenants and two owners.
+    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE CLASSE<>''"), QStringList{"26"});
     EXPECT_EQ(rows(demo, "SELECT DISTINCT CLASSE FROM CPT WHERE CLASSE<>'' ORDER BY CLASSE"),
-              (QStringList{"4110", "4111", "4112", "4119"}));
-    // After the year's entry 1, the carry-forward of a new office.
+              (QStringList{"4110", "4111", "4112", "4113", "4114", "4119"}));
+    // After the year's entry 1, the carry-forward of a new office: the ordinary entries and the
+    // office's other work.
     EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM ECR WHERE NOECR>1"), QStringList{QString::number(summary.lines)});
     EXPECT_EQ(rows(demo, "SELECT Format(MIN([DATE]), 'dd/mm/yyyy'), Format(MAX([DATE]), 'dd/mm/yyyy') FROM ECR WHERE NOECR>1"),
               QStringList{"14/01/2026|13/03/2026"});
@@ -109,8 +111,12 @@ TEST_F(DemoFileTest, TheStoriesHoldTogether)
               QStringList{"0"});
     EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE (CLASSE='4111' OR NCPT='41110000') AND CREDIT-DEBIT>0.001"),
               QStringList{"0"});
-    EXPECT_GT(rows(demo, "SELECT COUNT(*) FROM ECR WHERE LIBELLE LIKE 'APPEL LOYER *'").value(0).toInt(), 0);
-    EXPECT_GT(rows(demo, "SELECT COUNT(*) FROM ECR WHERE LIBELLE LIKE 'ENCAISSEMENT LOYER *'").value(0).toInt(), 0);
+    // The rents are collected with their receipts and remitted to the owners, who are paid by
+    // letter-cheque: they hold nothing once paid, their fees taken.
+    EXPECT_GT(rows(demo, "SELECT COUNT(*) FROM LCR WHERE LCR='R' AND NOECR IN (SELECT NOECR FROM ECR INNER JOIN CPT ON "
+                         "ECR.NUMCPT=CPT.NUM WHERE CLASSE='4111')").value(0).toInt(), 0);
+    EXPECT_GT(rows(demo, "SELECT COUNT(*) FROM ECR WHERE NUMJRL=41 AND LIBELLE LIKE 'VIR* A 4112-*'").value(0).toInt(), 0);
+    EXPECT_GT(rows(demo, "SELECT COUNT(*) FROM ECR WHERE PIECE='L' AND LIBELLE='REVERSEMENT SUIVANT DECOMPTE'").value(0).toInt(), 0);
     const QStringList transfers = rows(demo, "SELECT DISTINCT LIBELLE FROM ECR WHERE LIBELLE LIKE 'VIREMENT * A *'");
     EXPECT_FALSE(transfers.isEmpty());
     for (const QString& label : transfers) {
@@ -119,8 +125,12 @@ TEST_F(DemoFileTest, TheStoriesHoldTogether)
     }
     EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE DATECREA>(SELECT MIN([DATE]) FROM ECR WHERE ECR.NUMCPT=CPT.NUM)"),
               QStringList{"0"});
-    // The CDC deposit account's balance is the sum of all the others': the other journals hold nothing.
-    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE TYPE=2 AND JL<>'03' AND Abs(CREDIT-DEBIT)>0.001"), QStringList{"0"});
+    // The clients' money is on the CDC deposit account, the office's fees on its current account,
+    // which pays its bills only from what it holds; the other journals hold nothing.
+    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE TYPE=2 AND JL NOT IN ('03', '12') AND Abs(CREDIT-DEBIT)>0.001"),
+              QStringList{"0"});
+    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE TYPE=2 AND JL IN ('03', '12') AND CREDIT-DEBIT>0.001"), QStringList{"0"});
+    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE CLASSE IN ('4113', '4114') AND CREDIT-DEBIT<-0.001"), QStringList{"0"});
     platform::db::Database year = platform::db::Database::Open(path(QStringLiteral("data/") + demo));
     kvbtest::ExpectBooksBalance(year);
     year.Close();

@@ -1,0 +1,81 @@
+#include "demo/democollection.h"
+
+#include "core/records/year/maindb.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
+#include "platform/vb/variant/error.h"
+#include "rents/collection/allocation/autoventile.h"
+#include "rents/collection/posting/collectionposting.h"
+#include "rents/collection/receipt/receiptfields.h"
+#include "rents/collection/receipt/tenantitems.h"
+#include "rents/remittance/ownerremittance.h"
+#include "rents/remittance/ownerremittanceload.h"
+
+namespace kvb {
+
+namespace {
+
+qint32 democollectionMarker(qint32 owner)
+{
+    platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUMECRVERSE FROM CPT WHERE NUM=?"),
+                                                        platform::db::dbOpenSnapshot, {owner});
+    const qint32 marker = rs.Eof() || rs.Value(0).isNull() ? 0 : platform::CLng(rs.Value(0));
+    rs.Close();
+    return marker;
+}
+
+} // namespace
+
+bool CollectDemoTenant(qint32 tenant, bool farm, const QDate& day)
+{
+    rents::AllocationGrid grid;
+    grid.farm = farm;
+    const rents::TenantItems items = rents::SetLoc(grid, tenant);
+    double due = 0;
+    for (const rents::AllocationLine& line : grid.lines)
+        if (!line.IsAccount())
+            due += rents::CellAmount(line.appel) - rents::CellAmount(line.dejaRecu);
+    due = rents::RoundAmount(due);
+    if (due < 0.01)
+        return false;
+    const QString amount = rents::AmountCell(due);
+    rents::AutoVentile(grid, amount, {day.year(), false});
+    rents::CollectionReceipt receipt;
+    receipt.tenant = items.tenant;
+    receipt.tenantText = items.tenantLabel;
+    receipt.amountText = amount;
+    receipt.voucher = QStringLiteral("R");
+    receipt.mode = rents::ModeBankTransfer;
+    receipt.journal = rents::PaymentJournals(farm)[std::size_t(rents::PaymentMode::BankTransfer)];
+    receipt.chequeDate = day.toString(QStringLiteral("dd/MM/yyyy"));
+    for (int line = 0; line < 5; ++line) {
+        receipt.address[std::size_t(line)] = items.address.value(line);
+        receipt.comments[std::size_t(line)] = items.comments.value(line);
+    }
+    receipt.leaseKeys = items.leaseKeys;
+    receipt.leaseNumbers = items.leaseNumbers;
+    const QString fault = rents::CollectionAmountFault(grid, receipt);
+    if (!fault.isEmpty())
+        platform::Raise(3146, items.tenantLabel + QStringLiteral(" : ") + fault);
+    rents::CollectionPosted posted;
+    if (!rents::PostCollectionReceipt(grid, receipt, posted))
+        platform::Raise(3260, QStringLiteral("La saisie est verrouillée par un autre poste."));
+    return true;
+}
+
+bool RemitDemoOwner(qint32 owner)
+{
+    const OwnerRemittanceLoad load = LoadOwnerRemittance(owner, democollectionMarker(owner), false);
+    if (load.toRemit < 0.01 || load.proposal.lines.empty())
+        return false;
+    OwnerRemittance remittance = load.proposal;
+    remittance.mode = remittancemode::Cheque;
+    remittance.journal = RemittanceJournals(load.farm).at(remittancemode::Cheque);
+    remittance.piece.clear();
+    const OwnerRemittanceResult result = PostOwnerRemittance(remittance, false);
+    if (!result.refusal.isEmpty())
+        platform::Raise(3146, load.proposal.ownerLabel + QStringLiteral(" : ") + result.refusal);
+    return result.linesWritten > 0;
+}
+
+} // namespace kvb

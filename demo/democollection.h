@@ -1,0 +1,19 @@
+// The money of a demonstration office's tenants and owners, as the collection and remittance
+// windows post it: what a tenant's calls still ask, received by transfer with its receipt and
+// spread as the collection dialog spreads it (rents then remitted to the owners at once), and an
+// owner's remittance as the remittance window proposes it, paid by letter-cheque.
+#pragma once
+
+#include <QDate>
+#include <QtGlobal>
+
+namespace kvb {
+
+// farm: the tenant's farm leases (APPELSFERM), else its rent leases. False when nothing was due.
+// Raises platform::Error when the posting refuses.
+bool CollectDemoTenant(qint32 tenant, bool farm, const QDate& day);
+
+// False when nothing was to remit. Raises platform::Error when the posting refuses.
+bool RemitDemoOwner(qint32 owner);
+
+} // namespace kvb
