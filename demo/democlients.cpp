@@ -42,7 +42,8 @@ DemoClient SaveDemoCard(const CptCardWrite& card, const DemoPerson& holder)
     const CptSaveResult saved = SaveCptRecord(request);
     if (saved.outcome != CptSaveOutcome::Saved)
         platform::Raise(3146, SaveFailedMessage(saved.error));
-    return {saved.num, saved.code, card.text(QStringLiteral("LIB")), holder};
+    const CptCardBox* reference = card.box(QStringLiteral("REF"));
+    return {saved.num, saved.code, card.text(QStringLiteral("LIB")), holder, reference ? reference->text : QString()};
 }
 
 qint32 SaveDemoGeneral(const QString& ncpt, const QString& title, DemoGeneralType type)

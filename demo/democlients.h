@@ -16,6 +16,7 @@ struct DemoClient {
     QString code;    // "4110-001001"
     QString title;   // "DUPONT Marie"
     DemoPerson holder;
+    QString reference; // the notary's and the clerk's, "HV/MD"
 };
 
 // The office's notaries and clerks: their references, as the parameters list them ("HV/PO").

@@ -26,10 +26,10 @@ qint32 democollectionMarker(qint32 owner)
 
 } // namespace
 
-bool CollectDemoTenant(qint32 tenant, bool farm, const QDate& day)
+bool CollectDemoTenant(qint32 tenant, const DemoPayment& payment, const QDate& day)
 {
     rents::AllocationGrid grid;
-    grid.farm = farm;
+    grid.farm = payment.farm;
     const rents::TenantItems items = rents::SetLoc(grid, tenant);
     double due = 0;
     for (const rents::AllocationLine& line : grid.lines)
@@ -45,9 +45,16 @@ bool CollectDemoTenant(qint32 tenant, bool farm, const QDate& day)
     receipt.tenantText = items.tenantLabel;
     receipt.amountText = amount;
     receipt.voucher = QStringLiteral("R");
-    receipt.mode = rents::ModeBankTransfer;
-    receipt.journal = rents::PaymentJournals(farm)[std::size_t(rents::PaymentMode::BankTransfer)];
+    const rents::PaymentMode mode = payment.chequeDelay > 0 ? rents::PaymentMode::Cheque : rents::PaymentMode::BankTransfer;
+    receipt.mode = int(mode);
+    receipt.journal = rents::PaymentJournals(payment.farm)[std::size_t(mode)];
     receipt.chequeDate = day.toString(QStringLiteral("dd/MM/yyyy"));
+    if (payment.chequeDelay > 0) {
+        receipt.chequeNo = rents::ChequeNumberText(QString::number(day.toJulianDay() % 10000000), true);
+        receipt.bank = QStringLiteral("CREDIT AGRICOLE");
+        receipt.delayText = QString::number(payment.chequeDelay);
+        receipt.delayVisible = true;
+    }
     for (int line = 0; line < 5; ++line) {
         receipt.address[std::size_t(line)] = items.address.value(line);
         receipt.comments[std::size_t(line)] = items.comments.value(line);

@@ -1,7 +1,8 @@
 // The money of a demonstration office's tenants and owners, as the collection and remittance
 // windows post it: what a tenant's calls still ask, received by transfer with its receipt and
 // spread as the collection dialog spreads it (rents then remitted to the owners at once), and an
-// owner's remittance as the remittance window proposes it, paid by letter-cheque.
+// owner's remittance as the remittance window proposes it, paid by letter-cheque. A cheque with a
+// cashing delay waits for it before the owners are paid.
 #pragma once
 
 #include <QDate>
@@ -9,9 +10,14 @@
 
 namespace kvb {
 
-// farm: the tenant's farm leases (APPELSFERM), else its rent leases. False when nothing was due.
-// Raises platform::Error when the posting refuses.
-bool CollectDemoTenant(qint32 tenant, bool farm, const QDate& day);
+// How the tenant pays: by transfer, or by cheque with its cashing delay before the owners are paid.
+struct DemoPayment {
+    bool farm = false;   // the tenant's farm leases (APPELSFERM), else its rent leases
+    int chequeDelay = 0; // days; 0 for a transfer
+};
+
+// False when nothing was due. Raises platform::Error when the posting refuses.
+bool CollectDemoTenant(qint32 tenant, const DemoPayment& payment, const QDate& day);
 
 // False when nothing was to remit. Raises platform::Error when the posting refuses.
 bool RemitDemoOwner(qint32 owner);

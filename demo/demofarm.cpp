@@ -10,6 +10,7 @@
 #include "farm/invoicing/farminvoicingrun.h"
 #include "farm/leases/farmlease.h"
 #include "farm/leases/farmleaserules.h"
+#include "farm/reference/commodities.h"
 #include "farm/reference/communes.h"
 #include "farm/reference/departments.h"
 #include "farm/reference/farmindices.h"
@@ -49,6 +50,17 @@ qint32 demofarmDepartment()
         farm::SaveFarmIndex(db, num, {0, QStringLiteral("01/10/2025"), 123.06, 0.42});
     }
     return num;
+}
+
+// The department's wheat, added with the prices of the year and the year before when it has none:
+// the office's second lease is partly paid in quintals of wheat.
+qint32 demofarmWheat(qint32 department)
+{
+    platform::db::Database db = MainDb();
+    for (const farm::Commodity& commodity : farm::DepartmentCommodities(db, department))
+        if (commodity.lib.startsWith(QLatin1String("BLE"), Qt::CaseInsensitive))
+            return commodity.num;
+    return farm::SaveCommodity(db, {0, department, QStringLiteral("BLE FROMENT"), 21.80, 23.40});
 }
 
 struct DemoCommune {
@@ -101,10 +113,12 @@ struct DemoFarmTerms {
     double cadastral = 0; // the cadastral income of the land let
     double adjustment = 0;
     int adjustmentYear = 0; // the year the adjustment settles
+    double wheat = 0;       // quintals of wheat beside the money rent
 };
 
 // The lease as the farm lease window saves it: a money rent of the department invoiced once a
-// year in month, its land taxes with each invoice (a fifth for the tenant, half the chamber's).
+// year in month, perhaps with quintals of wheat, its land taxes with each invoice (a fifth for the
+// tenant, half the chamber's).
 qint32 demofarmLease(const DemoClient& tenant, const DemoClient& owner, qint32 department, const QString& month,
                      const DemoFarmTerms& terms)
 {
@@ -127,6 +141,9 @@ qint32 demofarmLease(const DemoClient& tenant, const DemoClient& owner, qint32 d
         lease.SetField(QString::fromLatin1(field), platform::CDate(demofarmChecked(farm::CheckFarmDate(demofarmDate(date)))));
     lease.SetRent(1, {department, qint32(farm::MoneyRent::LoyerDesTerres),
                       ParseMt(demofarmChecked(farm::CheckRentAmount(QString::number(terms.rent), false)))});
+    if (terms.wheat > 0)
+        lease.SetRent(2, {department, demofarmWheat(department),
+                          ParseMt(demofarmChecked(farm::CheckRentAmount(QString::number(terms.wheat), true)))});
     if (terms.housing > 0) {
         lease.SetField(QStringLiteral("LOYERHAB"), ParseMt(demofarmChecked(farm::CheckRentAmount(QString::number(terms.housing), false))));
         lease.SetField(QStringLiteral("DTINDEXHAB"), platform::CDate(demofarmDate(lastIndex.addYears(-1))));
@@ -161,10 +178,10 @@ DemoFarm::DemoFarm(DemoRandom& random, const QDate& first, const QDate& last)
     const QString reference = DemoNotaryReferences.section(u'/', 1, 1) + u'/' + DemoClerkReferences.section(u'/', 1, 1);
     const char* const tenants[] = {"GAEC DES TROIS CHENES", "EARL DU CLOS MORIN"};
     const DemoFarmTerms terms[] = {
-        {QDate(first.year() - 6, 11, 11), QDate(first.year() + 3, 11, 10), 2450, 1800, updated, 640, 0, 0},
+        {QDate(first.year() - 6, 11, 11), QDate(first.year() + 3, 11, 10), 2450, 1800, updated, 640, 0, 0, 0},
         // Its nine years end within the months after the last day.
         {QDate(last.year() - 9, last.month(), 1).addMonths(4), QDate(last.year(), last.month(), 1).addMonths(4).addDays(-1), 1380, 0,
-         stale, 410, 35, first.year() - 1},
+         stale, 410, 35, first.year() - 1, 12},
     };
     for (int l = 0; l < 2; ++l) {
         const DemoPerson farmer = MakeDemoPerson(random);
@@ -183,7 +200,7 @@ bool DemoFarm::Day(const QDate& day, int rank)
     bool posted = false;
     for (const Lease& lease : leases_) {
         if (rank == demofarmCollectionRank && lease.pays)
-            posted = CollectDemoTenant(lease.tenant.num, true, day) || posted;
+            posted = CollectDemoTenant(lease.tenant.num, {true, 0}, day) || posted;
         if (rank == demofarmRemittanceRank)
             posted = RemitDemoOwner(lease.owner.num) || posted;
     }

@@ -2,8 +2,8 @@
 // department with its farm-rent index, two communes (one whose land-tax rates the office has not
 // brought up to date), two tenants and their owners, and two yearly money-rent leases invoiced in
 // the month after the first one posted: the first with its farmhouse and its land taxes, paid by
-// transfer and remitted to its owner by letter-cheque; the second, ending within the year and
-// carrying an adjustment, left unpaid.
+// transfer and remitted to its owner by letter-cheque; the second, partly in wheat, ending within
+// the year and carrying an adjustment, left unpaid.
 #pragma once
 
 #include "demo/democlients.h"

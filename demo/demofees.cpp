@@ -110,7 +110,7 @@ bool DemoFees::note(const QDate& day)
     request.clientAccount = client.num;
     request.noteNumber = number.number;
     request.object = QString::fromLatin1(deed.object) + u' ' + client.title;
-    request.ref = client.code;
+    request.ref = client.reference;
     const FeeNoteSaveResult saved = SaveCalculs(note, request);
     if (!saved.saved)
         platform::Raise(3260, saved.refusal);

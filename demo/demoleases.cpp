@@ -5,6 +5,7 @@
 #include "core/records/recordset/records.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
+#include "demo/demobank.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/variant/error.h"
 #include "rents/lease/leasefieldcheck.h"
@@ -12,6 +13,8 @@
 #include "rents/lease/leasestore.h"
 #include "rents/records/lotstore.h"
 #include "rents/records/recordnumber.h"
+#include "rents/remittance/supplierinvoices.h"
+#include "rents/sepa/debitrows.h"
 #include "rents/settings/rentsettings.h"
 
 namespace kvb {
@@ -109,6 +112,51 @@ void demoleasesCheck(LeaseForm& form)
     }
 }
 
+// The tenant's card records his SEPA mandate: he pays by direct debit from his bank account.
+void demoleasesDirectDebit(DemoRandom& random, const DemoClient& tenant, const QString& noBail, const QDate& signature)
+{
+    const DemoBankAccount bank = MakeDemoBankAccount(random);
+    platform::db::Recordset rs =
+        MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), platform::db::dbOpenDynaset, {tenant.num});
+    if (rs.Eof() || !EditRec(rs))
+        platform::Raise(3260, QStringLiteral("Le compte ") + tenant.code + QStringLiteral(" est bloqué sur un autre poste."));
+    const std::pair<const char*, platform::Variant> fields[] = {
+        {"PROP_MODE", DebitModeSepa},
+        {"BQ_FORMAT", 1},
+        {"BQ_CDBQ", bank.bank},
+        {"BQ_CDGUI", bank.branch},
+        {"BQ_CPT", bank.account},
+        {"BQ_CLE", bank.key},
+        {"BQ_BANQUE", bank.bankName},
+        {"BQ_BENEF", tenant.title},
+        {"BQ_IBAN", bank.iban},
+        {"BQ_BIC", bank.bic},
+        {"LOC_MANDATSEPA_ID", QStringLiteral("RUM-") + noBail},
+        {"LOC_MANDATSEPA_DT", platform::Variant(signature)},
+        {"LOC_SEPA_SEQTP", QStringLiteral("RCUR")},
+    };
+    for (const auto& [field, value] : fields)
+        SetField(rs, QString::fromLatin1(field), value);
+    UpdateRec(rs, true);
+    rs.Close();
+}
+
+// The agent's call of funds for the owner's share of the building's charges, to be paid by
+// letter-cheque from the owner's account after the last day.
+void demoleasesAgentInvoice(const DemoThirdParty& agent, const DemoClient& owner, const QDate& last)
+{
+    SupplierInvoice invoice;
+    invoice.owner = owner.num;
+    invoice.supplier = agent.num;
+    invoice.piece = QStringLiteral("L");
+    invoice.mt = -285;
+    invoice.date = last.addDays(20);
+    invoice.label = QStringLiteral("APPEL DE FONDS COPROPRIETE ") + invoice.date.toString(QStringLiteral("MM/yyyy"));
+    invoice.cheque = {agent.name, agent.street, QString(), QString(), agent.town, agent.name, QString()};
+    invoice.remarks = {QString(), QString(), QString(), QString(), QString()};
+    SaveSupplierInvoice(invoice);
+}
+
 // Its entry date: the first of a month that is neither one of the months posted nor the next
 // (their revision would hold the calls back), a different year for each.
 QDate demoleasesEntry(const DemoLeaseStory& story, int index)
@@ -137,7 +185,7 @@ QList<DemoLease> MakeDemoLeases(DemoRandom& random, const QList<DemoClient>& cli
     LoadParamLoyers();
     qint32 buildings[std::size(demoleasesBuildings)];
     for (std::size_t b = 0; b < std::size(demoleasesBuildings); ++b)
-        buildings[b] = demoleasesBuilding(demoleasesBuildings[b], story.managingAgent);
+        buildings[b] = demoleasesBuilding(demoleasesBuildings[b], story.managingAgent.num);
     const QDate opened(story.first.year(), story.first.month(), 1);
     for (int t = 0; t < tenants.size(); ++t) {
         DemoLease lease{0, tenants[t], owners[t % owners.size()], double(random.Below(76) * 10 + 450), 0, false};
@@ -179,9 +227,14 @@ QList<DemoLease> MakeDemoLeases(DemoRandom& random, const QList<DemoClient>& cli
             platform::Raise(3260, QStringLiteral("Le bail est en cours d'enregistrement sur un autre poste."));
         // The tenant lives in the lot he rents, as the lease window offers once it is saved.
         CopyLotAddressToTenant(lease.tenant.num, lot);
+        lease.directDebit = t + 1 == tenants.size() && t > 0;
+        if (lease.directDebit)
+            demoleasesDirectDebit(random, lease.tenant, form.text(QStringLiteral("NOBAIL")), entry);
         lease.num = form.num;
         leases.append(lease);
     }
+    if (story.managingAgent.num > 0)
+        demoleasesAgentInvoice(story.managingAgent, leases.first().owner, story.last);
     return leases;
 }
 

@@ -29,12 +29,16 @@ bool DemoRents::Day(const QDate& day, int rank)
     bool posted = false;
     const bool lastMonth = day.year() == last_.year() && day.month() == last_.month();
     for (int l = 0; l < leases_.size(); ++l) {
+        // The last tenant's direct debit of the last month is still to be made.
         if (lastMonth && l + 1 == leases_.size() && leases_.size() > 1)
             continue;
+        // The first tenant pays the last month by a cheque the office keeps eight days.
+        const DemoPayment payment{false, lastMonth && l == 0 ? 8 : 0};
         if (rank == demorentsFirstCollectionRank + l % 3)
-            posted = CollectDemoTenant(leases_[l].tenant.num, false, day) || posted;
+            posted = CollectDemoTenant(leases_[l].tenant.num, payment, day) || posted;
     }
-    if (rank == demorentsRemittanceRank)
+    // The last month's remittances come after its last day.
+    if (rank == demorentsRemittanceRank && !lastMonth)
         for (qint32 owner : owners_)
             posted = RemitDemoOwner(owner) || posted;
     return posted;

@@ -1,8 +1,9 @@
 // The rents of a demonstration office's leases over its year, as the rent windows run them: the
 // due notices run at each day's opening, each tenant's transfer collected with its receipt on its
 // own day of the month (its rents then remitted to the owner with the management fees), and each
-// owner's remittance by letter-cheque in the middle of the month. The last tenant does not pay the
-// last month: he is in arrears at the year's end.
+// owner's remittance by letter-cheque in the middle of the month. In the last month the first
+// tenant pays by a cheque kept for its cashing delay, the last one's direct debit is still to be
+// made and the remittances are still to do.
 #pragma once
 
 #include "demo/demoleases.h"

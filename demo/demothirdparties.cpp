@@ -90,7 +90,8 @@ DemoThirdParty demothirdpartiesSave(DemoRandom& random, const DemoThirdPartyCard
     if (!missing.isEmpty())
         platform::Raise(3146, form.value(TiersRef) + QStringLiteral(" : ") + missing.join(QStringLiteral(", ")));
     const qint32 num = SaveTiers(form);
-    return {num, form.value(TiersRef), form.value(1), card.commissions, card.low, card.high, QString::fromUtf8(card.work)};
+    return {num,           form.value(TiersRef), form.value(1),         form.value(2), form.value(5) + u' ' + form.value(4),
+            card.commissions, card.low,          card.high,             QString::fromUtf8(card.work)};
 }
 
 } // namespace

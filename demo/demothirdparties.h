@@ -14,6 +14,7 @@ struct DemoThirdParty {
     qint32 num = 0;   // TIERS.NUM
     QString code;     // REF, the code the DAS2 labels carry
     QString name;
+    QString street, town; // "21000 DIJON"
     bool commissions = false; // paid commissions (else fees)
     int low = 0, high = 0;    // what one of its bills costs, in euros
     QString work;             // what it bills for, as the label says it

@@ -1,7 +1,5 @@
 #include "demo/demotransfers.h"
 
-#include "core/bank/details/iban.h"
-#include "core/bank/details/ribkey.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/globalsettings.h"
@@ -9,6 +7,7 @@
 #include "platform/db/recordset/recordset.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/variant/error.h"
+#include "demo/demobank.h"
 #include "transfers/entries/answerposting.h"
 
 namespace kvb {
@@ -30,16 +29,17 @@ double demotransfersBalance(qint32 account)
 // The client's own account at a bank, as the payment-details dialog writes it.
 QString demotransfersPayee(DemoRandom& random, const DemoClient& client)
 {
+    const DemoBankAccount bank = MakeDemoBankAccount(random);
     PaymentDetails details;
-    details.bank = QStringLiteral("30004");
-    details.branch = QStringLiteral("0%1").arg(1000 + random.Below(9000));
-    details.account = QStringLiteral("%1").arg(random.Below(1000000), 11, 10, QLatin1Char('0'));
-    details.key = CalcRibKey(details.bank + details.branch + details.account);
-    details.bankName = QStringLiteral("BNP PARIBAS");
+    details.bank = bank.bank;
+    details.branch = bank.branch;
+    details.account = bank.account;
+    details.key = bank.key;
+    details.bankName = bank.bankName;
     details.beneficiary = client.title;
     details.format = 1;
-    details.iban = CalcIban(QStringLiteral("FR"), details.bank + details.branch + details.account + details.key);
-    details.bic = QStringLiteral("BNPAFRPPXXX");
+    details.iban = bank.iban;
+    details.bic = bank.bic;
     details.country = QStringLiteral("FRANCE [FR]");
     return WriteLcrString(details, QStringLiteral("0"), QString());
 }

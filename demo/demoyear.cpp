@@ -85,7 +85,7 @@ DemoSummary FillDemoYear(const DemoOptions& options)
         clients = MakeDemoClients(random, options.clients);
         cases = MakeDemoCases(random, clients);
         office.emplace(random);
-        leases = MakeDemoLeases(random, clients, {first, until, office->ThirdParties().managingAgent.num});
+        leases = MakeDemoLeases(random, clients, {first, until, office->ThirdParties().managingAgent});
         farm.emplace(random, first, until);
         statements.emplace();
     });

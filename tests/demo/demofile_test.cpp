@@ -101,16 +101,20 @@ TEST_F(DemoFileTest, TheOfficeHasItsNotariesClerksConsignationsAndIndivisions)
 }
 
 // The office's stories hold together: no client, owner or consignation pays or is charged more
-// than it holds, tenants owe at most their rents called, nobody transfers to himself, and no
-// account moves before the day it was opened.
+// than it holds, tenants hold nothing but a cheque waiting for its cashing delay, nobody transfers
+// to himself, and no account moves before the day it was opened.
 TEST_F(DemoFileTest, TheStoriesHoldTogether)
 {
     make(QStringLiteral("ZIVUVU.MDB"), 7, 600);
     const QString demo = QStringLiteral("ZIVUVU.MDB");
     EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE CLASSE IN ('4110', '4112', '4119') AND CREDIT-DEBIT<-0.001"),
               QStringList{"0"});
-    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE (CLASSE='4111' OR NCPT='41110000') AND CREDIT-DEBIT>0.001"),
+    // A tenant holds nothing but a cheque waiting for its cashing delay before his owner is paid.
+    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE CLASSE='4111' AND CREDIT-DEBIT>0.001+"
+                         "IIf((SELECT SUM(TOT) FROM RECUDELAI WHERE NUMLOC=CPT.NUM) IS NULL, 0, "
+                         "(SELECT SUM(TOT) FROM RECUDELAI WHERE NUMLOC=CPT.NUM))"),
               QStringList{"0"});
+    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM RECUDELAI"), QStringList{"1"});
     // The rents are collected with their receipts and remitted to the owners, who are paid by
     // letter-cheque: they hold nothing once paid, their fees taken.
     EXPECT_GT(rows(demo, "SELECT COUNT(*) FROM LCR WHERE LCR='R' AND NOECR IN (SELECT NOECR FROM ECR INNER JOIN CPT ON "
@@ -126,8 +130,11 @@ TEST_F(DemoFileTest, TheStoriesHoldTogether)
     EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE DATECREA>(SELECT MIN([DATE]) FROM ECR WHERE ECR.NUMCPT=CPT.NUM)"),
               QStringList{"0"});
     // The clients' money is on the CDC deposit account, the office's fees on its current account,
-    // which pays its bills only from what it holds; the other journals hold nothing.
-    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE TYPE=2 AND JL NOT IN ('03', '12') AND Abs(CREDIT-DEBIT)>0.001"),
+    // which pays its bills only from what it holds, the cheque waiting on the clients' cheques
+    // journal; the other journals hold nothing.
+    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE TYPE=2 AND JL NOT IN ('03', '06', '12') AND Abs(CREDIT-DEBIT)>0.001"),
+              QStringList{"0"});
+    EXPECT_EQ(rows(demo, "SELECT Round(DEBIT-CREDIT-(SELECT SUM(TOT) FROM RECUDELAI), 2) FROM CPT WHERE TYPE=2 AND JL='06'"),
               QStringList{"0"});
     EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE TYPE=2 AND JL IN ('03', '12') AND CREDIT-DEBIT>0.001"), QStringList{"0"});
     EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE CLASSE IN ('4113', '4114') AND CREDIT-DEBIT<-0.001"), QStringList{"0"});
