@@ -26,7 +26,7 @@ qint32 democollectionMarker(qint32 owner)
 
 } // namespace
 
-bool CollectDemoTenant(qint32 tenant, const DemoPayment& payment, const QDate& day)
+bool DemoCashier::Collect(qint32 tenant, const DemoPayment& payment, const QDate& day)
 {
     rents::AllocationGrid grid;
     grid.farm = payment.farm;
@@ -44,7 +44,7 @@ bool CollectDemoTenant(qint32 tenant, const DemoPayment& payment, const QDate& d
     receipt.tenant = items.tenant;
     receipt.tenantText = items.tenantLabel;
     receipt.amountText = amount;
-    receipt.voucher = QStringLiteral("R");
+    receipt.voucher = rents::CheckReceiptNumber(QStringLiteral("R*"), receipts_).text;
     const rents::PaymentMode mode = payment.chequeDelay > 0 ? rents::PaymentMode::Cheque : rents::PaymentMode::BankTransfer;
     receipt.mode = int(mode);
     receipt.journal = rents::PaymentJournals(payment.farm)[std::size_t(mode)];
@@ -67,10 +67,11 @@ bool CollectDemoTenant(qint32 tenant, const DemoPayment& payment, const QDate& d
     rents::CollectionPosted posted;
     if (!rents::PostCollectionReceipt(grid, receipt, posted))
         platform::Raise(3260, QStringLiteral("La saisie est verrouillée par un autre poste."));
+    receipts_ = posted.lastReceipt;
     return true;
 }
 
-bool RemitDemoOwner(qint32 owner)
+bool DemoCashier::Remit(qint32 owner)
 {
     const OwnerRemittanceLoad load = LoadOwnerRemittance(owner, democollectionMarker(owner), false);
     if (load.toRemit < 0.01 || load.proposal.lines.empty())
@@ -78,10 +79,12 @@ bool RemitDemoOwner(qint32 owner)
     OwnerRemittance remittance = load.proposal;
     remittance.mode = remittancemode::Cheque;
     remittance.journal = RemittanceJournals(load.farm).at(remittancemode::Cheque);
-    remittance.piece.clear();
+    remittance.piece = QStringLiteral("L%1").arg(cheques_ + 1, 7, 10, QLatin1Char('0'));
     const OwnerRemittanceResult result = PostOwnerRemittance(remittance, false);
     if (!result.refusal.isEmpty())
         platform::Raise(3146, load.proposal.ownerLabel + QStringLiteral(" : ") + result.refusal);
+    if (result.linesWritten > 0)
+        ++cheques_;
     return result.linesWritten > 0;
 }
 

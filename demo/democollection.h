@@ -16,10 +16,18 @@ struct DemoPayment {
     int chequeDelay = 0; // days; 0 for a transfer
 };
 
-// False when nothing was due. Raises platform::Error when the posting refuses.
-bool CollectDemoTenant(qint32 tenant, const DemoPayment& payment, const QDate& day);
+// The office's cashier: its receipts and letter-cheques are numbered as they are written out, so
+// that none waits to be printed at the day's closing.
+class DemoCashier {
+public:
+    // False when nothing was due. Raises platform::Error when the posting refuses.
+    bool Collect(qint32 tenant, const DemoPayment& payment, const QDate& day);
+    // False when nothing was to remit. Raises platform::Error when the posting refuses.
+    bool Remit(qint32 owner);
 
-// False when nothing was to remit. Raises platform::Error when the posting refuses.
-bool RemitDemoOwner(qint32 owner);
+private:
+    qint32 receipts_ = 0;
+    qint32 cheques_ = 0;
+};
 
 } // namespace kvb

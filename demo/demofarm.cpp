@@ -168,8 +168,8 @@ qint32 demofarmLease(const DemoClient& tenant, const DemoClient& owner, qint32 d
 
 } // namespace
 
-DemoFarm::DemoFarm(DemoRandom& random, const QDate& first, const QDate& last)
-    : month_(first.addMonths(1).toString(QStringLiteral("MM")))
+DemoFarm::DemoFarm(DemoCashier& cashier, DemoRandom& random, const QDate& first, const QDate& last)
+    : cashier_(cashier), month_(first.addMonths(1).toString(QStringLiteral("MM")))
 {
     const qint32 department = demofarmDepartment();
     const qint32 updated = demofarmCommune(demofarmCommunes[0], QDate(first.year(), 1, 15));
@@ -200,9 +200,9 @@ bool DemoFarm::Day(const QDate& day, int rank)
     bool posted = false;
     for (const Lease& lease : leases_) {
         if (rank == demofarmCollectionRank && lease.pays)
-            posted = CollectDemoTenant(lease.tenant.num, {true, 0}, day) || posted;
+            posted = cashier_.Collect(lease.tenant.num, {true, 0}, day) || posted;
         if (rank == demofarmRemittanceRank)
-            posted = RemitDemoOwner(lease.owner.num) || posted;
+            posted = cashier_.Remit(lease.owner.num) || posted;
     }
     return posted;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "demo/democlients.h"
+#include "demo/democollection.h"
 #include "demo/demorandom.h"
 
 #include <QDate>
@@ -17,7 +18,7 @@ namespace kvb {
 class DemoFarm {
 public:
     // The reference rows, the accounts and the leases, saved as their windows save them.
-    DemoFarm(DemoRandom& random, const QDate& first, const QDate& last);
+    DemoFarm(DemoCashier& cashier, DemoRandom& random, const QDate& first, const QDate& last);
 
     // The day's invoicing, collection and remittance (rank its place among the month's working
     // days): true when it posted.
@@ -33,6 +34,7 @@ private:
 
     void invoice(const QDate& day);
 
+    DemoCashier& cashier_;
     QList<Lease> leases_;
     QString month_; // the invoicing month, "MM"
 };

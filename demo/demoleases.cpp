@@ -186,7 +186,6 @@ QList<DemoLease> MakeDemoLeases(DemoRandom& random, const QList<DemoClient>& cli
     qint32 buildings[std::size(demoleasesBuildings)];
     for (std::size_t b = 0; b < std::size(demoleasesBuildings); ++b)
         buildings[b] = demoleasesBuilding(demoleasesBuildings[b], story.managingAgent.num);
-    const QDate opened(story.first.year(), story.first.month(), 1);
     for (int t = 0; t < tenants.size(); ++t) {
         DemoLease lease{0, tenants[t], owners[t % owners.size()], double(random.Below(76) * 10 + 450), 0, false};
         lease.charges = double(30 + 10 * random.Below(8));
@@ -200,10 +199,12 @@ QList<DemoLease> MakeDemoLeases(DemoRandom& random, const QList<DemoClient>& cli
         form.numProp = lease.owner.num;
         form.lots = {lot};
         form.choice[QStringLiteral("TYPEINDICE")] = 1; // I.R.L., a dwelling's index
-        // The lease is indexed on each anniversary of its entry; the third is to be indexed in the last month.
-        const QDate lastRevision = t == 2 ? QDate(story.last.year() - 1, story.last.month(), 1)
-                                          : QDate(opened.year() - (QDate(opened.year(), entry.month(), 1) > opened ? 1 : 0),
-                                                  entry.month(), 1);
+        // The third lease is to be indexed two months after the last day, when the office looks
+        // ahead at the leases to index; the other ones were indexed on the last anniversary of
+        // their entry.
+        if (t == 2)
+            entry = QDate(story.last.year(), story.last.month(), 1).addMonths(2).addYears(-4);
+        const QDate lastRevision(story.last.year() - (QDate(story.last.year(), entry.month(), 1) > story.last ? 1 : 0), entry.month(), 1);
         // An expired insurance certificate for the second tenant, a valid one for the others.
         const QDate insured = t == 1 ? story.last.addMonths(-1) : QDate(story.last.year() + 1, entry.month(), 1).addDays(-1);
         const std::pair<const char*, QString> boxes[] = {

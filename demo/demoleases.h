@@ -1,8 +1,8 @@
 // The let properties of a demonstration office: two buildings (one managed by an agent of the
 // directory), a lot for each tenant among the owners' lots and a vacant one, and a monthly lease
 // for each tenant, saved as the building, lot and lease windows save them. The leases tell the
-// rent lists' stories: one ends its term soon after the year's last day, one is to be indexed in
-// the last month, one tenant's insurance certificate has expired, the last tenant pays by SEPA
+// rent lists' stories: one ends its term soon after the year's last day, one is to be indexed two
+// months after it, one tenant's insurance certificate has expired, the last tenant pays by SEPA
 // direct debit. The agent's call of funds for the first owner waits in the schedule of invoices the
 // office pays for its owners.
 #pragma once

@@ -13,7 +13,8 @@ constexpr int demorentsRemittanceRank = 12;
 
 } // namespace
 
-DemoRents::DemoRents(const QList<DemoLease>& leases, const QDate& last) : leases_(leases), last_(last)
+DemoRents::DemoRents(DemoCashier& cashier, const QList<DemoLease>& leases, const QDate& last)
+    : cashier_(cashier), leases_(leases), last_(last)
 {
     for (const DemoLease& lease : leases_)
         if (!owners_.contains(lease.owner.num))
@@ -35,12 +36,12 @@ bool DemoRents::Day(const QDate& day, int rank)
         // The first tenant pays the last month by a cheque the office keeps eight days.
         const DemoPayment payment{false, lastMonth && l == 0 ? 8 : 0};
         if (rank == demorentsFirstCollectionRank + l % 3)
-            posted = CollectDemoTenant(leases_[l].tenant.num, payment, day) || posted;
+            posted = cashier_.Collect(leases_[l].tenant.num, payment, day) || posted;
     }
     // The last month's remittances come after its last day.
     if (rank == demorentsRemittanceRank && !lastMonth)
         for (qint32 owner : owners_)
-            posted = RemitDemoOwner(owner) || posted;
+            posted = cashier_.Remit(owner) || posted;
     return posted;
 }
 

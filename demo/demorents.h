@@ -6,6 +6,7 @@
 // made and the remittances are still to do.
 #pragma once
 
+#include "demo/democollection.h"
 #include "demo/demoleases.h"
 
 #include <QDate>
@@ -15,13 +16,14 @@ namespace kvb {
 
 class DemoRents {
 public:
-    DemoRents(const QList<DemoLease>& leases, const QDate& last);
+    DemoRents(DemoCashier& cashier, const QList<DemoLease>& leases, const QDate& last);
 
     // The day's notices, collections and remittances (rank its place among the month's working
     // days): true when it posted.
     bool Day(const QDate& day, int rank);
 
 private:
+    DemoCashier& cashier_;
     QList<DemoLease> leases_;
     QList<qint32> owners_;
     QDate last_;

@@ -73,6 +73,7 @@ DemoSummary FillDemoYear(const DemoOptions& options)
     DemoCases cases;
     std::optional<DemoOffice> office;
     QList<DemoLease> leases;
+    DemoCashier cashier;
     std::optional<DemoFarm> farm;
     std::optional<DemoStatements> statements;
     platform::db::RunInTransaction([&] {
@@ -86,11 +87,11 @@ DemoSummary FillDemoYear(const DemoOptions& options)
         cases = MakeDemoCases(random, clients);
         office.emplace(random);
         leases = MakeDemoLeases(random, clients, {first, until, office->ThirdParties().managingAgent});
-        farm.emplace(random, first, until);
+        farm.emplace(cashier, random, first, until);
         statements.emplace();
     });
     DemoTasks tasks(random, clients);
-    DemoRents rents(leases, until);
+    DemoRents rents(cashier, leases, until);
     DemoFees fees(random, clients);
     DemoTransfers transfers(random, clients, until);
     DemoEntriesPlan plan{first, until, options.lines};

@@ -115,12 +115,14 @@ TEST_F(DemoFileTest, TheStoriesHoldTogether)
                          "(SELECT SUM(TOT) FROM RECUDELAI WHERE NUMLOC=CPT.NUM))"),
               QStringList{"0"});
     EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM RECUDELAI"), QStringList{"1"});
-    // The rents are collected with their receipts and remitted to the owners, who are paid by
-    // letter-cheque: they hold nothing once paid, their fees taken.
-    EXPECT_GT(rows(demo, "SELECT COUNT(*) FROM LCR WHERE LCR='R' AND NOECR IN (SELECT NOECR FROM ECR INNER JOIN CPT ON "
-                         "ECR.NUMCPT=CPT.NUM WHERE CLASSE='4111')").value(0).toInt(), 0);
+    // The rents are collected with their numbered receipts and remitted to the owners, who are paid
+    // by letter-cheque; no receipt nor cheque waits to be printed at the day's closing.
+    EXPECT_GT(rows(demo, "SELECT COUNT(*) FROM ECR INNER JOIN CPT ON ECR.NUMCPT=CPT.NUM WHERE CLASSE='4111' AND PIECE LIKE 'R#######'")
+                  .value(0).toInt(), 0);
     EXPECT_GT(rows(demo, "SELECT COUNT(*) FROM ECR WHERE NUMJRL=41 AND LIBELLE LIKE 'VIR* A 4112-*'").value(0).toInt(), 0);
-    EXPECT_GT(rows(demo, "SELECT COUNT(*) FROM ECR WHERE PIECE='L' AND LIBELLE='REVERSEMENT SUIVANT DECOMPTE'").value(0).toInt(), 0);
+    EXPECT_GT(rows(demo, "SELECT COUNT(*) FROM ECR WHERE PIECE LIKE 'L#######' AND LIBELLE='REVERSEMENT SUIVANT DECOMPTE'")
+                  .value(0).toInt(), 0);
+    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM LCR"), QStringList{"0"});
     const QStringList transfers = rows(demo, "SELECT DISTINCT LIBELLE FROM ECR WHERE LIBELLE LIKE 'VIREMENT * A *'");
     EXPECT_FALSE(transfers.isEmpty());
     for (const QString& label : transfers) {

@@ -17,6 +17,7 @@
 #include "fees/lists/feelistrows.h"
 #include "platform/db/files/database.h"
 #include "rents/collection/receipt/tenantitems.h"
+#include "rents/indexation/leasestoindex.h"
 #include "rents/receipts/delayedreceiptlist.h"
 #include "rents/records/expiringleases.h"
 #include "rents/records/rentsearch.h"
@@ -115,7 +116,9 @@ TEST_F(DemoListsTest, EveryListOfTheYearHoldsRows)
         {"Décomptes de reversements...", [&] { return count(QStringLiteral("SELECT COUNT(*) FROM ECR WHERE CODELF='REV'")); }},
         {"Reçus de chèques avec délai de reversement...", [&] { return int(kvb::DelayedReceiptRows(QStringLiteral("4111")).size()); }},
         {"Echéancier des factures...", [&] { return int(kvb::ListSupplierInvoices(0).size()); }},
-        {"Baux à indexer...", [&] { return count(QStringLiteral("SELECT COUNT(*) FROM BAIL WHERE DTNEXTINDEX<=#2026-12-18#")); }},
+        {"Baux à indexer...", [&] {
+             return int(kvb::LeasesToIndex(year, year, 3, demolistsLast, kvb::RentParams().leadDays).value_or(QList<kvb::LeaseToIndex>()).size());
+         }},
         {"Relance des impayés...", [&] {
              bool stopped = false;
              return int(kvb::ListUnpaid(year, {kvb::ReminderKind::Rents, 0, 0, demolistsLast}, {}, stopped).size());
@@ -126,7 +129,6 @@ TEST_F(DemoListsTest, EveryListOfTheYearHoldsRows)
              return int(kvb::ExpiringLeases(3, demolistsLast, demolistsLast.addMonths(6)).size());
          }},
         {"Quittances de loyers cumulatives", [&] { return count(QStringLiteral("SELECT COUNT(*) FROM QUITTANCES")); }},
-        {"Reçus à imprimer", [&] { return count(QStringLiteral("SELECT COUNT(*) FROM LCR WHERE LCR='R'")); }},
         // Fermages
         {"Fermages - Baux...", [&] { return int(kvb::RunLeaseSearch(year, kvb::LeaseSearchQuery(QStringLiteral("*"), kvb::LeaseGestion::Farm),
                                                                     demolistsLast).size()); }},
