@@ -18,6 +18,8 @@
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/variant/error.h"
 
+#include <algorithm>
+
 namespace kvb {
 
 namespace {
@@ -27,6 +29,8 @@ using farm::FarmLease;
 // Collected on the seventh working day of the invoicing month, remitted on the fifteenth.
 constexpr int demofarmCollectionRank = 6;
 constexpr int demofarmRemittanceRank = 14;
+// The days the office keeps a farm tenant's cheque before paying its owner.
+constexpr int demofarmChequeDelay = 8;
 
 QString demofarmDate(const QDate& date)
 {
@@ -169,52 +173,77 @@ qint32 demofarmLease(const DemoClient& tenant, const DemoClient& owner, qint32 d
 } // namespace
 
 DemoFarm::DemoFarm(DemoCashier& cashier, DemoRandom& random, const QDate& first, const QDate& last)
-    : cashier_(cashier), month_(first.addMonths(1).toString(QStringLiteral("MM")))
+    : cashier_(cashier), last_(last)
 {
     const qint32 department = demofarmDepartment();
     const qint32 updated = demofarmCommune(demofarmCommunes[0], QDate(first.year(), 1, 15));
     // The second commune's rates are those of two years ago: its land taxes wait.
     const qint32 stale = demofarmCommune(demofarmCommunes[1], QDate(first.year() - 2, 1, 15));
     const QString reference = DemoNotaryReferences.section(u'/', 1, 1) + u'/' + DemoClerkReferences.section(u'/', 1, 1);
-    const char* const tenants[] = {"GAEC DES TROIS CHENES", "EARL DU CLOS MORIN"};
-    const DemoFarmTerms terms[] = {
-        {QDate(first.year() - 6, 11, 11), QDate(first.year() + 3, 11, 10), 2450, 1800, updated, 640, 0, 0, 0},
+    // A year begun within the last month invoices its first leases in that month.
+    const QString firstMonth = std::min(first.addMonths(1), last).toString(QStringLiteral("MM"));
+    const QString lastMonth = last.toString(QStringLiteral("MM"));
+    const struct {
+        const char* tenant;
+        QString month;
+        Settlement settlement;
+        DemoFarmTerms terms;
+    } leases[] = {
+        {"GAEC DES TROIS CHENES", firstMonth, Settlement::TransferRemitted,
+         {QDate(first.year() - 6, 11, 11), QDate(first.year() + 3, 11, 10), 2450, 1800, updated, 640, 0, 0, 0}},
         // Its nine years end within the months after the last day.
-        {QDate(last.year() - 9, last.month(), 1).addMonths(4), QDate(last.year(), last.month(), 1).addMonths(4).addDays(-1), 1380, 0,
-         stale, 410, 35, first.year() - 1, 12},
+        {"EARL DU CLOS MORIN", firstMonth, Settlement::Unpaid,
+         {QDate(last.year() - 9, last.month(), 1).addMonths(4), QDate(last.year(), last.month(), 1).addMonths(4).addDays(-1), 1380, 0,
+          stale, 410, 35, first.year() - 1, 12}},
+        {"SCEA DE LA PRAIRIE", lastMonth, Settlement::ChequeOnLastDay,
+         {QDate(last.year() - 2, last.month(), 1), QDate(last.year() + 7, last.month(), 1).addDays(-1), 620, 0, updated, 150, 0, 0, 0}},
+        {"EARL DES PRES DE L'OUCHE", lastMonth, Settlement::TransferOnLastDay,
+         {QDate(last.year() - 4, last.month(), 1), QDate(last.year() + 5, last.month(), 1).addDays(-1), 870, 0, updated, 230, 0, 0, 0}},
     };
-    for (int l = 0; l < 2; ++l) {
+    for (const auto& lease : leases) {
         const DemoPerson farmer = MakeDemoPerson(random);
-        const DemoClient tenant = SaveDemoAccount(QStringLiteral("4113"), farmer, QString::fromLatin1(tenants[l]), reference);
+        const DemoClient tenant = SaveDemoAccount(QStringLiteral("4113"), farmer, QString::fromLatin1(lease.tenant), reference);
         const DemoClient owner = SaveDemoAccount(QStringLiteral("4114"), MakeDemoPerson(random), QString(), reference);
-        leases_.append({demofarmLease(tenant, owner, department, month_, terms[l]), tenant, owner, l == 0});
+        leases_.append({demofarmLease(tenant, owner, department, lease.month, lease.terms), tenant, owner, lease.month, lease.settlement});
     }
 }
 
 bool DemoFarm::Day(const QDate& day, int rank)
 {
-    if (day.toString(QStringLiteral("MM")) != month_)
-        return false;
+    const QString month = day.toString(QStringLiteral("MM"));
     if (rank == 0)
         invoice(day);
     bool posted = false;
     for (const Lease& lease : leases_) {
-        if (rank == demofarmCollectionRank && lease.pays)
+        if (lease.month != month)
+            continue;
+        if (lease.settlement == Settlement::TransferRemitted && rank == demofarmCollectionRank)
             posted = cashier_.Collect(lease.tenant.num, {true, 0}, day) || posted;
-        if (rank == demofarmRemittanceRank)
+        if (lease.settlement == Settlement::TransferRemitted && rank == demofarmRemittanceRank)
             posted = cashier_.Remit(lease.owner.num) || posted;
+        if (lease.settlement == Settlement::ChequeOnLastDay && day == last_)
+            posted = cashier_.Collect(lease.tenant.num, {true, demofarmChequeDelay}, day) || posted;
+        if (lease.settlement == Settlement::TransferOnLastDay && day == last_)
+            posted = cashier_.Collect(lease.tenant.num, {true, 0}, day) || posted;
     }
     return posted;
 }
 
-// The invoicing run's work for the month: each lease's invoice and calls, the leases whose land
-// taxes could not be computed, the date of the last invoicing.
+// The invoicing run's work for the month, when leases are invoiced in it: each lease's invoice and
+// calls, the leases whose land taxes could not be computed, the date of the last invoicing.
 void DemoFarm::invoice(const QDate& day)
 {
+    const QString month = day.toString(QStringLiteral("MM"));
     const QString period = day.toString(QStringLiteral("MM/yyyy"));
     farm::UncomputedCommuneList uncomputed;
+    bool invoiced = false;
     for (const Lease& lease : leases_)
-        farm::FactureBailFerm(lease.num, period, uncomputed);
+        if (lease.month == month) {
+            farm::FactureBailFerm(lease.num, period, uncomputed);
+            invoiced = true;
+        }
+    if (!invoiced)
+        return;
     WritePref(Pref(112), farm::FarmRunDate(period, false));
     farm::SetFactSansTF(-1, day.toString(QStringLiteral("yyyyMM")), uncomputed);
 }

@@ -1,9 +1,11 @@
 // The farm leases of a demonstration office, as the farm windows keep and run them: the
 // department with its farm-rent index, two communes (one whose land-tax rates the office has not
-// brought up to date), two tenants and their owners, and two yearly money-rent leases invoiced in
-// the month after the first one posted: the first with its farmhouse and its land taxes, paid by
-// transfer and remitted to its owner by letter-cheque; the second, partly in wheat, ending within
-// the year and carrying an adjustment, left unpaid.
+// brought up to date), four tenants and their owners, and four yearly money-rent leases. Two are
+// invoiced in the month after the first one posted: the first with its farmhouse and its land
+// taxes, paid by transfer and remitted to its owner by letter-cheque; the second, partly in wheat,
+// ending within the year and carrying an adjustment, left unpaid. Two meadows are invoiced in the
+// last month and paid on its last day, one by a cheque kept for its cashing delay, the other by a
+// transfer whose owner is still to be paid.
 #pragma once
 
 #include "demo/democlients.h"
@@ -25,18 +27,21 @@ public:
     bool Day(const QDate& day, int rank);
 
 private:
+    // How a lease's tenant settles its invoice, and whether its owner is paid within the year.
+    enum class Settlement { TransferRemitted, Unpaid, ChequeOnLastDay, TransferOnLastDay };
     struct Lease {
         qint32 num = 0;
         DemoClient tenant;
         DemoClient owner;
-        bool pays = true;
+        QString month; // the invoicing month, "MM"
+        Settlement settlement = Settlement::TransferRemitted;
     };
 
     void invoice(const QDate& day);
 
     DemoCashier& cashier_;
     QList<Lease> leases_;
-    QString month_; // the invoicing month, "MM"
+    QDate last_;
 };
 
 } // namespace kvb

@@ -2,8 +2,8 @@
 // due notices run at each day's opening, each tenant's transfer collected with its receipt on its
 // own day of the month (its rents then remitted to the owner with the management fees), and each
 // owner's remittance by letter-cheque in the middle of the month. In the last month the first
-// tenant pays by a cheque kept for its cashing delay, the last one's direct debit is still to be
-// made and the remittances are still to do.
+// tenant pays on the last day by a cheque kept for its cashing delay and the remittances are still
+// to do; the last tenant has paid neither that month nor the one before.
 #pragma once
 
 #include "demo/democollection.h"

@@ -15,7 +15,7 @@ namespace kvb {
 namespace {
 
 // The working days of the last month on which a client is paid by transfer.
-constexpr int demotransfersRanks[] = {2, 6, 10, 14};
+constexpr int demotransfersRanks[] = {0, 6, 10, 14};
 
 double demotransfersBalance(qint32 account)
 {

@@ -46,8 +46,8 @@ TEST_F(DemoFileTest, TheOfficeIsPostedOverTwoMonthsAndItsBooksBalance)
     EXPECT_GE(summary.lines, 300);
     const QString demo = QStringLiteral("ZIVUVU.MDB");
     // The clients, three consignation accounts, two undivided properties of two and three co-owners,
-    // the farm leases' two tenants and two owners.
-    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE CLASSE<>''"), QStringList{"26"});
+    // the farm leases' four tenants and four owners.
+    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE CLASSE<>''"), QStringList{"30"});
     EXPECT_EQ(rows(demo, "SELECT DISTINCT CLASSE FROM CPT WHERE CLASSE<>'' ORDER BY CLASSE"),
               (QStringList{"4110", "4111", "4112", "4113", "4114", "4119"}));
     // After the year's entry 1, the carry-forward of a new office: the ordinary entries and the
@@ -114,7 +114,10 @@ TEST_F(DemoFileTest, TheStoriesHoldTogether)
                          "IIf((SELECT SUM(TOT) FROM RECUDELAI WHERE NUMLOC=CPT.NUM) IS NULL, 0, "
                          "(SELECT SUM(TOT) FROM RECUDELAI WHERE NUMLOC=CPT.NUM))"),
               QStringList{"0"});
-    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM RECUDELAI"), QStringList{"1"});
+    // A tenant's and a farm tenant's cheques, both received on the last day.
+    EXPECT_EQ(rows(demo, "SELECT NUMLOC IN (SELECT NUM FROM CPT WHERE CLASSE='4113'), Format([DATE], 'dd/mm/yyyy') "
+                         "FROM RECUDELAI ORDER BY NUM"),
+              (QStringList{"0|21/03/2026", "-1|21/03/2026"}));
     // The rents are collected with their numbered receipts and remitted to the owners, who are paid
     // by letter-cheque; no receipt nor cheque waits to be printed at the day's closing.
     EXPECT_GT(rows(demo, "SELECT COUNT(*) FROM ECR INNER JOIN CPT ON ECR.NUMCPT=CPT.NUM WHERE CLASSE='4111' AND PIECE LIKE 'R#######'")

@@ -9,6 +9,7 @@
 #include "declarations/das2/das2records.h"
 #include "demo/demofile.h"
 #include "farm/adjustments/leaseadjustments.h"
+#include "farm/indexation/farmrentindexation.h"
 #include "farm/invoicing/farminvoicelisting.h"
 #include "farm/invoicing/uncomputedleases.h"
 #include "farm/reference/commodities.h"
@@ -37,9 +38,9 @@
 
 namespace {
 
-const QDate demolistsLast(2026, 12, 18);
-
-class DemoListsTest : public kvbtest::ProgramTreeTest {
+// The demonstration is made on the first start's day: the last day posted may fall anywhere in a
+// month.
+class DemoListsTest : public kvbtest::ProgramTreeTest, public ::testing::WithParamInterface<QDate> {
 protected:
     void SetUp() override
     {
@@ -49,7 +50,7 @@ protected:
         QDir().mkpath(path(QStringLiteral("data")));
         const QString file = path(QStringLiteral("data/ZIVUVU.MDB"));
         kvb::DemoOptions options;
-        options.until = demolistsLast;
+        options.until = GetParam();
         kvb::FillDemoFile(file, options);
         year = platform::db::Database::Open(file);
         kvb::InstallMainDb(year);
@@ -88,8 +89,9 @@ protected:
     platform::db::Database year;
 };
 
-TEST_F(DemoListsTest, EveryListOfTheYearHoldsRows)
+TEST_P(DemoListsTest, EveryListOfTheYearHoldsRows)
 {
+    const QDate demolistsLast = GetParam();
     const QString period = demolistsLast.toString(QStringLiteral("MM/yyyy"));
     const qint32 farmInvoiced = count(QStringLiteral("SELECT MIN(PERIODE) FROM FACTFERM"));
     const QString farmPeriod = QStringLiteral("%1/%2").arg(farmInvoiced % 100, 2, 10, QLatin1Char('0')).arg(farmInvoiced / 100);
@@ -146,10 +148,18 @@ TEST_F(DemoListsTest, EveryListOfTheYearHoldsRows)
              return periods.isEmpty() ? 0 : int(kvb::farm::UncomputedLeaseRows(kvb::farm::UncomputedListOfPeriod(periods.first())).size());
          }},
         {"Fermages - Encaissement...", [&] { return itemsDue(account(QStringLiteral("CLASSE='4113' AND CREDIT=0")), true); }},
+        {"Fermages - Reversement en série...", [&] {
+             QList<kvb::OwnerToRemit> owners;
+             return kvb::ListOwnersToRemit(2, true, owners);
+         }},
         {"Fermages - Décomptes de reversement...", [&] {
              return count(QStringLiteral("SELECT COUNT(*) FROM ECR INNER JOIN CPT ON ECR.NUMCPT=CPT.NUM WHERE CLASSE='4114' AND CODELF='REV'"));
          }},
+        {"Fermages - Reçus de chèques avec délai de reversement...", [&] { return int(kvb::DelayedReceiptRows(QStringLiteral("4113")).size()); }},
         {"Indices de révision départementaux...", [&] { return int(kvb::farm::DepartmentIndices(year, department).size()); }},
+        {"Indexation des fermages...", [&] {
+             return int(kvb::farm::FarmLeasesToIndex(year, period, kvb::farm::FarmIndexationKind::Fermages, QString()).rows.size());
+         }},
         {"Ajustements...", [&] { return int(kvb::farm::LeasesWithAdjustments(QStringLiteral("01/") + farmPeriod).size()); }},
         {"Fermages - Relance des impayés...", [&] {
              bool stopped = false;
@@ -160,7 +170,7 @@ TEST_F(DemoListsTest, EveryListOfTheYearHoldsRows)
          }},
         // Taxes
         {"Liste des taxes...", [&] {
-             return int(kvb::LoadFeeList(kvb::FeeListNotesQuery(kvb::FeeListSelection{}, kvb::ReadPref(kvb::Pref(143))), false).size());
+             return int(kvb::LoadFeeList(kvb::FeeListNotesQuery(kvb::FeeListSelection{}, kvb::ReadPref(kvb::Pref::CollectifNotaires)), false).size());
          }},
         {"Facturier...", [&] { return count(QStringLiteral("SELECT COUNT(*) FROM FACTMP")); }},
         {"Statistique par clercs ou notaires...", [&] {
@@ -183,5 +193,8 @@ TEST_F(DemoListsTest, EveryListOfTheYearHoldsRows)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CPT WHERE CLASSE='' AND TYPE=0 AND NCPT=(SELECT PREF FROM PREF WHERE NUM=209)")),
               1);
 }
+
+// A Friday in the middle of the month, the first working day of a month, the last day of a month.
+INSTANTIATE_TEST_SUITE_P(LastDays, DemoListsTest, ::testing::Values(QDate(2026, 12, 18), QDate(2026, 6, 1), QDate(2026, 3, 31)));
 
 } // namespace
