@@ -19,7 +19,8 @@ namespace kvb {
 
 class DemoFarm {
 public:
-    // The reference rows, the accounts and the leases, saved as their windows save them.
+    // The reference rows, the accounts and the leases, saved as their windows save them; last: the
+    // last working day posted.
     DemoFarm(DemoCashier& cashier, DemoRandom& random, const QDate& first, const QDate& last);
 
     // The day's invoicing, collection and remittance (rank its place among the month's working

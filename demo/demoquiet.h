@@ -1,8 +1,10 @@
 // What the filling of a demonstration year shows nobody, on screen or not: no progress window,
 // no message box. A routine that asks a question or reports a fault there stops the filling with
-// the text it would have shown, rather than waiting for an answer nobody gives.
+// the text it would have shown, rather than waiting for an answer nobody gives. Each day's work is
+// dated by the day posted, whatever the file filled.
 #pragma once
 
+#include "core/amounts/workdate.h"
 #include "platform/uiservices/dialogservice.h"
 
 namespace kvb {
@@ -25,6 +27,7 @@ private:
 
     platform::ui::ScopedDialogService dialogs_;
     ProgressWindow* progress_;
+    ScopedAccountingWorkDate workDate_;
 };
 
 } // namespace kvb

@@ -16,6 +16,7 @@ namespace kvb {
 
 class DemoRents {
 public:
+    // last: the last working day posted.
     DemoRents(DemoCashier& cashier, const QList<DemoLease>& leases, const QDate& last);
 
     // The day's notices, collections and remittances (rank its place among the month's working

@@ -16,6 +16,7 @@ namespace kvb {
 
 class DemoTransfers {
 public:
+    // last: the last working day posted.
     DemoTransfers(DemoRandom& random, const QList<DemoClient>& clients, const QDate& last);
 
     // The day's subscription and transfers (rank its place among the month's working days): true

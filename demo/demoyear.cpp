@@ -55,6 +55,15 @@ qint32 demoyearLines()
     return lines;
 }
 
+// The last day the office works, on or before the last day posted: its last-day stories fall on it.
+QDate demoyearLastWorkingDay(const QDate& last)
+{
+    QDate day = last;
+    while (day.dayOfWeek() > 5)
+        day = day.addDays(-1);
+    return day;
+}
+
 } // namespace
 
 DemoSummary FillDemoYear(const DemoOptions& options)
@@ -67,6 +76,7 @@ DemoSummary FillDemoYear(const DemoOptions& options)
     // Never before the year's first day, where its entry 1 stands.
     const QDate yearStart(until.year(), 1, 1);
     const QDate first = options.lines > demoyearTwoMonthsLines ? yearStart : std::max(yearStart, until.addMonths(-2).addDays(1));
+    const QDate lastWorking = demoyearLastWorkingDay(until);
     // The office, its accounts and its cases are written in one transaction: the file is synced
     // once rather than at each parameter's and each card's own commit.
     QList<DemoClient> clients;
@@ -87,13 +97,13 @@ DemoSummary FillDemoYear(const DemoOptions& options)
         cases = MakeDemoCases(random, clients);
         office.emplace(random);
         leases = MakeDemoLeases(random, clients, {first, until, office->ThirdParties().managingAgent});
-        farm.emplace(cashier, random, first, until);
+        farm.emplace(cashier, random, first, lastWorking);
         statements.emplace();
     });
     DemoTasks tasks(random, clients);
-    DemoRents rents(cashier, leases, until);
+    DemoRents rents(cashier, leases, lastWorking);
     DemoFees fees(random, clients);
-    DemoTransfers transfers(random, clients, until);
+    DemoTransfers transfers(random, clients, lastWorking);
     DemoEntriesPlan plan{first, until, options.lines};
     plan.work = [&](const QDate& day, int rank) {
         tasks.Day(day, rank);

@@ -160,4 +160,16 @@ TEST_F(DemoFileTest, TheSameSeedGivesTheSameRows)
     EXPECT_NE(rows(QStringLiteral("A.MDB"), accounts), rows(QStringLiteral("C.MDB"), accounts));
 }
 
+// The office's year filled by kvb-demo lives each day it posts, as the demonstration does: its
+// rents are called and collected month after month, whatever the day the file is made on.
+TEST_F(DemoFileTest, AnOfficesYearIsFilledAsTheDemonstrationIs)
+{
+    make(QStringLiteral("ZIVUVU.MDB"), 5, 120);
+    make(QStringLiteral("KVB.MDB"), 5, 120);
+    const QString entries = QStringLiteral("SELECT NOECR, [DATE], NUMJRL, NUMCPT, PIECE, LIBELLE, MT FROM ECR ORDER BY NUM");
+    EXPECT_EQ(rows(QStringLiteral("KVB.MDB"), entries), rows(QStringLiteral("ZIVUVU.MDB"), entries));
+    const QString calls = QStringLiteral("SELECT NUMBAIL, CODE, LIB, MT FROM APPELS ORDER BY NUM");
+    EXPECT_EQ(rows(QStringLiteral("KVB.MDB"), calls), rows(QStringLiteral("ZIVUVU.MDB"), calls));
+}
+
 } // namespace

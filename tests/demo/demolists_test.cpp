@@ -194,7 +194,9 @@ TEST_P(DemoListsTest, EveryListOfTheYearHoldsRows)
               1);
 }
 
-// A Friday in the middle of the month, the first working day of a month, the last day of a month.
-INSTANTIATE_TEST_SUITE_P(LastDays, DemoListsTest, ::testing::Values(QDate(2026, 12, 18), QDate(2026, 6, 1), QDate(2026, 3, 31)));
+// A Friday in the middle of the month, the first working day of a month, the last day of a month,
+// a Sunday on the first of a month.
+INSTANTIATE_TEST_SUITE_P(LastDays, DemoListsTest,
+                         ::testing::Values(QDate(2026, 12, 18), QDate(2026, 6, 1), QDate(2026, 3, 31), QDate(2026, 11, 1)));
 
 } // namespace
