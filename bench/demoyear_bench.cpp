@@ -13,7 +13,7 @@
 #include "schema/newyear/newyeardb.h"
 #include "shell/startup/programservices.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -115,7 +115,9 @@ BENCHMARK(BM_DemoYear_Raw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repeti
 int main(int argc, char** argv)
 {
     kvbbench::TakeLinesArgument(argc, argv, demoyearLines, 1);
-    QCoreApplication application(argc, argv);
+    // The generator prints the year's reconciliations before it archives them.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     kvb::InstallProgramServices();
     kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
     return kvbbench::RunComparisons(argc, argv, {{"demonstration year", "BM_DemoYear_Generator", "BM_DemoYear_Raw"}}, kvbbench::MedianReporter::Clock::Wall, "generator");

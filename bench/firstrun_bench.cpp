@@ -13,7 +13,7 @@
 #include "shell/startup/firstrun.h"
 #include "shell/startup/programservices.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDirIterator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -136,7 +136,9 @@ BENCHMARK(BM_FirstRun_CopyFinished)->Unit(benchmark::kMillisecond)->Iterations(1
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The generator prints the year's reconciliations before it archives them.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     kvb::SetProgramExeName(QStringLiteral("Kvb"));
     kvb::InstallProgramServices();
     return kvbbench::RunComparisons(argc, argv, {{"first start (copy of its files as raw)", "BM_FirstRun_Whole", "BM_FirstRun_CopyFinished"}},

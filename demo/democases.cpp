@@ -1,24 +1,8 @@
 #include "demo/democases.h"
 
-#include "entry/grid/gridrows.h"
-
 namespace kvb {
 
 namespace {
-
-const QString democasesConsignationClass = QStringLiteral("41190000");
-
-// The collective account of the consignations, made as a general account of the "Collectif" type.
-void democasesConsignationClassAccount()
-{
-    if (GridCptByCode(democasesConsignationClass) >= 0)
-        return;
-    CptCardWrite card;
-    card.typeIndex = 1;
-    card.boxes.push_back({0, QStringLiteral("NOCPT"), democasesConsignationClass, false});
-    card.boxes.push_back({1, QStringLiteral("LIB"), QStringLiteral("CONSIGNATIONS"), false});
-    SaveDemoCard(card);
-}
 
 // Co-owners of one family sharing a property: the shares add up to one.
 DemoIndivision democasesIndivision(DemoRandom& random, const QStringList& shares)
@@ -46,7 +30,8 @@ DemoCases MakeDemoCases(DemoRandom& random, const QList<DemoClient>& clients)
         if (client.code.startsWith(QLatin1String("4110-")))
             ordinary.append(client);
     if (!ordinary.isEmpty()) {
-        democasesConsignationClassAccount();
+        // The collective account of the consignations.
+        SaveDemoGeneral(QStringLiteral("41190000"), QStringLiteral("CONSIGNATIONS"), DemoGeneralType::Collective);
         for (int i = 0; i < 3 && !ordinary.isEmpty(); ++i) {
             const DemoClient client = ordinary.takeAt(random.Below(int(ordinary.size())));
             cases.consignations.append(

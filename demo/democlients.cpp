@@ -1,6 +1,7 @@
 #include "demo/democlients.h"
 
 #include "accounts/saving/savecpt.h"
+#include "entry/grid/gridrows.h"
 #include "platform/vb/variant/error.h"
 
 #include <QSet>
@@ -41,7 +42,20 @@ DemoClient SaveDemoCard(const CptCardWrite& card, const DemoPerson& holder)
     const CptSaveResult saved = SaveCptRecord(request);
     if (saved.outcome != CptSaveOutcome::Saved)
         platform::Raise(3146, SaveFailedMessage(saved.error));
-    return {saved.num, saved.code, card.text(QStringLiteral("LIB")), holder};
+    const CptCardBox* reference = card.box(QStringLiteral("REF"));
+    return {saved.num, saved.code, card.text(QStringLiteral("LIB")), holder, reference ? reference->text : QString()};
+}
+
+qint32 SaveDemoGeneral(const QString& ncpt, const QString& title, DemoGeneralType type)
+{
+    const qint32 found = GridCptByCode(ncpt);
+    if (found >= 0)
+        return found;
+    CptCardWrite card;
+    card.typeIndex = int(type);
+    card.boxes.push_back({0, QStringLiteral("NOCPT"), ncpt, false});
+    card.boxes.push_back({1, QStringLiteral("LIB"), title, false});
+    return SaveDemoCard(card).num;
 }
 
 DemoClient SaveDemoAccount(const QString& classe, const DemoPerson& person, const QString& title,

@@ -16,6 +16,7 @@ struct DemoClient {
     QString code;    // "4110-001001"
     QString title;   // "DUPONT Marie"
     DemoPerson holder;
+    QString reference; // the notary's and the clerk's, "HV/MD"
 };
 
 // The office's notaries and clerks: their references, as the parameters list them ("HV/PO").
@@ -25,6 +26,12 @@ inline const QString DemoClerkReferences = QStringLiteral("MD/SL/JB");
 // A new account saved from the card by SaveCptRecord, as the account window saves it. Raises
 // platform::Error with the save's message when it cannot be saved.
 DemoClient SaveDemoCard(const CptCardWrite& card, const DemoPerson& holder = {});
+
+// The account window's types of a general account.
+enum class DemoGeneralType { Normal = 0, Collective = 1 };
+
+// The general account of that number, saved by SaveCptRecord when the chart lacks it; its NUM.
+qint32 SaveDemoGeneral(const QString& ncpt, const QString& title, DemoGeneralType type = DemoGeneralType::Normal);
 
 // A new account of the class for the person under that title (the person's own when empty),
 // followed by the notary and clerk references given ("HV/MD"), saved by SaveCptRecord; co-owners

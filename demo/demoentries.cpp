@@ -1,12 +1,11 @@
 #include "demo/demoentries.h"
 
 #include "core/records/prefs/prefs.h"
-#include "core/workstation/posts/lockfile.h"
 #include "demo/demolines.h"
-#include "demo/demorents.h"
-#include "entry/posting/saveecr.h"
+#include "core/records/year/maindb.h"
 #include "platform/db/files/workspace.h"
-#include "platform/vb/variant/error.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/vb/variant/conversions.h"
 
 #include <QHash>
 
@@ -23,22 +22,28 @@ class DemoDay {
 public:
     DemoDay(DemoRandom& random, const QList<DemoClient>& clients, const DemoCases& cases)
         : random_(random), cases_(cases), cdc_(FindDemoJournal(ReadPref(Pref::JlCdcDcn))),
-          transfers_(FindDemoJournal(QStringLiteral("41"))), products_(FindDemoJournal(QStringLiteral("70"))),
-          rents_(random, clients, cdc_, transfers_)
+          transfers_(FindDemoJournal(QStringLiteral("41"))), products_(FindDemoJournal(QStringLiteral("70")))
     {
         fees_ = FindDemoGeneral(QStringLiteral("70610000"));
         vat_ = FindDemoGeneral(QStringLiteral("44571000"));
-        // Tenants move only with their rents.
+        // Tenants and owners move only with their rents.
         for (const DemoClient& client : clients)
-            if (!client.code.startsWith(QLatin1String("4111-")))
+            if (!client.code.startsWith(QLatin1String("4111-")) && !client.code.startsWith(QLatin1String("4112-")))
                 movers_.append(client);
     }
 
     bool IsEmpty() const { return movers_.isEmpty(); }
 
-    int AddRents(PostingGrid& grid, qint32& entry, const QDate& day, int rank)
+    // The balances as the books hold them, once the office's other work has moved the accounts.
+    void ReloadBalances()
     {
-        return rents_.AddDay(grid, entry, day, rank);
+        balances_.clear();
+        platform::db::Recordset rs = MainDb().OpenRecordset(
+            QStringLiteral("SELECT NUM, CREDIT, DEBIT FROM CPT WHERE CLASSE<>''"), platform::db::dbOpenSnapshot);
+        for (; !rs.Eof(); rs.MoveNext())
+            balances_[platform::CLng(rs.Value(u"NUM"))] =
+                demoentriesCents(platform::CDbl(rs.Value(u"CREDIT")) - platform::CDbl(rs.Value(u"DEBIT")));
+        rs.Close();
     }
 
     // One entry of a kind drawn at random; answers its number of lines. A client pays, is paid
@@ -131,7 +136,6 @@ private:
     const DemoCases& cases_;
     QList<DemoClient> movers_;
     DemoJournal cdc_, transfers_, products_;
-    DemoRents rents_;
     qint32 fees_ = 0, vat_ = 0;
     QHash<qint32, qint64> balances_; // in cents, credit positive
 };
@@ -147,17 +151,18 @@ QList<QDate> demoentriesWorkingDays(const DemoEntriesPlan& plan)
 
 } // namespace
 
-int PostDemoEntries(DemoRandom& random, const QList<DemoClient>& clients, const DemoCases& cases, const DemoEntriesPlan& plan)
+void PostDemoEntries(DemoRandom& random, const QList<DemoClient>& clients, const DemoCases& cases, const DemoEntriesPlan& plan)
 {
     const QList<QDate> days = demoentriesWorkingDays(plan);
     if (days.isEmpty() || clients.isEmpty())
-        return 0;
+        return;
     DemoDay maker(random, clients, cases);
     if (maker.IsEmpty())
-        return 0;
+        return;
     int posted = 0;
     // The days of a month are posted inside one transaction of their own, in which each day's
-    // posting nests its own: the file is written once a month rather than at every day's commit.
+    // posting and work nest their own: the file is written once a month rather than at every
+    // day's commit.
     platform::db::Workspace& workspace = platform::db::Workspace::Default();
     bool inMonth = false;
     int rank = 0; // the day's place among the month's posted days
@@ -166,31 +171,29 @@ int PostDemoEntries(DemoRandom& random, const QList<DemoClient>& clients, const 
         // The lines still owed, shared among the days left.
         const int target = (plan.lines - posted + int(days.size()) - d - 1) / (int(days.size()) - d);
         PostingGrid grid;
-        qint32 entry = 1;
-        int lines = maker.AddRents(grid, entry, days[d], rank);
-        for (; lines < target; ++entry)
+        int lines = 0;
+        for (qint32 entry = 1; lines < target; ++entry)
             lines += maker.AddEntry(grid, entry);
-        if (!grid.lines.empty()) {
-            if (!inMonth)
-                workspace.BeginTrans();
-            inMonth = true;
-            try {
-                WritePref(Pref::DateComptable, days[d].toString(QStringLiteral("dd/MM/yyyy")));
-                if (!RunUnderLockRec(lockrec::Posting, [&grid] { SaveEcr(grid); }))
-                    platform::Raise(3260, QStringLiteral("La saisie est verrouillée par un autre poste."));
-            } catch (...) {
-                workspace.Rollback();
-                throw;
-            }
+        if (!inMonth)
+            workspace.BeginTrans();
+        inMonth = true;
+        try {
+            WritePref(Pref::DateComptable, days[d].toString(QStringLiteral("dd/MM/yyyy")));
+            if (!grid.lines.empty())
+                PostDemoGrid(grid);
             posted += lines;
+            if (plan.work && plan.work(days[d], rank))
+                maker.ReloadBalances();
+        } catch (...) {
+            workspace.Rollback();
+            throw;
         }
-        if (inMonth && (d + 1 == days.size() || days[d + 1].month() != days[d].month())) {
+        if (d + 1 == days.size() || days[d + 1].month() != days[d].month()) {
             workspace.CommitTrans();
             inMonth = false;
         }
     }
     WritePref(Pref::DateComptable, plan.last.toString(QStringLiteral("dd/MM/yyyy")));
-    return posted;
 }
 
 } // namespace kvb

@@ -5,6 +5,8 @@
 #include "core/users/loginentries.h"
 #include "core/workstation/posts/lockfile.h"
 #include "platform/db/files/database.h"
+#include "platform/os/paths/programfolders.h"
+#include "print/job/printjobstate.h"
 #include "schema/catalogue/newdatabase.h"
 #include "schema/newyear/newyeardb.h"
 
@@ -30,10 +32,18 @@ DemoSummary FillDemoFile(const QString& path, const DemoOptions& options)
     const QDate until = options.until.isValid() ? options.until : QDate::currentDate();
     platform::db::Database year = QFileInfo::exists(path) ? platform::db::Database::Open(path) : demofileNewYear(path, until);
     InstallMainDb(year);
+    // The data folder is the open year's: the files the office's work reads there (the fee
+    // templates) are put beside the year, as the first start puts them in its data folder.
+    const QString dataFolder = platform::ProgramFolders::data();
+    platform::ProgramFolders::setData(QFileInfo(path).absolutePath());
     SetOccLockFilePath(path + QStringLiteral(".OCC"));
     OpenOccLockFile();
-    const auto release = [&year] {
+    // The reconciliations are printed into a job of the work folder before they are archived.
+    platform::ProgramFolders::createSystemFolders();
+    InitPrintJobPaths();
+    const auto release = [&year, &dataFolder] {
         CloseOccLockFile();
+        platform::ProgramFolders::setData(dataFolder);
         ForgetMainDb();
         year.Close();
     };

@@ -9,7 +9,10 @@
 namespace kvb {
 
 // path: a native path. A missing file is made as a new year dated options.until (today when
-// invalid) and opened on the first of January. Raises platform::Error when a save fails.
+// invalid) and opened on the first of January; its folder is the data folder while it is filled
+// (the office's files its work needs are put there where missing). Its reconciliations are printed
+// before they are archived: the program runs a QGuiApplication. Raises platform::Error when a save
+// fails.
 DemoSummary FillDemoFile(const QString& path, const DemoOptions& options);
 
 } // namespace kvb

@@ -1,6 +1,8 @@
 #include "demo/demolines.h"
 
 #include "core/records/recordset/fieldcolumns.h"
+#include "core/workstation/posts/lockfile.h"
+#include "entry/posting/saveecr.h"
 #include "entry/grid/gridrows.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/vb/variant/conversions.h"
@@ -41,6 +43,12 @@ void AddDemoLine(PostingGrid& grid, qint32 entry, const DemoJournal& journal, co
     line.colPiece = piece;
     line.validated.fill(true);
     grid.lines.push_back(line);
+}
+
+void PostDemoGrid(PostingGrid& grid)
+{
+    if (!RunUnderLockRec(lockrec::Posting, [&grid] { SaveEcr(grid); }))
+        platform::Raise(3260, QStringLiteral("La saisie est verrouillée par un autre poste."));
 }
 
 } // namespace kvb

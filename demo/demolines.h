@@ -29,4 +29,8 @@ inline void AddDemoLine(PostingGrid& grid, qint32 entry, const DemoJournal& jour
     AddDemoLine(grid, entry, journal, client.code, client.num, amount, label, piece);
 }
 
+// Posts the grid as the entry window does, under the posting lock, and centralises it. Raises
+// platform::Error when another workstation holds the lock, PostingError when the posting refuses.
+void PostDemoGrid(PostingGrid& grid);
+
 } // namespace kvb

@@ -1,13 +1,13 @@
-// The rents of a demonstration office's tenants. Each tenant (class 4111) pays a monthly rent to
-// one owner (class 4112): the rent is called on the month's first posted day (the tenant debited,
-// its owner credited, on the transfers journal) and collected on the month's fifth (the tenant
-// credited on the CDC journal, with any month called too late in the month to be collected in it), so
-// that a tenant owes at most the rents called since the last collection and is never ahead.
+// The rents of a demonstration office's leases over its year, as the rent windows run them: the
+// due notices run at each day's opening, each tenant's transfer collected with its receipt on its
+// own day of the month (its rents then remitted to the owner with the management fees), and each
+// owner's remittance by letter-cheque in the middle of the month. In the last month the first
+// tenant pays on the last day by a cheque kept for its cashing delay and the remittances are still
+// to do; the last tenant has paid neither that month nor the one before.
 #pragma once
 
-#include "demo/democlients.h"
-#include "demo/demolines.h"
-#include "demo/demorandom.h"
+#include "demo/democollection.h"
+#include "demo/demoleases.h"
 
 #include <QDate>
 #include <QList>
@@ -16,23 +16,18 @@ namespace kvb {
 
 class DemoRents {
 public:
-    // A lease for each tenant among clients, with the owners among them in turn; none without owners.
-    DemoRents(DemoRandom& random, const QList<DemoClient>& clients, const DemoJournal& cdc, const DemoJournal& transfers);
+    // last: the last working day posted.
+    DemoRents(DemoCashier& cashier, const QList<DemoLease>& leases, const QDate& last);
 
-    // The calls or the collections of a day, rank its place among the month's posted days (0 the
-    // first), one entry each from entry on; answers the lines added and leaves entry after them.
-    int AddDay(PostingGrid& grid, qint32& entry, const QDate& day, int rank);
+    // The day's notices, collections and remittances (rank its place among the month's working
+    // days): true when it posted.
+    bool Day(const QDate& day, int rank);
 
 private:
-    struct Lease {
-        DemoClient tenant;
-        DemoClient owner;
-        double rent = 0;
-    };
-
-    QList<Lease> leases_;
-    DemoJournal cdc_, transfers_;
-    int monthsDue_ = 0; // the rents called since the last collection
+    DemoCashier& cashier_;
+    QList<DemoLease> leases_;
+    QList<qint32> owners_;
+    QDate last_;
 };
 
 } // namespace kvb

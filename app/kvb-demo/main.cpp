@@ -6,7 +6,7 @@
 #include "shell/startup/programservices.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <cstdio>
 #include <exception>
@@ -23,8 +23,12 @@ int kvbdemoFail(const QString& message)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("kvb-demo"));
+    // The reconciliations of the year are printed, with the program's fonts, before they are
+    // archived: a screen is not needed for that.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("kvb-demo"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Remplit un exercice avec l'étude de démonstration."));
     parser.addHelpOption();
@@ -61,6 +65,7 @@ int main(int argc, char** argv)
 
     kvb::InstallProgramServices();
     kvb::SetAmountFormat(QStringLiteral("##,###,###,##0.00"));
+
     try {
         const kvb::DemoSummary summary =
             kvb::FillDemoFile(QFileInfo(parser.positionalArguments().first()).absoluteFilePath(), options);

@@ -6,14 +6,34 @@
 
 namespace kvb {
 
+namespace {
+
+bool& workdateFollowsAccountingDate()
+{
+    static bool follows = false;
+    return follows;
+}
+
+} // namespace
+
 platform::Variant GetWorkDate()
 {
-    if (!IsDemoDatabase() && EntryAllowed())
+    if (!workdateFollowsAccountingDate() && !IsDemoDatabase() && EntryAllowed())
         return platform::Date();
     const std::optional<double> accountingDate = platform::ParseDateText(ReadPref(Pref::DateComptable));
     if (!accountingDate)
         return platform::Variant::Null();
     return platform::DateValue(platform::Variant::Date(*accountingDate));
+}
+
+ScopedAccountingWorkDate::ScopedAccountingWorkDate() : previous_(workdateFollowsAccountingDate())
+{
+    workdateFollowsAccountingDate() = true;
+}
+
+ScopedAccountingWorkDate::~ScopedAccountingWorkDate()
+{
+    workdateFollowsAccountingDate() = previous_;
 }
 
 } // namespace kvb

@@ -45,11 +45,13 @@ TEST_F(DemoFileTest, TheOfficeIsPostedOverTwoMonthsAndItsBooksBalance)
     EXPECT_EQ(summary.clients, 12);
     EXPECT_GE(summary.lines, 300);
     const QString demo = QStringLiteral("ZIVUVU.MDB");
-    // The clients, three consignation accounts, two undivided properties of two and three co-owners.
-    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE CLASSE<>''"), QStringList{"22"});
+    // The clients, three consignation accounts, two undivided properties of two and three co-owners,
+    // the farm leases' four tenants and four owners.
+    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE CLASSE<>''"), QStringList{"30"});
     EXPECT_EQ(rows(demo, "SELECT DISTINCT CLASSE FROM CPT WHERE CLASSE<>'' ORDER BY CLASSE"),
-              (QStringList{"4110", "4111", "4112", "4119"}));
-    // After the year's entry 1, the carry-forward of a new office.
+              (QStringList{"4110", "4111", "4112", "4113", "4114", "4119"}));
+    // After the year's entry 1, the carry-forward of a new office: the ordinary entries and the
+    // office's other work.
     EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM ECR WHERE NOECR>1"), QStringList{QString::number(summary.lines)});
     EXPECT_EQ(rows(demo, "SELECT Format(MIN([DATE]), 'dd/mm/yyyy'), Format(MAX([DATE]), 'dd/mm/yyyy') FROM ECR WHERE NOECR>1"),
               QStringList{"14/01/2026|13/03/2026"});
@@ -99,18 +101,31 @@ TEST_F(DemoFileTest, TheOfficeHasItsNotariesClerksConsignationsAndIndivisions)
 }
 
 // The office's stories hold together: no client, owner or consignation pays or is charged more
-// than it holds, tenants owe at most their rents called, nobody transfers to himself, and no
-// account moves before the day it was opened.
+// than it holds, tenants hold nothing but a cheque waiting for its cashing delay, nobody transfers
+// to himself, and no account moves before the day it was opened.
 TEST_F(DemoFileTest, TheStoriesHoldTogether)
 {
     make(QStringLiteral("ZIVUVU.MDB"), 7, 600);
     const QString demo = QStringLiteral("ZIVUVU.MDB");
     EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE CLASSE IN ('4110', '4112', '4119') AND CREDIT-DEBIT<-0.001"),
               QStringList{"0"});
-    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE (CLASSE='4111' OR NCPT='41110000') AND CREDIT-DEBIT>0.001"),
+    // A tenant holds nothing but a cheque waiting for its cashing delay before his owner is paid.
+    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE CLASSE='4111' AND CREDIT-DEBIT>0.001+"
+                         "IIf((SELECT SUM(TOT) FROM RECUDELAI WHERE NUMLOC=CPT.NUM) IS NULL, 0, "
+                         "(SELECT SUM(TOT) FROM RECUDELAI WHERE NUMLOC=CPT.NUM))"),
               QStringList{"0"});
-    EXPECT_GT(rows(demo, "SELECT COUNT(*) FROM ECR WHERE LIBELLE LIKE 'APPEL LOYER *'").value(0).toInt(), 0);
-    EXPECT_GT(rows(demo, "SELECT COUNT(*) FROM ECR WHERE LIBELLE LIKE 'ENCAISSEMENT LOYER *'").value(0).toInt(), 0);
+    // A tenant's and a farm tenant's cheques, both received on the last day.
+    EXPECT_EQ(rows(demo, "SELECT NUMLOC IN (SELECT NUM FROM CPT WHERE CLASSE='4113'), Format([DATE], 'dd/mm/yyyy') "
+                         "FROM RECUDELAI ORDER BY NUM"),
+              (QStringList{"0|21/03/2026", "-1|21/03/2026"}));
+    // The rents are collected with their numbered receipts and remitted to the owners, who are paid
+    // by letter-cheque; no receipt nor cheque waits to be printed at the day's closing.
+    EXPECT_GT(rows(demo, "SELECT COUNT(*) FROM ECR INNER JOIN CPT ON ECR.NUMCPT=CPT.NUM WHERE CLASSE='4111' AND PIECE LIKE 'R#######'")
+                  .value(0).toInt(), 0);
+    EXPECT_GT(rows(demo, "SELECT COUNT(*) FROM ECR WHERE NUMJRL=41 AND LIBELLE LIKE 'VIR* A 4112-*'").value(0).toInt(), 0);
+    EXPECT_GT(rows(demo, "SELECT COUNT(*) FROM ECR WHERE PIECE LIKE 'L#######' AND LIBELLE='REVERSEMENT SUIVANT DECOMPTE'")
+                  .value(0).toInt(), 0);
+    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM LCR"), QStringList{"0"});
     const QStringList transfers = rows(demo, "SELECT DISTINCT LIBELLE FROM ECR WHERE LIBELLE LIKE 'VIREMENT * A *'");
     EXPECT_FALSE(transfers.isEmpty());
     for (const QString& label : transfers) {
@@ -119,8 +134,15 @@ TEST_F(DemoFileTest, TheStoriesHoldTogether)
     }
     EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE DATECREA>(SELECT MIN([DATE]) FROM ECR WHERE ECR.NUMCPT=CPT.NUM)"),
               QStringList{"0"});
-    // The CDC deposit account's balance is the sum of all the others': the other journals hold nothing.
-    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE TYPE=2 AND JL<>'03' AND Abs(CREDIT-DEBIT)>0.001"), QStringList{"0"});
+    // The clients' money is on the CDC deposit account, the office's fees on its current account,
+    // which pays its bills only from what it holds, the cheque waiting on the clients' cheques
+    // journal; the other journals hold nothing.
+    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE TYPE=2 AND JL NOT IN ('03', '06', '12') AND Abs(CREDIT-DEBIT)>0.001"),
+              QStringList{"0"});
+    EXPECT_EQ(rows(demo, "SELECT Round(DEBIT-CREDIT-(SELECT SUM(TOT) FROM RECUDELAI), 2) FROM CPT WHERE TYPE=2 AND JL='06'"),
+              QStringList{"0"});
+    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE TYPE=2 AND JL IN ('03', '12') AND CREDIT-DEBIT>0.001"), QStringList{"0"});
+    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE CLASSE IN ('4113', '4114') AND CREDIT-DEBIT<-0.001"), QStringList{"0"});
     platform::db::Database year = platform::db::Database::Open(path(QStringLiteral("data/") + demo));
     kvbtest::ExpectBooksBalance(year);
     year.Close();
@@ -136,6 +158,18 @@ TEST_F(DemoFileTest, TheSameSeedGivesTheSameRows)
     EXPECT_EQ(rows(QStringLiteral("A.MDB"), entries), rows(QStringLiteral("B.MDB"), entries));
     EXPECT_EQ(rows(QStringLiteral("A.MDB"), accounts), rows(QStringLiteral("B.MDB"), accounts));
     EXPECT_NE(rows(QStringLiteral("A.MDB"), accounts), rows(QStringLiteral("C.MDB"), accounts));
+}
+
+// The office's year filled by kvb-demo lives each day it posts, as the demonstration does: its
+// rents are called and collected month after month, whatever the day the file is made on.
+TEST_F(DemoFileTest, AnOfficesYearIsFilledAsTheDemonstrationIs)
+{
+    make(QStringLiteral("ZIVUVU.MDB"), 5, 120);
+    make(QStringLiteral("KVB.MDB"), 5, 120);
+    const QString entries = QStringLiteral("SELECT NOECR, [DATE], NUMJRL, NUMCPT, PIECE, LIBELLE, MT FROM ECR ORDER BY NUM");
+    EXPECT_EQ(rows(QStringLiteral("KVB.MDB"), entries), rows(QStringLiteral("ZIVUVU.MDB"), entries));
+    const QString calls = QStringLiteral("SELECT NUMBAIL, CODE, LIB, MT FROM APPELS ORDER BY NUM");
+    EXPECT_EQ(rows(QStringLiteral("KVB.MDB"), calls), rows(QStringLiteral("ZIVUVU.MDB"), calls));
 }
 
 } // namespace

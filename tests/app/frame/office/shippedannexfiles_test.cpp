@@ -215,7 +215,15 @@ TEST_F(ShippedAnnexClosing, TheDemonstrationOfficeClosesItsDayWithTheDashboard)
     logInAsAdministrator();
     frame->MenuClick(QStringLiteral("MenuExercice"), 2);
     const QString before = value("SELECT COUNT(*) FROM CLOJ");
+    // The demonstration's fee invoices wait to be printed at the day's closing: printed, right
+    // at the first go, no duplicates.
+    ASSERT_NE(value("SELECT COUNT(*) FROM FACTMP"), "0");
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Il y a des factures à imprimer");
+    kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& dialog) { dialog.Command1_Click(0); });
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "L'impression des factures");
+    dialogs.AnswerMsgBox(platform::ui::vbNo, "Voulez-vous imprimer des duplicatas");
     const QString text = closeTheDay();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM FACTMP"), "0");
     EXPECT_EQ(value("SELECT COUNT(*) FROM CLOJ").toInt(), before.toInt() + 1);
     EXPECT_TRUE(text.contains(QStringLiteral("TABLEAU DE BORD"))) << text.left(3000).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Origine du fonds de roulement")));
