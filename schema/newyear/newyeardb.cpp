@@ -68,7 +68,9 @@ platform::db::Database CreateNewYearDb(const QString& path, const NewYearFacts& 
 
 platform::db::Database CopyNewYearDb(const QString& made, const QString& path, const NewYearFacts& facts)
 {
-    if (QFileInfo::exists(path) || !QFile::copy(made, path))
+    // A copy of a file the program ships read-only is the office's to write.
+    if (QFileInfo::exists(path) || !QFile::copy(made, path)
+        || !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther))
         throw platform::Error(75, QStringLiteral("Impossible de créer le fichier ") + path);
     platform::db::Database db;
     platform::db::Workspace& workspace = platform::db::Workspace::Default();
