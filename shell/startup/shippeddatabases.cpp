@@ -6,6 +6,7 @@
 #include "platform/db/files/database.h"
 #include "platform/db/files/workspace.h"
 #include "platform/db/recordset/field.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/db/tabledefs/tabledef.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/os/paths/paths.h"
@@ -32,26 +33,50 @@ QString shippeddatabasesFolderText(const QString& folder)
     return platform::WithTrailingBackslash(platform::ToWindowsPath(QDir(folder).absolutePath()));
 }
 
-// Every text of db's tables beginning with was begins with text instead, whole or not at all.
-void shippeddatabasesRewrite(platform::db::Database& db, const QString& was, const QString& text)
+// A field of a table, "TABLE\tFIELD" as the made-in file lists it.
+QString shippeddatabasesField(const QString& table, const QString& field)
+{
+    return table + u'\t' + field;
+}
+
+// The text fields of db in which a value begins with was, each as shippeddatabasesField gives it.
+QStringList shippeddatabasesNaming(platform::db::Database& db, const QString& was)
+{
+    QStringList naming;
+    const platform::db::TableDefCollection tables = db.TableDefs();
+    for (int t = 0; t < tables.Count(); ++t) {
+        const platform::db::TableDef table = tables[t];
+        const platform::db::FieldCollection fields = table.Fields();
+        for (int f = 0; f < fields.Count(); ++f) {
+            const auto type = platform::db::DaoType(fields[f].Type());
+            if (type != platform::db::DaoType::Text && type != platform::db::DaoType::Memo)
+                continue;
+            platform::db::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT TOP 1 [") + fields[f].Name() + QStringLiteral("] FROM [")
+                                                              + table.Name() + QStringLiteral("] WHERE LEFT([") + fields[f].Name()
+                                                              + QStringLiteral("], ?)=?"),
+                                                          platform::db::dbOpenSnapshot, {qint32(was.size()), was});
+            if (!rs.Eof())
+                naming << shippeddatabasesField(table.Name(), fields[f].Name());
+            rs.Close();
+        }
+    }
+    return naming;
+}
+
+// In the fields naming lists, every text beginning with was begins with text instead, whole or
+// not at all.
+void shippeddatabasesRewrite(platform::db::Database& db, const QStringList& naming, const QString& was, const QString& text)
 {
     platform::db::Workspace& workspace = platform::db::Workspace::Default();
     const int level = workspace.TransactionLevel();
     workspace.BeginTrans();
     try {
-        const platform::db::TableDefCollection tables = db.TableDefs();
-        for (int t = 0; t < tables.Count(); ++t) {
-            const platform::db::TableDef table = tables[t];
-            const platform::db::FieldCollection fields = table.Fields();
-            for (int f = 0; f < fields.Count(); ++f) {
-                const auto type = platform::db::DaoType(fields[f].Type());
-                if (type != platform::db::DaoType::Text && type != platform::db::DaoType::Memo)
-                    continue;
-                const QString field = u'[' + fields[f].Name() + u']';
-                db.Execute(QStringLiteral("UPDATE [") + table.Name() + QStringLiteral("] SET ") + field + QStringLiteral("=? & MID(")
-                               + field + QStringLiteral(", ?) WHERE LEFT(") + field + QStringLiteral(", ?)=?"),
-                           {text, qint32(was.size() + 1), qint32(was.size()), was}, platform::db::dbFailOnError);
-            }
+        for (const QString& named : naming) {
+            const QString table = named.section(u'\t', 0, 0);
+            const QString field = u'[' + named.section(u'\t', 1) + u']';
+            db.Execute(QStringLiteral("UPDATE [") + table + QStringLiteral("] SET ") + field + QStringLiteral("=? & MID(") + field
+                           + QStringLiteral(", ?) WHERE LEFT(") + field + QStringLiteral(", ?)=?"),
+                       {text, qint32(was.size() + 1), qint32(was.size()), was}, platform::db::dbFailOnError);
         }
         workspace.CommitTrans();
     } catch (...) {
@@ -89,12 +114,17 @@ bool MakeShippedDatabases(const QString& folder, const QDate& day)
     platform::ProgramFolders::setData(dataFolder);
     if (!made)
         return false;
-    shippeddatabasesRemoveLocks(data);
     // The first start makes the trial's copy from the demonstration it puts in place.
     QFile::remove(shipped.filePath(ShippedFirstStartFolder + QStringLiteral("/Dem/") + shippeddatabasesDemoName));
+    // The demonstration's fields that name its folder, found once here rather than at each start.
+    const QString was = shippeddatabasesFolderText(data);
+    platform::db::Database demo = platform::db::Database::Open(QDir(data).filePath(shippeddatabasesDemoName));
+    const QStringList naming = shippeddatabasesNaming(demo, was);
+    demo.Close();
+    shippeddatabasesRemoveLocks(data);
     return BuildPostcodeDb(QDir(side).filePath(QStringLiteral("CP.MDB")))
         && BuildCommuNaissDb(QDir(side).filePath(AnnexFolderName + QStringLiteral("/CommuNaiss.MDB")))
-        && shippeddatabasesWriteText(shipped.filePath(ShippedMadeInFile), shippeddatabasesFolderText(data));
+        && shippeddatabasesWriteText(shipped.filePath(ShippedMadeInFile), (QStringList{was} + naming).join(u'\n'));
 }
 
 bool InstallShippedDemo(const QString& shipped, const QString& dataFolder)
@@ -103,7 +133,8 @@ bool InstallShippedDemo(const QString& shipped, const QString& dataFolder)
     QFile madeIn(QDir(shipped).filePath(ShippedMadeInFile));
     if (!from.exists(shippeddatabasesDemoName) || !madeIn.open(QIODevice::ReadOnly))
         return false;
-    const QString was = QString::fromUtf8(madeIn.readAll());
+    QStringList naming = QString::fromUtf8(madeIn.readAll()).split(u'\n');
+    const QString was = naming.takeFirst();
     bool copied = true;
     for (QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         const QString file = from.relativeFilePath(it.next());
@@ -116,7 +147,7 @@ bool InstallShippedDemo(const QString& shipped, const QString& dataFolder)
         try {
             platform::db::Database db = platform::db::Database::Open(demo);
             try {
-                shippeddatabasesRewrite(db, was, shippeddatabasesFolderText(dataFolder));
+                shippeddatabasesRewrite(db, naming, was, shippeddatabasesFolderText(dataFolder));
             } catch (...) {
                 db.Close();
                 throw;
