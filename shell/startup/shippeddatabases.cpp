@@ -9,6 +9,7 @@
 #include "platform/db/recordset/recordset.h"
 #include "platform/db/tabledefs/tabledef.h"
 #include "platform/db/values/daoconstants.h"
+#include "platform/db/values/storage.h"
 #include "platform/os/paths/paths.h"
 #include "platform/os/paths/pathtext.h"
 #include "platform/os/paths/programfolders.h"
