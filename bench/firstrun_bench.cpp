@@ -1,17 +1,21 @@
-// The first start on an empty data folder, up to the login window: what the program makes there
-// (the two years, the opener's model, the demonstration, the shipped files) and the side databases
-// it builds, in wall time since most of it is writing files. Beside it, its parts, and the floor of
-// any way of making the same folder: copying the finished files.
+// The first start on an empty data folder, up to the login window: what the program puts there
+// (the two years and the opener's model copied from the year shipped, the demonstration shipped,
+// the shipped files) and the side databases it copies, in wall time since most of it is writing
+// files. Beside it, the first start that ships nothing and its parts, and the floor of any way of
+// making the same folder: copying the finished files.
 #include "bench/benchrunner.h"
 #include "core/places/sidedatabasesbuild.h"
 #include "core/settings/programidentity.h"
 #include "core/settings/programini.h"
 #include "core/users/passwordhash.h"
 #include "demo/demofile.h"
+#include "platform/os/paths/paths.h"
 #include "platform/os/paths/programfolders.h"
 #include "schema/newyear/newyeardb.h"
 #include "shell/startup/firstrun.h"
 #include "shell/startup/programservices.h"
+#include "shell/startup/shippeddatabases.h"
+#include "core/places/sidedatabases.h"
 
 #include <QGuiApplication>
 #include <QDirIterator>
@@ -22,13 +26,15 @@ namespace {
 
 const QDate firstrunToday(2026, 3, 15);
 
-// A fresh program tree for one run: its data, Windows and temporary folders, and its KVB.INI.
+// A fresh program tree for one run: its data, Windows, temporary and drive folders (the opener's
+// model is made in a drive), and its KVB.INI.
 struct FirstRunTree {
     QTemporaryDir root;
     FirstRunTree()
     {
-        for (const char* folder : {"data", "windows", "temp"})
+        for (const char* folder : {"data", "windows", "temp", "drives"})
             QDir(root.path()).mkpath(QLatin1String(folder));
+        platform::SetDrivesRoot(root.filePath(QStringLiteral("drives")));
         platform::ProgramFolders::setData(data());
         platform::ProgramFolders::setWindows(root.filePath(QStringLiteral("windows")));
         platform::ProgramFolders::setTemp(root.filePath(QStringLiteral("temp")));
@@ -43,13 +49,45 @@ void firstrunBuildSideDatabases(const QString& data)
     kvb::BuildCommuNaissDb(QDir(data).filePath(QStringLiteral("Anx/CommuNaiss.MDB")));
 }
 
+// The program's folder with the databases it ships, made as the build makes them, once.
+const QTemporaryDir& firstrunProgram()
+{
+    static QTemporaryDir program;
+    static const bool made = [] {
+        FirstRunTree tree;
+        return kvb::MakeShippedDatabases(program.filePath(QStringLiteral("shipped")), firstrunToday);
+    }();
+    if (!made)
+        std::abort();
+    return program;
+}
+
 void BM_FirstRun_Whole(benchmark::State& state)
 {
+    platform::ProgramFolders::setProgram(firstrunProgram().path());
     for (auto _ : state) {
         state.PauseTiming();
         FirstRunTree tree;
         state.ResumeTiming();
         kvb::PrepareFirstRun(tree.data(), firstrunToday);
+        kvb::OpenSideDatabases();
+        state.PauseTiming();
+        for (platform::db::Database db : {kvb::PostcodeDb(), kvb::CommuNaissDb()})
+            db.Close();
+        kvb::SetPostcodeDb({});
+        kvb::SetCommuNaissDb({});
+        state.ResumeTiming();
+    }
+    platform::ProgramFolders::setProgram(QString());
+}
+
+void BM_FirstRun_LongWay(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        FirstRunTree tree;
+        state.ResumeTiming();
+        kvb::PrepareFirstRun(tree.data(), firstrunToday, QString());
         firstrunBuildSideDatabases(tree.data());
     }
 }
@@ -60,7 +98,7 @@ void BM_FirstRun_Prepare(benchmark::State& state)
         state.PauseTiming();
         FirstRunTree tree;
         state.ResumeTiming();
-        kvb::PrepareFirstRun(tree.data(), firstrunToday);
+        kvb::PrepareFirstRun(tree.data(), firstrunToday, QString());
     }
 }
 
@@ -108,7 +146,7 @@ void BM_FirstRun_HashPassword(benchmark::State& state)
 void BM_FirstRun_CopyFinished(benchmark::State& state)
 {
     FirstRunTree made;
-    kvb::PrepareFirstRun(made.data(), firstrunToday);
+    kvb::PrepareFirstRun(made.data(), firstrunToday, QString());
     firstrunBuildSideDatabases(made.data());
     for (auto _ : state) {
         state.PauseTiming();
@@ -125,6 +163,7 @@ void BM_FirstRun_CopyFinished(benchmark::State& state)
 }
 
 BENCHMARK(BM_FirstRun_Whole)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+BENCHMARK(BM_FirstRun_LongWay)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 BENCHMARK(BM_FirstRun_Prepare)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 BENCHMARK(BM_FirstRun_NewYear)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 BENCHMARK(BM_FirstRun_Demo)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
@@ -141,6 +180,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     kvb::SetProgramExeName(QStringLiteral("Kvb"));
     kvb::InstallProgramServices();
-    return kvbbench::RunComparisons(argc, argv, {{"first start (copy of its files as raw)", "BM_FirstRun_Whole", "BM_FirstRun_CopyFinished"}},
+    return kvbbench::RunComparisons(argc, argv, {{"first start (copy of its files as raw)", "BM_FirstRun_Whole", "BM_FirstRun_CopyFinished"},
+                                     {"first start shipping nothing (same raw)", "BM_FirstRun_LongWay", "BM_FirstRun_CopyFinished"}},
                                     kvbbench::MedianReporter::Clock::Wall, "first start");
 }

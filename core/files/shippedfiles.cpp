@@ -1,6 +1,7 @@
 #include "core/files/shippedfiles.h"
 
 #include "platform/os/paths/paths.h"
+#include "platform/os/paths/programfolders.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -58,6 +59,11 @@ bool InstallShippedBytes(const QString& path, const QByteArray& bytes)
         return false;
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit() && shippedfilesWritable(path);
+}
+
+QString ShippedDatabasesFolder()
+{
+    return QDir(platform::ProgramFolders::program()).filePath(QStringLiteral("shipped"));
 }
 
 } // namespace kvb

@@ -21,4 +21,16 @@ bool InstallShippedTree(const QString& resourceFolder, const QString& target);
 // could not be written.
 bool InstallShippedBytes(const QString& path, const QByteArray& bytes);
 
+// The databases the program ships are made when it is built (they take longer to make than an
+// office should wait at its first start), into the folder "shipped" beside the program: the data
+// folder of a first start made the long way, the side databases as a data folder holds them, and
+// the text of the folder the first start was made in, on its first line, then the fields of the
+// demonstration that name it ("TABLE<tab>FIELD"), one a line.
+inline const QString ShippedFirstStartFolder = QStringLiteral("firststart");
+inline const QString ShippedSideFolder = QStringLiteral("side");
+inline const QString ShippedMadeInFile = QStringLiteral("MADEIN.TXT");
+
+// The folder of the shipped databases beside the program.
+QString ShippedDatabasesFolder();
+
 } // namespace kvb

@@ -1,9 +1,12 @@
 #include "core/places/sidedatabasesbuild.h"
 
+#include "core/files/shippedfiles.h"
 #include "core/places/sidedatabases.h"
+#include "core/settings/knownfolders.h"
 #include "platform/db/files/database.h"
 #include "platform/db/files/workspace.h"
 #include "platform/os/paths/paths.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/vb/variant/error.h"
 
 #include <QDir>
@@ -75,13 +78,19 @@ bool sidedatabasesbuildCreate(const QString& path, const QStringList& ddl, const
     }
 }
 
-// The side database of the data folder, built from the program's data when missing; Nothing
-// when it cannot be opened.
-platform::db::Database sidedatabasesbuildOpen(const QString& relative, bool (*build)(const QString&))
+// The side database name in folder of the data folder ("." the data folder itself), when missing
+// put in place from the copy shipped with the program, or built by build when none is shipped;
+// Nothing when it cannot be opened.
+platform::db::Database sidedatabasesbuildOpen(const QString& folder, const QString& name, bool (*build)(const QString&))
 {
-    const QString path = platform::MapPath(relative);
-    if (build && !QFileInfo::exists(path))
-        build(path);
+    const QString path = platform::MapPath(folder + u'\\' + name);
+    const QString shipped = QDir(ShippedDatabasesFolder()).filePath(ShippedSideFolder + u'/' + folder) + u'/';
+    if (build && !QFileInfo::exists(path)) {
+        if (QFileInfo::exists(shipped + name))
+            InstallShippedFiles(platform::ProgramFolders::data(), folder, shipped, {name});
+        else
+            build(path);
+    }
     try {
         return platform::db::Database::Open(path);
     } catch (const platform::Error&) {
@@ -116,9 +125,9 @@ bool BuildCommuNaissDb(const QString& path)
 
 void OpenSideDatabases()
 {
-    SetPostcodeDb(sidedatabasesbuildOpen(QStringLiteral("CP.MDB"), &BuildPostcodeDb));
-    SetCommuNaissDb(sidedatabasesbuildOpen(QStringLiteral("Anx\\CommuNaiss.MDB"), &BuildCommuNaissDb));
-    SetReferenceDb(sidedatabasesbuildOpen(QStringLiteral("KvbRem.MDB"), nullptr));
+    SetPostcodeDb(sidedatabasesbuildOpen(QStringLiteral("."), QStringLiteral("CP.MDB"), &BuildPostcodeDb));
+    SetCommuNaissDb(sidedatabasesbuildOpen(AnnexFolderName, QStringLiteral("CommuNaiss.MDB"), &BuildCommuNaissDb));
+    SetReferenceDb(sidedatabasesbuildOpen(QStringLiteral("."), QStringLiteral("KvbRem.MDB"), nullptr));
 }
 
 } // namespace kvb

@@ -1,6 +1,7 @@
 // Creates the postcode and birth-commune databases from the reference data built into the
-// program (core/data, from the public postcode base and the INSEE commune codes), so that an
-// office without CP.MDB or Anx\CommuNaiss.MDB still has its communes. Nothing is fetched.
+// program (core/data, from the public postcode base and the INSEE commune codes), once when the
+// program is built: an office without CP.MDB or Anx\CommuNaiss.MDB receives the copies shipped with
+// the program, or has them built at its start when the program ships none. Nothing is fetched.
 #pragma once
 
 #include <QString>
@@ -17,8 +18,8 @@ bool BuildPostcodeDb(const QString& path);
 bool BuildCommuNaissDb(const QString& path);
 
 // The start-up opening of the side databases of the data folder: "CP.MDB" and
-// "Anx\CommuNaiss.MDB", built first when missing, and "KvbRem.MDB". One that cannot be opened
-// stays closed (its handle Nothing).
+// "Anx\CommuNaiss.MDB", put in place from the shipped copies (else built) when missing, and "KvbRem.MDB". One
+// that cannot be opened stays closed (its handle Nothing).
 void OpenSideDatabases();
 
 } // namespace kvb

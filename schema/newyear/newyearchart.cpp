@@ -128,4 +128,10 @@ void WriteNewYearChart(platform::db::Database& db, const QDate& created)
     newyearchartRanges(db);
 }
 
+void WriteNewYearChartDate(platform::db::Database& db, const QDate& was, const QDate& created)
+{
+    db.Execute(QStringLiteral("UPDATE CPT SET DATECREA=? WHERE CLASSE='' AND DATECREA=?"), {created, was},
+               platform::db::dbFailOnError);
+}
+
 } // namespace kvb

@@ -25,4 +25,7 @@ const QList<NewYearAccount>& NewYearChart();
 // created, and, when CPTNUM is empty, one range per initial letter.
 void WriteNewYearChart(platform::db::Database& db, const QDate& created);
 
+// The chart's accounts of a new year created on was, said created on created.
+void WriteNewYearChartDate(platform::db::Database& db, const QDate& was, const QDate& created);
+
 } // namespace kvb

@@ -1,5 +1,7 @@
 #include "schema/newyear/newyeardb.h"
 
+#include "core/records/prefs/prefnames.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "schema/catalogue/newdatabase.h"
 #include "schema/newyear/newyearchart.h"
 #include "schema/newyear/newyearfarm.h"
@@ -8,6 +10,7 @@
 #include "schema/newyear/newyearrows.h"
 #include "schema/newyear/newyeartariff.h"
 #include "platform/db/files/workspace.h"
+#include "platform/vb/variant/conversions.h"
 #include "platform/vb/variant/error.h"
 
 #include <QFile>
@@ -21,6 +24,31 @@ void newyeardbWritePrefs(platform::db::Database& db, const NewYearFacts& facts)
 {
     for (const auto& [num, value] : NewYearPrefs(facts))
         WriteDbPref(db, num, value);
+}
+
+// The facts a new year was made for, from its parameters.
+NewYearFacts newyeardbFacts(platform::db::Database& db)
+{
+    NewYearFacts facts;
+    platform::db::Recordset rs = db.OpenRecordset(
+        QStringLiteral("SELECT NUM, PREF FROM PREF WHERE NUM IN (?, ?, ?)"), platform::db::dbOpenSnapshot,
+        {qint32(Pref::IntituleEtude), qint32(Pref::DateComptable), qint32(Pref::DateReouvertureExercice)});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString value = ValueText(rs.Value(u"PREF"));
+        const QDate date = QDate::fromString(value, QStringLiteral("dd/MM/yyyy"));
+        switch (Pref(platform::CLng(rs.Value(u"NUM")))) {
+        case Pref::IntituleEtude:
+            facts.office = value;
+            break;
+        case Pref::DateComptable:
+            facts.accountingDate = date;
+            break;
+        default:
+            facts.reopeningDate = date;
+        }
+    }
+    rs.Close();
+    return facts;
 }
 
 } // namespace
@@ -40,7 +68,9 @@ platform::db::Database CreateNewYearDb(const QString& path, const NewYearFacts& 
 
 platform::db::Database CopyNewYearDb(const QString& made, const QString& path, const NewYearFacts& facts)
 {
-    if (QFileInfo::exists(path) || !QFile::copy(made, path))
+    // A copy of a file the program ships read-only is the office's to write.
+    if (QFileInfo::exists(path) || !QFile::copy(made, path)
+        || !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther))
         throw platform::Error(75, QStringLiteral("Impossible de créer le fichier ") + path);
     platform::db::Database db;
     platform::db::Workspace& workspace = platform::db::Workspace::Default();
@@ -48,9 +78,12 @@ platform::db::Database CopyNewYearDb(const QString& made, const QString& path, c
     try {
         db = platform::db::Database::Open(path);
         workspace.BeginTrans();
-        // The rows' parameters first, then the facts', in the order CreateNewYearDb writes them.
-        WriteNewYearPrefRows(db, facts);
+        const NewYearFacts madeFacts = newyeardbFacts(db);
+        // The rows first, then the facts' parameters, in the order CreateNewYearDb writes them.
+        WriteNewYearRowsAgain(db, made, madeFacts, facts);
         newyeardbWritePrefs(db, facts);
+        WriteNewYearChartDate(db, NewYearReopening(madeFacts), NewYearReopening(facts));
+        WriteNewYearOpeningDate(db, NewYearReopening(facts));
         workspace.CommitTrans();
     } catch (const platform::Error&) {
         // A copy with another office's parameters must not be taken for this one's year.

@@ -15,10 +15,9 @@ namespace kvb {
 platform::db::Database CreateNewYearDb(const QString& path, const NewYearFacts& facts);
 
 // At path (the file must not exist), the year CreateNewYearDb would make for facts, copied from
-// made, a closed year it made for the same dates (another office's title, another folder): only the
-// parameters that name the office or the year's folder differ, and they are written again, whole
-// or not at all. Copying is several times cheaper than making the tables and the tariffs again.
-// Open shared; the caller closes it.
+// made, a year it made for other facts (another office's title, other dates, another folder): what
+// the facts and the folder decide is written again, whole or not at all. Copying is several times
+// cheaper than making the tables and the tariffs again. Open shared; the caller closes it.
 platform::db::Database CopyNewYearDb(const QString& made, const QString& path, const NewYearFacts& facts);
 
 } // namespace kvb

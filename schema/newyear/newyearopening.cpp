@@ -41,4 +41,9 @@ void WriteNewYearOpening(platform::db::Database& db, const QDate& reopening)
     rs.Close();
 }
 
+void WriteNewYearOpeningDate(platform::db::Database& db, const QDate& reopening)
+{
+    db.Execute(QStringLiteral("UPDATE ECR SET [DATE]=? WHERE NOECR=1"), {reopening}, platform::db::dbFailOnError);
+}
+
 } // namespace kvb

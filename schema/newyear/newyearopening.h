@@ -18,4 +18,7 @@ inline const QString NewYearOpeningAccount = QStringLiteral("12000000");
 // when the year already holds an entry 1 or lacks the account.
 void WriteNewYearOpening(platform::db::Database& db, const QDate& reopening);
 
+// Entry 1 dated reopening.
+void WriteNewYearOpeningDate(platform::db::Database& db, const QDate& reopening);
+
 } // namespace kvb

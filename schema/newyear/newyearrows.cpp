@@ -73,11 +73,16 @@ QList<NewYearRow> NewYearRows(const NewYearFacts& facts, const QString& folder)
 
 namespace {
 
+// The folder of a year's file as the rows name it.
+QString newyearrowsFolder(const QString& file)
+{
+    return platform::WithTrailingBackslash(platform::ToWindowsPath(QFileInfo(file).absolutePath()));
+}
+
 // The rows for db's own file.
 QList<NewYearRow> newyearrowsOf(const platform::db::Database& db, const NewYearFacts& facts)
 {
-    return NewYearRows(facts, platform::WithTrailingBackslash(
-                                  platform::ToWindowsPath(QFileInfo(db.Name()).absolutePath())));
+    return NewYearRows(facts, newyearrowsFolder(db.Name()));
 }
 
 void newyearrowsWritePref(platform::db::Database& db, const NewYearRow& row)
@@ -85,13 +90,37 @@ void newyearrowsWritePref(platform::db::Database& db, const NewYearRow& row)
     WriteDbPref(db, qint32(row.values.value(0).second.toInt()), row.values.value(1).second);
 }
 
+// The field's value was, as a new year writes it, becomes text.
+void newyearrowsRewrite(platform::db::Database& db, const QString& table, const QString& field, const QString& was,
+                        const QString& text)
+{
+    platform::db::Recordset shape =
+        db.OpenRecordset(QStringLiteral("SELECT * FROM [") + table + QStringLiteral("] WHERE 1=0"), platform::db::dbOpenSnapshot);
+    const int type = shape.Fields()[field].Type();
+    shape.Close();
+    db.Execute(QStringLiteral("UPDATE [") + table + QStringLiteral("] SET [") + field + QStringLiteral("]=? WHERE [") + field
+                   + QStringLiteral("]=?"),
+               {newyearrowsValue(type, text), newyearrowsValue(type, was)}, platform::db::dbFailOnError);
+}
+
 } // namespace
 
-void WriteNewYearPrefRows(platform::db::Database& db, const NewYearFacts& facts)
+void WriteNewYearRowsAgain(platform::db::Database& db, const QString& made, const NewYearFacts& madeFacts,
+                           const NewYearFacts& facts)
 {
-    for (const NewYearRow& row : newyearrowsOf(db, facts)) {
-        if (row.table == u"PREF")
+    const QList<NewYearRow> before = NewYearRows(madeFacts, newyearrowsFolder(made));
+    const QList<NewYearRow> after = newyearrowsOf(db, facts);
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        const NewYearRow& row = after[i];
+        if (row.table == u"PREF") {
             newyearrowsWritePref(db, row);
+            continue;
+        }
+        for (qsizetype f = 0; f < row.values.size(); ++f) {
+            const QString& was = before[i].values[f].second;
+            if (row.values[f].second != was)
+                newyearrowsRewrite(db, row.table, row.values[f].first, was, row.values[f].second);
+        }
     }
 }
 

@@ -22,8 +22,10 @@ QList<NewYearRow> NewYearRows(const NewYearFacts& facts, const QString& folder);
 
 void WriteNewYearRows(platform::db::Database& db, const NewYearFacts& facts);
 
-// The parameters alone of the rows, written over those db has: what names the office's folder or
-// the year's dates, for db's own file.
-void WriteNewYearPrefRows(platform::db::Database& db, const NewYearFacts& facts);
+// The rows of a year copied from made (its file), a year made for madeFacts, written again for
+// db's facts and db's own file: the parameters whole, over those db has, and of the other rows the
+// fields whose texts hold the dates or the folder.
+void WriteNewYearRowsAgain(platform::db::Database& db, const QString& made, const NewYearFacts& madeFacts,
+                           const NewYearFacts& facts);
 
 } // namespace kvb

@@ -1,6 +1,7 @@
 #include "shell/startup/firstrun.h"
 
 #include "core/files/folders/onefolder.h"
+#include "core/files/shippedfiles.h"
 #include "core/mail/mailsettings.h"
 #include "core/records/recordset/fieldcolumns.h"
 #include "core/users/loginentries.h"
@@ -24,6 +25,7 @@
 #include "schema/catalogue/newdatabase.h"
 #include "schema/newyear/newyeardb.h"
 #include "shell/opener/programrecordsets.h"
+#include "shell/startup/shippeddatabases.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,28 +48,39 @@ void firstrunPayrollFolder(platform::db::Database& db)
         QDir().mkpath(platform::MapPath(folder));
 }
 
-// made: a year this start made already, empty when none. The years a first start makes differ only
-// by their office's title and folder: the later ones are copies of the first, its administrator's
-// password included (the same default password), which spares making the tables and the tariffs
-// again.
-bool firstrunCreateYear(const QString& path, const QString& officeName, const QDate& today, QString& made)
-{
-    if (QFileInfo::exists(path))
+// The years a first start makes differ only by their office's title, their dates and their folder:
+// each is a copy of made, the year shipped with the program or the first this start made (empty
+// when there is none yet), which spares making the tables and the tariffs again. Each has the
+// administrator's default password, hashed once.
+struct FirstRunYears {
+    QString made;
+    QString password;
+
+    bool create(const QString& path, const QString& officeName, const QDate& today)
+    {
+        if (QFileInfo::exists(path))
+            return true;
+        if (!QDir().mkpath(QFileInfo(path).path()))
+            return false;
+        const NewYearFacts facts{officeName, today, QDate(today.year(), 1, 1)};
+        platform::db::Database db = made.isEmpty() ? CreateNewYearDb(path, facts) : CopyNewYearDb(made, path, facts);
+        writePassword(db);
+        firstrunPayrollFolder(db);
+        db.Close();
+        if (!QFileInfo::exists(path))
+            return false;
+        made = path;
         return true;
-    if (!QDir().mkpath(QFileInfo(path).path()))
-        return false;
-    const NewYearFacts facts{officeName, today, QDate(today.year(), 1, 1)};
-    platform::db::Database db = made.isEmpty() ? CreateNewYearDb(path, facts) : CopyNewYearDb(made, path, facts);
-    // The administrator's password is the default the login resets to.
-    if (made.isEmpty())
-        WriteDbPref(db, static_cast<qint32>(Pref::MotDePasseAdministrateur), DefaultAdministratorPasswordHash());
-    firstrunPayrollFolder(db);
-    db.Close();
-    if (!QFileInfo::exists(path))
-        return false;
-    made = path;
-    return true;
-}
+    }
+
+    // The password the login resets to, which the office's settings may change.
+    void writePassword(platform::db::Database& db)
+    {
+        if (password.isEmpty())
+            password = DefaultAdministratorPasswordHash();
+        WriteDbPref(db, static_cast<qint32>(Pref::MotDePasseAdministrateur), password);
+    }
+};
 
 // A demonstration that cannot be filled is not worth showing half made: it goes, and the next
 // start makes it again.
@@ -88,7 +101,7 @@ bool firstrunFillDemo(const QString& path, const QDate& today)
 
 } // namespace
 
-bool PrepareFirstRun(const QString& dataFolder, const QDate& today)
+bool PrepareFirstRun(const QString& dataFolder, const QDate& today, const QString& shipped)
 {
     if (!QDir().mkpath(dataFolder))
         return false;
@@ -120,15 +133,21 @@ bool PrepareFirstRun(const QString& dataFolder, const QDate& today)
     // therefore a new year as the first start makes them.
     const QString demo = folder.filePath(QStringLiteral("ZIVUVU.MDB"));
     const bool demoMissing = !QFileInfo::exists(demo);
-    QString made;
-    if (!firstrunCreateYear(folder.filePath(QStringLiteral("KVB.MDB")), FirstRunOfficeName, today, made)
-        || !firstrunCreateYear(platform::MapPath(CptNumModelPath), DemoOfficeName, today, made)
-        || !firstrunCreateYear(demo, DemoOfficeName, today, made))
+    const QString shippedYear = QDir(shipped).filePath(ShippedFirstStartFolder + QStringLiteral("/KVB.MDB"));
+    FirstRunYears years{!shipped.isEmpty() && QFileInfo::exists(shippedYear) ? shippedYear : QString(), QString()};
+    if (!years.create(folder.filePath(QStringLiteral("KVB.MDB")), FirstRunOfficeName, today)
+        || !years.create(platform::MapPath(CptNumModelPath), DemoOfficeName, today))
         return false;
     if (!demoMissing)
         return true;
-    if (!firstrunFillDemo(demo, today))
+    // The demonstration shipped was filled when the program was built; without it, it is filled now.
+    if (InstallShippedDemo(shipped, dataFolder)) {
+        platform::db::Database db = platform::db::Database::Open(demo);
+        years.writePassword(db);
+        db.Close();
+    } else if (!years.create(demo, DemoOfficeName, today) || !firstrunFillDemo(demo, today)) {
         return false;
+    }
     // The trial's reset puts this copy back ("Mise à zéro de la comptabilité 'Essai'"); without it
     // the reset says the copy failed.
     QDir().mkpath(folder.filePath(QStringLiteral("Dem")));

@@ -1,11 +1,16 @@
 // A workstation's first start on an empty data folder: the office's accounting-year database
 // "KVB.MDB" and the demonstration database "ZIVUVU.MDB", each a new office's year (accounts,
-// journals and parameters included) opened on 1 January and dated today, with the administrator's
-// default password, the demonstration filled with its office, clients and two months of entries
-// up to today and a copy of it kept in "Dem\" for the trial's reset, the opener's model database
-// made as a new year, and the workstation number 1
-// when none is set, so that the program opens the office's year as it will in use.
+// journals and parameters included) opened on 1 January, the office's dated today, with the
+// administrator's default password, the demonstration filled with its office, clients and two
+// months of entries and a copy of it kept in "Dem\" for the trial's reset, the opener's model
+// database made as a new year, and the workstation number 1 when none is set, so that the program
+// opens the office's year as it will in use. The years are copies of the one shipped with the
+// program and the demonstration is the one shipped, filled up to the day the program was built
+// (shell/startup/shippeddatabases.h); a program that ships none makes them, the demonstration
+// filled up to today.
 #pragma once
+
+#include "core/files/shippedfiles.h"
 
 #include <QDate>
 #include <QString>
@@ -15,8 +20,9 @@ namespace kvb {
 inline const QString FirstRunOfficeName = QStringLiteral("ETUDE");
 
 // dataFolder: a native folder, made when missing. Makes what is missing of the two databases
-// and of KVB.INI [PARAM] USER; what exists is left as it is. False when a database could not be
-// made.
-bool PrepareFirstRun(const QString& dataFolder, const QDate& today = QDate::currentDate());
+// and of KVB.INI [PARAM] USER; what exists is left as it is. shipped: the folder of the shipped
+// databases, empty for none. False when a database could not be made.
+bool PrepareFirstRun(const QString& dataFolder, const QDate& today = QDate::currentDate(),
+                     const QString& shipped = ShippedDatabasesFolder());
 
 } // namespace kvb

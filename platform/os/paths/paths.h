@@ -19,7 +19,7 @@ void SetDriveFolder(const QString& drive, const QString& nativeFolder); // tests
 QString DriveFolder(const QString& drive); // the folder a drive maps to; tests alone: they check it
 
 // Where drives without a folder of their own live (default: ~/.local/share/kvb/drives).
-void SetDrivesRoot(const QString& nativeFolder); // tests alone, and benchmarks: drives in their tree
+void SetDrivesRoot(const QString& nativeFolder); // tests, benchmarks and the shipped databases' maker alone: drives in their tree
 QString DrivesRoot();
 
 // base: the folder relative paths resolve against, itself any path text; empty means the current

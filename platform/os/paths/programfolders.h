@@ -22,7 +22,7 @@ public:
     // Stands in for the user's Windows temporary folder (default: kvb-<uid> under the system's
     // temporary folder, so that users of one machine never share it).
     static QString temp();
-    static void setTemp(const QString& folder); // tests alone, and benchmarks: files in their tree
+    static void setTemp(const QString& folder); // tests, benchmarks and the shipped databases' maker alone: files in their tree
 
     // The program's work folder (default: "KVB" under the temporary folder, as the system makes it).
     static QString work();
@@ -31,7 +31,7 @@ public:
     // Stands in for the Windows folder: where an INI file named without a folder ("KVB.INI")
     // lives (default: ~/.config/kvb).
     static QString windows();
-    static void setWindows(const QString& folder); // tests alone, and benchmarks: INI files in their tree
+    static void setWindows(const QString& folder); // tests, benchmarks and the shipped databases' maker alone: INI files in their tree
 
     // Creates the temporary, work and Windows folders, which Windows always has; the program and
     // data folders belong to the installation and the office.

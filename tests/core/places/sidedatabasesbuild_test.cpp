@@ -8,7 +8,9 @@
 #include "platform/db/recordset/recordset.h"
 #include "platform/vb/variant/conversions.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -138,6 +140,33 @@ TEST_F(OpenSideDatabasesTest, PresentDatabasesAreOpenedAsTheyAreAndAMissingRefer
     QString commune = QStringLiteral("BASTIA");
     EXPECT_EQ(kvb::GetCommuNaissInsee(QStringLiteral("2B"), commune), QStringLiteral("???"));
     EXPECT_TRUE(kvb::ReferenceDb().isNothing());
+}
+
+// A missing side database is the copy the program ships, where it ships one; one the office has
+// stays its own.
+TEST_F(OpenSideDatabasesTest, AMissingDatabaseIsTheShippedCopy)
+{
+    platform::ProgramFolders::setProgram(path(QStringLiteral("program")));
+    QDir().mkpath(path(QStringLiteral("program/shipped/side/Anx")));
+    platform::db::Database made = platform::db::Database::Create(path(QStringLiteral("program/shipped/side/CP.MDB")));
+    made.Execute("CREATE TABLE INSEE (CP TEXT(5), COMMUNE TEXT(50), INSEE TEXT(5), BUREAUDISTR TEXT(50))");
+    made.Execute("INSERT INTO INSEE (CP, COMMUNE, INSEE, BUREAUDISTR) VALUES ('99999', 'ICI', '99001', 'ICI')");
+    made.Close();
+    made = platform::db::Database::Create(path(QStringLiteral("program/shipped/side/Anx/CommuNaiss.MDB")));
+    made.Execute("CREATE TABLE COMMUNAISS (CODEINSEE TEXT(5), LIBCOMMU TEXT(50))");
+    made.Execute("INSERT INTO COMMUNAISS (CODEINSEE, LIBCOMMU) VALUES ('2B033', 'BASTIA')");
+    made.Close();
+    // The office's annex folder, in the case it has.
+    makeFile(QStringLiteral("data/ANX/QZTParam.txt"), "kept");
+
+    kvb::OpenSideDatabases();
+    platform::ProgramFolders::setProgram(QString());
+
+    EXPECT_EQ(kvb::GetInseeCode(QStringLiteral("99999"), QString()), QStringLiteral("99001"));
+    QString commune = QStringLiteral("BASTIA");
+    EXPECT_EQ(kvb::GetCommuNaissInsee(QStringLiteral("2B"), commune), QStringLiteral("2B033"));
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("data/ANX/CommuNaiss.MDB"))));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("data/Anx"))));
 }
 
 TEST_F(OpenSideDatabasesTest, AnUnreadableDatabaseStaysClosedAndIsNotReplaced)

@@ -9,6 +9,7 @@
 #include "platform/vb/variant/error.h"
 #include "schema/tariffbuild/tariffbuild.h"
 #include "tests/schema/newyearfixture.h"
+#include "tests/support/qstringprint.h"
 #include "tests/support/queryrows.h"
 
 #include <QDir>
@@ -176,31 +177,45 @@ TEST_F(NewYearDbTest, TheShippedTariffSourcesBuildWithoutRejectNorMissingValue)
     }
 }
 
-// A copy of another office's year of the same dates, in another folder, is the year made for its
-// own facts, table by table; a file already at the copy's place is left as it is.
+// A copy of another office's year, in another folder, is the year made for its own facts, table by
+// table, whatever dates the copied year was made for; a file already at the copy's place is left
+// as it is.
 TEST_F(NewYearDbTest, CopiedForAnotherOfficeIsTheYearMadeForIt)
 {
-    QDir().mkpath(path(QStringLiteral("other")));
-    const kvb::NewYearFacts facts{QStringLiteral("ESSAI"), QDate(2026, 3, 16), QDate(2026, 1, 1)};
-    platform::db::Database copied = kvb::CopyNewYearDb(db.Name(), path(QStringLiteral("other/COPY.MDB")), facts);
-    platform::db::Database made = kvb::CreateNewYearDb(path(QStringLiteral("other/MADE.MDB")), facts);
+    const struct {
+        const char* name;
+        kvb::NewYearFacts facts;
+    } cases[] = {
+        {"the same dates", {QStringLiteral("ESSAI"), QDate(2026, 3, 16), QDate(2026, 1, 1)}},
+        {"another day of the year", {QStringLiteral("ESSAI"), QDate(2026, 11, 2), QDate(2026, 1, 1)}},
+        {"another year", {QStringLiteral("ETUDE"), QDate(2027, 1, 5), QDate(2027, 1, 1)}},
+        {"a year reopened in October", {QStringLiteral("ETUDE"), QDate(2027, 2, 1), QDate(2026, 10, 1)}},
+    };
     const auto sortedRows = [](platform::db::Database year, const QString& table) {
         QStringList rows = kvbtest::QueryRows(year, QStringLiteral("SELECT * FROM [") + table + u']');
         rows.sort();
         return rows;
     };
-    ASSERT_EQ(copied.TableDefs().Count(), made.TableDefs().Count());
-    for (int i = 0; i < made.TableDefs().Count(); ++i) {
-        const QString table = made.TableDefs()[i].Name();
-        EXPECT_EQ(sortedRows(copied, table), sortedRows(made, table)) << table.toStdString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(path(QStringLiteral("other"))).removeRecursively();
+        QDir().mkpath(path(QStringLiteral("other")));
+        platform::db::Database copied = kvb::CopyNewYearDb(db.Name(), path(QStringLiteral("other/COPY.MDB")), c.facts);
+        platform::db::Database made = kvb::CreateNewYearDb(path(QStringLiteral("other/MADE.MDB")), c.facts);
+        ASSERT_EQ(copied.TableDefs().Count(), made.TableDefs().Count());
+        for (int i = 0; i < made.TableDefs().Count(); ++i) {
+            const QString table = made.TableDefs()[i].Name();
+            EXPECT_EQ(sortedRows(copied, table), sortedRows(made, table)) << table.toStdString();
+        }
+        EXPECT_EQ(kvbtest::QueryRows(copied, QStringLiteral("SELECT PREF FROM PREF WHERE NUM=1")),
+                  QStringList{c.facts.office});
+        copied.Close();
+        made.Close();
     }
-    EXPECT_EQ(kvbtest::QueryRows(copied, QStringLiteral("SELECT PREF FROM PREF WHERE NUM=1")), QStringList{"ESSAI"});
-    copied.Close();
-    made.Close();
 
-    EXPECT_THROW(kvb::CopyNewYearDb(db.Name(), path(QStringLiteral("other/MADE.MDB")), facts), platform::Error);
+    EXPECT_THROW(kvb::CopyNewYearDb(db.Name(), path(QStringLiteral("other/MADE.MDB")), cases[0].facts), platform::Error);
     EXPECT_EQ(kvbtest::QueryFileRows(path(QStringLiteral("other/MADE.MDB")), QStringLiteral("SELECT PREF FROM PREF WHERE NUM=1")),
-              QStringList{"ESSAI"});
+              QStringList{"ETUDE"});
 }
 
 } // namespace
