@@ -285,6 +285,26 @@ TEST_F(ReportPrints, OneAccountPerPageEndsEachAccountsPageWithThePrintCumuls)
     EXPECT_TRUE(pages.value(2).contains(QStringLiteral("REPORT CUMULS D'IMPRESSION")));
 }
 
+// An account whose last line fills the page ends that page with its totals and the print cumuls:
+// the grand totals go on a page of their own instead of running on past the page's lines.
+TEST_F(ReportPrints, AnAccountWhoseLastLineFillsThePageEndsItBeforeTheGrandTotals)
+{
+    const qint32 transfers = addAccount("", "58000000", "VIREMENTS DE FONDS");
+    // The heading and the blank line take lines 1 and 2: the 51st line ends past line 53.
+    for (int n = 0; n < 51; ++n)
+        line(10 + n, "15/02/2024", transfers, -1, "VIREMENT");
+    db.Execute("UPDATE CPT SET DEBIT=51, CREDIT=0 WHERE NUM=?", {transfers});
+    criteria.where = QStringLiteral("NCPT='58000000'");
+    const QString text = printed([this] { return kvb::PrintGrandLivrePages(criteria); });
+    const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 2) << text.toStdString();
+    EXPECT_TRUE(pages.at(0).contains(QStringLiteral("TOTAUX EXERCICE")));
+    EXPECT_FALSE(pages.at(0).contains(QStringLiteral("S/TOTAUX EXERCICE"))) << "no line is left to carry";
+    EXPECT_TRUE(pages.at(0).contains(QStringLiteral("CUMULS D'IMPRESSION")));
+    EXPECT_TRUE(pages.at(1).contains(QStringLiteral("REPORT CUMULS D'IMPRESSION")));
+    EXPECT_TRUE(pages.at(1).contains(QStringLiteral("1 CPTE (1 D. + 0 C. + 0 S.)"))) << pages.at(1).toStdString();
+}
+
 // "Anx\CPTITRE.TXT" of the data folder, written as bytes.
 void rpWriteCptitre(const QString& file, const QByteArray& bytes)
 {
