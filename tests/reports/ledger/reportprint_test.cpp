@@ -1,5 +1,6 @@
 #include "core/files/progress/progresswindow.h"
 #include "core/records/prefs/prefs.h"
+#include "core/users/currentuser.h"
 #include "platform/os/files/textfile.h"
 #include "print/job/printjobstate.h"
 #include "print/job/printjob.h"
@@ -15,6 +16,8 @@
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/print/pdftext.h"
 #include "tests/print/printjobfixture.h"
+#include "tests/support/dialogscript.h"
+#include "platform/uiservices/msgbox.h"
 
 #include <QDir>
 #include <QFile>
@@ -215,6 +218,28 @@ TEST_F(ReportPrints, TheLedgerBoundsItsPeriodFromToOrBoth)
             EXPECT_FALSE(text.contains(QString::fromUtf8(unexpected))) << c.subtitle << ": " << unexpected;
         EXPECT_EQ(kvb::LedgerTotals()[0], c.periodDebit) << c.subtitle;
     }
+}
+
+// "Export XLS" writes the chart of accounts to EXPORT.XLS on the user's desktop, its header first.
+TEST_F(ReportPrints, TheChartExportIsWrittenOnTheDesktop)
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", path(QStringLiteral("home")).toLocal8Bit());
+    QDir().mkpath(path(QStringLiteral("home/Desktop")));
+    kvb::CurrentUser().PROFIL = 99; // the administrator may list the general accounts
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment");
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Le fichier EXPORT.XLS");
+        EXPECT_TRUE(kvb::RunBalanceReport(1, criteria, kvb::ReportOutput::Export));
+    }
+    kvb::CurrentUser() = {};
+    QFile file(path(QStringLiteral("home/Desktop/EXPORT.XLS")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    EXPECT_TRUE(lines.value(0).startsWith("Num Compte\tNom\t")) << lines.value(0).toStdString();
+    EXPECT_TRUE(lines.value(1).startsWith("44571000\tTVA COLLECTEE"));
+    qputenv("HOME", home);
 }
 
 TEST_F(ReportPrints, TheBalanceExportLineHoldsTheRowsTextsAndAmounts)
