@@ -38,7 +38,8 @@ std::vector<QDate> callpaymentsCycle(const QString& moisFact, const QDate& perio
         if (month >= 1 && month <= 12)
             months.push_back(month);
     }
-    int last = 0;
+    // The position of the period's month; a month not listed stands before the whole list.
+    int last = -1;
     for (int j = 0; j < int(months.size()); ++j) {
         if (months[size_t(j)] == period.month())
             last = j;

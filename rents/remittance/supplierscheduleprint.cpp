@@ -78,7 +78,7 @@ std::vector<SupplierScheduleRow> SupplierScheduleRows(int choice)
         row.tenant = text(LLib);
         const platform::Variant share = rs.Value(Share);
         if (!share.isNull())
-            row.share = FormatMt(platform::CDbl(share), AmountFormat()).trimmed();
+            row.share = FormatNum(platform::CDbl(share), AmountFormat()).trimmed();
         rows.push_back(row);
     }
     rs.Close();
@@ -177,13 +177,13 @@ bool PrintSupplierSchedule(int choice)
             supplierscheduleText(l.line, 10, 40, row.date, PrintJobAlign::Left);
             supplierscheduleText(l.line, 43, 273, row.party, PrintJobAlign::Left);
             supplierscheduleText(l.line, 276, 426, row.label, PrintJobAlign::Left);
-            supplierscheduleText(l.line, 429, 499, FormatMt(row.amount, AmountFormat()).trimmed(), PrintJobAlign::Right);
+            supplierscheduleText(l.line, 429, 499, FormatNum(row.amount, AmountFormat()).trimmed(), PrintJobAlign::Right);
             supplierscheduleText(l.line, 507, 657, row.tenant, PrintJobAlign::Left);
             supplierscheduleText(l.line, 660, 733, row.share, PrintJobAlign::Right);
             break;
         case SupplierScheduleLine::Subtotal:
             PrintJobLine(429, supplierscheduleY(l.line), 499, supplierscheduleY(l.line));
-            supplierscheduleText(l.line, 429, 499, FormatMt(l.amount, AmountFormat()).trimmed(), PrintJobAlign::Right);
+            supplierscheduleText(l.line, 429, 499, FormatNum(l.amount, AmountFormat()).trimmed(), PrintJobAlign::Right);
             break;
         }
     }

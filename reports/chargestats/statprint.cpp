@@ -6,6 +6,8 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/knownfolders.h"
 #include "core/workstation/machine/doeventsguarded.h"
+#include "platform/os/files/textfile.h"
+#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "print/charts/piechart.h"
 #include "print/charts/serieschart.h"
@@ -18,7 +20,6 @@
 #include "reports/ledger/reportgrid.h"
 
 #include <QDate>
-#include <QDir>
 #include <QFile>
 
 #include <cmath>
@@ -232,7 +233,7 @@ bool PrintStatChargesProduits(bool ownJob, bool& exportFlag)
                                           statExportTitle) == platform::ui::vbYes;
     const bool exporting = ownJob && exportFlag;
     PrintDialogAnswer answer;
-    QFile file(QDir(GetDesktopPath()).filePath(QStringLiteral("EXPORT.XLS")));
+    QFile file(platform::MapPath(GetDesktopPath() + QStringLiteral("EXPORT.XLS")));
     if (ownJob) {
         if (exporting) {
             if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -257,7 +258,7 @@ bool PrintStatChargesProduits(bool ownJob, bool& exportFlag)
             DispatchPrintJob(answer);
     }
     if (exporting) {
-        file.write(QByteArray("\r\n") + run.ExportText().toLatin1());
+        file.write(platform::EncodeText(QStringLiteral("\r\n") + run.ExportText(), platform::TextEncoding::Windows1252));
         file.close();
         if (completed)
             platform::ui::MsgBox(QStringLiteral("Le fichier EXPORT.XLS a été placé sur le bureau."),

@@ -56,12 +56,18 @@ double tdbLookup(platform::db::Database database, const QString& code, const QDa
     return value;
 }
 
+// What a computation writes of the year-earlier codes ("-1"): all of them when it made the
+// comparison pass; without it, none, or only those the date does not hold yet, so that a value
+// kept by a printed dashboard is never replaced by the empty column.
+enum class TdbComparisonRows { Write, Skip, AddMissing };
+
 // One row per date and code, edited when it is there; a date's rows are written as one whole.
-void tdbStore(platform::db::Database database, const QString& text, const QDate& day, bool withComparison)
+void tdbStore(platform::db::Database database, const QString& text, const QDate& day, TdbComparisonRows comparison)
 {
     platform::db::RunInTransaction([&] {
         for (const QString& code : TdbValueCodes(tdbListIndex(text))) {
-            if (!withComparison && code.endsWith(QLatin1String("-1")))
+            const bool yearEarlier = code.endsWith(QLatin1String("-1"));
+            if (yearEarlier && comparison == TdbComparisonRows::Skip)
                 continue;
             const double value = RoundMtFormat(tdbComputedValue(code), 0);
             platform::db::Recordset rs = database.OpenRecordset(QStringLiteral("SELECT NUM FROM VALENR WHERE [DATE]=? AND VAR=?"),
@@ -69,6 +75,8 @@ void tdbStore(platform::db::Database database, const QString& text, const QDate&
             const bool exists = !rs.Eof();
             const platform::Variant num = exists ? rs.Value("NUM") : platform::Variant();
             rs.Close();
+            if (exists && yearEarlier && comparison == TdbComparisonRows::AddMissing)
+                continue;
             if (exists)
                 database.Execute(QStringLiteral("UPDATE VALENR SET VAL=? WHERE NUM=?"), {value, num});
             else
@@ -86,7 +94,7 @@ void tdbMoveLastLoaded(const QDate& day, bool onlyForward)
 
 // Computes the dashboard of the date's own version without printing and keeps its list. The
 // version-0 document is "1144", the later ones "TDB" and "TDB_2011".
-bool tdbComputeAndStore(platform::db::Database database, const QString& text, const QDate& day, bool withComparison)
+bool tdbComputeAndStore(platform::db::Database database, const QString& text, const QDate& day, TdbComparisonRows comparison)
 {
     const int version = GetTdbVersion(text);
     const QString document = version == 0 ? QStringLiteral("1144") : version == 1 ? QStringLiteral("TDB") : QStringLiteral("TDB_2011");
@@ -96,7 +104,7 @@ bool tdbComputeAndStore(platform::db::Database database, const QString& text, co
     const bool computed = CalcAnnexe(document, text, QStringLiteral("Initialisation des valeurs - ") + text, 0, database);
     run.ComputeOnly = computeOnly;
     if (computed)
-        tdbStore(database, text, day, withComparison);
+        tdbStore(database, text, day, comparison);
     return computed;
 }
 
@@ -129,7 +137,7 @@ void StoreTdbValues(const QString& date)
     const QDate day = tdbDate(text);
     if (!day.isValid())
         return;
-    tdbStore(MainDb(), text, day, true);
+    tdbStore(MainDb(), text, day, TdbComparisonRows::Write);
     tdbMoveLastLoaded(day, true);
 }
 
@@ -163,7 +171,7 @@ bool InitTdbValues()
     run.PastTotals = &totals;
     const auto restore = qScopeGuard([&run, outer] { run.PastTotals = outer; });
     for (const QDate& day : days) {
-        if (!tdbComputeAndStore(database, day.toString(QStringLiteral("dd/MM/yyyy")), day, false))
+        if (!tdbComputeAndStore(database, day.toString(QStringLiteral("dd/MM/yyyy")), day, TdbComparisonRows::Skip))
             return false;
         tdbMoveLastLoaded(day, false);
     }
@@ -188,7 +196,7 @@ double GetTdbValue(platform::db::Database database, const QString& code, QString
     double value = tdbLookup(database, code, day, date);
     if (value != 0 || !computeIfMissing)
         return value;
-    tdbComputeAndStore(database, asked, day, true);
+    tdbComputeAndStore(database, asked, day, TdbComparisonRows::AddMissing);
     return tdbLookup(database, code, day, date);
 }
 

@@ -333,6 +333,8 @@ bool LedgerPrinter::printAccount(platform::db::Recordset& cpt, const ReportAccou
     if (ordinary)
         counterpartsOf.emplace(account.num, context_.period.from, context_.period.to);
     const QString totalsLabel = context_.period.Limited() ? QStringLiteral("TOTAUX PERIODE") : QStringLiteral("TOTAUX EXERCICE");
+    // A last line that fills the page: the account's end lines close that page.
+    bool endsPage = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (ReportProgress::Stopped()) {
             stopped_ = true;
@@ -363,6 +365,7 @@ bool LedgerPrinter::printAccount(platform::db::Recordset& cpt, const ReportAccou
             }
         }
         const bool more = i + 1 < lines.size();
+        endsPage = full() && !more;
         if (full() && more) {
             three(line_, accountDebit_, accountCredit_, RoundMtFormat(accountCredit_ - accountDebit_, 0));
             grid_.Rule(debit_.x1, grid_.Right(), line_, 2);
@@ -414,7 +417,7 @@ bool LedgerPrinter::printAccount(platform::db::Recordset& cpt, const ReportAccou
         ++line_;
     }
     someAccountDone_ = true;
-    if (criteria_.onePerPage) {
+    if (criteria_.onePerPage || endsPage) {
         pageFoot(QStringLiteral("CUMULS D'IMPRESSION"));
     } else {
         ++line_;

@@ -42,6 +42,7 @@ const QString statementpassFromKeyword = QStringLiteral("DÈS\u00A0LE");
 const QString statementpassPendingCaption =
     QStringLiteral("Virement(s) non comptabilisé(s) en attente de validation :");
 constexpr qint32 statementpassGrey = 0x808080;
+constexpr Pref statementpassPrefAffaire = Pref(61); // "Imprimer le nom de l'affaire"
 
 bool statementpassNonZero(double amount)
 {
@@ -79,7 +80,7 @@ StatementPass::StatementPass(StatementData& data, bool secondPass)
                 ? Columns{0, 0, 13, 68, 0, 0, 74, 129, 132, 478, 481, 566, 569, 654, 657, 742}
                 : Columns{10, 47, 50, 105, 108, 173, 176, 231, 234, 472, 475, 560, 563, 648, 651, 736}),
       edition_(!data.request.statementMode),
-      showMatter_(platform::Val(ReadPref(Pref(61))) == 1)
+      showMatter_(platform::Val(ReadPref(statementpassPrefAffaire)) == 1)
 {
 }
 

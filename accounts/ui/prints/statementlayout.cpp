@@ -6,6 +6,12 @@
 
 namespace kvb {
 
+namespace {
+
+constexpr Pref statementlayoutPrefReleve = Pref(340); // "Imprimer le compte en mode relevé par défaut"
+
+} // namespace
+
 StatementLayout AskStatementLayout()
 {
     QuestionDialog& dialog = LoadDQuestDiv();
@@ -15,7 +21,7 @@ StatementLayout AskStatementLayout()
     dialog.SetText(QStringLiteral("Option1(34)"), QStringLiteral("Edition de compte"));
     dialog.SetText(QStringLiteral("Option1(35)"), QStringLiteral("Relevé de compte"));
     dialog.SetVisible(QStringLiteral("Option1(39)"), false);
-    const bool statementFirst = platform::Val(ReadPref(Pref(340))) == 1;
+    const bool statementFirst = platform::Val(ReadPref(statementlayoutPrefReleve)) == 1;
     dialog.SetValue(statementFirst ? QStringLiteral("Option1(35)") : QStringLiteral("Option1(34)"), true);
     dialog.ShowModal();
     const bool accepted = dialog.retVal != 0;

@@ -37,6 +37,9 @@ TEST_F(FarmCyclesTest, TheCycleAroundThePeriod)
         {"03/06/09/12/", "09/2024", "202312", "30/11/2024", true}, // December 2024 is after the accounting month
         {"06/", "06/2024", "202406", "31/12/2024", true},
         {"06/", "06/2024", "202306", "31/12/2024", false},
+        // A month no longer listed stands before the whole list: the earlier listed months are of the year after.
+        {"11/05/", "12/2024", "202411", "31/12/2025", false},
+        {"11/05/", "12/2024", "202511", "31/12/2025", true},
     };
     for (const auto& c : cases) {
         db.Execute("DELETE FROM BAILFERM");

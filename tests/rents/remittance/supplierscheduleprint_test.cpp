@@ -1,5 +1,6 @@
 #include "rents/remittance/supplierscheduleprint.h"
 
+#include "core/settings/amountsettings.h"
 #include "tests/rents/remittance/supplierinvoicesfixture.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,23 @@ TEST_F(SupplierScheduleRowsTest, TenantAndShareBesideEachInvoice)
     const auto byOwner = kvb::SupplierScheduleRows(2);
     EXPECT_EQ(byOwner[0].party, "PLOMBIER");
     EXPECT_EQ(byOwner[0].group, "000001 D12 DUPONT JEAN");
+}
+
+// The schedule writes its amounts in the amount format, also in an office that types amounts
+// debit/credit: a tenant share is not followed by " C".
+TEST_F(SupplierScheduleRowsTest, TheShareIsInTheAmountFormatWhateverTheEntryMode)
+{
+    kvb::SupplierInvoice shared = invoice(-300);
+    shared.lease = lease;
+    shared.share = 150;
+    shared.shareLabel = "PART";
+    shared.shareCode = "RL06";
+    kvb::SaveSupplierInvoice(shared);
+    kvb::SetSaisieDC(true);
+    const auto rows = kvb::SupplierScheduleRows(1);
+    kvb::SetSaisieDC(false);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].share, "150,00");
 }
 
 } // namespace

@@ -2,13 +2,19 @@
 #include "reports/chargestats/statvalues.h"
 
 #include "core/records/prefs/prefs.h"
+#include "core/settings/knownfolders.h"
+#include "platform/os/paths/paths.h"
+#include "platform/uiservices/msgbox.h"
 #include "print/job/printjob.h"
 #include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/layout/reportheaderentryno.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/print/printjobfixture.h"
+#include "tests/support/dialogscript.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -199,6 +205,29 @@ TEST_F(StatTable, ManyLinesGetShorterRowsAndTheProductsTheirOwnPage)
     EXPECT_TRUE(texts.contains("1:76:CHARGES"));
     EXPECT_TRUE(texts.contains("1:88: Charge")) << "rows of 12 with more than 32 lines";
     EXPECT_TRUE(texts.contains("2:76:PRODUITS")) << "38 lines: the products start the second page";
+}
+
+// The desktop file is read by the office's spreadsheet in the Windows code page: a label with a
+// character beyond Latin-1 ("œ") keeps it instead of a question mark.
+TEST_F(StatTable, TheExportFileKeepsTheLabelsInTheWindowsCodePage)
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", path(QStringLiteral("home")).toLocal8Bit());
+    QDir().mkpath(path(QStringLiteral("home/Desktop")));
+    line(purchases, {2025, 1, 10}, -100);
+    db.Execute("INSERT INTO STAT (TYPE, NATURE, RACINES) VALUES (1, ?, '-6031')", {QString::fromUtf8("Main d'œuvre")});
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment");
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Le fichier EXPORT.XLS");
+        bool exporting = true;
+        EXPECT_TRUE(kvb::PrintStatChargesProduits(true, exporting));
+    }
+    QFile file(platform::MapPath(kvb::GetDesktopPath() + QStringLiteral("EXPORT.XLS")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.contains(QByteArray("Main d'\x9C" "uvre"))) << bytes.toStdString();
+    qputenv("HOME", home);
 }
 
 TEST(StatExport, NumbersAreWrittenPlainWithACommaAndNearZeroEmpty)

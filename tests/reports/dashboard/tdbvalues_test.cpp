@@ -118,6 +118,19 @@ TEST_F(TdbValues, NothingKeptComputesTheDashboardOfTheDateAndKeepsIt)
     EXPECT_FALSE(kvb::AnnexRun().ComputeOnly) << "the caller's mode comes back";
 }
 
+// A computation made only to find a missing value has no comparison column: the year-earlier
+// values kept for the date by the printed dashboard stay as they were.
+TEST_F(TdbValues, AComputedMissingValueKeepsTheYearEarlierValuesOfTheDate)
+{
+    writeFormulas("TDB_2011", "N139=NUM512\r\nN129=NUM411\r\n");
+    const QDate day(2024, 4, 15);
+    keep(day, "N109-1", 500);
+    QString date = QStringLiteral("15/04/2024");
+    EXPECT_DOUBLE_EQ(kvb::GetTdbValue(db, "N139", date, true), -1400);
+    EXPECT_DOUBLE_EQ(kept(day, "N109-1"), 500);
+    EXPECT_EQ(rows(day), 20);
+}
+
 TEST_F(TdbValues, TheStartDateIsTheReopeningDate)
 {
     EXPECT_EQ(kvb::GetTdbValuesStartDate(), "");

@@ -1,5 +1,6 @@
 #include "core/files/progress/progresswindow.h"
 #include "core/records/prefs/prefs.h"
+#include "core/users/currentuser.h"
 #include "platform/os/files/textfile.h"
 #include "print/job/printjobstate.h"
 #include "print/job/printjob.h"
@@ -15,6 +16,8 @@
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/print/pdftext.h"
 #include "tests/print/printjobfixture.h"
+#include "tests/support/dialogscript.h"
+#include "platform/uiservices/msgbox.h"
 
 #include <QDir>
 #include <QFile>
@@ -217,6 +220,28 @@ TEST_F(ReportPrints, TheLedgerBoundsItsPeriodFromToOrBoth)
     }
 }
 
+// "Export XLS" writes the chart of accounts to EXPORT.XLS on the user's desktop, its header first.
+TEST_F(ReportPrints, TheChartExportIsWrittenOnTheDesktop)
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", path(QStringLiteral("home")).toLocal8Bit());
+    QDir().mkpath(path(QStringLiteral("home/Desktop")));
+    kvb::CurrentUser().PROFIL = 99; // the administrator may list the general accounts
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment");
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Le fichier EXPORT.XLS");
+        EXPECT_TRUE(kvb::RunBalanceReport(1, criteria, kvb::ReportOutput::Export));
+    }
+    kvb::CurrentUser() = {};
+    QFile file(path(QStringLiteral("home/Desktop/EXPORT.XLS")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    EXPECT_TRUE(lines.value(0).startsWith("Num Compte\tNom\t")) << lines.value(0).toStdString();
+    EXPECT_TRUE(lines.value(1).startsWith("44571000\tTVA COLLECTEE"));
+    qputenv("HOME", home);
+}
+
 TEST_F(ReportPrints, TheBalanceExportLineHoldsTheRowsTextsAndAmounts)
 {
     const QStringList rows = exported(2);
@@ -283,6 +308,26 @@ TEST_F(ReportPrints, OneAccountPerPageEndsEachAccountsPageWithThePrintCumuls)
     for (int page = 0; page < 3; ++page)
         EXPECT_TRUE(pages.value(page).contains(QStringLiteral("CUMULS D'IMPRESSION"))) << page;
     EXPECT_TRUE(pages.value(2).contains(QStringLiteral("REPORT CUMULS D'IMPRESSION")));
+}
+
+// An account whose last line fills the page ends that page with its totals and the print cumuls:
+// the grand totals go on a page of their own instead of running on past the page's lines.
+TEST_F(ReportPrints, AnAccountWhoseLastLineFillsThePageEndsItBeforeTheGrandTotals)
+{
+    const qint32 transfers = addAccount("", "58000000", "VIREMENTS DE FONDS");
+    // The heading and the blank line take lines 1 and 2: the 51st line ends past line 53.
+    for (int n = 0; n < 51; ++n)
+        line(10 + n, "15/02/2024", transfers, -1, "VIREMENT");
+    db.Execute("UPDATE CPT SET DEBIT=51, CREDIT=0 WHERE NUM=?", {transfers});
+    criteria.where = QStringLiteral("NCPT='58000000'");
+    const QString text = printed([this] { return kvb::PrintGrandLivrePages(criteria); });
+    const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 2) << text.toStdString();
+    EXPECT_TRUE(pages.at(0).contains(QStringLiteral("TOTAUX EXERCICE")));
+    EXPECT_FALSE(pages.at(0).contains(QStringLiteral("S/TOTAUX EXERCICE"))) << "no line is left to carry";
+    EXPECT_TRUE(pages.at(0).contains(QStringLiteral("CUMULS D'IMPRESSION")));
+    EXPECT_TRUE(pages.at(1).contains(QStringLiteral("REPORT CUMULS D'IMPRESSION")));
+    EXPECT_TRUE(pages.at(1).contains(QStringLiteral("1 CPTE (1 D. + 0 C. + 0 S.)"))) << pages.at(1).toStdString();
 }
 
 // "Anx\CPTITRE.TXT" of the data folder, written as bytes.
