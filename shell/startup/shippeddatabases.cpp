@@ -137,11 +137,19 @@ bool InstallShippedDemo(const QString& shipped, const QString& dataFolder)
     QStringList naming = QString::fromUtf8(madeIn.readAll()).split(u'\n');
     const QString was = naming.takeFirst();
     bool copied = true;
+    const QString officeFolderName = QFileInfo(QDir::cleanPath(dataFolder)).fileName();
     for (QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         const QString file = from.relativeFilePath(it.next());
         const QString folder = QFileInfo(file).path();
         copied = InstallShippedFiles(dataFolder, folder, from.filePath(folder) + u'/', {it.fileName()})
             && copied;
+        // An archive series is named after the folder that holds it ("<folder>0001.zip"): the
+        // office's folder finds its own series only under its own name.
+        if (it.fileName().startsWith(ShippedFirstStartFolder) && officeFolderName != ShippedFirstStartFolder) {
+            const QString placed = platform::MapPath(file, dataFolder);
+            const QString named = QFileInfo(placed).dir().filePath(officeFolderName + it.fileName().mid(ShippedFirstStartFolder.size()));
+            copied = (QFileInfo::exists(named) ? QFile::remove(placed) : QFile::rename(placed, named)) && copied;
+        }
     }
     const QString demo = platform::MapPath(shippeddatabasesDemoName, dataFolder);
     if (copied) {

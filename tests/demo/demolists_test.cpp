@@ -95,7 +95,9 @@ TEST_P(DemoListsTest, EveryListOfTheYearHoldsRows)
     const QString period = demolistsLast.toString(QStringLiteral("MM/yyyy"));
     const qint32 farmInvoiced = count(QStringLiteral("SELECT MIN(PERIODE) FROM FACTFERM"));
     const QString farmPeriod = QStringLiteral("%1/%2").arg(farmInvoiced % 100, 2, 10, QLatin1Char('0')).arg(farmInvoiced / 100);
-    const qint32 department = count(QStringLiteral("SELECT MIN(NUM) FROM DEPARTEMENT"));
+    // The office's own department: a year holds every department, the demonstration's farm leases lie in its.
+    const qint32 department = count(
+        QStringLiteral("SELECT MIN(NUM) FROM DEPARTEMENT WHERE NODEP=(SELECT LEFT(PREF, 2) FROM PREF WHERE NUM=%1)").arg(int(kvb::Pref::CodePostal)));
     const struct {
         const char* list;
         std::function<int()> rows;

@@ -1,5 +1,6 @@
 #include "shell/startup/shippeddatabases.h"
 
+#include "core/files/zip/ziparchive.h"
 #include "core/settings/programini.h"
 #include "core/users/passwordhash.h"
 #include "platform/db/files/database.h"
@@ -51,7 +52,11 @@ protected:
         FirstStartResult result;
         for (QDirIterator it(path(folder), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
             const QString file = it.next();
-            result[QDir(path(folder)).relativeFilePath(file)] = contents(file, data);
+            // An archive series bears the name of its folder.
+            QString name = QDir(path(folder)).relativeFilePath(file);
+            if (name.startsWith(folder))
+                name.replace(0, folder.size(), QStringLiteral("<folder>"));
+            result[name] = contents(file, data);
         }
         result[QStringLiteral("<model>")] = contents(platform::MapPath(kvb::CptNumModelPath), data);
         result[QStringLiteral("<USER>")] = QStringList{kvb::ReadProgramParam(QStringLiteral("USER"), QString())};
@@ -63,6 +68,9 @@ protected:
         // A lock names who holds it: only whether there is one matters.
         if (file.endsWith(QLatin1String("-lock")) || file.endsWith(QLatin1String(".OCC"), Qt::CaseInsensitive))
             return {};
+        // An archive by its entries: their times are those of the minute it was made.
+        if (file.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
+            return kvb::ZipEntryNames(file).value_or(QStringList{QStringLiteral("<unreadable>")});
         if (!file.endsWith(QLatin1String(".MDB"), Qt::CaseInsensitive)) {
             QFile read(file);
             read.open(QIODevice::ReadOnly);
@@ -137,8 +145,9 @@ TEST_F(ShippedDatabasesTest, AFirstStartFromThemLeavesWhatTheLongWayLeaves)
     {
         SCOPED_TRACE("a later day");
         FirstStartResult expected = longLater;
-        for (const char* demo : {"ZIVUVU.MDB", "Dem/ZIVUVU.MDB"})
-            expected[QString::fromLatin1(demo)] = longMade.at(QString::fromLatin1(demo));
+        // The demonstration's files: its year, the trial's copy, its statement and its archived reconciliation.
+        for (const char* demo : {"ZIVUVU.MDB", "Dem/ZIVUVU.MDB", "Releves/RELEVECAV pointé.TXT", "<folder>0001.zip"})
+            expected[QString::fromUtf8(demo)] = longMade.at(QString::fromUtf8(demo));
         expectSame(firstStart(QStringLiteral("later"), later, path(QStringLiteral("shipped"))), expected);
     }
 }
