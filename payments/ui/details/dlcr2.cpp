@@ -957,9 +957,14 @@ void DLCR2::Command2_Click()
 void DLCR2::showEvent(QShowEvent* event)
 {
     Window::showEvent(event);
-    // A transfer's bank details are chosen among the account's parties when the line has none yet.
-    if (!bFirstShown || sCodePiece != QLatin1String("E"))
-        return;
+    if (bFirstShown && sCodePiece == QLatin1String("E"))
+        chooseFirstIban();
+    focusFirstToDo();
+}
+
+// A transfer's bank details are chosen among the account's parties when the line has none yet.
+void DLCR2::chooseFirstIban()
+{
     DInterChoix probe;
     probe.Load();
     const int candidates = probe.init(numCptIban, sCodePiece, sJl);
@@ -974,6 +979,27 @@ void DLCR2::showEvent(QShowEvent* event)
     ApplyPartyBank(party, payeeTarget(), form);
     setForm(form);
     RIBLocked();
+}
+
+// The user starts on the payee's name, or on the bank details unless they are locked, then "Ok".
+void DLCR2::focusFirstToDo()
+{
+    QLineEdit* first = nullptr;
+    if (Frame1[0]->isVisibleTo(this) && Text1[Adr1].isEnabled()) {
+        first = &Text1[Adr1];
+    } else if (Frame1[4]->isVisibleTo(this) && !Text1[BankCode].isReadOnly()) {
+        for (const int index : {BankCode, Iban}) {
+            if (first == nullptr && Text1[index].isVisibleTo(this))
+                first = &Text1[index];
+        }
+    } else if (Frame1[4]->isVisibleTo(this)) {
+        Command1[0].setFocus();
+        return;
+    }
+    if (first != nullptr) {
+        first->setFocus();
+        first->selectAll();
+    }
 }
 
 bool DLCR2::civilityKey(const QKeyEvent& key)

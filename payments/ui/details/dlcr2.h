@@ -123,6 +123,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void chooseFirstIban();
+    void focusFirstToDo();
     QWidget* box(int index) const;
     QString boxText(int index) const;
     void setBoxText(int index, const QString& text);

@@ -238,4 +238,34 @@ TEST_F(DLCR2Payees, ServicesDgiOfferedToClientAndLandRegistryAccountsOnly)
     EXPECT_FALSE(kvb::OffersDgiServices(client));
 }
 
+// Shown, the window puts the user where he has something to do: the payee's name, selected, for a
+// letter-cheque; "Ok" for a CDCNet-EDI transfer, whose bank details are locked.
+TEST_F(DLCR2Payees, TheWindowShowsWithTheFocusOnTheNameOrOnOkWhenTheBankDetailsAreLocked)
+{
+    makeFile(QStringLiteral("data/LCR/L05.TXT"), "$ADR1                              $\r\n$ORD1                    $\r\n");
+    struct Case {
+        const char* piece;
+        int focused; // a box, or -1 for "Ok"
+    };
+    for (const Case& c : {Case{"L", Adr1}, Case{"E", -1}}) {
+        kvb::DLCR2 window;
+        window.Init(request(QString::fromLatin1(c.piece)), false, QStringLiteral("16/03/2026"));
+        QWidget* focused = nullptr;
+        QString selected;
+        kvbtest::WhenShownModal<kvb::DLCR2>([&](kvb::DLCR2& shown) {
+            focused = shown.focusWidget();
+            selected = shown.Text1[Adr1].selectedText();
+            shown.Command1[1].click();
+        });
+        window.Show(platform::ui::ShowMode::Modal);
+        if (c.focused < 0) {
+            EXPECT_EQ(focused, &window.Command1[0]) << c.piece;
+        } else {
+            EXPECT_EQ(focused, &window.Text1[c.focused]) << c.piece;
+            EXPECT_EQ(selected, QStringLiteral("M. DUPONT Jean")) << c.piece;
+        }
+        window.Unload();
+    }
+}
+
 } // namespace
