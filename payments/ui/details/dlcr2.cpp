@@ -151,8 +151,12 @@ DLCR2::DLCR2()
     instruments->addWidget(countLabel_, 0, 3);
     instruments->addWidget(addBox(Count, Frame1[1], 1), 0, 4);
     const char* const columns[5] = {"Numéro", "Date", "Etab. tiré", "Payable à", "Montant"};
-    for (int c = 0; c < 5; ++c)
-        instruments->addWidget(dlcr2Label(columns[c], Frame1[1]), 1, c);
+    for (int c = 0; c < 5; ++c) {
+        QLabel* label = dlcr2Label(columns[c], Frame1[1]);
+        instruments->addWidget(label, 1, c);
+        if (c == 4)
+            amountLabel_ = label;
+    }
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 5; ++c)
             instruments->addWidget(addBox(RowNumber(r) + c, Frame1[1], c == 0 ? 7 : 40), 2 + r, c);
@@ -510,6 +514,7 @@ void DLCR2::Init(const PaymentDetailsRequest& request, bool fromPrintDialog, con
 // the comment boxes.
 void DLCR2::InitModele(const QString& layout)
 {
+    amountLabel_->setText(QStringLiteral("Montant ") + sDev);
     SSTab1->setTabVisible(0, false);
     for (QWidget* widget : std::initializer_list<QWidget*>{ordLabel_, &Text1[Ord1], &Text1[Ord2]})
         widget->hide();

@@ -165,6 +165,7 @@ private:
     NavKeyWiring* wiring_;
     QLabel* civilityLabel_;
     QLabel* countLabel_;
+    QLabel* amountLabel_; // the instruments' amount column, with the currency of the line
     QLabel* ordLabel_;
     QLabel* countryLabel_;
     QLabel* creLabel_;

@@ -15,6 +15,7 @@
 #include "tests/support/whenshownmodal.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -266,6 +267,24 @@ TEST_F(DLCR2Payees, TheWindowShowsWithTheFocusOnTheNameOrOnOkWhenTheBankDetailsA
         }
         window.Unload();
     }
+}
+
+// The instruments of a receipt are typed in the currency of the line: their amount column says it.
+TEST_F(DLCR2Payees, TheInstrumentsAmountColumnNamesTheCurrencyOfTheLine)
+{
+    makeFile(QStringLiteral("data/LCR/RC.TXT"), "$ADR1                              $\r\n$REM1                    $\r\n");
+    const QString kept = kvb::Settings().BookCurrency;
+    kvb::Settings().BookCurrency = QStringLiteral("EUR");
+    kvb::PaymentDetailsRequest receipt = request(QStringLiteral("R"));
+    receipt.layout = QStringLiteral("RC.TXT");
+    kvb::DLCR2 window;
+    window.Init(receipt, false, QStringLiteral("16/03/2026"));
+    QStringList captions;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        captions << label->text();
+    EXPECT_TRUE(captions.contains(QStringLiteral("Montant EUR"))) << qPrintable(captions.join(u'|'));
+    window.Unload();
+    kvb::Settings().BookCurrency = kept;
 }
 
 } // namespace
