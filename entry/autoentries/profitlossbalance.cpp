@@ -81,10 +81,10 @@ QString ProfitLossBalance::Init()
         ProfitLossAccount* found;
         const char* what;
     } fixed[] = {
-        {Pref(53), &losses_, " - Pertes exceptionnelles'  n'existe pas !"},
+        {Pref::PertesExceptionnelles, &losses_, " - Pertes exceptionnelles'  n'existe pas !"},
         {Pref::ProfitsExceptionnels, &profits_, " - Profits exceptionnels'  n'existe pas !"},
-        {Pref(29), &crpcenDue_, " - CRPCEN'  n'existe pas !"},
-        {Pref(30), &crpcenCharge_, " - CRPCEN'  n'existe pas !"},
+        {Pref::CompteCrpcenClasse4, &crpcenDue_, " - CRPCEN'  n'existe pas !"},
+        {Pref::CompteCrpcenClasse6, &crpcenCharge_, " - CRPCEN'  n'existe pas !"},
     };
     for (const auto& f : fixed) {
         const QString value = ReadPref(f.pref);

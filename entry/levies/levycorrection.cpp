@@ -58,7 +58,7 @@ LevyCorrection LookUpLevyReceipt(const QString& typed)
     }
     const QString journal = levycorrectionJournal(RowNumber(line, "NUMJRL"));
     const QString label = RowText(line, "LIBELLE");
-    if (journal != ReadPref(Pref(63)) || !RowText(line, "PIECE").startsWith(u'R') || !label.contains(QLatin1String("INT"))
+    if (journal != ReadPref(Pref::JlCdcDcn) || !RowText(line, "PIECE").startsWith(u'R') || !label.contains(QLatin1String("INT"))
         || !label.contains(QLatin1String("VERS"))) {
         found.message = QStringLiteral("L'écriture ") + typed + QStringLiteral(" ne correspond pas à un reçu d'intérêts de clôture "
                                                                                "d'affaire sur le compte DO !");

@@ -203,8 +203,8 @@ void OpenFAVirerDO()
         window->Show();
         return;
     }
-    // A partner office keeps its clients with the rent program: no word of an empty list.
-    if (!window->bCancelInit && ReadPref(Pref::LienLogicielGerance).trimmed() != QLatin1String("1"))
+    // The property-management edition has no such list: no word of an empty one.
+    if (!window->bCancelInit && !Settings().RentEdition)
         platform::ui::MsgBox(QStringLiteral("Il n'y a aucun client à virer au DO prochainement !"), platform::ui::vbInformation,
                              QStringLiteral("Clients à virer au DO dans 1, 8 et 20 jours..."));
     window->Unload();

@@ -497,7 +497,7 @@ void FLTiers::findThirdParty()
     dialog.Command2->hide();
     dialog.Command4->hide();
     dialog.command(QStringLiteral("INIT"));
-    dialog.command(QStringLiteral("FIND"));
+    dialog.Find(QString());
     dialog.Show(platform::ui::ShowMode::Modal);
     const qint32 num = qint32(platform::Val(dialog.res));
     dialog.Unload();

@@ -258,7 +258,8 @@ QWidget* FInterv::buildBank()
     links->addStretch(1);
     for (const char* type : fintervIbanTypes)
         Combo1->addItem(QString::fromUtf8(type));
-    links->addWidget(new QLabel(QStringLiteral("CAV/DCN"), frame));
+    cavDcnCaption_ = new QLabel(QStringLiteral("CAV/DCN"), frame);
+    links->addWidget(cavDcnCaption_);
     links->addWidget(Combo1);
     links->addWidget(CommandVerifIban);
     grid->addLayout(links, 0, 0, 1, 4);
@@ -345,6 +346,10 @@ bool FInterv::init(qint32 num, const QString& classe, qint32 linkNum)
         form_.hidden.insert(QStringLiteral("IFU_PART"));
     form_.bankLocked = PartyBankLockedAtOpening(form_);
     form_.bankFormat = PartyBankFormatAtOpening(form_);
+    // Each stored text is shown as its check writes it (an IBAN in groups of four, for one).
+    PartyAnomalies loaded;
+    for (const QString& field : PartyFormFields())
+        CheckPartyField(form_, field, true, &loaded);
     ApplyStatutRules(form_);
     ApplyBirthCountryRules(form_);
     stored_ = form_;
@@ -360,11 +365,12 @@ bool FInterv::init(qint32 num, const QString& classe, qint32 linkNum)
     const bool tenant = classe == cptclass::RentTenants();
     Check1[0].setVisible(tenant);
     Check1[1].setVisible(tenant);
-    Combo1->setVisible(classe.startsWith(QLatin1String("46")));
+    showBankFormat();
     loading_ = false;
     showRates();
     ValidAll();
     applyLayout();
+    Box(QStringLiteral("ADR1"))->selectAll();
     return found || num <= 0;
 }
 
@@ -377,6 +383,9 @@ void FInterv::applyLayout()
         const bool contact = QLatin1String(box.field) == QLatin1String("TEL") || QLatin1String(box.field) == QLatin1String("FAX")
                              || QLatin1String(box.field) == QLatin1String("EMAIL") || QLatin1String(box.field) == QLatin1String("TITRE");
         Text1[box.index].setVisible(!beneficiary || contact);
+        // A box shows with its caption.
+        if (QWidget* caption = static_cast<QFormLayout*>(FrameInterv->layout())->labelForField(&Text1[box.index]))
+            caption->setVisible(!beneficiary || contact);
     }
     CommandAdrAuto->setVisible(!beneficiary);
     const bool share = form_.shown(QStringLiteral("IFU_PART"));
@@ -459,6 +468,13 @@ void FInterv::showBankFormat()
         show(field, iban);
     for (const char* field : {"BQ_CDBQ", "BQ_CDGUI", "BQ_CPT", "BQ_CLE"})
         show(field, !iban);
+    Combo1->setVisible(cavDcnShown());
+    cavDcnCaption_->setVisible(cavDcnShown());
+}
+
+bool FInterv::cavDcnShown() const
+{
+    return classe_.startsWith(QLatin1String("46")) && OptionBq[1].isChecked();
 }
 
 void FInterv::lockBank(bool locked, bool browsing)
@@ -628,7 +644,7 @@ bool FInterv::ValidAndSave()
     form_ = form;
     numINTERV = outcome.result.numInterv;
     numCPTINTERV = outcome.result.numCptInterv;
-    if (outcome.result.bankArchived && Combo1->isVisible() && Combo1->currentIndex() == 0)
+    if (outcome.result.bankArchived && cavDcnShown() && Combo1->currentIndex() == 0)
         platform::ui::MsgBox(QStringLiteral("Le type CAV ou DCN n'a pas été précisé dans les coordonnées bancaires !"),
                              platform::ui::vbInformation, QStringLiteral("Attention !"));
     return true;

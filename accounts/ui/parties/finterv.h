@@ -125,6 +125,8 @@ private:
     PartyForm formFromControls() const;
     void controlsFromForm(const PartyForm& form);
     void applyLayout();
+    // A 46 account's party entered as an IBAN says whether it is a CAV or a DCN.
+    bool cavDcnShown() const;
     void showBankFormat();
     void lockBank(bool locked, bool browsing);
     void showHistoryLinks();
@@ -143,6 +145,7 @@ private:
 
     std::map<QString, int> indexes_;
     std::map<QString, QLabel*> bankCaptions_; // the captions of the bank boxes, by field
+    QLabel* cavDcnCaption_ = nullptr;         // "CAV/DCN", beside its list
     PartyForm form_;   // the record as loaded, and the state the lists keep between checks
     PartyForm stored_; // the bank details as stored, for the return to the current ones
     int historyCount_ = 0;

@@ -52,8 +52,7 @@ DFindTiers::DFindTiers(QWidget* parent)
     layout->insertWidget(2, Label1);
     static_cast<QHBoxLayout*>(layout->itemAt(layout->count() - 1)->layout())->insertWidget(2, Command4);
     connect(cboField, &QComboBox::activated, this, [this] { Search(); });
-    // A blank box lists the whole category.
-    connect(cboCategory, &QComboBox::activated, this, [this] { Search(); });
+    connect(cboCategory, &QComboBox::activated, this, [this] { Find(Text1->text()); });
     cboCategory->installEventFilter(this);
     connect(Command4, &QPushButton::clicked, this, [this] {
         const int row = SSDBGrid1->currentRow();
@@ -99,12 +98,27 @@ bool DFindTiers::eventFilter(QObject* watched, QEvent* event)
     return SearchListDialog::eventFilter(watched, event);
 }
 
+void DFindTiers::Find(const QString& text)
+{
+    Text1->setText(text.trimmed().isEmpty() ? QStringLiteral("*") : text);
+    command(QStringLiteral("FIND"));
+    if (Text1->text() == QLatin1String("*"))
+        Text1->clear();
+}
+
 void DFindTiers::Search()
 {
     // The field searched in is found again at the next opening.
     WriteProgramParam(QStringLiteral("RECHTIERS"), QString::number(cboField->currentIndex()));
-    const QString text = Text1->text().trimmed();
+    QString text = Text1->text().trimmed();
+    Text1->setText(text);
+    Text1->selectAll();
+    if (text.isEmpty())
+        return;
     SearchListDialog::Search();
+    // A DAS2 code searches every payee.
+    if (IsTiersDas2Code(text))
+        text = QStringLiteral("*");
     if (ResultCount() == 0) {
         res = QStringLiteral("-1");
         Label1->setText(QStringLiteral("Aucun tiers trouvé..."));

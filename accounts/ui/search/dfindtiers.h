@@ -27,8 +27,11 @@ public:
     QLabel* Label1;         // the list's caption: what the last search found
 
     // The search, then its caption; a single third party found outside the DAS2 payees is the
-    // answer already, none found answers "-1".
+    // answer already, none found answers "-1". The box is trimmed first; a blank box searches nothing.
     void Search() override;
+    // A caller's search: text into the box ("*", the whole directory, for none), "FIND", and a
+    // "*" left blank again. The category's click searches so with the box's text.
+    void Find(const QString& text);
 
 protected:
     void OnLoad() override;

@@ -34,9 +34,8 @@ void findtiersSearch(DFindTiers& dialog, const QString& text)
 {
     dialog.Load();
     dialog.command(QStringLiteral("INIT"));
-    dialog.Text1->setText(text);
     dialog.SSDBGrid1->setFocus();
-    dialog.command(QStringLiteral("FIND"));
+    dialog.Find(text);
 }
 
 // The account search's answer once shown modally.

@@ -20,8 +20,6 @@ namespace kvb {
 
 namespace {
 
-// "Exclure de la répartition CDC les 4119 soldés": the choice the dialog opens with.
-constexpr Pref cdcExcludeSettledPref = static_cast<Pref>(322);
 constexpr qint32 cdcInterestJournal = 70;
 
 QString cdcDay(const QDate& day)
@@ -106,7 +104,7 @@ CdcInterestPosted PostCdcInterest(const CdcInterestGrid& grid, const CdcInterest
     CdcInterestPosted posted;
     posted.lockTaken = RunUnderLockRec(lockrec::Posting, [&] {
         // The choice is kept for the next distribution, even when the interest account is missing.
-        WritePref(cdcExcludeSettledPref, request.excludeSettled ? QStringLiteral("1") : QStringLiteral("0"));
+        WritePref(Pref::ExclureRepartitionCdc4119Soldes, request.excludeSettled ? QStringLiteral("1") : QStringLiteral("0"));
         const std::optional<CdcInterestAccount> interest = ReadCdcInterestAccount();
         if (!interest) {
             posted.interestAccountMissing = true;

@@ -3,6 +3,7 @@
 #include "core/amounts/amounts.h"
 #include "core/bank/transfers/cdccpttype.h"
 #include "core/dialogs/questiondialog.h"
+#include "core/files/progress/scopedprogress.h"
 #include "core/records/books/depositaccountmode.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
@@ -19,6 +20,7 @@
 #include "print/output/dispatch.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/variant/error.h"
+#include "platform/vb/format/format.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -26,12 +28,20 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace kvb {
 
 namespace {
 
 // Hidden columns: 0 the account's NUM, 6 the product.
 enum DintcdcColumn { ColNum, ColCompte, ColSolde, ColDebut, ColFin, ColMontant, ColMulti, ColInteret, ColCount };
+
+// label followed by the share done, as "### %" writes it.
+QString dintcdcShare(const QString& label, int percent)
+{
+    return label + platform::Format(percent / 100.0, QStringLiteral("### %"));
+}
 
 } // namespace
 
@@ -86,7 +96,7 @@ void DIntCDC::OnLoad()
     legendShown_ = false;
     newDoMode_ = NewDepositAccountMode();
     SetCaption(QStringLiteral("Répartition des intérêts CDC : ") + CdcInterestSubtitle(request()));
-    Check1->setChecked(ReadPref(static_cast<Pref>(322)) == QLatin1String("1"));
+    Check1->setChecked(ReadPref(Pref::ExclureRepartitionCdc4119Soldes) == QLatin1String("1"));
     Calcul();
     Command2->setVisible(newDoMode_);
     selectionMoved();
@@ -96,8 +106,16 @@ void DIntCDC::Calcul()
 {
     lMes->setText(QStringLiteral("Re-calcul en cours..."));
     lMes->show();
-    grid_ = CalculCdcInterest(request(), [this](int percent) {
-        lMes->setText(QStringLiteral("Calcul en cours - ") + QString::number(percent).rightJustified(3) + QStringLiteral(" %"));
+    // Before the dialog shows, its first computation is followed in the progress window.
+    std::optional<ScopedProgress> progress;
+    if (!isVisible())
+        progress.emplace(Caption());
+    grid_ = CalculCdcInterest(request(), [this, &progress](int percent) {
+        const QString text = dintcdcShare(QStringLiteral("Calcul en cours - "), percent);
+        if (progress)
+            progress->SetText(text);
+        else
+            lMes->setText(text);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
     fillGrid();
@@ -247,8 +265,7 @@ bool DIntCDC::post()
         lMes->setText(QStringLiteral("Comptabilisation en cours..."));
         lMes->show();
         posted = PostCdcInterest(grid_, request(), [this](int percent) {
-            lMes->setText(QStringLiteral("Comptabilisation en cours - ") + QString::number(percent).rightJustified(3) +
-                          QStringLiteral(" %"));
+            lMes->setText(dintcdcShare(QStringLiteral("Comptabilisation en cours - "), percent));
         });
     } catch (const platform::Error& error) {
         failure = QStringLiteral("Erreur %1 : %2").arg(error.number()).arg(error.description());

@@ -18,6 +18,7 @@
 #include "entry/ui/grid/fsaisie.h"
 #include "entry/ui/grid/fsaisiezuq.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
 
 #include <QGridLayout>
@@ -207,6 +208,7 @@ void DSldPP::Command1_Click(int index)
         Text1[refusal.field].setFocus();
         return;
     }
+    const platform::ui::Hourglass busy;
     EntryGrid& grid = entry_.Model();
     const double notSubject = Text1[2].isHidden() ? 0 : ParseMt(Text1[2].text());
     if (handsToZuq_) {

@@ -21,12 +21,14 @@
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace kvb {
@@ -319,11 +321,16 @@ bool FConsiDef::ValidControl(int index, QString& message)
                 UpdateConsiDef(currentNum(), column, checked.text);
                 const qint32 num = currentNum();
                 const bool frameOn = Frame1->isEnabled();
+                // Refreshing the row disables the frame for a moment, which would throw the focus out
+                // of it: the user goes on from the box he was in (or the one he clicked).
+                const QPointer<QWidget> focused = QApplication::focusWidget();
                 Reload();
                 selectNum(num);
                 doLoad();
                 Frame1->setEnabled(frameOn);
                 Text1[0].setEnabled(false);
+                if (focused != nullptr && focused->isEnabled())
+                    focused->setFocus();
             }
         }
     }

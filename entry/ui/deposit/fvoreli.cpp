@@ -25,6 +25,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/keystate.h"
+#include "platform/vb/format/format.h"
 #include "platform/vb/variant/conversions.h"
 
 #include <QEvent>
@@ -46,8 +47,7 @@ void fvoreliProgress(const QString& text)
 
 QString fvoreliPercent(int n, int total)
 {
-    return QString::number(100.0 * n / qMax(total, 1), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) +
-           QStringLiteral(" %");
+    return platform::Format(double(n) / qMax(total, 1), QStringLiteral("###.00 %"));
 }
 
 QString fvoreliFirstLower(const QString& text)

@@ -163,8 +163,26 @@ bool DPrelevManuel::event(QEvent* event)
     return AutoEntryWindow::event(event);
 }
 
+// On the buttons Enter acts as Tab; the walk leaves "Annuler" for the receipt number and "Ok" back
+// for the account.
+bool DPrelevManuel::moveAmongButtons(QObject* watched, const QKeyEvent& key)
+{
+    const bool ok = watched == &Command1[1];
+    if (!ok && watched != &Command1[2])
+        return false;
+    const bool back = key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && (key.modifiers() & Qt::ShiftModifier));
+    const bool forward = !back && (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter);
+    if (forward)
+        (ok ? static_cast<QWidget&>(Command1[2]) : static_cast<QWidget&>(Text1[0])).setFocus();
+    else if (back)
+        (ok ? static_cast<QWidget&>(Text1[4]) : static_cast<QWidget&>(Command1[1])).setFocus();
+    return forward || back;
+}
+
 bool DPrelevManuel::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && moveAmongButtons(watched, *static_cast<QKeyEvent*>(event)))
+        return true;
     if (watched == &Text1[0] && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

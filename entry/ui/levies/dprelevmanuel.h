@@ -9,6 +9,7 @@
 #include "entry/ui/autoentries/autoentrywindow.h"
 #include "platform/ui/controls/controlarray.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -48,6 +49,7 @@ protected:
 private:
     bool lookUp(QString& message);
     void gridLoad(int grid, const QString& text);
+    bool moveAmongButtons(QObject* watched, const QKeyEvent& key);
 
     LevyCorrection looked_;
 };

@@ -493,13 +493,10 @@ void DFactTVA::FormatSoldes()
 {
     const double ttc1 = VatInvoice::Ttc(amount(fMt), ParseMt(Text1[fTaux].text()));
     const double ttc2 = VatInvoice::Ttc(amount(fMt2), ParseMt(Text1[fTaux2].text()));
-    const bool debitCredit = platform::Val(ReadPref(Pref(222))) == 1;
-    auto shown = [debitCredit](double value) {
-        return debitCredit ? FormatMtDC(value, AmountFormat()) : FormatNum(value, AmountFormat());
-    };
-    Label4[2].setText(shown(ttc1 + ttc2));
-    Label4[0].setText(shown(balances_[0] + ttc1 + ttc2));
-    Label4[1].setText(shown(balances_[1] - amount(fMt)));
+    const QString format = AmountFormat();
+    Label4[2].setText(FormatMt(ttc1 + ttc2, format));
+    Label4[0].setText(FormatMt(balances_[0] + ttc1 + ttc2, format));
+    Label4[1].setText(FormatMt(balances_[1] - amount(fMt), format));
 }
 
 void DFactTVA::Command1_Click(int index)

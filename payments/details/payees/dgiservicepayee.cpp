@@ -13,8 +13,6 @@ namespace kvb {
 
 namespace {
 
-constexpr Pref landRegistryTransfersPref = static_cast<Pref>(241);
-
 QString dgiText(const platform::db::Recordset& rs, const char* field)
 {
     return platform::CStr(GetField(rs, QString::fromLatin1(field))).trimmed();
@@ -24,7 +22,7 @@ QString dgiText(const platform::db::Recordset& rs, const char* field)
 
 bool OffersDgiServices(qint32 account)
 {
-    if (platform::Val(ReadPref(landRegistryTransfersPref)) != 1)
+    if (platform::Val(ReadPref(Pref::AbonneCdcnetEdi)) != 1)
         return false;
     platform::db::Recordset rs =
         MainDb().OpenRecordset(QStringLiteral("SELECT CLASSE, NCPT FROM CPT WHERE NUM=?"), platform::db::dbOpenSnapshot, {account});

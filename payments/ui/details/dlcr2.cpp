@@ -151,8 +151,12 @@ DLCR2::DLCR2()
     instruments->addWidget(countLabel_, 0, 3);
     instruments->addWidget(addBox(Count, Frame1[1], 1), 0, 4);
     const char* const columns[5] = {"Numéro", "Date", "Etab. tiré", "Payable à", "Montant"};
-    for (int c = 0; c < 5; ++c)
-        instruments->addWidget(dlcr2Label(columns[c], Frame1[1]), 1, c);
+    for (int c = 0; c < 5; ++c) {
+        QLabel* label = dlcr2Label(columns[c], Frame1[1]);
+        instruments->addWidget(label, 1, c);
+        if (c == 4)
+            amountLabel_ = label;
+    }
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 5; ++c)
             instruments->addWidget(addBox(RowNumber(r) + c, Frame1[1], c == 0 ? 7 : 40), 2 + r, c);
@@ -510,6 +514,7 @@ void DLCR2::Init(const PaymentDetailsRequest& request, bool fromPrintDialog, con
 // the comment boxes.
 void DLCR2::InitModele(const QString& layout)
 {
+    amountLabel_->setText(QStringLiteral("Montant ") + sDev);
     SSTab1->setTabVisible(0, false);
     for (QWidget* widget : std::initializer_list<QWidget*>{ordLabel_, &Text1[Ord1], &Text1[Ord2]})
         widget->hide();
@@ -957,9 +962,14 @@ void DLCR2::Command2_Click()
 void DLCR2::showEvent(QShowEvent* event)
 {
     Window::showEvent(event);
-    // A transfer's bank details are chosen among the account's parties when the line has none yet.
-    if (!bFirstShown || sCodePiece != QLatin1String("E"))
-        return;
+    if (bFirstShown && sCodePiece == QLatin1String("E"))
+        chooseFirstIban();
+    focusFirstToDo();
+}
+
+// A transfer's bank details are chosen among the account's parties when the line has none yet.
+void DLCR2::chooseFirstIban()
+{
     DInterChoix probe;
     probe.Load();
     const int candidates = probe.init(numCptIban, sCodePiece, sJl);
@@ -974,6 +984,27 @@ void DLCR2::showEvent(QShowEvent* event)
     ApplyPartyBank(party, payeeTarget(), form);
     setForm(form);
     RIBLocked();
+}
+
+// The user starts on the payee's name, or on the bank details unless they are locked, then "Ok".
+void DLCR2::focusFirstToDo()
+{
+    QLineEdit* first = nullptr;
+    if (Frame1[0]->isVisibleTo(this) && Text1[Adr1].isEnabled()) {
+        first = &Text1[Adr1];
+    } else if (Frame1[4]->isVisibleTo(this) && !Text1[BankCode].isReadOnly()) {
+        for (const int index : {BankCode, Iban}) {
+            if (first == nullptr && Text1[index].isVisibleTo(this))
+                first = &Text1[index];
+        }
+    } else if (Frame1[4]->isVisibleTo(this)) {
+        Command1[0].setFocus();
+        return;
+    }
+    if (first != nullptr) {
+        first->setFocus();
+        first->selectAll();
+    }
 }
 
 bool DLCR2::civilityKey(const QKeyEvent& key)

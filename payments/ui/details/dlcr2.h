@@ -123,6 +123,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void chooseFirstIban();
+    void focusFirstToDo();
     QWidget* box(int index) const;
     QString boxText(int index) const;
     void setBoxText(int index, const QString& text);
@@ -163,6 +165,7 @@ private:
     NavKeyWiring* wiring_;
     QLabel* civilityLabel_;
     QLabel* countLabel_;
+    QLabel* amountLabel_; // the instruments' amount column, with the currency of the line
     QLabel* ordLabel_;
     QLabel* countryLabel_;
     QLabel* creLabel_;

@@ -2,6 +2,8 @@
 // their counts, the most urgent shown first, the list of a level printed, and the message when no
 // client is to transfer.
 #include "core/commands/menucommands.h"
+#include "core/records/prefs/prefs.h"
+#include "core/settings/globalsettings.h"
 #include "print/ui/dialog/printdialogwindow.h"
 #include "reports/ui/favirerdo.h"
 #include "reports/ui/reportmenucommands.h"
@@ -75,6 +77,21 @@ TEST_F(FAVirerDOTest, NoClientToTransfer)
 {
     client("4111", "RECENT", QDate(2024, 5, 2));
     kvb::LoadClassesAux();
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Il n'y a aucun client à virer au DO prochainement !");
+    ASSERT_TRUE(commands.Run(QStringLiteral("MenuConsulte"), 13));
+    EXPECT_EQ(platform::ui::FindForm<kvb::FAVirerDO>(), nullptr);
+}
+
+// The property-management edition lists nothing and says nothing of it, whatever parameter 175
+// says; the rent link alone does not silence an accounting office's empty list.
+TEST_F(FAVirerDOTest, ThePropertyManagementEditionSaysNothing)
+{
+    client("4111", "RECENT", QDate(2024, 5, 2));
+    kvb::LoadClassesAux();
+    kvb::Settings().RentEdition = true;
+    EXPECT_TRUE(commands.Run(QStringLiteral("MenuConsulte"), 13)) << "no message expected";
+    kvb::Settings().RentEdition = false;
+    kvb::WritePref(kvb::Pref::LienLogicielGerance, QStringLiteral("1"));
     dialogs.AnswerMsgBox(platform::ui::vbOK, "Il n'y a aucun client à virer au DO prochainement !");
     ASSERT_TRUE(commands.Run(QStringLiteral("MenuConsulte"), 13));
     EXPECT_EQ(platform::ui::FindForm<kvb::FAVirerDO>(), nullptr);

@@ -486,3 +486,40 @@ TEST_F(PartyWindow, VerifIbanShowsOnlyWithItsIniKeyAndVersion)
 }
 
 } // namespace
+
+// What the opening shows: a beneficiary without the plain address and its captions, a stored
+// IBAN in groups of four, the CAV/DCN list only for a 46 account entered as an IBAN, and the
+// name selected.
+TEST_F(PartyWindow, TheOpeningShowsTheLayoutOfTheRecordAndItsTextsAsChecked)
+{
+    const auto beneficiary = addLinkedParty("ADR1, IFU_BENEF, IFU_STATUT, BQ_FORMAT", "'MARTIN', 1, 1, 1");
+    const auto plain = addLinkedParty("ADR1, ADR2, BQ_FORMAT, BQ_IBAN, BQ_BIC", "'DURAND', 'RUE HAUTE', 1, "
+                                      "'fr7630006000011234567890189', 'AGRIFRPP'");
+    kvb::FInterv party;
+    ASSERT_TRUE(openParty(party, beneficiary, first));
+    EXPECT_EQ(party.Caption(), "Modification d'un bénéficiaire");
+    for (const char* field : {"ADR1", "ADR2", "CP"}) {
+        SCOPED_TRACE(field);
+        EXPECT_TRUE(party.Box(field)->isHidden());
+        const auto* form = static_cast<QFormLayout*>(party.FrameInterv->layout());
+        ASSERT_NE(form->labelForField(party.Box(field)), nullptr);
+        EXPECT_TRUE(form->labelForField(party.Box(field))->isHidden()) << "a hidden box hides its caption";
+    }
+    EXPECT_FALSE(party.Box("TEL")->isHidden());
+    party.Unload();
+
+    for (const char* classe : {"4610", "4110"}) {
+        SCOPED_TRACE(classe);
+        kvb::FInterv shown;
+        shown.Load();
+        ASSERT_TRUE(shown.init(plain.first, classe, plain.second));
+        EXPECT_EQ(shown.Box("BQ_IBAN")->text(), "FR76 3000 6000 0112 3456 7890 189");
+        EXPECT_EQ(shown.Box("ADR1")->selectedText(), "DURAND");
+        EXPECT_EQ(shown.Combo1->isHidden(), QLatin1String(classe) != QLatin1String("4610"));
+        // Entered as a RIB the account's kind has no list.
+        shown.OptionBq[0].setChecked(true);
+        shown.OptionBq[0].clicked();
+        EXPECT_TRUE(shown.Combo1->isHidden());
+        shown.Unload();
+    }
+}

@@ -53,7 +53,8 @@ TEST_F(ThirdPartyLookups, APlainAnswerShowsNoDialog)
     // An empty text searches the whole directory.
     kvbtest::WhenShownModal<kvb::DFindTiers>([](kvb::DFindTiers& dialog) {
         EXPECT_EQ(dialog.ResultCount(), 3);
-        EXPECT_EQ(dialog.Label1->text(), "Tiers commençant par \"\"");
+        EXPECT_EQ(dialog.Label1->text(), "Tiers commençant par \"*\"");
+        EXPECT_EQ(dialog.Text1->text(), "") << "the \"*\" searched is left blank";
         // A search finding nothing says so and answers -1; one finding a single third party
         // answers it already.
         dialog.Text1->setText("INCONNU");
@@ -126,6 +127,34 @@ TEST_F(ThirdPartyLookups, NotaryAccounts)
     addAccount("4110", "1", "BLANC CLIENT");
     EXPECT_EQ(kvb::FindCptNotaire("BLANC", 0), notary);
     EXPECT_EQ(kvb::FindCptNotaire("NOIR", 0), -1);
+}
+
+// The box is searched trimmed, a blank box searches nothing, and the category's click searches a
+// blank box as the whole category.
+TEST_F(ThirdPartyLookups, TheBoxIsSearchedTrimmedAndTheCategorySearchesABlankBoxWhole)
+{
+    db.Execute("INSERT INTO CATTIERS (LIB) VALUES ('NOTAIRES')");
+    tiers("DUP", "DUPONT");
+    tiers("DUR", "DURAND");
+    db.Execute("UPDATE TIERS SET NUMCAT=(SELECT MAX(NUM) FROM CATTIERS) WHERE REF='DUR'");
+    kvb::DFindTiers dialog;
+    dialog.Load();
+    dialog.command("INIT");
+    dialog.Text1->setText("  DUP ");
+    dialog.Command1->click();
+    EXPECT_EQ(dialog.Text1->text(), "DUP");
+    ASSERT_EQ(dialog.ResultCount(), 1) << "the blanks typed around the text are not searched";
+    EXPECT_EQ(dialog.Label1->text(), "Tiers commençant par \"DUP\"");
+    dialog.Text1->setText("   ");
+    dialog.Command1->click();
+    EXPECT_EQ(dialog.ResultCount(), 1) << "a blank box leaves the list as it was";
+    EXPECT_EQ(dialog.Label1->text(), "Tiers commençant par \"DUP\"");
+    dialog.cboCategory->setCurrentIndex(1);
+    dialog.cboCategory->activated(1);
+    ASSERT_EQ(dialog.ResultCount(), 1);
+    EXPECT_EQ(dialog.SSDBGrid1->item(0, 0)->text(), "DUR") << "the whole category";
+    EXPECT_EQ(dialog.Text1->text(), "");
+    dialog.Unload();
 }
 
 } // namespace

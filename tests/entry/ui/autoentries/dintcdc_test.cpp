@@ -11,6 +11,7 @@
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"
 #include "tests/print/printjobfixture.h"
+#include "tests/support/recordingprogress.h"
 #include "tests/support/whenshownmodal.h"
 
 #include <QDir>
@@ -79,6 +80,28 @@ TEST_F(DIntCdcTest, SharedThenPostedWithoutTheDroppedAccount)
     ASSERT_TRUE(shown);
     EXPECT_EQ(journal70Lines(), 2);
     EXPECT_EQ(text("SELECT MT FROM ECR WHERE NUMJRL=70 AND NUMCPT=?", {active}), "39");
+}
+
+// The first computation runs before the dialog shows: its share goes to the progress window, under
+// the dialog's caption; a later one to the dialog's own line.
+TEST_F(DIntCdcTest, TheFirstComputationIsFollowedInTheProgressWindow)
+{
+    kvbtest::RecordingProgress progress;
+    kvbtest::QuestionScript questions;
+    askPeriod(questions, "39,00");
+    QStringList later;
+    kvbtest::WhenShownModal<kvb::DIntCDC>([&](kvb::DIntCDC& dialog) {
+        EXPECT_FALSE(progress.shown) << "closed once the grid is filled";
+        const qsizetype before = progress.texts.size();
+        dialog.Check2->click();
+        EXPECT_EQ(progress.texts.size(), before) << "the dialog shows its own progress";
+        dialog.Command1[1].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 18));
+    ASSERT_FALSE(progress.captions.isEmpty());
+    EXPECT_EQ(progress.captions.first(), "Répartition des intérêts CDC : 01.01.2026 - 31.01.2026 - A répartir : 39,00");
+    ASSERT_FALSE(progress.texts.isEmpty());
+    EXPECT_EQ(progress.texts.last(), "Calcul en cours - 100 %");
 }
 
 TEST_F(DIntCdcTest, ListPrintedFromTheDialog)

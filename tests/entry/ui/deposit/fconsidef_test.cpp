@@ -10,6 +10,7 @@
 
 #include <QMdiArea>
 #include <functional>
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -122,6 +123,19 @@ TEST_F(FConsiDefTest, AFieldLeftWithShiftTabOrTheMouseIsSavedToo)
         EXPECT_EQ(text(QStringLiteral("SELECT %1 FROM CONSIDEF").arg(QString::fromLatin1(c.column))), QString::fromUtf8(c.stored))
             << c.column;
     }
+}
+
+TEST_F(FConsiDefTest, EnterInAFieldBeingChangedGoesOnToTheNextField)
+{
+    kvb::FConsiDef& window = opened();
+    window.Check1->setChecked(false);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    window.Command1[3].click();
+    type(window, 12, "NOUVEAU MOTIF");
+    EXPECT_EQ(text("SELECT MOTIF FROM CONSIDEF"), "NOUVEAU MOTIF");
+    EXPECT_TRUE(window.Frame1->isEnabled()) << "still changing the row";
+    EXPECT_EQ(QApplication::focusWidget(), &window.Text1[16]) << "the declaration number follows the reason";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "tests/support/queryrows.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -116,6 +117,37 @@ TEST_F(DPrelevManuelTest, ACorrectedShareReversesTheCurrentEntryAndPostsTheNewOn
     EXPECT_DOUBLE_EQ(balance(client), -15);
     EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE CENTRALISE=FALSE"), 0);
     EXPECT_FALSE(kvb::HoldsLockRec(kvb::lockrec::Posting));
+}
+
+TEST_F(DPrelevManuelTest, OnTheButtonsEnterActsAsTabAndTheWalkLeavesThemForTheNumberAndTheAccount)
+{
+    kvbtest::WhenShownModal<kvb::DPrelevManuel>([&](kvb::DPrelevManuel& dialog) {
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        struct Case {
+            QWidget* from;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            QWidget* to;
+            const char* what;
+        };
+        const Case cases[] = {
+            {&dialog.Command1[1], Qt::Key_Return, Qt::NoModifier, &dialog.Command1[2], "Enter on Ok"},
+            {&dialog.Command1[1], Qt::Key_Tab, Qt::NoModifier, &dialog.Command1[2], "Tab on Ok"},
+            {&dialog.Command1[2], Qt::Key_Return, Qt::NoModifier, &dialog.Text1[0], "Enter on Annuler"},
+            {&dialog.Command1[2], Qt::Key_Tab, Qt::NoModifier, &dialog.Text1[0], "Tab on Annuler"},
+            {&dialog.Command1[2], Qt::Key_Backtab, Qt::ShiftModifier, &dialog.Command1[1], "Shift+Tab on Annuler"},
+            {&dialog.Command1[1], Qt::Key_Backtab, Qt::ShiftModifier, &dialog.Text1[4], "Shift+Tab on Ok"},
+        };
+        for (const Case& c : cases) {
+            c.from->setFocus();
+            QTest::keyClick(c.from, c.key, c.modifiers);
+            EXPECT_EQ(QApplication::focusWidget(), c.to) << c.what;
+        }
+        EXPECT_TRUE(dialog.isVisible()) << "Enter on Annuler moves on, it does not cancel";
+        dialog.Command1[2].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 37));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "tests/support/whenshownmodal.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -236,6 +237,54 @@ TEST_F(DLCR2Payees, ServicesDgiOfferedToClientAndLandRegistryAccountsOnly)
     EXPECT_FALSE(kvb::OffersDgiServices(0));
     kvb::WritePref(static_cast<kvb::Pref>(241), QStringLiteral("0"));
     EXPECT_FALSE(kvb::OffersDgiServices(client));
+}
+
+// Shown, the window puts the user where he has something to do: the payee's name, selected, for a
+// letter-cheque; "Ok" for a CDCNet-EDI transfer, whose bank details are locked.
+TEST_F(DLCR2Payees, TheWindowShowsWithTheFocusOnTheNameOrOnOkWhenTheBankDetailsAreLocked)
+{
+    makeFile(QStringLiteral("data/LCR/L05.TXT"), "$ADR1                              $\r\n$ORD1                    $\r\n");
+    struct Case {
+        const char* piece;
+        int focused; // a box, or -1 for "Ok"
+    };
+    for (const Case& c : {Case{"L", Adr1}, Case{"E", -1}}) {
+        kvb::DLCR2 window;
+        window.Init(request(QString::fromLatin1(c.piece)), false, QStringLiteral("16/03/2026"));
+        QWidget* focused = nullptr;
+        QString selected;
+        kvbtest::WhenShownModal<kvb::DLCR2>([&](kvb::DLCR2& shown) {
+            focused = shown.focusWidget();
+            selected = shown.Text1[Adr1].selectedText();
+            shown.Command1[1].click();
+        });
+        window.Show(platform::ui::ShowMode::Modal);
+        if (c.focused < 0) {
+            EXPECT_EQ(focused, &window.Command1[0]) << c.piece;
+        } else {
+            EXPECT_EQ(focused, &window.Text1[c.focused]) << c.piece;
+            EXPECT_EQ(selected, QStringLiteral("M. DUPONT Jean")) << c.piece;
+        }
+        window.Unload();
+    }
+}
+
+// The instruments of a receipt are typed in the currency of the line: their amount column says it.
+TEST_F(DLCR2Payees, TheInstrumentsAmountColumnNamesTheCurrencyOfTheLine)
+{
+    makeFile(QStringLiteral("data/LCR/RC.TXT"), "$ADR1                              $\r\n$REM1                    $\r\n");
+    const QString kept = kvb::Settings().BookCurrency;
+    kvb::Settings().BookCurrency = QStringLiteral("EUR");
+    kvb::PaymentDetailsRequest receipt = request(QStringLiteral("R"));
+    receipt.layout = QStringLiteral("RC.TXT");
+    kvb::DLCR2 window;
+    window.Init(receipt, false, QStringLiteral("16/03/2026"));
+    QStringList captions;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        captions << label->text();
+    EXPECT_TRUE(captions.contains(QStringLiteral("Montant EUR"))) << qPrintable(captions.join(u'|'));
+    window.Unload();
+    kvb::Settings().BookCurrency = kept;
 }
 
 } // namespace
