@@ -99,6 +99,7 @@ public:
     QLabel* lJ1Caption;     // "Nouveau solde du compte à J+1 : "
     QLabel* Label4;
     QLabel* lEcret;    // the capping panel's text
+    QLabel* PictEcret2; // "Calcul de l'écrêtement comptabilisé !" while a capping posted earlier is shown
     platform::ui::ControlArray<QPushButton> Command7; // 0 "Enregistrer"
     platform::ui::ControlArray<QPushButton> Command3; // 3 "Oppositions...", 4 "Tâches..."
 

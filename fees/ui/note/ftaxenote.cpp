@@ -451,6 +451,8 @@ void FTaxe::showTotals()
                        : QString());
     lEcret->setVisible(note_.capping.visible);
     lEcret->setText(note_.capping.caption);
+    lEcret->setToolTip(note_.capping.tooltip);
+    PictEcret2->setVisible(note_.capping.visible && note_.capping.postedNotice);
     MaintainCommand();
     showReductionPanel();
 }

@@ -278,6 +278,57 @@ TEST_F(FeeNoteMenu, F5MakesANoteThatF6OpensAgain)
     closeNote(window);
 }
 
+TEST_F(FeeNoteMenu, APartialReductionTickedMarksTheNoteModified)
+{
+    newNoteSavedAndInvoiced();
+    kvb::FTaxe& window = openWithF6(QStringLiteral("DUPONT"));
+    ASSERT_FALSE(window.IsModified());
+    window.SSTab1->setCurrentIndex(0);
+    window.Check4->click();
+    EXPECT_TRUE(window.IsModified());
+    // The closing asks to save what was ticked.
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeNote(window);
+}
+
+TEST_F(FeeNoteMenu, APostedCappingShowsItsTextItsTooltipAndItsNotice)
+{
+    newNoteSavedAndInvoiced();
+    const QString text = QStringLiteral("Emoluments de 12 500,00 EUR ramenés à 10 000,00 EUR (maximum 10 % de l'assiette)");
+    year.Execute("UPDATE TAXE SET ECRET_STADE=3, ECRET_TEXT=?", {text});
+    kvb::FTaxe& window = openWithF6(QStringLiteral("DUPONT"));
+    window.SSTab1->setCurrentIndex(1);
+    EXPECT_TRUE(window.lEcret->isVisible());
+    EXPECT_EQ(window.lEcret->text(), text);
+    ASSERT_NE(window.PictEcret2, nullptr);
+    EXPECT_TRUE(window.PictEcret2->isVisible());
+    EXPECT_EQ(window.PictEcret2->text(), QStringLiteral("Calcul de l'écrêtement comptabilisé !"));
+    closeNote(window);
+}
+
+TEST_F(FeeNoteMenu, TheCappingPanelExplainsItsFiguresInItsTooltip)
+{
+    // A cappable sale emolument, in the tables of the accounting date's tariff and in those the article lists read.
+    const QString date = kvb::ReadPref(kvb::Pref::DateComptable);
+    QStringList prefixes = {QStringLiteral("D2016_"), kvb::PrefixeNomTableTarifSuivantMillesime(kvb::GetMillesimeSuivantDate(0, date))};
+    prefixes.removeDuplicates();
+    for (const QString& prefix : prefixes) {
+        year.Execute("INSERT INTO " + prefix +
+                     "ARTICLES (NUMTAXENOT, ORDRE, PROPFIXEFORM, ARTICLE, LIB, LIBRECH, TAB5, ECRETABLE, SAISISSABLE, MINIMUM, R10, R40) "
+                     "VALUES (91, '00091', 1, 'A. 444-91', 'Vente.', 'vente.', '', 1, 0, 0, 1, 0)");
+        year.Execute("INSERT INTO " + prefix + "TARIF (ARTICLE, VALVAR, MODTAUX, MODFIXE, RENVOI) "
+                     "VALUES ('A. 444-91', 'S;3,945;6500;1,627;17000;1,085;60000;0,814;', '', '', '')");
+    }
+    kvb::DropArticleLists();
+    kvb::FTaxe* window = newNoteOnLines("70620100.Vente;100000;A. 444-91;91;;\r\n", date);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->lEcret->isVisible());
+    EXPECT_TRUE(window->lEcret->toolTip().startsWith(QStringLiteral("Emol. prop. : "))) << window->lEcret->toolTip().toStdString();
+    EXPECT_FALSE(window->PictEcret2->isVisible());
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}
+
 TEST_F(FeeNoteMenu, ASettledNoteOpensSettledAndACollaboratorOnlyReadsIt)
 {
     newNoteSavedAndInvoiced();
