@@ -87,7 +87,7 @@ void FTaxe::stampCell()
     sTimAut_ = newCopies;
     note_.SetCell(1, FeeCol::Qte, FormatNum(newMinute + newCopies, ftaxecellsWhole, true));
     note_.SetCurrentRow(1);
-    CalculLine(note_, true);
+    CalculLine(note_, true, true);
     grid_->Refresh();
     showTotals();
     // The dialog would only open again on a note of one line.
@@ -134,7 +134,7 @@ void FTaxe::sharedFeeCell()
         note_.SetCell(row, FeeCol::Prix, parts.join(QStringLiteral(" * ")));
     }
     note_.SetCurrentRow(row);
-    CalculLine(note_, true);
+    CalculLine(note_, true, true);
     grid_->Refresh();
     showTotals();
     activateWindow();

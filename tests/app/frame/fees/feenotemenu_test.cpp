@@ -892,6 +892,24 @@ TEST_F(FeeNoteMenu, TheStampAndSharedEmolumentCellsOpenTheirDialogs)
     closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
 }
 
+TEST_F(FeeNoteMenu, StampsThatTurnTheClientDebtorWarn)
+{
+    kvb::FTaxe* window = newNoteOnLines("44230000.Timbres;;;;;\r\n", kvb::ReadPref(kvb::Pref::DateComptable).left(5));
+    ASSERT_NE(window, nullptr);
+    window->Text2[2].setText(QStringLiteral("31/12/2005"));
+    kvbtest::WhenShownModal<kvb::DTim>([](kvb::DTim& stamps) {
+        stamps.Text1[0].setText(QStringLiteral("1000"));
+        stamps.Text1[1].setText(QStringLiteral("50"));
+        stamps.Command1[0].click();
+    });
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le compte client devient débiteur !"));
+    clickCell(*window, 1, kvb::FeeCol::Qte);
+    EXPECT_EQ(window->Note().Cell(1, kvb::FeeCol::Qte), QStringLiteral("1 050"));
+    EXPECT_EQ(dialogs.Asked().size(), 1);
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}
+
 TEST_F(FeeNoteMenu, AProportionalLineOfThe1978DecreeAsksItsStatisticsCode)
 {
     kvb::FTaxe* window = newNoteOnLines("70620000.Vente;;;;;\r\n", QStringLiteral("15/03/2014"));
