@@ -49,16 +49,17 @@ void FTaxe::EditOpen()
         ShowPictInfoTarif(iLigEdit);
         return;
     }
-    // The stamp line and the shared emoluments open their own dialogs.
-    if (openCellDialog()) {
-        ShowPictInfoTarif(iLigEdit);
-        return;
-    }
+    // An invoiced line keeps its price: the click leads to its quantity, dialog or editor.
     if (note_.Cell(iLigEdit, FeeCol::PasMod) == u"1") {
         const bool article = IsFeeArticleLine(note_, iLigEdit);
         if ((article && iColEdit > 3) ||
             (!article && (iColEdit == 5 || iColEdit == 6 || (iColEdit == 4 && account.startsWith(u"706120")))))
             iColEdit = static_cast<int>(FeeCol::Qte);
+    }
+    // The stamp line and the shared emoluments open their own dialogs.
+    if (openCellDialog()) {
+        ShowPictInfoTarif(iLigEdit);
+        return;
     }
     if (MSFlexGrid1->isColumnHidden(iColEdit) || note_.Greyed(iLigEdit, static_cast<FeeCol>(iColEdit))) {
         ShowPictInfoTarif(iLigEdit);

@@ -910,6 +910,25 @@ TEST_F(FeeNoteMenu, StampsThatTurnTheClientDebtorWarn)
     closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
 }
 
+TEST_F(FeeNoteMenu, TheInvoicedStampLineStillTakesItsStampsThroughTheirDialog)
+{
+    kvb::FTaxe* window = newNoteOnLines("44230000.Timbres;;;;;\r\n", kvb::ReadPref(kvb::Pref::DateComptable).left(5));
+    ASSERT_NE(window, nullptr);
+    window->Text2[2].setText(QStringLiteral("31/12/2005"));
+    window->Note().SetCell(1, kvb::FeeCol::PasMod, QStringLiteral("1"));
+    // Its price leads to the quantity, which only the stamps dialog fills.
+    bool asked = false;
+    kvbtest::WhenShownModal<kvb::DTim>([&asked](kvb::DTim& stamps) {
+        asked = true;
+        stamps.Command1[1].click();
+    });
+    clickCell(*window, 1, kvb::FeeCol::Prix);
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(window->Text1->isVisible());
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}
+
 TEST_F(FeeNoteMenu, AProportionalLineOfThe1978DecreeAsksItsStatisticsCode)
 {
     kvb::FTaxe* window = newNoteOnLines("70620000.Vente;;;;;\r\n", QStringLiteral("15/03/2014"));
