@@ -167,6 +167,8 @@ private:
     bool editorKey(QKeyEvent* key);
     void gridClicked(int row, int column);
     void moveEditor(int row, int column);
+    void moveDown(int row, int column);
+    bool typedFits(const QString& typed) const;
     void commitCell(const QString& value);
     bool mayEditLines() const;
     // "Prévu le": any key marks the note modified, Enter, Tab and leaving complete the date.

@@ -2,6 +2,7 @@
 // moves between cells with the keys and the mouse.
 #include "core/records/tariff/tariffarticlelists.h"
 #include "core/records/year/yearflags.h"
+#include "core/ui/forms/controls/boxroom.h"
 #include "core/settings/programidentity.h"
 #include "core/settings/uppercaseentry.h"
 #include "fees/note/lines/feearticleinfo.h"
@@ -16,6 +17,7 @@
 #include "platform/uiservices/twips.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -179,6 +181,8 @@ bool FTaxe::editorKey(QKeyEvent* key)
     if (!back && !enter && !down && !up) {
         note_.header.modif = true;
         const QString typed = key->text();
+        if (!typedFits(typed))
+            return true;
         if (!typed.isEmpty() && typed[0].isPrint())
             articleTyped();
         if (typed.size() == 1 && typed[0].isLetter() && typed != typed.toUpper() && UpperCaseEntry() &&
@@ -197,8 +201,12 @@ bool FTaxe::editorKey(QKeyEvent* key)
         moveEditor(row, column);
         return true;
     }
-    if (down || up) {
-        moveEditor(row + (down ? 1 : -1), column);
+    if (down) {
+        moveDown(row, column);
+        return true;
+    }
+    if (up) {
+        moveEditor(row - 1, column);
         return true;
     }
     if (back) {
@@ -228,8 +236,15 @@ bool FTaxe::editorKey(QKeyEvent* key)
     } else if ((column == 3 || column == 4) && !on7062 && !IsFeeArticleLine(note_, row) && !quantity.isEmpty() && series != u"SPB") {
         column = !series.isEmpty() ? 4 : !price.isEmpty() ? ftaxegridLastEditable : 5;
     } else if ((column == 3 || column == 4) && !on7062 && !IsFeeArticleLine(note_, row) && key->key() != Qt::Key_Tab) {
-        moveEditor(row + 1, column);
+        moveDown(row, column);
         return true;
+    } else if (column == 3 && on7062 && !IsFeeArticleLine(note_, row)) {
+        // A proportional emolument of the 1978 decree: its statistics code, then its series.
+        if (quantity.isEmpty()) {
+            moveDown(row, column);
+            return true;
+        }
+        column = note_.Cell(row, FeeCol::Tarif).trimmed().isEmpty() ? 3 : 4;
     }
     ++column;
     int target = row;
@@ -246,6 +261,31 @@ bool FTaxe::editorKey(QKeyEvent* key)
         ++column;
     moveEditor(target, std::min(column, ftaxegridLastEditable));
     return true;
+}
+
+// Outside "Tarif", a character that would carry the text past the editor's right end is refused;
+// the label is held to what the printed note shows.
+bool FTaxe::typedFits(const QString& typed) const
+{
+    if (typed.isEmpty() || typed[0].unicode() < 32 || iColEdit == static_cast<int>(FeeCol::Tarif))
+        return true;
+    int room = Text1->width();
+    if (iColEdit == static_cast<int>(FeeCol::Nature))
+        room = std::min(room, platform::ui::TwipsToPixelsX(4350));
+    return QFontMetrics(font()).horizontalAdvance(TextAfterTyping(*Text1, typed)) <= room - platform::ui::TwipsToPixelsX(75);
+}
+
+// Down leads to the sale panel when it shows, else to the same column of the next line, or to the
+// provision when that cell takes no typing.
+void FTaxe::moveDown(int row, int column)
+{
+    if (PictStat->isVisible()) {
+        PictStat->Combo5[0].setFocus();
+        return;
+    }
+    moveEditor(row + 1, column);
+    if (!Text1->isVisible())
+        TProv->setFocus();
 }
 
 void FTaxe::gridClicked(int row, int column)

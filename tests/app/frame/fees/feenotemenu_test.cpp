@@ -56,6 +56,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -953,12 +954,48 @@ TEST_F(FeeNoteMenu, AProportionalLineOfThe1978DecreeAsksItsStatisticsCode)
     EXPECT_EQ(window->Note().Cell(sale, kvb::FeeCol::Type), QStringLiteral("AG"));
     EXPECT_EQ(window->Note().Cell(sale, kvb::FeeCol::Neuf), QStringLiteral("N"));
 
-    // Enter leads to "Tarif": a number typed there takes the prefix without asking.
+    // The statistics code given, Enter leads to the series.
+    ASSERT_TRUE(window->Text1->isVisible());
+    EXPECT_EQ(window->iColEdit, static_cast<int>(kvb::FeeCol::Serie));
+    // A number typed in "Tarif" takes the prefix without asking.
+    clickCell(*window, sale, kvb::FeeCol::Tarif);
     ASSERT_TRUE(window->Text1->isVisible());
     ASSERT_EQ(window->iColEdit, static_cast<int>(kvb::FeeCol::Tarif));
     window->Text1->setText(QStringLiteral("63"));
     EXPECT_TRUE(window->EditClose());
     EXPECT_EQ(window->Note().Cell(sale, kvb::FeeCol::Tarif), QStringLiteral("TI/63"));
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}
+
+TEST_F(FeeNoteMenu, EnterOnAnEmptyProportionalQuantityOfThe1978DecreeGoesToTheNextLine)
+{
+    kvb::FTaxe* window = newNoteOnLines("70620000.Vente;;;;;\r\n70640000.Honoraires;;;;;\r\n", QStringLiteral("15/03/2014"));
+    ASSERT_NE(window, nullptr);
+    const int sale = rowOfAccount(*window, QStringLiteral("7062"));
+    const int fees = rowOfAccount(*window, QStringLiteral("7064"));
+    ASSERT_GT(sale, 0);
+    ASSERT_GT(fees, 0);
+    clickCell(*window, sale, kvb::FeeCol::Qte);
+    ASSERT_TRUE(window->Text1->isVisible());
+    QTest::keyClick(window->Text1, Qt::Key_Return);
+    EXPECT_EQ(window->iLigEdit, fees);
+    EXPECT_EQ(window->iColEdit, static_cast<int>(kvb::FeeCol::Qte));
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}
+
+TEST_F(FeeNoteMenu, ALabelTypedStopsAtTheEditorsEnd)
+{
+    kvb::FTaxe* window = newNoteOnLines("70640000.Honoraires;;;;;\r\n", QStringLiteral("15/03/2014"));
+    ASSERT_NE(window, nullptr);
+    clickCell(*window, 1, kvb::FeeCol::Nature);
+    ASSERT_TRUE(window->Text1->isVisible());
+    QTest::keyClicks(window->Text1, QString(400, u'W'));
+    const qsizetype kept = window->Text1->text().size();
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, 400);
+    EXPECT_LE(QFontMetrics(window->font()).horizontalAdvance(window->Text1->text()), window->Text1->width());
     dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
     closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
 }
