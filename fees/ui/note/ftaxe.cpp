@@ -230,6 +230,8 @@ QWidget* FTaxe::buildComputationTab()
     MSFlexGrid1->installEventFilter(this);
     connect(MSFlexGrid1, &QTableView::clicked, this,
             [this](const QModelIndex& index) { gridClicked(index.row() + 1, index.column()); });
+    connect(MSFlexGrid1, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { gridDoubleClicked(index.row() + 1, index.column()); });
     layout->addWidget(MSFlexGrid1, 1);
     Text1 = new QLineEdit(MSFlexGrid1->viewport());
     Text1->setObjectName(QStringLiteral("Text1"));

@@ -166,6 +166,7 @@ private:
     // the grid (ftaxegrid.cpp)
     bool editorKey(QKeyEvent* key);
     void gridClicked(int row, int column);
+    void gridDoubleClicked(int row, int column);
     void moveEditor(int row, int column);
     void moveDown(int row, int column);
     bool typedFits(const QString& typed) const;

@@ -306,4 +306,27 @@ void FTaxe::gridClicked(int row, int column)
         MSFlexGrid1->selectRow(row - 1);
 }
 
+// A double click on the number, the account or the total: a line without its series and with its
+// price takes the quantity 1; any other line opens on its quantity. Elsewhere the line is computed again.
+void FTaxe::gridDoubleClicked(int row, int column)
+{
+    if (!mayEditLines() || row < 1 || row > note_.RowCount())
+        return;
+    if (column <= static_cast<int>(FeeCol::Compte) || column == static_cast<int>(FeeCol::Total)) {
+        if (!note_.Cell(row, FeeCol::Serie).trimmed().isEmpty() || note_.Cell(row, FeeCol::Prix).trimmed().isEmpty()) {
+            if (EditClose())
+                moveEditor(row, static_cast<int>(FeeCol::Qte));
+            return;
+        }
+        if (note_.Cell(row, FeeCol::Qte).trimmed().isEmpty()) {
+            note_.SetCell(row, FeeCol::Qte, QStringLiteral("1"));
+            note_.header.modif = true;
+        }
+    }
+    note_.SetCurrentRow(row);
+    CalculLine(note_, true, true);
+    grid_->Refresh();
+    showTotals();
+}
+
 } // namespace kvb

@@ -196,6 +196,13 @@ protected:
         QTest::mouseClick(window.MSFlexGrid1->viewport(), Qt::LeftButton, {}, window.MSFlexGrid1->visualRect(cell).center());
     }
 
+    static void doubleClickCell(kvb::FTaxe& window, int row, kvb::FeeCol column)
+    {
+        const QModelIndex cell = window.MSFlexGrid1->model()->index(row - 1, static_cast<int>(column));
+        QTest::mouseClick(window.MSFlexGrid1->viewport(), Qt::LeftButton, {}, window.MSFlexGrid1->visualRect(cell).center());
+        emit window.MSFlexGrid1->doubleClicked(cell);
+    }
+
     // The note typed from F5: number, date, object, then one quantity typed in the grid.
     kvb::FTaxe* newNoteTyped(QString& number)
     {
@@ -996,6 +1003,24 @@ TEST_F(FeeNoteMenu, ALabelTypedStopsAtTheEditorsEnd)
     EXPECT_GT(kept, 0);
     EXPECT_LT(kept, 400);
     EXPECT_LE(QFontMetrics(window->font()).horizontalAdvance(window->Text1->text()), window->Text1->width());
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}
+
+TEST_F(FeeNoteMenu, ADoubleClickOnTheAccountGivesAPricedLineItsQuantityOrOpensTheQuantity)
+{
+    kvb::FTaxe* window = newNoteOnLines("70640000.Honoraires;;;;150;\r\n70640000.Conseil;;;;;\r\n", QStringLiteral("15/03/2014"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Note().Cell(1, kvb::FeeCol::Prix), QStringLiteral("150"));
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le compte client devient débiteur !"));
+    doubleClickCell(*window, 1, kvb::FeeCol::Compte);
+    EXPECT_EQ(window->Note().Cell(1, kvb::FeeCol::Qte), QStringLiteral("1"));
+    EXPECT_EQ(window->Note().Cell(1, kvb::FeeCol::Total), QStringLiteral("150,00"));
+    EXPECT_TRUE(window->Note().header.modif);
+    doubleClickCell(*window, 2, kvb::FeeCol::Total);
+    EXPECT_TRUE(window->Text1->isVisible());
+    EXPECT_EQ(window->iLigEdit, 2);
+    EXPECT_EQ(window->iColEdit, static_cast<int>(kvb::FeeCol::Qte));
     dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
     closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
 }
