@@ -21,8 +21,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QFocusEvent;
 class QFrame;
 class QGridLayout;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -167,6 +169,8 @@ private:
     bool editorKey(QKeyEvent* key);
     void gridClicked(int row, int column);
     void gridDoubleClicked(int row, int column);
+    bool saleComboKey(int index, QKeyEvent* key);
+    void editorLeft(const QFocusEvent& focus);
     void moveEditor(int row, int column);
     void moveDown(int row, int column);
     bool typedFits(const QString& typed) const;

@@ -370,7 +370,13 @@ bool FTaxe::eventFilter(QObject* watched, QEvent* event)
         return lotKey(static_cast<QKeyEvent*>(event));
     if (watched == Text1 && event->type() == QEvent::FocusOut) {
         T5_Picture->hide();
+        editorLeft(*static_cast<QFocusEvent*>(event));
         SetStatusHelp(QString());
+    }
+    if (event->type() == QEvent::KeyPress) {
+        for (int index = 0; index < 3; ++index)
+            if (watched == &PictStat->Combo5[index])
+                return saleComboKey(index, static_cast<QKeyEvent*>(event));
     }
     if (watched == Text1 && event->type() == QEvent::KeyPress)
         return editorKey(static_cast<QKeyEvent*>(event));

@@ -30,6 +30,7 @@
 #include "fees/ui/lists/ftaxel.h"
 #include "fees/ui/note/articlepanelview.h"
 #include "fees/ui/note/ftaxe.h"
+#include "fees/ui/note/salepanelview.h"
 #include "fees/ui/tabs/feenoteaccounttab.h"
 #include "fees/ui/tabs/feenoteproofstab.h"
 #include "fees/ui/tabs/feenoterelatedtab.h"
@@ -125,6 +126,22 @@ protected:
     }
 
     kvb::FTaxe* feeWindow() { return platform::ui::FindForm<kvb::FTaxe>(); }
+
+    // A cappable sale emolument (its table-5 number tab5, or none), in the tables of the date's tariff
+    // and in those the article lists read.
+    void saleArticle91(const QString& date, const QString& tab5)
+    {
+        QStringList prefixes = {QStringLiteral("D2016_"), kvb::PrefixeNomTableTarifSuivantMillesime(kvb::GetMillesimeSuivantDate(0, date))};
+        prefixes.removeDuplicates();
+        for (const QString& prefix : prefixes) {
+            year.Execute("INSERT INTO " + prefix +
+                         "ARTICLES (NUMTAXENOT, ORDRE, PROPFIXEFORM, ARTICLE, LIB, LIBRECH, TAB5, ECRETABLE, SAISISSABLE, MINIMUM, R10, R40) "
+                         "VALUES (91, '00091', 1, 'A. 444-91', 'Vente.', 'vente.', '" + tab5 + "', 1, 0, 0, 1, 0)");
+            year.Execute("INSERT INTO " + prefix + "TARIF (ARTICLE, VALVAR, MODTAUX, MODFIXE, RENVOI) "
+                         "VALUES ('A. 444-91', 'S;3,945;6500;1,627;17000;1,085;60000;0,814;', '', '', '')");
+        }
+        kvb::DropArticleLists();
+    }
 
     // The window's follow-up runs its menu entry again once closed: its search is given up.
     template <class Search>
@@ -316,18 +333,8 @@ TEST_F(FeeNoteMenu, APostedCappingShowsItsTextItsTooltipAndItsNotice)
 
 TEST_F(FeeNoteMenu, TheCappingPanelExplainsItsFiguresInItsTooltip)
 {
-    // A cappable sale emolument, in the tables of the accounting date's tariff and in those the article lists read.
     const QString date = kvb::ReadPref(kvb::Pref::DateComptable);
-    QStringList prefixes = {QStringLiteral("D2016_"), kvb::PrefixeNomTableTarifSuivantMillesime(kvb::GetMillesimeSuivantDate(0, date))};
-    prefixes.removeDuplicates();
-    for (const QString& prefix : prefixes) {
-        year.Execute("INSERT INTO " + prefix +
-                     "ARTICLES (NUMTAXENOT, ORDRE, PROPFIXEFORM, ARTICLE, LIB, LIBRECH, TAB5, ECRETABLE, SAISISSABLE, MINIMUM, R10, R40) "
-                     "VALUES (91, '00091', 1, 'A. 444-91', 'Vente.', 'vente.', '', 1, 0, 0, 1, 0)");
-        year.Execute("INSERT INTO " + prefix + "TARIF (ARTICLE, VALVAR, MODTAUX, MODFIXE, RENVOI) "
-                     "VALUES ('A. 444-91', 'S;3,945;6500;1,627;17000;1,085;60000;0,814;', '', '', '')");
-    }
-    kvb::DropArticleLists();
+    saleArticle91(date, "");
     kvb::FTaxe* window = newNoteOnLines("70620100.Vente;100000;A. 444-91;91;;\r\n", date);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->lEcret->isVisible());
@@ -1021,6 +1028,47 @@ TEST_F(FeeNoteMenu, ADoubleClickOnTheAccountGivesAPricedLineItsQuantityOrOpensTh
     EXPECT_TRUE(window->Text1->isVisible());
     EXPECT_EQ(window->iLigEdit, 2);
     EXPECT_EQ(window->iColEdit, static_cast<int>(kvb::FeeCol::Qte));
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}
+
+TEST_F(FeeNoteMenu, TheSaleListsLeadFromOneToTheNextThenBackToTheCellOrOnToTheNextLine)
+{
+    const QString date = kvb::ReadPref(kvb::Pref::DateComptable);
+    saleArticle91(date, "54");
+    kvb::FTaxe* window = newNoteOnLines("70620100.Vente;100000;A. 444-91;91;;\r\n70640000.Honoraires;;;;;\r\n", date);
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(window->window()); // focus changes reach the boxes
+    const int sale = rowOfAccount(*window, QStringLiteral("706201"));
+    const int fees = rowOfAccount(*window, QStringLiteral("7064"));
+    ASSERT_GT(sale, 0);
+    clickCell(*window, sale, kvb::FeeCol::Qte);
+    ASSERT_TRUE(window->PictStat->isVisible());
+    QTest::keyClick(window->Text1, Qt::Key_Down);
+    ASSERT_EQ(window->focusWidget(), &window->PictStat->Combo5[0]);
+    QTest::keyClick(&window->PictStat->Combo5[0], Qt::Key_Return);
+    EXPECT_EQ(window->focusWidget(), &window->PictStat->Combo5[1]);
+    QTest::keyClick(&window->PictStat->Combo5[1], Qt::Key_Escape);
+    EXPECT_EQ(window->focusWidget(), &window->PictStat->Combo5[0]);
+    // Back from the first list: the cell edited again, the panel still beside it.
+    QTest::keyClick(&window->PictStat->Combo5[0], Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(window->focusWidget(), window->Text1);
+    EXPECT_EQ(window->iLigEdit, sale);
+    EXPECT_TRUE(window->PictStat->isVisible());
+    QTest::keyClick(window->Text1, Qt::Key_Down);
+    QTest::keyClick(&window->PictStat->Combo5[0], Qt::Key_Tab);
+    QTest::keyClick(&window->PictStat->Combo5[1], Qt::Key_Return);
+    ASSERT_EQ(window->focusWidget(), &window->PictStat->Combo5[2]);
+    // From the last list, the next line's cell; the panel goes with the sale line.
+    QTest::keyClick(&window->PictStat->Combo5[2], Qt::Key_Return);
+    EXPECT_EQ(window->iLigEdit, fees);
+    EXPECT_TRUE(window->Text1->isVisible());
+    EXPECT_FALSE(window->PictStat->isVisible());
+    // Leaving the editor for another box takes the panel away too.
+    clickCell(*window, sale, kvb::FeeCol::Qte);
+    ASSERT_TRUE(window->PictStat->isVisible());
+    window->TProv->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(window->PictStat->isVisible());
     dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
     closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
 }
