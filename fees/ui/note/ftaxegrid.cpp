@@ -13,6 +13,7 @@
 #include "fees/ui/tariff/dfindart444.h"
 #include "fees/ui/note/feegridmodel.h"
 #include "fees/ui/note/ftaxe.h"
+#include "fees/ui/note/salepanelview.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
 

@@ -16,6 +16,7 @@
 #include "fees/ui/note/feehypocombo.h"
 #include "fees/ui/note/articlepanelview.h"
 #include "fees/ui/note/ftaxe.h"
+#include "fees/ui/note/salepanelview.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 
