@@ -173,6 +173,7 @@ private:
     void editorLeft(const QFocusEvent& focus);
     void moveEditor(int row, int column);
     void moveDown(int row, int column);
+    bool readsOnly() const;
     bool typedFits(const QString& typed) const;
     void commitCell(const QString& value);
     bool mayEditLines() const;

@@ -142,7 +142,7 @@ void FTaxe::Combo1_Click(int index)
         return;
     if (!EditClose())
         return;
-    if (note_.header.modif && !IsReadOnly()) {
+    if (note_.header.modif && !readsOnly()) {
         const int answer = platform::ui::MsgBox(QStringLiteral("Voulez-vous enregistrer les modifications ?"),
                                                 platform::ui::vbYesNo | platform::ui::vbExclamation |
                                                     platform::ui::vbDefaultButton2,
@@ -311,7 +311,20 @@ void FTaxe::gridClicked(int row, int column)
 // price takes the quantity 1; any other line opens on its quantity. Elsewhere the line is computed again.
 void FTaxe::gridDoubleClicked(int row, int column)
 {
-    if (!mayEditLines() || row < 1 || row > note_.RowCount())
+    if (row < 1 || row > note_.RowCount())
+        return;
+    // A settled note still takes the statistics code of a proportional line of the 1978 decree.
+    if (bTermine_ && !readsOnly() && Combo1->currentIndex() <= 0) {
+        if (note_.header.millesime == 0 && note_.Cell(row, FeeCol::Compte).startsWith(u"7062")) {
+            iLigEdit = row;
+            const QString code = askLineStatCode();
+            if (!code.isEmpty())
+                note_.SetCell(row, FeeCol::Tarif, code);
+            grid_->Refresh();
+        }
+        return;
+    }
+    if (!mayEditLines())
         return;
     if (column <= static_cast<int>(FeeCol::Compte) || column == static_cast<int>(FeeCol::Total)) {
         if (!note_.Cell(row, FeeCol::Serie).trimmed().isEmpty() || note_.Cell(row, FeeCol::Prix).trimmed().isEmpty()) {

@@ -379,6 +379,22 @@ TEST_F(FeeNoteMenu, ASettledNoteOpensSettledAndACollaboratorOnlyReadsIt)
     closeNote(window);
 }
 
+TEST_F(FeeNoteMenu, TheReferenceChangedOnASettledNoteIsSavedOnClosing)
+{
+    newNoteSavedAndInvoiced();
+    year.Execute("UPDATE TAXE SET TERMINE=1");
+    kvb::FTaxe& window = openWithF6(QStringLiteral("DUPONT"));
+    ASSERT_TRUE(window.IsSettled());
+    window.Text2[1].selectAll();
+    QTest::keyClicks(&window.Text2[1], QStringLiteral("ETUDE9"));
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeNote(window);
+    platform::db::Recordset note = year.OpenRecordset("SELECT REF, TERMINE FROM TAXE");
+    ASSERT_FALSE(note.Eof());
+    EXPECT_EQ(platform::CStr(note.Value(u"REF")), QStringLiteral("ETUDE9"));
+    EXPECT_EQ(platform::CLng(note.Value(u"TERMINE")), 1);
+}
+
 TEST_F(FeeNoteMenu, ANewNoteLeftWithoutSavingGivesItsNumberBack)
 {
     kvb::WritePref(kvb::Pref(8), QStringLiteral("0041"));
@@ -1071,6 +1087,30 @@ TEST_F(FeeNoteMenu, TheSaleListsLeadFromOneToTheNextThenBackToTheCellOrOnToTheNe
     EXPECT_FALSE(window->PictStat->isVisible());
     dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
     closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}
+
+TEST_F(FeeNoteMenu, ASettledNoteOfThe1978DecreeTakesAStatisticsCodeByDoubleClick)
+{
+    kvb::FTaxe* created = newNoteOnLines("70620000.Vente;;;;;\r\n", QStringLiteral("15/03/2014"));
+    ASSERT_NE(created, nullptr);
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*created, [](kvb::DFindCpt& search) { search.Command3->click(); });
+    year.Execute("UPDATE TAXE SET TERMINE=1");
+    kvb::FTaxe& window = openWithF6(QStringLiteral("DUPONT"));
+    ASSERT_TRUE(window.IsSettled());
+    const int sale = rowOfAccount(window, QStringLiteral("7062"));
+    ASSERT_GT(sale, 0);
+    kvbtest::WhenShownModal<kvb::DStatImmo>([](kvb::DStatImmo& dialog) {
+        dialog.List1[0].setCurrentRow(15); // "92 - Vente (sauf fonds de commerce)"
+        dialog.Command1->click();
+    });
+    doubleClickCell(window, sale, kvb::FeeCol::Compte);
+    EXPECT_EQ(window.Note().Cell(sale, kvb::FeeCol::Tarif), QStringLiteral("TI/92"));
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeNote(window);
+    platform::db::Recordset line = year.OpenRecordset("SELECT STAT FROM LIGNES_TAXE WHERE CPT LIKE '7062*' AND NUMFAC=''");
+    ASSERT_FALSE(line.Eof());
+    EXPECT_EQ(platform::CStr(line.Value(u"STAT")), QStringLiteral("TI/92"));
 }
 
 TEST_F(FeeNoteMenu, PervalIsTickedAskedSavedAndShownAgain)
