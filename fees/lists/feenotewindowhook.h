@@ -18,6 +18,8 @@ public:
     virtual void ShowTasks() = 0;
     // Focuses the first entry box with its text selected when it is enabled, else "Calculs".
     virtual void FocusEntry() = 0;
+    // Brings the window's "Calculs" tab forward.
+    virtual void ShowComputationTab() = 0;
 };
 
 // nullptr uninstalls; the object stays the caller's.

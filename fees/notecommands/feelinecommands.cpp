@@ -7,6 +7,7 @@
 #include "core/records/tariff/tariffdocuments.h"
 #include "core/records/tariff/tariffvariables.h"
 #include "core/settings/amountsettings.h"
+#include "fees/note/lines/feecelledit.h"
 #include "fees/note/lines/feelinecompute.h"
 #include "fees/note/feetotals.h"
 #include "platform/uiservices/dialogservice.h"
@@ -81,8 +82,10 @@ bool feelinecommandsAddOne(FeeNote& note, const AddLineRow& line, const QString&
     note.SetCell(row, FeeCol::Serie, line.serie);
     note.SetCell(row, FeeCol::Prix, line.prix);
     note.SetCell(row, FeeCol::Min, minimum);
+    // The amount goes in as if typed in the quantity and committed.
     if (amount != 0)
-        note.SetCell(row, FeeCol::Qte, FormatNum(amount, QString()));
+        CommitFeeCell(note, row, FeeCol::Qte, FormatNum(amount, QString()));
+    note.SetCurrentRow(row);
     CalculLine(note, true);
     feelinecommandsFormalityPrice(note, row);
     return true;

@@ -215,9 +215,10 @@ FeeCellCheck ValidFeeCell(FeeNote& note, int row, FeeCol column, const QString& 
     case FeeCol::Serie:
         if (note.header.millesime == 0 && !text.isEmpty()) {
             QString series = text.toUpper();
-            if (series == u"*")
+            if (series == u"*") {
+                note.SetCurrentRow(row);
                 series = AutoCaution(note);
-            else if (platform::Val(series) != 0 && series == QString::number(platform::Val(series)))
+            } else if (platform::Val(series) != 0 && series == QString::number(platform::Val(series)))
                 series += u'S';
             check.text = series;
             if (!feecelleditSeriesExists(series)) {

@@ -22,7 +22,7 @@ QString AutoCaution(FeeNote& note)
         if (platform::Val(note.Cell(current, FeeCol::PasMod)) == 0) {
             note.SetCell(current, FeeCol::Serie, series);
             note.SetCell(current, FeeCol::Prix, coefficient);
-            CalculLine(note, true);
+            CalculLine(note, true, true);
         }
         return series;
     }

@@ -216,7 +216,7 @@ void LignesLoad(FeeNote& note, qint32 noteNum, const QString& shownInvoice)
             sql += QStringLiteral(" AND DATEKVB=?");
             parameters.append(platform::CDate(date));
         }
-        sql += QStringLiteral(" ORDER BY NUMFAC");
+        sql += QStringLiteral(" ORDER BY NUMFAC,NUM");
     }
     platform::db::Recordset increments = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, parameters);
     const QHash<double, int> rowsById = feelinerecordsRowsById(note);

@@ -8,6 +8,7 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/windows/formplace.h"
 #include "core/ui/forms/controls/mousewheel.h"
+#include "fees/lists/feenotewindowhook.h"
 #include "fees/lists/feelistselection.h"
 #include "fees/print/lists/remittedstatement.h"
 #include "fees/ui/tariff/dvarjtx.h"
@@ -190,8 +191,11 @@ bool FEmolRem::event(QEvent* event)
 void FEmolRem::SSDBGrid1_DblClick()
 {
     const int row = SSDBGrid1->currentRow();
-    if (row >= 0 && row < notes_.size())
-        OpenFeeNoteFromList(notes_.at(row).note.num);
+    // A reduction note opens on its lines; its client's tasks are not offered from here.
+    if (row < 0 || row >= notes_.size() || !OpenFeeNoteFromList(notes_.at(row).note.num, FeeNoteTasks::NotOffered))
+        return;
+    if (FeeNoteWindowHook* window = InstalledFeeNoteWindowHook())
+        window->ShowComputationTab();
 }
 
 void FEmolRem::Command1_Click(int index)

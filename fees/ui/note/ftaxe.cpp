@@ -176,6 +176,7 @@ QWidget* FTaxe::buildGeneralTab()
     remiseLayout->addWidget(&Text2[7], 1, 1);
     Check4 = new QCheckBox(QStringLiteral("Remise partielle"), remise);
     remiseLayout->addWidget(Check4, 2, 1);
+    connect(Check4, &QCheckBox::clicked, this, [this] { note_.header.modif = true; });
     layout->addWidget(remise, 2, 1);
 
     auto* notes = new QGroupBox(QStringLiteral("Notes"), page);
@@ -229,6 +230,8 @@ QWidget* FTaxe::buildComputationTab()
     MSFlexGrid1->installEventFilter(this);
     connect(MSFlexGrid1, &QTableView::clicked, this,
             [this](const QModelIndex& index) { gridClicked(index.row() + 1, index.column()); });
+    connect(MSFlexGrid1, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { gridDoubleClicked(index.row() + 1, index.column()); });
     layout->addWidget(MSFlexGrid1, 1);
     Text1 = new QLineEdit(MSFlexGrid1->viewport());
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -245,7 +248,12 @@ QWidget* FTaxe::buildComputationTab()
     auto* bottom = new QGridLayout;
     lEcret = new QLabel(page);
     lEcret->hide();
-    bottom->addWidget(lEcret, 0, 0, 1, 4);
+    PictEcret2 = new QLabel(QStringLiteral("Calcul de l'écrêtement comptabilisé !"), page);
+    PictEcret2->hide();
+    auto* capping = new QHBoxLayout;
+    capping->addWidget(lEcret, 1);
+    capping->addWidget(PictEcret2);
+    bottom->addLayout(capping, 0, 0, 1, 3);
     bottom->addWidget(new QLabel(QStringLiteral("Total :"), page), 1, 0);
     lTot = new QLabel(page);
     bottom->addWidget(lTot, 1, 1);

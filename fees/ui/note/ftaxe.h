@@ -21,8 +21,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QFocusEvent;
 class QFrame;
 class QGridLayout;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -99,6 +101,7 @@ public:
     QLabel* lJ1Caption;     // "Nouveau solde du compte à J+1 : "
     QLabel* Label4;
     QLabel* lEcret;    // the capping panel's text
+    QLabel* PictEcret2; // "Calcul de l'écrêtement comptabilisé !" while a capping posted earlier is shown
     platform::ui::ControlArray<QPushButton> Command7; // 0 "Enregistrer"
     platform::ui::ControlArray<QPushButton> Command3; // 3 "Oppositions...", 4 "Tâches..."
 
@@ -165,7 +168,13 @@ private:
     // the grid (ftaxegrid.cpp)
     bool editorKey(QKeyEvent* key);
     void gridClicked(int row, int column);
+    void gridDoubleClicked(int row, int column);
+    bool saleComboKey(int index, QKeyEvent* key);
+    void editorLeft(const QFocusEvent& focus);
     void moveEditor(int row, int column);
+    void moveDown(int row, int column);
+    bool readsOnly() const;
+    bool typedFits(const QString& typed) const;
     void commitCell(const QString& value);
     bool mayEditLines() const;
     // "Prévu le": any key marks the note modified, Enter, Tab and leaving complete the date.

@@ -21,9 +21,12 @@
 #include "fees/ui/note/salepanelview.h"
 #include "platform/vb/variant/conversions.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,6 +57,44 @@ void FTaxe::buildCellControls()
 
     PictStat = new SalePanelView(MSFlexGrid1->parentWidget());
     connect(PictStat, &SalePanelView::chosen, this, [this] { Combo5_Click(); });
+    for (int index = 0; index < 3; ++index)
+        PictStat->Combo5[index].installEventFilter(this);
+}
+
+// The sale lists: Enter (or Tab) leads to the next list, then to the next line's cell; Shift+Tab (or
+// Escape) back to the previous list, then to the cell edited.
+bool FTaxe::saleComboKey(int index, QKeyEvent* key)
+{
+    const bool shift = key->modifiers().testFlag(Qt::ShiftModifier);
+    const bool back = key->key() == Qt::Key_Escape || key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && shift);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || (key->key() == Qt::Key_Tab && !shift);
+    if (enter) {
+        if (index < 2)
+            PictStat->Combo5[index + 1].setFocus();
+        else
+            moveEditor(iLigEdit + 1, iColEdit);
+        return true;
+    }
+    if (back) {
+        if (index > 0)
+            PictStat->Combo5[index - 1].setFocus();
+        else
+            EditOpen();
+        return true;
+    }
+    return false;
+}
+
+// The editor left for another control than the sale panel: the panel goes with it.
+void FTaxe::editorLeft(const QFocusEvent& focus)
+{
+    if (focus.reason() == Qt::ActiveWindowFocusReason || focus.reason() == Qt::PopupFocusReason)
+        return;
+    const QWidget* now = QApplication::focusWidget();
+    if (now != nullptr && (now == Text1 || now == PictStat || PictStat->isAncestorOf(now)))
+        MaintainStat();
+    else
+        PictStat->hide();
 }
 
 bool FTaxe::openCellDialog()
@@ -87,7 +128,7 @@ void FTaxe::stampCell()
     sTimAut_ = newCopies;
     note_.SetCell(1, FeeCol::Qte, FormatNum(newMinute + newCopies, ftaxecellsWhole, true));
     note_.SetCurrentRow(1);
-    CalculLine(note_, true);
+    CalculLine(note_, true, true);
     grid_->Refresh();
     showTotals();
     // The dialog would only open again on a note of one line.
@@ -134,7 +175,7 @@ void FTaxe::sharedFeeCell()
         note_.SetCell(row, FeeCol::Prix, parts.join(QStringLiteral(" * ")));
     }
     note_.SetCurrentRow(row);
-    CalculLine(note_, true);
+    CalculLine(note_, true, true);
     grid_->Refresh();
     showTotals();
     activateWindow();

@@ -2,6 +2,7 @@
 // moves between cells with the keys and the mouse.
 #include "core/records/tariff/tariffarticlelists.h"
 #include "core/records/year/yearflags.h"
+#include "core/ui/forms/controls/boxroom.h"
 #include "core/settings/programidentity.h"
 #include "core/settings/uppercaseentry.h"
 #include "fees/note/lines/feearticleinfo.h"
@@ -12,10 +13,12 @@
 #include "fees/ui/tariff/dfindart444.h"
 #include "fees/ui/note/feegridmodel.h"
 #include "fees/ui/note/ftaxe.h"
+#include "fees/ui/note/salepanelview.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -49,16 +52,17 @@ void FTaxe::EditOpen()
         ShowPictInfoTarif(iLigEdit);
         return;
     }
-    // The stamp line and the shared emoluments open their own dialogs.
-    if (openCellDialog()) {
-        ShowPictInfoTarif(iLigEdit);
-        return;
-    }
+    // An invoiced line keeps its price: the click leads to its quantity, dialog or editor.
     if (note_.Cell(iLigEdit, FeeCol::PasMod) == u"1") {
         const bool article = IsFeeArticleLine(note_, iLigEdit);
         if ((article && iColEdit > 3) ||
             (!article && (iColEdit == 5 || iColEdit == 6 || (iColEdit == 4 && account.startsWith(u"706120")))))
             iColEdit = static_cast<int>(FeeCol::Qte);
+    }
+    // The stamp line and the shared emoluments open their own dialogs.
+    if (openCellDialog()) {
+        ShowPictInfoTarif(iLigEdit);
+        return;
     }
     if (MSFlexGrid1->isColumnHidden(iColEdit) || note_.Greyed(iLigEdit, static_cast<FeeCol>(iColEdit))) {
         ShowPictInfoTarif(iLigEdit);
@@ -138,7 +142,7 @@ void FTaxe::Combo1_Click(int index)
         return;
     if (!EditClose())
         return;
-    if (note_.header.modif && !IsReadOnly()) {
+    if (note_.header.modif && !readsOnly()) {
         const int answer = platform::ui::MsgBox(QStringLiteral("Voulez-vous enregistrer les modifications ?"),
                                                 platform::ui::vbYesNo | platform::ui::vbExclamation |
                                                     platform::ui::vbDefaultButton2,
@@ -178,6 +182,8 @@ bool FTaxe::editorKey(QKeyEvent* key)
     if (!back && !enter && !down && !up) {
         note_.header.modif = true;
         const QString typed = key->text();
+        if (!typedFits(typed))
+            return true;
         if (!typed.isEmpty() && typed[0].isPrint())
             articleTyped();
         if (typed.size() == 1 && typed[0].isLetter() && typed != typed.toUpper() && UpperCaseEntry() &&
@@ -196,8 +202,12 @@ bool FTaxe::editorKey(QKeyEvent* key)
         moveEditor(row, column);
         return true;
     }
-    if (down || up) {
-        moveEditor(row + (down ? 1 : -1), column);
+    if (down) {
+        moveDown(row, column);
+        return true;
+    }
+    if (up) {
+        moveEditor(row - 1, column);
         return true;
     }
     if (back) {
@@ -227,8 +237,15 @@ bool FTaxe::editorKey(QKeyEvent* key)
     } else if ((column == 3 || column == 4) && !on7062 && !IsFeeArticleLine(note_, row) && !quantity.isEmpty() && series != u"SPB") {
         column = !series.isEmpty() ? 4 : !price.isEmpty() ? ftaxegridLastEditable : 5;
     } else if ((column == 3 || column == 4) && !on7062 && !IsFeeArticleLine(note_, row) && key->key() != Qt::Key_Tab) {
-        moveEditor(row + 1, column);
+        moveDown(row, column);
         return true;
+    } else if (column == 3 && on7062 && !IsFeeArticleLine(note_, row)) {
+        // A proportional emolument of the 1978 decree: its statistics code, then its series.
+        if (quantity.isEmpty()) {
+            moveDown(row, column);
+            return true;
+        }
+        column = note_.Cell(row, FeeCol::Tarif).trimmed().isEmpty() ? 3 : 4;
     }
     ++column;
     int target = row;
@@ -247,6 +264,31 @@ bool FTaxe::editorKey(QKeyEvent* key)
     return true;
 }
 
+// Outside "Tarif", a character that would carry the text past the editor's right end is refused;
+// the label is held to what the printed note shows.
+bool FTaxe::typedFits(const QString& typed) const
+{
+    if (typed.isEmpty() || typed[0].unicode() < 32 || iColEdit == static_cast<int>(FeeCol::Tarif))
+        return true;
+    int room = Text1->width();
+    if (iColEdit == static_cast<int>(FeeCol::Nature))
+        room = std::min(room, platform::ui::TwipsToPixelsX(4350));
+    return QFontMetrics(font()).horizontalAdvance(TextAfterTyping(*Text1, typed)) <= room - platform::ui::TwipsToPixelsX(75);
+}
+
+// Down leads to the sale panel when it shows, else to the same column of the next line, or to the
+// provision when that cell takes no typing.
+void FTaxe::moveDown(int row, int column)
+{
+    if (PictStat->isVisible()) {
+        PictStat->Combo5[0].setFocus();
+        return;
+    }
+    moveEditor(row + 1, column);
+    if (!Text1->isVisible())
+        TProv->setFocus();
+}
+
 void FTaxe::gridClicked(int row, int column)
 {
     if (!mayEditLines()) {
@@ -263,6 +305,42 @@ void FTaxe::gridClicked(int row, int column)
         EditOpen();
     else
         MSFlexGrid1->selectRow(row - 1);
+}
+
+// A double click on the number, the account or the total: a line without its series and with its
+// price takes the quantity 1; any other line opens on its quantity. Elsewhere the line is computed again.
+void FTaxe::gridDoubleClicked(int row, int column)
+{
+    if (row < 1 || row > note_.RowCount())
+        return;
+    // A settled note still takes the statistics code of a proportional line of the 1978 decree.
+    if (bTermine_ && !readsOnly() && Combo1->currentIndex() <= 0) {
+        if (note_.header.millesime == 0 && note_.Cell(row, FeeCol::Compte).startsWith(u"7062")) {
+            iLigEdit = row;
+            const QString code = askLineStatCode();
+            if (!code.isEmpty())
+                note_.SetCell(row, FeeCol::Tarif, code);
+            grid_->Refresh();
+        }
+        return;
+    }
+    if (!mayEditLines())
+        return;
+    if (column <= static_cast<int>(FeeCol::Compte) || column == static_cast<int>(FeeCol::Total)) {
+        if (!note_.Cell(row, FeeCol::Serie).trimmed().isEmpty() || note_.Cell(row, FeeCol::Prix).trimmed().isEmpty()) {
+            if (EditClose())
+                moveEditor(row, static_cast<int>(FeeCol::Qte));
+            return;
+        }
+        if (note_.Cell(row, FeeCol::Qte).trimmed().isEmpty()) {
+            note_.SetCell(row, FeeCol::Qte, QStringLiteral("1"));
+            note_.header.modif = true;
+        }
+    }
+    note_.SetCurrentRow(row);
+    CalculLine(note_, true, true);
+    grid_->Refresh();
+    showTotals();
 }
 
 } // namespace kvb

@@ -16,6 +16,7 @@
 #include "fees/ui/note/feehypocombo.h"
 #include "fees/ui/note/articlepanelview.h"
 #include "fees/ui/note/ftaxe.h"
+#include "fees/ui/note/salepanelview.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 
@@ -370,7 +371,13 @@ bool FTaxe::eventFilter(QObject* watched, QEvent* event)
         return lotKey(static_cast<QKeyEvent*>(event));
     if (watched == Text1 && event->type() == QEvent::FocusOut) {
         T5_Picture->hide();
+        editorLeft(*static_cast<QFocusEvent*>(event));
         SetStatusHelp(QString());
+    }
+    if (event->type() == QEvent::KeyPress) {
+        for (int index = 0; index < 3; ++index)
+            if (watched == &PictStat->Combo5[index])
+                return saleComboKey(index, static_cast<QKeyEvent*>(event));
     }
     if (watched == Text1 && event->type() == QEvent::KeyPress)
         return editorKey(static_cast<QKeyEvent*>(event));

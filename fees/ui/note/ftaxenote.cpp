@@ -161,7 +161,14 @@ void FTaxe::OnCommand(const QString& name, const QString& argument)
 
 bool FTaxe::IsReadOnly() const
 {
-    return bTermine_ || bCollaborateur_ || !EntryAllowed() || IsConsultationPost();
+    return bTermine_ || readsOnly();
+}
+
+// The user may look but not write: a collaborator, entry closed, or the consultation post. A settled
+// note is still saved, its reference and address having stayed editable.
+bool FTaxe::readsOnly() const
+{
+    return bCollaborateur_ || !EntryAllowed() || IsConsultationPost();
 }
 
 void FTaxe::fillDecreeCombo()
@@ -395,7 +402,7 @@ void FTaxe::Taxe_Termine()
 
 void FTaxe::applyReadOnly()
 {
-    proofsTab->ApplyState(bTermine_, bCollaborateur_ || !EntryAllowed() || IsConsultationPost());
+    proofsTab->ApplyState(bTermine_, readsOnly());
     if (bTermine_) {
         for (int index : {0, 2, 3, 4})
             Text2[index].setEnabled(false);
@@ -408,7 +415,7 @@ void FTaxe::applyReadOnly()
         CheckPart->setEnabled(CheckPart->isChecked());
         SSCommandLibAuto->setEnabled(false);
     }
-    if (!(bCollaborateur_ || !EntryAllowed() || IsConsultationPost()))
+    if (!readsOnly())
         return;
     for (int index : {0, 1, 2, 3, 4, 6, 7})
         Text2[index].setEnabled(false);
@@ -451,6 +458,8 @@ void FTaxe::showTotals()
                        : QString());
     lEcret->setVisible(note_.capping.visible);
     lEcret->setText(note_.capping.caption);
+    lEcret->setToolTip(note_.capping.tooltip);
+    PictEcret2->setVisible(note_.capping.visible && note_.capping.postedNotice);
     MaintainCommand();
     showReductionPanel();
 }
@@ -550,7 +559,7 @@ void FTaxe::QueryUnload(bool& cancel, platform::ui::UnloadMode mode)
         LignesLoad(note_, numJTX_, QString());
     }
     SaveKVB();
-    if (note_.header.modif && note_.header.lignesChargees && !IsReadOnly()) {
+    if (note_.header.modif && note_.header.lignesChargees && !readsOnly()) {
         MaintainPictECRET(note_);
         const int answer = platform::ui::MsgBox(QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"),
                                                 platform::ui::vbYesNoCancel | platform::ui::vbExclamation,

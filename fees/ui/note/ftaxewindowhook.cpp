@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <memory>
 
@@ -37,6 +38,11 @@ public:
     {
         if (FTaxe* window = platform::ui::FindForm<FTaxe>())
             FocusFTaxeEntry(*window);
+    }
+    void ShowComputationTab() override
+    {
+        if (FTaxe* window = platform::ui::FindForm<FTaxe>())
+            window->SSTab1->setCurrentIndex(1);
     }
 
 private:

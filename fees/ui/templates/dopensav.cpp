@@ -218,14 +218,16 @@ bool AskCanevasProjetFile(int mode, QString& fileName, QString& pathMask, const 
     if (mode == 1 || mode == 3) {
         dialog.SetCaption(mode == 1 ? QStringLiteral("Ouvrir...") : QStringLiteral("Nouveau..."));
         dialog.lCom->setText(QStringLiteral("Sélectionner ") + kind + (mode == 1 ? QStringLiteral(" à ouvrir :") : QStringLiteral(" de départ :")));
-        dialog.Command1[0]->setText(QStringLiteral("Ouvrir"));
+        dialog.Command1[0]->setText(mode == 1 ? QStringLiteral("Ouvrir") : QStringLiteral("Nouveau"));
     } else if (saving) {
         dialog.SetCaption(QStringLiteral("Enregistrer sous..."));
         dialog.lCom->setText(QStringLiteral("Liste ") + QString(kind).replace(QStringLiteral("le projet"), QStringLiteral("des projets"))
                                                          .replace(QStringLiteral("le canevas"), QStringLiteral("des canevas")) +
                              QStringLiteral(" existants :"));
         dialog.Command1[0]->setText(QStringLiteral("Enregistrer"));
-        dialog.fName->setMaxLength(pathMask.endsWith(QStringLiteral(".pro")) ? 32767 : kNameMax);
+        // Templates keep short names; projects and letters do not.
+        const bool longName = pathMask.endsWith(QStringLiteral(".pro")) || pathMask.endsWith(QStringLiteral(".rtf"));
+        dialog.fName->setMaxLength(longName ? 32767 : kNameMax);
         dialog.fName->setText(fileName);
         dialog.fName->selectAll();
     } else {

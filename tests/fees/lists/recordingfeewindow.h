@@ -16,6 +16,7 @@ public:
     QString ClientCode() const override { return code_; }
     void ShowTasks() override { calls << QStringLiteral("tasks"); }
     void FocusEntry() override { calls << QStringLiteral("focus"); }
+    void ShowComputationTab() override { calls << QStringLiteral("computation"); }
 
     qint32 account = 0;
     QStringList calls;

@@ -255,9 +255,11 @@ TEST_F(FeeLineCommandsTest, TheAdjustmentStaysUnderFiveEurosOfVat)
     } cases[] = {
         {"1 010,00", 3, "77100000", "PROFIT EXCEPTIONNEL", "10"},
         {"980,00", 3, "67100000", "PERTE EXCEPTIONNELLE", "-20"},
+        {"1 002,50", 3, "77100000", "PROFIT EXCEPTIONNEL", "2,50"}, // stored as the editor stores a quantity
         {"1 000,00", 2, "", "", ""},
         {"1 025,00", 2, "", "", ""}, // 25 x 0.2 = 5: refused
     };
+    note.header.sansAlerteSolde = true; // the amount is committed as typed: the balance warning is the balance check's
     for (const auto& c : cases) {
         note.Clear();
         Line("70641000", "HONORAIRES", "1", "", "1000");

@@ -30,6 +30,7 @@
 #include "fees/ui/lists/ftaxel.h"
 #include "fees/ui/note/articlepanelview.h"
 #include "fees/ui/note/ftaxe.h"
+#include "fees/ui/note/salepanelview.h"
 #include "fees/ui/tabs/feenoteaccounttab.h"
 #include "fees/ui/tabs/feenoteproofstab.h"
 #include "fees/ui/tabs/feenoterelatedtab.h"
@@ -56,6 +57,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -125,6 +127,22 @@ protected:
 
     kvb::FTaxe* feeWindow() { return platform::ui::FindForm<kvb::FTaxe>(); }
 
+    // A cappable sale emolument (its table-5 number tab5, or none), in the tables of the date's tariff
+    // and in those the article lists read.
+    void saleArticle91(const QString& date, const QString& tab5)
+    {
+        QStringList prefixes = {QStringLiteral("D2016_"), kvb::PrefixeNomTableTarifSuivantMillesime(kvb::GetMillesimeSuivantDate(0, date))};
+        prefixes.removeDuplicates();
+        for (const QString& prefix : prefixes) {
+            year.Execute("INSERT INTO " + prefix +
+                         "ARTICLES (NUMTAXENOT, ORDRE, PROPFIXEFORM, ARTICLE, LIB, LIBRECH, TAB5, ECRETABLE, SAISISSABLE, MINIMUM, R10, R40) "
+                         "VALUES (91, '00091', 1, 'A. 444-91', 'Vente.', 'vente.', '" + tab5 + "', 1, 0, 0, 1, 0)");
+            year.Execute("INSERT INTO " + prefix + "TARIF (ARTICLE, VALVAR, MODTAUX, MODFIXE, RENVOI) "
+                         "VALUES ('A. 444-91', 'S;3,945;6500;1,627;17000;1,085;60000;0,814;', '', '', '')");
+        }
+        kvb::DropArticleLists();
+    }
+
     // The window's follow-up runs its menu entry again once closed: its search is given up.
     template <class Search>
     void closeAndGiveUpTheNextSearch(kvb::FTaxe& window, const std::function<void(Search&)>& giveUp)
@@ -193,6 +211,13 @@ protected:
     {
         const QModelIndex cell = window.MSFlexGrid1->model()->index(row - 1, static_cast<int>(column));
         QTest::mouseClick(window.MSFlexGrid1->viewport(), Qt::LeftButton, {}, window.MSFlexGrid1->visualRect(cell).center());
+    }
+
+    static void doubleClickCell(kvb::FTaxe& window, int row, kvb::FeeCol column)
+    {
+        const QModelIndex cell = window.MSFlexGrid1->model()->index(row - 1, static_cast<int>(column));
+        QTest::mouseClick(window.MSFlexGrid1->viewport(), Qt::LeftButton, {}, window.MSFlexGrid1->visualRect(cell).center());
+        emit window.MSFlexGrid1->doubleClicked(cell);
     }
 
     // The note typed from F5: number, date, object, then one quantity typed in the grid.
@@ -278,6 +303,47 @@ TEST_F(FeeNoteMenu, F5MakesANoteThatF6OpensAgain)
     closeNote(window);
 }
 
+TEST_F(FeeNoteMenu, APartialReductionTickedMarksTheNoteModified)
+{
+    newNoteSavedAndInvoiced();
+    kvb::FTaxe& window = openWithF6(QStringLiteral("DUPONT"));
+    ASSERT_FALSE(window.IsModified());
+    window.SSTab1->setCurrentIndex(0);
+    window.Check4->click();
+    EXPECT_TRUE(window.IsModified());
+    // The closing asks to save what was ticked.
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeNote(window);
+}
+
+TEST_F(FeeNoteMenu, APostedCappingShowsItsTextItsTooltipAndItsNotice)
+{
+    newNoteSavedAndInvoiced();
+    const QString text = QStringLiteral("Emoluments de 12 500,00 EUR ramenés à 10 000,00 EUR (maximum 10 % de l'assiette)");
+    year.Execute("UPDATE TAXE SET ECRET_STADE=3, ECRET_TEXT=?", {text});
+    kvb::FTaxe& window = openWithF6(QStringLiteral("DUPONT"));
+    window.SSTab1->setCurrentIndex(1);
+    EXPECT_TRUE(window.lEcret->isVisible());
+    EXPECT_EQ(window.lEcret->text(), text);
+    ASSERT_NE(window.PictEcret2, nullptr);
+    EXPECT_TRUE(window.PictEcret2->isVisible());
+    EXPECT_EQ(window.PictEcret2->text(), QStringLiteral("Calcul de l'écrêtement comptabilisé !"));
+    closeNote(window);
+}
+
+TEST_F(FeeNoteMenu, TheCappingPanelExplainsItsFiguresInItsTooltip)
+{
+    const QString date = kvb::ReadPref(kvb::Pref::DateComptable);
+    saleArticle91(date, "");
+    kvb::FTaxe* window = newNoteOnLines("70620100.Vente;100000;A. 444-91;91;;\r\n", date);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->lEcret->isVisible());
+    EXPECT_TRUE(window->lEcret->toolTip().startsWith(QStringLiteral("Emol. prop. : "))) << window->lEcret->toolTip().toStdString();
+    EXPECT_FALSE(window->PictEcret2->isVisible());
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}
+
 TEST_F(FeeNoteMenu, ASettledNoteOpensSettledAndACollaboratorOnlyReadsIt)
 {
     newNoteSavedAndInvoiced();
@@ -311,6 +377,22 @@ TEST_F(FeeNoteMenu, ASettledNoteOpensSettledAndACollaboratorOnlyReadsIt)
     QTest::mouseClick(window.MSFlexGrid1->viewport(), Qt::LeftButton, {}, window.MSFlexGrid1->visualRect(quantity).center());
     EXPECT_FALSE(window.Text1->isVisible()) << "a collaborator's grid opens no editor";
     closeNote(window);
+}
+
+TEST_F(FeeNoteMenu, TheReferenceChangedOnASettledNoteIsSavedOnClosing)
+{
+    newNoteSavedAndInvoiced();
+    year.Execute("UPDATE TAXE SET TERMINE=1");
+    kvb::FTaxe& window = openWithF6(QStringLiteral("DUPONT"));
+    ASSERT_TRUE(window.IsSettled());
+    window.Text2[1].selectAll();
+    QTest::keyClicks(&window.Text2[1], QStringLiteral("ETUDE9"));
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeNote(window);
+    platform::db::Recordset note = year.OpenRecordset("SELECT REF, TERMINE FROM TAXE");
+    ASSERT_FALSE(note.Eof());
+    EXPECT_EQ(platform::CStr(note.Value(u"REF")), QStringLiteral("ETUDE9"));
+    EXPECT_EQ(platform::CLng(note.Value(u"TERMINE")), 1);
 }
 
 TEST_F(FeeNoteMenu, ANewNoteLeftWithoutSavingGivesItsNumberBack)
@@ -841,6 +923,43 @@ TEST_F(FeeNoteMenu, TheStampAndSharedEmolumentCellsOpenTheirDialogs)
     closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
 }
 
+TEST_F(FeeNoteMenu, StampsThatTurnTheClientDebtorWarn)
+{
+    kvb::FTaxe* window = newNoteOnLines("44230000.Timbres;;;;;\r\n", kvb::ReadPref(kvb::Pref::DateComptable).left(5));
+    ASSERT_NE(window, nullptr);
+    window->Text2[2].setText(QStringLiteral("31/12/2005"));
+    kvbtest::WhenShownModal<kvb::DTim>([](kvb::DTim& stamps) {
+        stamps.Text1[0].setText(QStringLiteral("1000"));
+        stamps.Text1[1].setText(QStringLiteral("50"));
+        stamps.Command1[0].click();
+    });
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le compte client devient débiteur !"));
+    clickCell(*window, 1, kvb::FeeCol::Qte);
+    EXPECT_EQ(window->Note().Cell(1, kvb::FeeCol::Qte), QStringLiteral("1 050"));
+    EXPECT_EQ(dialogs.Asked().size(), 1);
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}
+
+TEST_F(FeeNoteMenu, TheInvoicedStampLineStillTakesItsStampsThroughTheirDialog)
+{
+    kvb::FTaxe* window = newNoteOnLines("44230000.Timbres;;;;;\r\n", kvb::ReadPref(kvb::Pref::DateComptable).left(5));
+    ASSERT_NE(window, nullptr);
+    window->Text2[2].setText(QStringLiteral("31/12/2005"));
+    window->Note().SetCell(1, kvb::FeeCol::PasMod, QStringLiteral("1"));
+    // Its price leads to the quantity, which only the stamps dialog fills.
+    bool asked = false;
+    kvbtest::WhenShownModal<kvb::DTim>([&asked](kvb::DTim& stamps) {
+        asked = true;
+        stamps.Command1[1].click();
+    });
+    clickCell(*window, 1, kvb::FeeCol::Prix);
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(window->Text1->isVisible());
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}
+
 TEST_F(FeeNoteMenu, AProportionalLineOfThe1978DecreeAsksItsStatisticsCode)
 {
     kvb::FTaxe* window = newNoteOnLines("70620000.Vente;;;;;\r\n", QStringLiteral("15/03/2014"));
@@ -865,7 +984,11 @@ TEST_F(FeeNoteMenu, AProportionalLineOfThe1978DecreeAsksItsStatisticsCode)
     EXPECT_EQ(window->Note().Cell(sale, kvb::FeeCol::Type), QStringLiteral("AG"));
     EXPECT_EQ(window->Note().Cell(sale, kvb::FeeCol::Neuf), QStringLiteral("N"));
 
-    // Enter leads to "Tarif": a number typed there takes the prefix without asking.
+    // The statistics code given, Enter leads to the series.
+    ASSERT_TRUE(window->Text1->isVisible());
+    EXPECT_EQ(window->iColEdit, static_cast<int>(kvb::FeeCol::Serie));
+    // A number typed in "Tarif" takes the prefix without asking.
+    clickCell(*window, sale, kvb::FeeCol::Tarif);
     ASSERT_TRUE(window->Text1->isVisible());
     ASSERT_EQ(window->iColEdit, static_cast<int>(kvb::FeeCol::Tarif));
     window->Text1->setText(QStringLiteral("63"));
@@ -873,6 +996,121 @@ TEST_F(FeeNoteMenu, AProportionalLineOfThe1978DecreeAsksItsStatisticsCode)
     EXPECT_EQ(window->Note().Cell(sale, kvb::FeeCol::Tarif), QStringLiteral("TI/63"));
     dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
     closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}
+
+TEST_F(FeeNoteMenu, EnterOnAnEmptyProportionalQuantityOfThe1978DecreeGoesToTheNextLine)
+{
+    kvb::FTaxe* window = newNoteOnLines("70620000.Vente;;;;;\r\n70640000.Honoraires;;;;;\r\n", QStringLiteral("15/03/2014"));
+    ASSERT_NE(window, nullptr);
+    const int sale = rowOfAccount(*window, QStringLiteral("7062"));
+    const int fees = rowOfAccount(*window, QStringLiteral("7064"));
+    ASSERT_GT(sale, 0);
+    ASSERT_GT(fees, 0);
+    clickCell(*window, sale, kvb::FeeCol::Qte);
+    ASSERT_TRUE(window->Text1->isVisible());
+    QTest::keyClick(window->Text1, Qt::Key_Return);
+    EXPECT_EQ(window->iLigEdit, fees);
+    EXPECT_EQ(window->iColEdit, static_cast<int>(kvb::FeeCol::Qte));
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}
+
+TEST_F(FeeNoteMenu, ALabelTypedStopsAtTheEditorsEnd)
+{
+    kvb::FTaxe* window = newNoteOnLines("70640000.Honoraires;;;;;\r\n", QStringLiteral("15/03/2014"));
+    ASSERT_NE(window, nullptr);
+    clickCell(*window, 1, kvb::FeeCol::Nature);
+    ASSERT_TRUE(window->Text1->isVisible());
+    QTest::keyClicks(window->Text1, QString(400, u'W'));
+    const qsizetype kept = window->Text1->text().size();
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, 400);
+    EXPECT_LE(QFontMetrics(window->font()).horizontalAdvance(window->Text1->text()), window->Text1->width());
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}
+
+TEST_F(FeeNoteMenu, ADoubleClickOnTheAccountGivesAPricedLineItsQuantityOrOpensTheQuantity)
+{
+    kvb::FTaxe* window = newNoteOnLines("70640000.Honoraires;;;;150;\r\n70640000.Conseil;;;;;\r\n", QStringLiteral("15/03/2014"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Note().Cell(1, kvb::FeeCol::Prix), QStringLiteral("150"));
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le compte client devient débiteur !"));
+    doubleClickCell(*window, 1, kvb::FeeCol::Compte);
+    EXPECT_EQ(window->Note().Cell(1, kvb::FeeCol::Qte), QStringLiteral("1"));
+    EXPECT_EQ(window->Note().Cell(1, kvb::FeeCol::Total), QStringLiteral("150,00"));
+    EXPECT_TRUE(window->Note().header.modif);
+    doubleClickCell(*window, 2, kvb::FeeCol::Total);
+    EXPECT_TRUE(window->Text1->isVisible());
+    EXPECT_EQ(window->iLigEdit, 2);
+    EXPECT_EQ(window->iColEdit, static_cast<int>(kvb::FeeCol::Qte));
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}
+
+TEST_F(FeeNoteMenu, TheSaleListsLeadFromOneToTheNextThenBackToTheCellOrOnToTheNextLine)
+{
+    const QString date = kvb::ReadPref(kvb::Pref::DateComptable);
+    saleArticle91(date, "54");
+    kvb::FTaxe* window = newNoteOnLines("70620100.Vente;100000;A. 444-91;91;;\r\n70640000.Honoraires;;;;;\r\n", date);
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(window->window()); // focus changes reach the boxes
+    const int sale = rowOfAccount(*window, QStringLiteral("706201"));
+    const int fees = rowOfAccount(*window, QStringLiteral("7064"));
+    ASSERT_GT(sale, 0);
+    clickCell(*window, sale, kvb::FeeCol::Qte);
+    ASSERT_TRUE(window->PictStat->isVisible());
+    QTest::keyClick(window->Text1, Qt::Key_Down);
+    ASSERT_EQ(window->focusWidget(), &window->PictStat->Combo5[0]);
+    QTest::keyClick(&window->PictStat->Combo5[0], Qt::Key_Return);
+    EXPECT_EQ(window->focusWidget(), &window->PictStat->Combo5[1]);
+    QTest::keyClick(&window->PictStat->Combo5[1], Qt::Key_Escape);
+    EXPECT_EQ(window->focusWidget(), &window->PictStat->Combo5[0]);
+    // Back from the first list: the cell edited again, the panel still beside it.
+    QTest::keyClick(&window->PictStat->Combo5[0], Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(window->focusWidget(), window->Text1);
+    EXPECT_EQ(window->iLigEdit, sale);
+    EXPECT_TRUE(window->PictStat->isVisible());
+    QTest::keyClick(window->Text1, Qt::Key_Down);
+    QTest::keyClick(&window->PictStat->Combo5[0], Qt::Key_Tab);
+    QTest::keyClick(&window->PictStat->Combo5[1], Qt::Key_Return);
+    ASSERT_EQ(window->focusWidget(), &window->PictStat->Combo5[2]);
+    // From the last list, the next line's cell; the panel goes with the sale line.
+    QTest::keyClick(&window->PictStat->Combo5[2], Qt::Key_Return);
+    EXPECT_EQ(window->iLigEdit, fees);
+    EXPECT_TRUE(window->Text1->isVisible());
+    EXPECT_FALSE(window->PictStat->isVisible());
+    // Leaving the editor for another box takes the panel away too.
+    clickCell(*window, sale, kvb::FeeCol::Qte);
+    ASSERT_TRUE(window->PictStat->isVisible());
+    window->TProv->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(window->PictStat->isVisible());
+    dialogs.AnswerMsgBox(platform::ui::vbNo, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*window, [](kvb::DFindCpt& search) { search.Command3->click(); });
+}
+
+TEST_F(FeeNoteMenu, ASettledNoteOfThe1978DecreeTakesAStatisticsCodeByDoubleClick)
+{
+    kvb::FTaxe* created = newNoteOnLines("70620000.Vente;;;;;\r\n", QStringLiteral("15/03/2014"));
+    ASSERT_NE(created, nullptr);
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeAndGiveUpTheNextSearch<kvb::DFindCpt>(*created, [](kvb::DFindCpt& search) { search.Command3->click(); });
+    year.Execute("UPDATE TAXE SET TERMINE=1");
+    kvb::FTaxe& window = openWithF6(QStringLiteral("DUPONT"));
+    ASSERT_TRUE(window.IsSettled());
+    const int sale = rowOfAccount(window, QStringLiteral("7062"));
+    ASSERT_GT(sale, 0);
+    kvbtest::WhenShownModal<kvb::DStatImmo>([](kvb::DStatImmo& dialog) {
+        dialog.List1[0].setCurrentRow(15); // "92 - Vente (sauf fonds de commerce)"
+        dialog.Command1->click();
+    });
+    doubleClickCell(window, sale, kvb::FeeCol::Compte);
+    EXPECT_EQ(window.Note().Cell(sale, kvb::FeeCol::Tarif), QStringLiteral("TI/92"));
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous enregistrer les modifications avant de fermer ?"));
+    closeNote(window);
+    platform::db::Recordset line = year.OpenRecordset("SELECT STAT FROM LIGNES_TAXE WHERE CPT LIKE '7062*' AND NUMFAC=''");
+    ASSERT_FALSE(line.Eof());
+    EXPECT_EQ(platform::CStr(line.Value(u"STAT")), QStringLiteral("TI/92"));
 }
 
 TEST_F(FeeNoteMenu, PervalIsTickedAskedSavedAndShownAgain)

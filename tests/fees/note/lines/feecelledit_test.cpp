@@ -88,6 +88,15 @@ TEST_F(FeeCellEditTest, TheChecksOfTheLabelTheQuantityAndTheSeries)
     EXPECT_EQ(check.message, QStringLiteral("La série \"3S\" n'existe pas !"));
     // A typed quote is a bound value.
     EXPECT_FALSE(kvb::ValidFeeCell(note, row, FeeCol::Serie, QStringLiteral("X'Y")).accepted);
+    // "*" copies the loan's series onto the guarantee being typed, whichever line was computed last.
+    const int loan = Line("70620000", "PRET", "10000", "SPB", "2");
+    const int guarantee = Line("70620100", "CAUTION", "10000");
+    note.SetCurrentRow(loan);
+    check = kvb::ValidFeeCell(note, guarantee, FeeCol::Serie, QStringLiteral("*"));
+    EXPECT_TRUE(check.accepted);
+    EXPECT_EQ(check.text, QStringLiteral("SPB"));
+    EXPECT_EQ(note.Cell(guarantee, FeeCol::Prix), QStringLiteral("2 * 1/4"));
+    EXPECT_EQ(note.Cell(loan, FeeCol::Prix), QStringLiteral("2"));
     // The series are those of the 1978 decree only.
     Tariff(1, "15/03/2017");
     EXPECT_TRUE(kvb::ValidFeeCell(note, row, FeeCol::Serie, QStringLiteral("3")).accepted);

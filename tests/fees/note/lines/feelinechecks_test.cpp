@@ -11,6 +11,7 @@ using kvbtest::FeeNoteTest;
 TEST_F(FeeNoteTest, GuaranteeTakesTheLoanSeries)
 {
     Tariff(2, "15/06/2010");
+    note.header.soldeActuel = 1000; // the client's balance stays creditor
     Variable("S2", "S;.01;0", "01/01/1990");
     Line("70620100", "PRET HYPOTHECAIRE", "100000", "S2", "1");
     Line("70620100", "Vente", "50000", "NEGO", "1");
@@ -26,6 +27,20 @@ TEST_F(FeeNoteTest, GuaranteeTakesTheLoanSeries)
     EXPECT_EQ(note.Cell(3, FeeCol::Serie), QString());
     Tariff(0, "15/06/2022");
     EXPECT_EQ(kvb::AutoCaution(note), QString());
+}
+
+TEST_F(FeeNoteTest, AGuaranteeThatTurnsTheAccountDebtorWarns)
+{
+    kvbtest::DialogScript dialogs;
+    Tariff(2, "15/06/2010");
+    Variable("S2", "S;.01;0", "01/01/1990");
+    note.header.soldeActuel = 100;
+    Line("70620100", "PRET HYPOTHECAIRE", "100000", "S2", "1");
+    note.SetCurrentRow(Line("70620200", "Caution", "100000"));
+    dialogs.AnswerMsgBox(platform::ui::vbOK, u"Le compte client devient débiteur !"_qs);
+    kvb::AutoCaution(note);
+    EXPECT_EQ(Total(2), u"250,00"_qs);
+    EXPECT_EQ(dialogs.Asked().size(), 1);
 }
 
 TEST_F(FeeNoteTest, LinesCitingArticle4AfterTheFirstFeeLine)

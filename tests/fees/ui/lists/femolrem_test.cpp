@@ -9,6 +9,7 @@
 #include "print/job/printjobstate.h"
 #include "print/ui/dialog/printdialogwindow.h"
 #include "tests/core/questionscript.h"
+#include "tests/fees/lists/recordingfeewindow.h"
 #include "tests/fees/lists/remittedfixture.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"
@@ -104,6 +105,24 @@ TEST_F(FEmolRemTest, TheListAndItsLandscapeStatement)
     EXPECT_FALSE(text.contains(QStringLiteral("Cons. rég."))); // no regional rate
     EXPECT_TRUE(text.contains(QStringLiteral("1 200,00")));
     EXPECT_TRUE(text.contains(QStringLiteral("Collaborateur")) || text.contains(QStringLiteral("Client")));
+}
+
+TEST_F(FEmolRemTest, AReductionNoteOpensOnItsLinesWithoutOfferingTheTasks)
+{
+    rates();
+    const QDate day(2024, 2, 5);
+    const qint32 remitted = reduction("0500R", day, 100, day);
+    db.Execute("INSERT INTO TACHES (LIB, CLO, NUMLIEN, DTALERTE) VALUES ('Relancer', 0, ?, #01/01/2020#)", {client});
+    kvbtest::RecordingFeeWindow fee;
+    fee.account = client;
+    kvb::InstallFeeNoteWindowHook(&fee);
+    EXPECT_TRUE(commands.Run(QStringLiteral("MenuTaxe"), 36));
+    kvb::FEmolRem& window = *platform::ui::FindForm<kvb::FEmolRem>();
+    ASSERT_EQ(window.SSDBGrid1->rowCount(), 1);
+    window.SSDBGrid1->selectRow(0);
+    window.SSDBGrid1_DblClick();
+    kvb::InstallFeeNoteWindowHook(nullptr);
+    EXPECT_EQ(fee.calls, (QStringList{QStringLiteral("open %1").arg(remitted), "focus", "computation"}));
 }
 
 } // namespace

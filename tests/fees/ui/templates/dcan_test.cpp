@@ -33,6 +33,7 @@ TEST_F(DCanTest, NewFromATemplateEditedAddedMovedAndSavedUnderANewName)
     kvbtest::WhenShownModal<DOpenSav>([](DOpenSav& dialog) {
         EXPECT_EQ(dialog.Caption(), "Nouveau...");
         EXPECT_EQ(dialog.lCom->text(), QString::fromUtf8("Sélectionner le canevas de départ :"));
+        EXPECT_EQ(dialog.Command1[0]->text(), "Nouveau");
         EXPECT_EQ(dialog.List1->count(), 2);
         Choose(dialog, "VENTE");
     });
