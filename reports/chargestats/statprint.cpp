@@ -18,7 +18,6 @@
 #include "reports/ledger/reportgrid.h"
 
 #include <QDate>
-#include <QDir>
 #include <QFile>
 
 #include <cmath>
@@ -232,7 +231,7 @@ bool PrintStatChargesProduits(bool ownJob, bool& exportFlag)
                                           statExportTitle) == platform::ui::vbYes;
     const bool exporting = ownJob && exportFlag;
     PrintDialogAnswer answer;
-    QFile file(QDir(GetDesktopPath()).filePath(QStringLiteral("EXPORT.XLS")));
+    QFile file(DesktopFile(QStringLiteral("EXPORT.XLS")));
     if (ownJob) {
         if (exporting) {
             if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

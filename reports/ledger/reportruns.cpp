@@ -11,7 +11,6 @@
 #include "reports/ledger/balanceprint.h"
 #include "reports/ledger/grandlivre.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTextStream>
 
@@ -68,7 +67,7 @@ bool RunBalanceReport(int kind, const ReportCriteria& criteria, ReportOutput out
                              platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2, title)
         != platform::ui::vbYes)
         return true;
-    const QString path = QDir(GetDesktopPath()).filePath(QStringLiteral("EXPORT.XLS"));
+    const QString path = DesktopFile(QStringLiteral("EXPORT.XLS"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         platform::ui::MsgBox(QStringLiteral("Impossible de créer le fichier d'export !\r(") + file.errorString() + u')',

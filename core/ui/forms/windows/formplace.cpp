@@ -67,6 +67,13 @@ QSize formplaceMainTwips()
     return {platform::ui::PixelsToTwipsX(outer.width()), platform::ui::PixelsToTwipsY(outer.height())};
 }
 
+// The height a window whose top is at top (twips) takes to reach the bottom of the main window,
+// above its status bar and below its menu bar.
+int formplaceHeightToMainBottom(int top)
+{
+    return formplaceMainTwips().height() - 750 - 255 - PictMenuBarMargin() - top;
+}
+
 QSize formplaceScreenPixels()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -174,8 +181,15 @@ void PlaceFormTopLeft(QWidget& form)
 
 void PlaceFormAtTop(QWidget& form, int heightMargin)
 {
-    const int height = formplaceMainTwips().height() - 750 - 255 - PictMenuBarMargin() - heightMargin;
-    formplaceSetGeometryTwips(form, 0, 0, formplaceGeometryTwips(form).width(), height);
+    formplaceSetGeometryTwips(form, 0, 0, formplaceGeometryTwips(form).width(), formplaceHeightToMainBottom(0) - heightMargin);
+}
+
+void GrowFormToMainBottom(QWidget& form)
+{
+    const QRect current = formplaceGeometryTwips(form);
+    const int height = formplaceHeightToMainBottom(current.y());
+    if (height > current.height())
+        formplaceSetGeometryTwips(form, current.x(), current.y(), current.width(), height);
 }
 
 void PlaceFormFillingMain(QWidget& form, bool fullWidth)
