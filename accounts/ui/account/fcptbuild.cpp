@@ -521,6 +521,10 @@ void FCpt::buildList()
     SldDeb = amount(1, 1, "SldDeb");
     SldCre = amount(1, 2, "SldCre");
     DifSld = amount(1, 3, "DifSld");
+    connect(SSDBGrid1->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section) {
+        if (section >= 4 && section <= 6)
+            placeTotals();
+    });
     connect(SSDBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (cptRs.isNothing() || row < 0)
             return;

@@ -8,6 +8,7 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "core/users/accessrights.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
@@ -57,8 +58,8 @@ FLTiers::FLTiers(QWidget* parent)
     cboVentil->addItems({QStringLiteral("Commissions"), QStringLiteral("Honoraires")});
     cboStatut->addItems({QStringLiteral("Personne physique"), QStringLiteral("Personne morale")});
     Grid->setHorizontalHeaderLabels({QStringLiteral("Code"), QStringLiteral("Nom")});
-    Grid->setColumnWidth(0, platform::ui::TwipsToPixelsX(1840));
-    Grid->setColumnWidth(1, platform::ui::TwipsToPixelsX(3500));
+    platform::ui::SetColumnWidthToFit(*Grid, 0, platform::ui::TwipsToPixelsX(1840));
+    platform::ui::SetColumnWidthToFit(*Grid, 1, platform::ui::TwipsToPixelsX(3500));
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -8,6 +8,7 @@
 #include "declarations/ui/participations/dpartar.h"
 #include "fees/saving/currentparticipation.h"
 #include "fees/ui/lists/feenotefromlist.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
@@ -129,7 +130,7 @@ FPartWindow::FPartWindow(const QString& name, ParticipationKind kind, QWidget* p
     SSDBGrid1->setHorizontalHeaderLabels(headings);
     const int widths[] = {60, 53, 13, 92, 58, 222, 69, 53, 53, 53}; // twips / 15
     for (int c = 0; c < int(headings.size()); ++c)
-        SSDBGrid1->setColumnWidth(c, widths[c]);
+        platform::ui::SetColumnWidthToFit(*SSDBGrid1, c, widths[c]);
     layout->addWidget(SSDBGrid1, 1);
     auto* buttons = new QGridLayout;
     const QStringList captions = fpartButtons(kind);
@@ -173,8 +174,8 @@ FPartWindow::FPartWindow(const QString& name, ParticipationKind kind, QWidget* p
 void FPartWindow::Widen(int extraTwips)
 {
     // The account and the case or object share the widening.
-    SSDBGrid1->setColumnWidth(3, platform::ui::TwipsToPixelsX(1380 + extraTwips / 2));
-    SSDBGrid1->setColumnWidth(5, platform::ui::TwipsToPixelsX(3335 + extraTwips / 2));
+    platform::ui::SetColumnWidthToFit(*SSDBGrid1, 3, platform::ui::TwipsToPixelsX(1380 + extraTwips / 2));
+    platform::ui::SetColumnWidthToFit(*SSDBGrid1, 5, platform::ui::TwipsToPixelsX(3335 + extraTwips / 2));
 }
 
 void FPartWindow::OnLoad()

@@ -1,5 +1,6 @@
 #include "fees/ui/note/feegridmodel.h"
 
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/twips.h"
 
 #include <QBrush>
@@ -139,7 +140,7 @@ void FeeGridModel::ApplyWidths(QTableView& view, int extraWidth) const
         const int width = ColumnWidth(column, note_.header.millesime, extraWidth);
         view.setColumnHidden(column, width == 0);
         if (width > 0)
-            view.setColumnWidth(column, platform::ui::TwipsToPixelsX(width));
+            platform::ui::SetColumnWidthToFit(view, column, platform::ui::TwipsToPixelsX(width));
     }
 }
 

@@ -23,6 +23,13 @@ const QString columnfitName = QStringLiteral("kvbColumnFit");
 // The rows measured in a grid not shown yet.
 constexpr int columnfitMeasuredRows = 50;
 
+// An amount as the windows write it ("-1 234,56", with a debit or credit suffix or not) and a date.
+const QRegularExpression columnfitAmount(QStringLiteral("^-?\\d{1,3}(?:[ \\x{00A0}\\x{202F}]\\d{3})*,\\d{2}( [DC])?$"));
+const QRegularExpression columnfitDate(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
+// The largest amount an amount field holds, and a date.
+const QString columnfitLargestAmount = QStringLiteral("-999 999 999,99");
+const QString columnfitDateSample = QStringLiteral("00/00/0000");
+
 // The widths the window gave one grid's columns; they are fitted again when the values change.
 class ColumnFit : public QObject {
 public:
@@ -41,6 +48,8 @@ public:
         // Once the window has given all its columns.
         fitLater();
     }
+
+    void forget(int col) { given_.erase(col); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -88,7 +97,7 @@ private:
         if (given == given_.end() || col >= grid_.horizontalHeader()->count() || grid_.isColumnHidden(col))
             return;
         const int needed = std::max({given->second, grid_.horizontalHeader()->sectionSizeHint(col),
-                                     valuesWidth(col, grid_.wordWrap())});
+                                     valuesWidth(col, grid_.wordWrap()), kindWidth(col)});
         if (grid_.columnWidth(col) != needed)
             grid_.setColumnWidth(col, needed);
     }
@@ -96,7 +105,7 @@ private:
     // What the caption and the values need on one line each.
     int contentsWidth(int col) const
     {
-        return std::max(grid_.horizontalHeader()->sectionSizeHint(col), valuesWidth(col, false));
+        return std::max({grid_.horizontalHeader()->sectionSizeHint(col), valuesWidth(col, false), kindWidth(col)});
     }
 
     // Columns grown past the grid's width would hide the last ones behind a scroll ("Solde"):
@@ -141,28 +150,64 @@ private:
             const QAbstractItemView& view = grid_;
             return view.sizeHintForColumn(col);
         }
-        const QAbstractItemModel* model = grid_.model();
-        if (model == nullptr)
-            return 0;
-        const int first = std::max(0, grid_.rowAt(0));
-        const int shown = grid_.rowAt(grid_.viewport()->height() - 1);
-        const int last = std::min(model->rowCount() - 1, shown < 0 ? first + columnfitMeasuredRows : shown);
         const QFontMetrics metrics(grid_.font());
         int widest = 0;
-        for (int row = first; row <= last; ++row) {
-            const QString text = model->index(row, col).data(Qt::DisplayRole).toString();
+        for (const QString& text : shownTexts(col)) {
             if (!words) {
-                widest = std::max(widest, metrics.horizontalAdvance(text.simplified()));
+                widest = std::max(widest, metrics.horizontalAdvance(text));
                 continue;
             }
             for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
                 widest = std::max(widest, metrics.horizontalAdvance(word));
         }
-        if (widest == 0)
+        return textRoom(widest);
+    }
+
+    // A column of amounts takes the room of the largest amount its field holds, whatever the
+    // amounts shown now, so that it neither wraps nor moves as lines come; a column of dates
+    // the room of a date.
+    int kindWidth(int col) const
+    {
+        const QStringList texts = shownTexts(col);
+        if (texts.isEmpty())
             return 0;
-        // The item's text margins, the grid line and a pixel the text's layout rounds up.
+        const auto all = [&texts](const QRegularExpression& form) {
+            return std::all_of(texts.begin(), texts.end(), [&form](const QString& text) { return form.match(text).hasMatch(); });
+        };
+        const QFontMetrics metrics(grid_.font());
+        if (all(columnfitAmount)) {
+            const QString suffix = columnfitAmount.match(texts.first()).captured(1);
+            return textRoom(metrics.horizontalAdvance(columnfitLargestAmount + suffix));
+        }
+        return all(columnfitDate) ? textRoom(metrics.horizontalAdvance(columnfitDateSample)) : 0;
+    }
+
+    // The texts of the rows on screen (the first rows of a grid not shown yet), blanks left out.
+    QStringList shownTexts(int col) const
+    {
+        const QAbstractItemModel* model = grid_.model();
+        if (model == nullptr)
+            return {};
+        const int first = std::max(0, grid_.rowAt(0));
+        const int shown = grid_.rowAt(grid_.viewport()->height() - 1);
+        const int last = std::min(model->rowCount() - 1, shown < 0 ? first + columnfitMeasuredRows : shown);
+        QStringList texts;
+        for (int row = first; row <= last; ++row) {
+            const QString text = model->index(row, col).data(Qt::DisplayRole).toString().simplified();
+            if (!text.isEmpty())
+                texts << text;
+        }
+        return texts;
+    }
+
+    // The column a text of this width needs: the item's text margins, the grid line and a pixel
+    // the text's layout rounds up.
+    int textRoom(int textWidth) const
+    {
+        if (textWidth == 0)
+            return 0;
         const int margin = grid_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid_) + 1;
-        return widest + 2 * margin + (grid_.showGrid() ? 1 : 0) + 1;
+        return textWidth + 2 * margin + (grid_.showGrid() ? 1 : 0) + 1;
     }
 
     QTableView& grid_;
@@ -176,6 +221,13 @@ private:
 void SetColumnWidthToFit(QTableView& grid, int col, int pixels)
 {
     auto* fit = static_cast<ColumnFit*>(grid.findChild<QObject*>(columnfitName, Qt::FindDirectChildrenOnly));
+    // A column given no width is kept out of sight, as its window wants it.
+    if (pixels <= 0) {
+        if (fit != nullptr)
+            fit->forget(col);
+        grid.setColumnWidth(col, 0);
+        return;
+    }
     if (fit == nullptr)
         fit = new ColumnFit(grid);
     fit->set(col, pixels);

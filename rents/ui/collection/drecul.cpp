@@ -12,6 +12,7 @@
 #include "core/ui/forms/controls/controlprops.h"
 #include "core/ui/forms/keyboard/navkeywiring.h"
 #include "core/ui/forms/menus/statushelp.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
 #include "rents/collection/allocation/autoventile.h"
@@ -104,7 +105,7 @@ DRecuL::DRecuL()
     MSFlexGrid2->verticalHeader()->hide();
     // The label takes what the lease, code and amount columns leave.
     for (const auto& [column, twips] : {std::pair{0, 700}, {1, 700}, {3, 1100}, {4, 1100}, {5, 1100}, {6, 1100}})
-        MSFlexGrid2->setColumnWidth(column, platform::ui::TwipsToPixelsX(twips));
+        platform::ui::SetColumnWidthToFit(*MSFlexGrid2, column, platform::ui::TwipsToPixelsX(twips));
     MSFlexGrid2->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     // The receipt's columns in dark blue and bold, the called ones in white on grey.
     for (int column = 0; column < dreculColumns; ++column) {
@@ -230,7 +231,7 @@ int DRecuL::init(int kind)
     SetControlTag(Text1[4], capitals ? QStringLiteral("TIRE;UCASE") : QStringLiteral("TIRE"));
     SetControlTag(Text1[7], capitals ? QStringLiteral("PAYABLE;UCASE") : QStringLiteral("PAYABLE"));
     // Farm codes carry their month and year.
-    MSFlexGrid2->setColumnWidth(1, platform::ui::TwipsToPixelsX(grid_.farm ? 1040 : 700));
+    platform::ui::SetColumnWidthToFit(*MSFlexGrid2, 1, platform::ui::TwipsToPixelsX(grid_.farm ? 1040 : 700));
     Combo3->clear();
     Combo3->setVisible(!grid_.farm);
     lLot->clear();

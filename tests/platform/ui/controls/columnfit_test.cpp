@@ -67,6 +67,35 @@ TEST_F(ColumnFitTest, AGridThatWrapsGrowsToItsLongestWordAndOneThatDoesNotToTheW
     EXPECT_GE(grid.columnWidth(2), metrics.horizontalAdvance(label));
 }
 
+// Amounts take the room of the largest amount their field holds, on one line even in a grid that
+// wraps; dates the room of a date; a column that mixes them with words is measured on its values.
+TEST_F(ColumnFitTest, AmountsAndDatesTakeTheRoomOfTheLargestValueTheirFieldHolds)
+{
+    const QFontMetrics metrics(grid.font());
+    const struct {
+        QStringList values;
+        QString room; // "" for the values themselves
+    } cases[] = {
+        {{"1 132 961,51", "12,00"}, "-999 999 999,99"},
+        {{"961,51 D", "1 000,00 C"}, "-999 999 999,99 D"},
+        {{"-0,50"}, "-999 999 999,99"},
+        {{"15/12/2024", "01/01/2025"}, "00/00/0000"},
+        {{"12,00", "VIR"}, ""},
+        {{"2024"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.values.join(u'|').toStdString());
+        for (int row = 0; row < 3; ++row)
+            put(row, 2, c.values.value(row));
+        SetColumnWidthToFit(grid, 2, 10);
+        QApplication::processEvents();
+        if (c.room.isEmpty())
+            EXPECT_LT(grid.columnWidth(2), metrics.horizontalAdvance(QStringLiteral("-999 999 999,99")));
+        else
+            EXPECT_GT(grid.columnWidth(2), metrics.horizontalAdvance(c.room));
+    }
+}
+
 TEST_F(ColumnFitTest, ColumnsGrownPastTheGridTakeTheRoomOfAColumnGivenMoreThanItNeeds)
 {
     put(0, 0, QStringLiteral("000000123456789"));
