@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QStyle>
@@ -31,12 +32,25 @@ QWidget& formplaceFrame(QWidget& form)
     return form;
 }
 
-// Outer geometry in twips: within the main window's client area for an MDI child, on the
-// screen for a top-level window.
+// Where the places of the record windows count from, on the screen: the main window's client area
+// (below its menu bar), as for its inner windows; the screen's corner without a main window.
+QPoint formplaceClientOrigin(const QWidget& frame)
+{
+    if (!frame.isWindow())
+        return {};
+    const auto* main = qobject_cast<const QMainWindow*>(platform::ui::MainWindow());
+    if (main == nullptr || main == &frame || main->centralWidget() == nullptr)
+        return {};
+    return main->centralWidget()->mapToGlobal(QPoint(0, 0));
+}
+
+// Outer geometry in twips, within the main window's client area, an MDI child's as a top-level
+// window's.
 QRect formplaceGeometryTwips(QWidget& form)
 {
     QWidget& frame = formplaceFrame(form);
-    const QRect pixels = frame.isWindow() ? frame.frameGeometry() : frame.geometry();
+    const QRect pixels =
+        frame.isWindow() ? frame.frameGeometry().translated(-formplaceClientOrigin(frame)) : frame.geometry();
     return {platform::ui::PixelsToTwipsX(pixels.x()), platform::ui::PixelsToTwipsY(pixels.y()),
             platform::ui::PixelsToTwipsX(pixels.width()), platform::ui::PixelsToTwipsY(pixels.height())};
 }
@@ -44,7 +58,8 @@ QRect formplaceGeometryTwips(QWidget& form)
 void formplaceSetGeometryTwips(QWidget& form, double left, double top, double width, double height)
 {
     QWidget& frame = formplaceFrame(form);
-    const QPoint position(platform::ui::TwipsToPixelsX(left), platform::ui::TwipsToPixelsY(top));
+    const QPoint position =
+        QPoint(platform::ui::TwipsToPixelsX(left), platform::ui::TwipsToPixelsY(top)) + formplaceClientOrigin(frame);
     QSize size(platform::ui::TwipsToPixelsX(width), platform::ui::TwipsToPixelsY(height));
     // Never smaller than the controls need: a window among the others is not held to its layout's
     // minimum by Qt, and its boxes would be crushed.
@@ -163,10 +178,14 @@ void CentreForm(QWidget& main, QWidget& form)
     const QRect own = formplaceGeometryTwips(form);
     const double left = (mainWidth - own.width()) / 2;
     const double top = mainTop + (mainHeight - own.height()) / 2;
-    if (qobject_cast<QMdiSubWindow*>(form.parentWidget()) != nullptr)
+    if (qobject_cast<QMdiSubWindow*>(form.parentWidget()) != nullptr) {
         formplaceSetGeometryTwips(form, left, top - 800, own.width(), own.height());
-    else
-        formplaceSetGeometryTwips(form, mainLeft + left, top, own.width(), own.height());
+        return;
+    }
+    // On the screen, whatever the client area's place.
+    const QPoint origin = formplaceClientOrigin(formplaceFrame(form));
+    formplaceSetGeometryTwips(form, mainLeft + left - platform::ui::PixelsToTwipsX(origin.x()),
+                              top - platform::ui::PixelsToTwipsY(origin.y()), own.width(), own.height());
 }
 
 void PlaceFormTopLeft(QWidget& form)

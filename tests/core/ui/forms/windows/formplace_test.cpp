@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QVBoxLayout>
@@ -147,15 +148,20 @@ TEST_F(FormPlaceTest, AWindowIsNeverPlacedSmallerThanItsControlsNeed)
 
 TEST_F(FormPlaceTest, TopLevelWindowsArePlacedByTheirOuterFrame)
 {
+    main().menuBar()->addMenu(QStringLiteral("Comptabilité"));
+    platform::ui::DoEvents();
     platform::ui::Window dialog(QStringLiteral("DRechEcr"));
     dialog.resize(300, 200);
     dialog.Show();
     const QSize border = dialog.frameGeometry().size() - dialog.size();
 
-    // Placed once shown, the window counts itself among the shown ones.
+    // Placed once shown, the window counts itself among the shown ones; its place counts from the
+    // main window's client area, below the menu bar, as an inner window's does.
     kvb::PlaceForm(dialog);
     const QPoint cascaded(platform::ui::TwipsToPixelsX(320), platform::ui::TwipsToPixelsY(320));
-    EXPECT_EQ(dialog.frameGeometry().topLeft(), cascaded);
+    const QPoint client = main().centralWidget()->mapToGlobal(QPoint(0, 0));
+    EXPECT_GT(client.y(), main().menuBar()->mapToGlobal(QPoint(0, 0)).y());
+    EXPECT_EQ(dialog.frameGeometry().topLeft(), client + cascaded);
     EXPECT_EQ(dialog.size() + border, QSize(300 + border.width(), platform::ui::TwipsToPixelsY(6120)));
 }
 
