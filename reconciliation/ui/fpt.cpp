@@ -523,6 +523,8 @@ void FPt::Unloaded()
 {
     if (statement_ != nullptr && statement_->IsLoaded())
         statement_->CloseWithReconciliation();
+    // The grid outlives the window until it is deleted: it must not read a session gone.
+    model_->SetSession(nullptr);
     session_.reset();
     UnlockRec(lockrec::BankReconciliation);
 }

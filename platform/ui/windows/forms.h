@@ -1,9 +1,12 @@
 // The loaded windows, in the order they were loaded (VB's Forms collection).
 #pragma once
 
+#include "platform/ui/windows/mainwindow.h"
 #include "platform/ui/windows/window.h"
 
 #include <QList>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QString>
 
 namespace platform::ui {
@@ -33,6 +36,23 @@ T& DefaultForm()
         return *loaded;
     auto* created = new T();
     created->setAttribute(Qt::WA_DeleteOnClose);
+    created->Load();
+    return *created;
+}
+
+// The same for a window the system opens among the main window's inner windows (its record and
+// list windows): a new instance is made one of them before it loads, so that it places itself in
+// the main window and the windows it opens come in front of it. Without a main window it is a
+// window of its own.
+template <class T>
+T& DefaultInnerForm()
+{
+    if (T* loaded = FindForm<T>())
+        return *loaded;
+    auto* created = new T();
+    created->setAttribute(Qt::WA_DeleteOnClose);
+    if (QMdiArea* area = MainWindowArea())
+        area->addSubWindow(created)->resize(created->size());
     created->Load();
     return *created;
 }

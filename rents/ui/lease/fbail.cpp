@@ -1184,7 +1184,7 @@ bool FBail::eventFilter(QObject* watched, QEvent* event)
 
 bool OpenFicheBail(qint32 num)
 {
-    return OpenFicheOnNum(platform::ui::DefaultForm<FBail>(), num);
+    return OpenFicheOnNum(platform::ui::DefaultInnerForm<FBail>(), num);
 }
 
 } // namespace kvb

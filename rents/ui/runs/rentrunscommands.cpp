@@ -53,7 +53,7 @@ void rentrunsDirectDebits()
 
 void rentrunsProofs()
 {
-    FJustif& window = platform::ui::DefaultForm<FJustif>();
+    FJustif& window = platform::ui::DefaultInnerForm<FJustif>();
     window.init();
     window.Show(platform::ui::ShowMode::Modeless);
     window.raise();

@@ -1,20 +1,27 @@
 // The buttons of the demonstration year's windows that went wrong, pressed from the program's own
 // menus: the journal's "D/C" both ways, the balance's and the charge statistics' "Export XLS" onto
-// the desktop, the bank reconciliation's two balances with nothing pointed, and F10. The fee
-// note's "Ligne de taxe..." is pressed by the fee note's own tests.
+// the desktop, the bank reconciliation's two balances with nothing pointed, F10, and the windows
+// that opened behind the one they were opened from. The fee note's "Ligne de taxe..." is pressed
+// by the fee note's own tests.
+#include "accounts/ui/account/accountwindows.h"
+#include "accounts/ui/account/fcpt.h"
 #include "accounts/ui/lookup/fjlgen.h"
 #include "accounts/ui/selection/dselcpt.h"
+#include "closing/ui/date/ddate.h"
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
+#include "entry/ui/grid/fsaisie.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/vb/variant/conversions.h"
 #include "reconciliation/ui/dchjl.h"
 #include "reconciliation/ui/fpt.h"
+#include "rents/ui/lease/fbail.h"
 #include "shell/menus/menutable.h"
 #include "shell/ui/dialogs/dquestdiv.h"
 #include "tests/app/frame/demoofficefixture.h"
+#include "tests/support/popupchoice.h"
 #include "tests/support/whenshownmodal.h"
 
 #include <QApplication>
@@ -150,6 +157,40 @@ TEST_F(WindowButtons, F10OpensTheAccountingMenu)
     EXPECT_EQ(frame->menuBar()->activeAction(), compta->menuAction());
     EXPECT_EQ(QApplication::activePopupWidget(), compta);
     compta->close();
+}
+
+// The entry window's "Consulter" ▸ "Journal général..." shows the journal in front of it.
+TEST_F(WindowButtons, TheJournalConsultedFromTheEntryWindowComesInFront)
+{
+    kvbtest::WhenShownModal<kvb::dDate>([](kvb::dDate& date) { date.Command1_Click(0); });
+    frame->MenuClick(QStringLiteral("MenuCompta"), 1);
+    auto* entry = platform::ui::FindForm<kvb::FSaisie>();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isVisible());
+    QStringList offered;
+    kvbtest::WhenPopupShown(offered, QStringLiteral("Journal général..."));
+    entry->SSCommand1(2)->click();
+    ASSERT_TRUE(offered.contains(QStringLiteral("Journal général...")));
+    QApplication::processEvents();
+    ASSERT_NE(frame->Area()->activeSubWindow(), nullptr);
+    EXPECT_EQ(frame->Area()->activeSubWindow()->widget(), &kvb::TheFJlGen());
+}
+
+// The lease window is one of the main window's inner windows, below its menu bar; the account card
+// it opens comes in front of it.
+TEST_F(WindowButtons, TheLeaseWindowLiesInTheMainWindowAndTheCardItOpensComesInFront)
+{
+    frame->MenuClick(QStringLiteral("MenuLoyer"), 1);
+    auto* lease = platform::ui::FindForm<kvb::FBail>();
+    ASSERT_NE(lease, nullptr);
+    ASSERT_TRUE(lease->isVisible());
+    ASSERT_TRUE(lease->IsMdiChild());
+    EXPECT_TRUE(frame->Area()->viewport()->rect().contains(lease->parentWidget()->geometry()));
+    const auto client = qint32(value(QStringLiteral("SELECT MIN(NUM) FROM CPT WHERE CLASSE='4110'")));
+    ASSERT_GT(kvb::OpenFicheCpt(client, 0, 2, false, false), 0);
+    QApplication::processEvents();
+    ASSERT_NE(frame->Area()->activeSubWindow(), nullptr);
+    EXPECT_EQ(frame->Area()->activeSubWindow()->widget(), &accountWindow(QStringLiteral("4110")));
 }
 
 } // namespace
