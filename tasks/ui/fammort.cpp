@@ -248,7 +248,7 @@ void FAmmort::disableRecord()
     num_ = 0;
     Command1[1].setEnabled(false);
     Command1[2].setEnabled(false);
-    for (int index = 0; index <= 11; ++index) {
+    for (int index = 0; index <= 12; ++index) {
         Text1[index].clear();
         Text1[index].setEnabled(false);
     }

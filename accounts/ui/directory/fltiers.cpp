@@ -217,8 +217,9 @@ void FLTiers::InitData1()
     if (empty) {
         form_ = TiersForm();
         showForm();
-        for (int box = 0; box <= TiersIban; ++box)
-            Text1[size_t(box)]->setEnabled(false);
+        // No third party to show: no box takes a value, the bank's and the contact's neither.
+        for (QLineEdit* box : Text1)
+            box->setEnabled(false);
         chkD2->setEnabled(false);
         cboCateg->setEnabled(false);
         setChanged(false);
