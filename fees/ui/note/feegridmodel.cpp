@@ -139,8 +139,15 @@ void FeeGridModel::ApplyWidths(QTableView& view, int extraWidth) const
     for (int column = 0; column < kFeeColCount; ++column) {
         const int width = ColumnWidth(column, note_.header.millesime, extraWidth);
         view.setColumnHidden(column, width == 0);
-        if (width > 0)
-            platform::ui::SetColumnWidthToFit(view, column, platform::ui::TwipsToPixelsX(width));
+        if (width <= 0)
+            continue;
+        // The lines show whole up to their total; the statistics columns after it may lie beyond
+        // the window, as on the designed screen.
+        const int pixels = platform::ui::TwipsToPixelsX(width);
+        if (column <= static_cast<int>(FeeCol::Total))
+            platform::ui::SetColumnWidthToFit(view, column, pixels);
+        else
+            view.setColumnWidth(column, pixels);
     }
 }
 

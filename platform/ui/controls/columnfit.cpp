@@ -110,7 +110,8 @@ private:
 
     // Columns grown past the grid's width would hide the last ones behind a scroll ("Solde"):
     // the columns given more than their contents need give the excess back, the roomiest first,
-    // never below what their contents need.
+    // never below what their contents need. Columns the window left to their own width after the
+    // given ones (working columns) may lie beyond the grid's width.
     void giveBackExcess()
     {
         const QHeaderView& header = *grid_.horizontalHeader();
@@ -119,7 +120,12 @@ private:
         int available = grid_.maximumViewportSize().width();
         if (grid_.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
             available -= grid_.verticalScrollBar()->sizeHint().width();
-        int excess = header.length() - available;
+        int end = 0;
+        for (const auto& [col, pixels] : given_) {
+            if (col < header.count() && !grid_.isColumnHidden(col))
+                end = std::max(end, header.sectionPosition(col) + header.sectionSize(col));
+        }
+        int excess = end - available;
         if (excess <= 0)
             return;
         std::vector<std::pair<int, int>> room; // spare pixels, column
