@@ -3,6 +3,7 @@
 #include "platform/uiservices/command.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/ui/windows/frameplacement.h"
+#include "platform/ui/windows/titlewidth.h"
 #include "platform/ui/windows/windowkeys.h"
 #include "platform/ui/windows/windowowner.h"
 #include "platform/uiservices/uierrors.h"
@@ -60,8 +61,10 @@ void Window::Show(ShowMode mode)
             return;
         }
         const bool wasVisible = isVisible();
-        if (!wasVisible)
+        if (!wasVisible) {
+            WidenToTitle(*this);
             PlaceOverOwner(*this, false);
+        }
         show();
         // Showing a window brings it to the front; one already shown has to be raised.
         if (wasVisible)
@@ -79,6 +82,7 @@ void Window::Show(ShowMode mode)
         Raise(err::FormAlreadyShownCannotShowModal,
               QStringLiteral("Feuille déjà affichée ; affichage modal impossible"));
 
+    WidenToTitle(*this);
     PlaceOverOwner(*this, true);
     setWindowModality(Qt::ApplicationModal);
     show();

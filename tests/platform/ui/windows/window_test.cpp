@@ -4,7 +4,9 @@
 #include "platform/ui/windows/window.h"
 #include "tests/support/errornumber.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -321,6 +323,29 @@ TEST_F(MdiChildren, ShownHiddenAndClosedThroughTheSubWindow)
 TEST_F(MdiChildren, CannotBeShownModal)
 {
     EXPECT_EQ(kvbtest::ErrorOf([&] { child.Show(ShowMode::Modal); }), 5);
+}
+
+} // namespace
+
+namespace {
+
+// A narrow dialog shown grows to the width its title needs in the title bar; a wide one keeps its own.
+TEST(WindowTitleWidth, ANarrowWindowGrowsToShowItsTitleWhole)
+{
+    for (const int width : {150, 700}) {
+        SCOPED_TRACE(width);
+        platform::ui::Window dialog(QStringLiteral("DChJL"));
+        dialog.setWindowTitle(QStringLiteral("Rapprochements bancaires"));
+        dialog.resize(width, 120);
+        dialog.Show();
+        QFont bold = QApplication::font(&dialog);
+        bold.setBold(true);
+        const int title = QFontMetrics(bold).horizontalAdvance(dialog.windowTitle());
+        EXPECT_GT(dialog.frameGeometry().width(), title + 60);
+        if (width > title + 200)
+            EXPECT_EQ(dialog.width(), width);
+        dialog.Unload();
+    }
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+#include "platform/ui/windows/titlewidth.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace platform::ui {
+
+namespace {
+
+// The title bar's icon, its three buttons and their margins, about what the usual window managers draw.
+constexpr int titlewidthBarRoom = 120;
+
+} // namespace
+
+void WidenToTitle(QWidget& window)
+{
+    if (!window.isWindow() || window.windowTitle().isEmpty())
+        return;
+    QFont bold = QApplication::font(&window);
+    bold.setBold(true);
+    int needed = QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + titlewidthBarRoom;
+    if (const QScreen* screen = window.screen())
+        needed = std::min(needed, screen->availableGeometry().width());
+    // The frame's own border is part of the title bar's width.
+    const int border = window.frameGeometry().width() - window.width();
+    if (window.width() + border < needed && window.maximumWidth() >= needed - border)
+        window.resize(needed - border, window.height());
+}
+
+} // namespace platform::ui
