@@ -11,12 +11,14 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "core/users/accessrights.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/variant/conversions.h"
 #include "tasks/assets/assetchecks.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -55,6 +57,11 @@ FAmmort::FAmmort()
     SSDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->setHorizontalHeaderLabels({QStringLiteral("An."), QStringLiteral("Base Amort."), QStringLiteral("Montant Amort."),
                                             QStringLiteral("Antérieur"), QStringLiteral("Taux"), QStringLiteral("Solde")});
+    // The headings and the amounts whole, whatever the font.
+    for (QTableWidget* grid : {SSDBGrid1, MSFlexGrid1}) {
+        for (int column = 0; column < grid->columnCount(); ++column)
+            platform::ui::SetColumnWidthToFit(*grid, column, grid->horizontalHeader()->defaultSectionSize());
+    }
     auto* frame = new QGroupBox(QStringLiteral("Fiche d'immobilisation"), this);
     auto* grid = new QGridLayout(frame);
     for (int index = 0; index <= 12; ++index) {

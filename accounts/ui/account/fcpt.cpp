@@ -130,20 +130,9 @@ void FCpt::applyGridWidths()
     for (int column : {0, 2, 3, 4, 5, 6})
         platform::ui::SetColumnWidthToFit(*SSDBGrid1, column, platform::ui::TwipsToPixelsX(std::max(widths[std::size_t(column)], 0)));
     SSDBGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    placeTotals();
     const std::array<int, 10> linked = LinkedGridWidths(platform::ui::PixelsToTwipsX(width()));
     for (int column : {0, 1, 2, 3, 6, 7})
         platform::ui::SetColumnWidthToFit(*SSDBGrid3, column, platform::ui::TwipsToPixelsX(std::max(linked[std::size_t(column)], 0)));
-}
-
-// The totals stand under the debit, credit and balance columns, as wide as they are.
-void FCpt::placeTotals()
-{
-    QLabel* const rows[2][3] = {{CumDeb, CumCre, DifCum}, {SldDeb, SldCre, DifSld}};
-    for (const auto& row : rows) {
-        for (int i = 0; i < 3; ++i)
-            row[i]->setFixedWidth(SSDBGrid1->columnWidth(4 + i));
-    }
 }
 
 void FCpt::applyClassLayout()

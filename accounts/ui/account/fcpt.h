@@ -256,7 +256,6 @@ private:
     void placeControl(QWidget* control, const QString& caption, QGridLayout* grid);
     void applyClassLayout();
     void applyGridWidths();
-    void placeTotals();
     void hideByUser();
     // After a save: the window that asked for the account gets its answer.
     void answerRequester();

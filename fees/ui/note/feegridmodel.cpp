@@ -144,8 +144,11 @@ void FeeGridModel::ApplyWidths(QTableView& view, int extraWidth) const
         // The lines show whole up to their total; the statistics columns after it may lie beyond
         // the window, as on the designed screen.
         const int pixels = platform::ui::TwipsToPixelsX(width);
+        // "Nature" takes what the other columns leave.
         if (column <= static_cast<int>(FeeCol::Total))
-            platform::ui::SetColumnWidthToFit(view, column, pixels);
+            platform::ui::SetColumnWidthToFit(view, column, pixels,
+                                              column == static_cast<int>(FeeCol::Nature) ? platform::ui::ColumnRoom::TakesWhatIsLeft
+                                                                                          : platform::ui::ColumnRoom::Designed);
         else
             view.setColumnWidth(column, pixels);
     }

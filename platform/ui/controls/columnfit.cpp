@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -40,16 +41,24 @@ public:
         grid.installEventFilter(this);
     }
 
-    void set(int col, int pixels)
+    void set(int col, int pixels, ColumnRoom room)
     {
         given_[col] = pixels;
+        if (room == ColumnRoom::TakesWhatIsLeft)
+            elastic_.insert(col);
+        else
+            elastic_.erase(col);
         watch();
         fit(col);
         // Once the window has given all its columns.
         fitLater();
     }
 
-    void forget(int col) { given_.erase(col); }
+    void forget(int col)
+    {
+        given_.erase(col);
+        elastic_.erase(col);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -110,8 +119,9 @@ private:
 
     // Columns grown past the grid's width would hide the last ones behind a scroll ("Solde"):
     // the columns given more than their contents need give the excess back, the roomiest first,
-    // never below what their contents need. Columns the window left to their own width after the
-    // given ones (working columns) may lie beyond the grid's width.
+    // never below what their contents need; designed columns give together no more than the fit
+    // added, so that a grid designed wider than its window scrolls as designed. Columns the window
+    // left to their own width after the given ones (working columns) may lie beyond the grid's width.
     void giveBackExcess()
     {
         const QHeaderView& header = *grid_.horizontalHeader();
@@ -129,9 +139,11 @@ private:
         if (excess <= 0)
             return;
         std::vector<std::pair<int, int>> room; // spare pixels, column
+        int growth = 0;
         for (const auto& [col, pixels] : given_) {
             if (col >= header.count() || grid_.isColumnHidden(col))
                 continue;
+            growth += std::max(0, grid_.columnWidth(col) - pixels);
             const int spare = grid_.columnWidth(col) - contentsWidth(col);
             if (spare > 0)
                 room.emplace_back(spare, col);
@@ -140,9 +152,14 @@ private:
         for (const auto& [spare, col] : room) {
             if (excess <= 0)
                 break;
-            const int given = std::min(spare, excess);
+            const bool elastic = elastic_.count(col) != 0;
+            const int given = std::min({spare, excess, elastic ? spare : growth});
+            if (given <= 0)
+                continue;
             grid_.setColumnWidth(col, grid_.columnWidth(col) - given);
             excess -= given;
+            if (!elastic)
+                growth -= given;
         }
     }
 
@@ -219,12 +236,13 @@ private:
     QTableView& grid_;
     QPointer<QAbstractItemModel> watched_;
     std::map<int, int> given_;
+    std::set<int> elastic_;
     bool pending_ = false;
 };
 
 } // namespace
 
-void SetColumnWidthToFit(QTableView& grid, int col, int pixels)
+void SetColumnWidthToFit(QTableView& grid, int col, int pixels, ColumnRoom room)
 {
     auto* fit = static_cast<ColumnFit*>(grid.findChild<QObject*>(columnfitName, Qt::FindDirectChildrenOnly));
     // A column given no width is kept out of sight, as its window wants it.
@@ -236,7 +254,7 @@ void SetColumnWidthToFit(QTableView& grid, int col, int pixels)
     }
     if (fit == nullptr)
         fit = new ColumnFit(grid);
-    fit->set(col, pixels);
+    fit->set(col, pixels, room);
 }
 
 } // namespace platform::ui

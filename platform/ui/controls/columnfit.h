@@ -10,8 +10,13 @@ class QTableView;
 
 namespace platform::ui {
 
+// Whether a column keeps the width its window gives it when the columns together are wider than
+// the grid: a designed column gives back only what the fit added to the columns, a column that
+// takes what is left (a label) gives back down to what its values need.
+enum class ColumnRoom { Designed, TakesWhatIsLeft };
+
 // Sets the column to `pixels`, or wider when its caption or a value shown needs it; 0 or less
 // makes it 0 wide and leaves it there.
-void SetColumnWidthToFit(QTableView& grid, int col, int pixels);
+void SetColumnWidthToFit(QTableView& grid, int col, int pixels, ColumnRoom room = ColumnRoom::Designed);
 
 } // namespace platform::ui

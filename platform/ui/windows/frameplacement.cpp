@@ -124,8 +124,6 @@ void KeepSubWindowInArea(QMdiSubWindow& sub)
     if (visible.isEmpty())
         return;
     const QRect inside = FrameInsideArea(sub.geometry(), visible);
-    if (QWidget* window = sub.widget())
-        ScrollContentsBeyond(*window, inside.size() - (sub.size() - window->size()));
     if (inside != sub.geometry())
         sub.setGeometry(inside);
 }

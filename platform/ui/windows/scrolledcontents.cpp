@@ -14,8 +14,9 @@ const QString scrolledcontentsName = QStringLiteral("kvbScrolledContents");
 
 void ScrollContentsBeyond(QWidget& window, const QSize& room)
 {
+    // A window that scrolls its own pages, or was given its scrolled area already, is left as it is.
     QLayout* layout = window.layout();
-    if (layout == nullptr || window.findChild<QScrollArea*>(scrolledcontentsName, Qt::FindDirectChildrenOnly) != nullptr)
+    if (layout == nullptr || window.findChild<QScrollArea*>() != nullptr)
         return;
     const QSize needed = layout->minimumSize();
     if (needed.width() <= room.width() && needed.height() <= room.height())

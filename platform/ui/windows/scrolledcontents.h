@@ -1,6 +1,6 @@
-// A window larger than the room it is given keeps its controls as its design lays them out and
-// shows them in a scrolled area, so that its frame fits the screen (or the main window's area)
-// and no control is crushed or left out of reach.
+// A window of its own larger than the screen keeps its controls as its design lays them out and
+// shows them in a scrolled area, so that its frame fits the screen and no control is crushed or
+// left out of reach.
 #pragma once
 
 class QSize;
@@ -9,7 +9,7 @@ class QWidget;
 namespace platform::ui {
 
 // Moves the window's layout into a scrolled area when its controls need more than room; once
-// moved, it stays. A window without a layout is left as it is.
+// moved, it stays. A window without a layout, or with scrolled areas of its own, is left as it is.
 void ScrollContentsBeyond(QWidget& window, const QSize& room);
 
 } // namespace platform::ui

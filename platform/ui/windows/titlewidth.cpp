@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -17,15 +18,16 @@ constexpr int titlewidthBarRoom = 120;
 
 void WidenToTitle(QWidget& window)
 {
-    if (!window.isWindow() || window.windowTitle().isEmpty())
+    const bool inner = qobject_cast<QMdiSubWindow*>(&window) != nullptr;
+    if ((!window.isWindow() && !inner) || window.windowTitle().isEmpty())
         return;
     QFont bold = QApplication::font(&window);
     bold.setBold(true);
     int needed = QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + titlewidthBarRoom;
     if (const QScreen* screen = window.screen())
         needed = std::min(needed, screen->availableGeometry().width());
-    // The frame's own border is part of the title bar's width.
-    const int border = window.frameGeometry().width() - window.width();
+    // The frame's own border is part of the title bar's width; an inner window's frame is its own.
+    const int border = inner ? 0 : window.frameGeometry().width() - window.width();
     if (window.width() + border < needed && window.maximumWidth() >= needed - border)
         window.resize(needed - border, window.height());
 }

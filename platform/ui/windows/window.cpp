@@ -54,8 +54,10 @@ void Window::Show(ShowMode mode)
             const bool subWasVisible = sub->isVisible();
             show();
             sub->show();
-            if (!subWasVisible)
+            if (!subWasVisible) {
+                WidenToTitle(*sub);
                 KeepSubWindowInArea(*sub);
+            }
             if (QMdiArea* area = sub->mdiArea())
                 area->setActiveSubWindow(sub);
             return;

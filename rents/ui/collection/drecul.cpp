@@ -13,6 +13,7 @@
 #include "core/ui/forms/keyboard/navkeywiring.h"
 #include "core/ui/forms/menus/statushelp.h"
 #include "platform/ui/controls/columnfit.h"
+#include "platform/ui/controls/columntotals.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
 #include "rents/collection/allocation/autoventile.h"
@@ -132,11 +133,10 @@ DRecuL::DRecuL()
     Text3->hide();
     Text3->installEventFilter(this);
 
-    auto* totals = new QHBoxLayout;
-    for (QLabel* label : {lTotCeRecu, lTotDu, lTotRecu, lTotSolde}) {
+    // Each total under the column it adds up.
+    for (QLabel* label : {lTotCeRecu, lTotDu, lTotRecu, lTotSolde})
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        totals->addWidget(label);
-    }
+    QWidget* totals = platform::ui::MakeColumnTotals(*MSFlexGrid2, {{lTotCeRecu, 3}, {lTotDu, 4}, {lTotRecu, 5}, {lTotSolde, 6}});
     auto* balances = new QHBoxLayout;
     balances->addWidget(lSoldeAnt);
     balances->addWidget(Label2);
@@ -187,7 +187,7 @@ DRecuL::DRecuL()
 
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     layout->addWidget(MSFlexGrid2, 1);
-    layout->addLayout(totals);
+    layout->addWidget(totals);
     layout->addLayout(balances);
     layout->addLayout(commands);
     resize(platform::ui::TwipsToPixelsX(9800), platform::ui::TwipsToPixelsY(8000));

@@ -103,7 +103,7 @@ TEST_F(ColumnFitTest, ColumnsGrownPastTheGridTakeTheRoomOfAColumnGivenMoreThanIt
     put(0, 2, QStringLiteral("VIR"));
     SetColumnWidthToFit(grid, 0, 10);
     SetColumnWidthToFit(grid, 1, 10);
-    SetColumnWidthToFit(grid, 2, 560);
+    SetColumnWidthToFit(grid, 2, 560, platform::ui::ColumnRoom::TakesWhatIsLeft);
     QApplication::processEvents();
     const int available = grid.maximumViewportSize().width() - grid.verticalScrollBar()->sizeHint().width();
     EXPECT_LE(grid.horizontalHeader()->length(), available) << "no column behind a scroll";
@@ -116,6 +116,23 @@ TEST_F(ColumnFitTest, ColumnsGrownPastTheGridTakeTheRoomOfAColumnGivenMoreThanIt
     grid.resize(1200, 300);
     QApplication::processEvents();
     EXPECT_EQ(grid.columnWidth(2), 560);
+}
+
+// A grid designed wider than its window keeps its designed widths and scrolls: a designed column
+// gives back what the fit added to the others, no more.
+TEST_F(ColumnFitTest, ADesignedColumnGivesBackOnlyWhatTheFitAdded)
+{
+    put(0, 0, QStringLiteral("000000123456789"));
+    put(0, 2, QStringLiteral("VIR"));
+    SetColumnWidthToFit(grid, 0, 10);
+    SetColumnWidthToFit(grid, 1, 100);
+    SetColumnWidthToFit(grid, 2, 560);
+    QApplication::processEvents();
+    const int growth = grid.columnWidth(0) - 10;
+    ASSERT_GT(growth, 0);
+    EXPECT_EQ(grid.columnWidth(2), 560 - growth) << "the room the number took";
+    EXPECT_EQ(grid.columnWidth(1), 100);
+    EXPECT_GT(grid.horizontalHeader()->length(), grid.maximumViewportSize().width()) << "the designed overflow scrolls";
 }
 
 } // namespace
