@@ -28,8 +28,14 @@ void WidenToTitle(QWidget& window)
         needed = std::min(needed, screen->availableGeometry().width());
     // The frame's own border is part of the title bar's width; an inner window's frame is its own.
     const int border = inner ? 0 : window.frameGeometry().width() - window.width();
-    if (window.width() + border < needed && window.maximumWidth() >= needed - border)
-        window.resize(needed - border, window.height());
+    const int width = needed - border;
+    if (window.width() >= width)
+        return;
+    // A dialog of a fixed size keeps its height and takes the width.
+    if (window.maximumWidth() < width)
+        window.setMaximumWidth(width);
+    window.setMinimumWidth(width);
+    window.resize(width, window.height());
 }
 
 } // namespace platform::ui

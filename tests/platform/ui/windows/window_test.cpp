@@ -332,11 +332,15 @@ namespace {
 // A narrow dialog shown grows to the width its title needs in the title bar; a wide one keeps its own.
 TEST(WindowTitleWidth, ANarrowWindowGrowsToShowItsTitleWhole)
 {
-    for (const int width : {150, 700}) {
+    for (const int width : {150, 700, -150}) {
         SCOPED_TRACE(width);
         platform::ui::Window dialog(QStringLiteral("DChJL"));
         dialog.setWindowTitle(QStringLiteral("Rapprochements bancaires"));
-        dialog.resize(width, 120);
+        // A negative width: a dialog of a fixed size.
+        if (width < 0)
+            dialog.setFixedSize(-width, 120);
+        else
+            dialog.resize(width, 120);
         dialog.Show();
         QFont bold = QApplication::font(&dialog);
         bold.setBold(true);
