@@ -11,8 +11,10 @@ namespace platform::ui {
 
 namespace {
 
-// The title bar's icon, its three buttons and their margins, about what the usual window managers draw.
+// The title bar's icon, its three buttons and their margins, about what the usual window managers
+// draw; their title font is often a size larger than the program's.
 constexpr int titlewidthBarRoom = 120;
+constexpr double titlewidthFontGrowth = 1.25;
 
 } // namespace
 
@@ -23,7 +25,7 @@ void WidenToTitle(QWidget& window)
         return;
     QFont bold = QApplication::font(&window);
     bold.setBold(true);
-    int needed = QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + titlewidthBarRoom;
+    int needed = int(QFontMetrics(bold).horizontalAdvance(window.windowTitle()) * titlewidthFontGrowth) + titlewidthBarRoom;
     if (const QScreen* screen = window.screen())
         needed = std::min(needed, screen->availableGeometry().width());
     // The frame's own border is part of the title bar's width; an inner window's frame is its own.

@@ -170,6 +170,10 @@ void PlaceForm(QWidget& form)
 
 void CentreForm(QWidget& main, QWidget& form)
 {
+    // A dialog no code gave a size is centred at the size its controls ask, not at the toolkit's
+    // default size of a new window (the wide empty gaps of "Extrait de journal").
+    if (form.isWindow() && !form.testAttribute(Qt::WA_Resized))
+        form.adjustSize();
     const QRect outer = main.frameGeometry();
     const double mainLeft = platform::ui::PixelsToTwipsX(outer.x());
     const double mainTop = platform::ui::PixelsToTwipsY(outer.y());

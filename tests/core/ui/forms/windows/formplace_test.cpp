@@ -188,6 +188,19 @@ TEST_F(FormPlaceTest, CentresOnTheMainWindowAndMdiChildrenHigher)
     EXPECT_NEAR(frame.y(), outer.y() + (outer.height() - frame.height()) / 2.0, 1);
 }
 
+// A dialog that no code sized is centred at the size its controls ask, not at a new window's
+// default size with its rows spread apart.
+TEST_F(FormPlaceTest, ADialogNoCodeSizedIsCentredAtTheSizeItsControlsAsk)
+{
+    platform::ui::Window dialog(QStringLiteral("DImpJl"));
+    auto* column = new QVBoxLayout(&dialog);
+    for (int i = 0; i < 3; ++i)
+        column->addWidget(new QLineEdit(&dialog));
+    dialog.Load();
+    kvb::CentreForm(main(), dialog);
+    EXPECT_EQ(dialog.size(), dialog.sizeHint());
+}
+
 TEST_F(FormPlaceTest, RentWindowsFillTheHeightLeftByTheMenuBar)
 {
     QLabel picture(&main());
