@@ -14,7 +14,7 @@ namespace {
 // The title bar's icon, its three buttons and their margins, about what the usual window managers
 // draw; their title font is often a size larger than the program's.
 constexpr int titlewidthBarRoom = 120;
-constexpr double titlewidthFontGrowth = 1.25;
+constexpr double titlewidthFontGrowth = 1.5;
 
 } // namespace
 
