@@ -1,5 +1,7 @@
 #include "platform/ui/windows/titlewidth.h"
 
+#include "platform/ui/windows/windowowner.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMdiSubWindow>
@@ -23,6 +25,8 @@ void WidenToTitle(QWidget& window)
     const bool inner = qobject_cast<QMdiSubWindow*>(&window) != nullptr;
     if ((!window.isWindow() && !inner) || window.windowTitle().isEmpty())
         return;
+    // The width compared is the one the window will be shown at.
+    SizeAsShown(window);
     QFont bold = QApplication::font(&window);
     bold.setBold(true);
     int needed = int(QFontMetrics(bold).horizontalAdvance(window.windowTitle()) * titlewidthFontGrowth) + titlewidthBarRoom;

@@ -4,6 +4,7 @@
 #include "core/ui/forms/controls/objprops.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/ui/windows/mainwindow.h"
+#include "platform/ui/windows/windowowner.h"
 #include "platform/uiservices/twips.h"
 
 #include <QApplication>
@@ -172,8 +173,7 @@ void CentreForm(QWidget& main, QWidget& form)
 {
     // A dialog no code gave a size is centred at the size its controls ask, not at the toolkit's
     // default size of a new window (the wide empty gaps of "Extrait de journal").
-    if (form.isWindow() && !form.testAttribute(Qt::WA_Resized))
-        form.adjustSize();
+    platform::ui::SizeAsShown(form);
     const QRect outer = main.frameGeometry();
     const double mainLeft = platform::ui::PixelsToTwipsX(outer.x());
     const double mainTop = platform::ui::PixelsToTwipsY(outer.y());

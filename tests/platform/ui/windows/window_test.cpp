@@ -7,10 +7,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -332,15 +334,18 @@ namespace {
 // A narrow dialog shown grows to the width its title needs in the title bar; a wide one keeps its own.
 TEST(WindowTitleWidth, ANarrowWindowGrowsToShowItsTitleWhole)
 {
-    for (const int width : {150, 700, -150}) {
+    for (const int width : {150, 700, -150, 0}) {
         SCOPED_TRACE(width);
         platform::ui::Window dialog(QStringLiteral("DChJL"));
         dialog.setWindowTitle(QStringLiteral("Rapprochements bancaires"));
-        // A negative width: a dialog of a fixed size.
+        // A negative width: a dialog of a fixed size; none: a dialog no code sized, as narrow as
+        // its one control asks.
         if (width < 0)
             dialog.setFixedSize(-width, 120);
-        else
+        else if (width > 0)
             dialog.resize(width, 120);
+        else
+            (new QVBoxLayout(&dialog))->addWidget(new QLabel(QStringLiteral("Ok"), &dialog));
         dialog.Show();
         QFont bold = QApplication::font(&dialog);
         bold.setBold(true);

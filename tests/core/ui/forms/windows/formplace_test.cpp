@@ -192,13 +192,20 @@ TEST_F(FormPlaceTest, CentresOnTheMainWindowAndMdiChildrenHigher)
 // default size with its rows spread apart.
 TEST_F(FormPlaceTest, ADialogNoCodeSizedIsCentredAtTheSizeItsControlsAsk)
 {
+    const auto addRows = [](QWidget& dialog) {
+        auto* column = new QVBoxLayout(&dialog);
+        for (int i = 0; i < 3; ++i)
+            column->addWidget(new QLineEdit(&dialog));
+    };
+    // The size the toolkit shows such a dialog at when nothing places it.
+    QWidget shownAlone;
+    addRows(shownAlone);
+    shownAlone.show();
     platform::ui::Window dialog(QStringLiteral("DImpJl"));
-    auto* column = new QVBoxLayout(&dialog);
-    for (int i = 0; i < 3; ++i)
-        column->addWidget(new QLineEdit(&dialog));
+    addRows(dialog);
     dialog.Load();
     kvb::CentreForm(main(), dialog);
-    EXPECT_EQ(dialog.size(), dialog.sizeHint());
+    EXPECT_EQ(dialog.size(), shownAlone.size());
 }
 
 TEST_F(FormPlaceTest, RentWindowsFillTheHeightLeftByTheMenuBar)
