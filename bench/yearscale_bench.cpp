@@ -16,7 +16,8 @@
 // - the first start-up's side databases (postcodes, birth communes), beside a raw bulk insert;
 // - opening the year as the opener does (open for writing, its parameters read), beside opening a
 //   year of 20,000 lines: as usual, at the day's first open (the whole check beside it) and after
-//   a post that did not close it (the open reads the file whole).
+//   a post that did not close it (the open reads the file whole); and the day's first write, a line
+//   posted right after the day's first open, while the whole check still reads the file.
 // KVB_BENCH_YEARS=<folder> keeps the years made there and takes them again at the next run.
 #include "bench/benchaccounts.h"
 #include "bench/linesargument.h"
@@ -312,19 +313,48 @@ void YearCheckedBefore(const QString& path)
 
 // What the opener does with the database before the year's routines take over: open it for
 // writing, install it and read its parameters.
+db::Database OpenAsTheOpener(const QString& path)
+{
+    db::Database year = db::Database::Open(path);
+    kvb::InstallMainDb(year);
+    db::Recordset pref = year.OpenRecordset(QStringLiteral("SELECT * FROM PREF ORDER BY NUM"), db::dbOpenDynaset);
+    benchmark::DoNotOptimize(pref.Value("PREF"));
+    pref.Close();
+    return year;
+}
+
 void OpenYearOnce(const QString& path, LastSession last)
 {
     if (last == LastSession::Killed)
         QFile::remove(db::OpenLock::SideFilePath(path));
     else if (last == LastSession::ClosedBefore)
         YearCheckedBefore(path);
-    db::Database year = db::Database::Open(path);
-    kvb::InstallMainDb(year);
-    db::Recordset pref = year.OpenRecordset(QStringLiteral("SELECT * FROM PREF ORDER BY NUM"), db::dbOpenDynaset);
-    benchmark::DoNotOptimize(pref.Value("PREF"));
-    pref.Close();
+    db::Database year = OpenAsTheOpener(path);
     kvb::ForgetMainDb();
     year.Close();
+}
+
+// The day's first write: the opener's open of a year last checked an earlier day (its whole check
+// then reads it beside the session), and one line posted in a transaction of its own. The close,
+// which waits for the end of the check the session owes the day, is not timed.
+void FirstWriteCase(benchmark::State& state, const QString& path)
+{
+    int entry = 2 * yearLines;
+    for (auto _ : state) {
+        state.PauseTiming();
+        YearCheckedBefore(path);
+        state.ResumeTiming();
+        db::Database year = OpenAsTheOpener(path);
+        db::Workspace::Default().BeginTrans();
+        db::Recordset ecr = year.OpenRecordset("ECR", db::dbOpenTable);
+        AddLine(ecr, ++entry, postingAccount, 12.5);
+        ecr.Close();
+        db::Workspace::Default().CommitTrans();
+        state.PauseTiming();
+        kvb::ForgetMainDb();
+        year.Close();
+        state.ResumeTiming();
+    }
 }
 
 void OpenYearCase(benchmark::State& state, const QString& path, LastSession last)
@@ -343,6 +373,8 @@ void BM_OpenYearDaysFirst_Small(benchmark::State& state)
 {
     OpenYearCase(state, SmallYearPath(), LastSession::ClosedBefore);
 }
+void BM_FirstWriteDaysFirst_Large(benchmark::State& state) { FirstWriteCase(state, YearPath()); }
+void BM_FirstWriteDaysFirst_Small(benchmark::State& state) { FirstWriteCase(state, SmallYearPath()); }
 void BM_OpenYearChecked_Large(benchmark::State& state) { OpenYearCase(state, YearPath(), LastSession::Killed); }
 void BM_OpenYearChecked_Small(benchmark::State& state) { OpenYearCase(state, SmallYearPath(), LastSession::Killed); }
 
@@ -666,6 +698,8 @@ BENCHMARK(BM_OpenYear_Large)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_OpenYear_Small)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_OpenYearDaysFirst_Large)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_OpenYearDaysFirst_Small)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_FirstWriteDaysFirst_Large)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_FirstWriteDaysFirst_Small)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_OpenYearChecked_Large)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_OpenYearChecked_Small)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_FirstSeek_Layer)->Unit(benchmark::kMicrosecond)->Repetitions(3);
@@ -702,6 +736,8 @@ void PrintRatios(const kvbbench::MedianReporter& reporter)
     // and as the first of the day or after a post that did not close the year (read whole).
     kvbbench::PrintRatioTable(reporter,
                               {{"OpenYear", "BM_OpenYear_Large", "BM_OpenYear_Small"},
+                               {"OpenYear day's first", "BM_OpenYearDaysFirst_Large", "BM_OpenYearDaysFirst_Small"},
+                               {"day's first write", "BM_FirstWriteDaysFirst_Large", "BM_FirstWriteDaysFirst_Small"},
                                {"OpenYear read whole", "BM_OpenYearChecked_Large", "BM_OpenYearChecked_Small"},
                                {"large: read whole/not", "BM_OpenYearChecked_Large", "BM_OpenYear_Large"}},
                               "large");

@@ -22,7 +22,7 @@ qint64 demoentriesCents(double amount)
 class DemoDay {
 public:
     DemoDay(DemoRandom& random, const QList<DemoClient>& clients, const DemoCases& cases)
-        : random_(random), cases_(cases), cdc_(FindDemoJournal(QStringLiteral("12"))),
+        : random_(random), cases_(cases), cdc_(FindDemoJournal(ReadPref(Pref::JlCdcDcn))),
           transfers_(FindDemoJournal(QStringLiteral("41"))), products_(FindDemoJournal(QStringLiteral("70"))),
           rents_(random, clients, cdc_, transfers_)
     {

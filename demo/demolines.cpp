@@ -1,5 +1,6 @@
 #include "demo/demolines.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "entry/grid/gridrows.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/vb/variant/conversions.h"
@@ -12,7 +13,7 @@ DemoJournal FindDemoJournal(const QString& jl)
     platform::db::Recordset rs = GridCptByJournal(jl, "NUM, NCPT");
     if (rs.Eof())
         platform::Raise(3021, QStringLiteral("Le journal ") + jl + QStringLiteral(" n'existe pas !"));
-    const DemoJournal journal{platform::CLng(rs.Value(u"NUM")), platform::CStr(rs.Value(u"NCPT")), jl};
+    const DemoJournal journal{platform::CLng(rs.Value(u"NUM")), ValueText(rs.Value(u"NCPT")), jl};
     rs.Close();
     return journal;
 }

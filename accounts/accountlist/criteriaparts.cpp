@@ -51,7 +51,7 @@ QString CriteriaMovedStar(const QString& typed)
 
 QString CriteriaAmountText(const QString& typed)
 {
-    return FormatNum(platform::Val(typed), AmountFormat());
+    return FormatNum(ParseMt(typed), AmountFormat());
 }
 
 QString CriteriaBalanceTitle(int balance, bool moreThan, const QString& amount)

@@ -6,6 +6,7 @@
 #include "core/edi/component/ediexchange.h"
 #include "core/files/operations/dirpath.h"
 #include "core/files/operations/filecopy.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
@@ -121,20 +122,24 @@ void statementDemonstration(const QString& journal, platform::db::Recordset oper
     QStringList operationLines;
     QString first;
     QString last;
+    int vouchers = 0;
+    // The sections are numbered and counted as written: a voucher without a reconciliation row
+    // gives none, and the statement announces no line it does not hold.
     int count = 0;
     for (operations.MoveFirst(); !operations.Eof(); operations.MoveNext()) {
-        ++count;
+        ++vouchers;
         const QString voucher = platform::CStr(GetField(operations, QStringLiteral("PIECE")));
-        const double total = platform::Val(platform::CStr(operations.Value(QStringLiteral("TOTALPIECE"))));
+        const double total = ValueNumber(operations.Value(QStringLiteral("TOTALPIECE")));
         const platform::db::Recordset rbq = MainDb().OpenRecordset(
             QStringLiteral("SELECT TOP 1 DATE, LIBELLE FROM RBQ WHERE NUMJRL=? AND PIECE=? ORDER BY NUM"),
             platform::db::dbOpenSnapshot, {platform::Val(journal), voucher});
         const QString date = rbq.Eof() ? QString() : platform::Format(rbq.Value(QStringLiteral("DATE")), QStringLiteral("dd/mm/yyyy"));
-        if (count == 1)
+        if (vouchers == 1)
             first = date;
         last = date;
         if (rbq.Eof())
             continue;
+        ++count;
         operationLines << QStringLiteral("[LIGNE%1]").arg(count) << QStringLiteral("DTECR=") + date
                        << QStringLiteral("DTVAL=") + date
                        << QStringLiteral("NUMECR=") + (voucher.startsWith(u'E') ? QStringLiteral("999999") : QString()) + voucher.mid(1)
@@ -209,16 +214,17 @@ bool RequestReleveEdi(const QString& journalCode, platform::db::Recordset operat
         return false;
     }
 
+    // Read whole before anything of it is kept: a statement refused is neither archived nor recorded.
+    const EdiStatement statement = ReadEdiStatement(request.path(), EdiStatementReading::Received);
+    if (!statement.error.isEmpty()) {
+        statementFail(statement.error + QStringLiteral("\r\n\r\nLe relevé reçu n'a pas été enregistré."));
+        return false;
+    }
     EdiStatementTarget target{journal, bank.bank + bank.branch + bank.account, QString(), demonstration};
     try {
         target.archiveName = statementArchive(exchange, demonstration);
     } catch (const platform::Error& error) {
         statementFail(QStringLiteral("Le relevé reçu n'a pas pu être archivé : ") + error.description());
-        return false;
-    }
-    const EdiStatement statement = ReadEdiStatement(request.path());
-    if (!statement.error.isEmpty()) {
-        statementFail(statement.error + QStringLiteral("\r\n\r\nLe relevé reçu n'a pas été enregistré."));
         return false;
     }
     const QString lastDate = RecordEdiStatement(target, statement);

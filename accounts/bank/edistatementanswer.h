@@ -36,15 +36,24 @@ struct EdiStatement {
     double closing = 0;     // SOLDEFIN read, 0 when the file gives none
     QString requestedAccount; // [DEM] CBQ, CGU, CPT and CLERIB run together
     QString accountKey;       // [EXTRAIT] CDBQ, CDGU and CPT run together (RELEVE.COMPTE)
-    // LIGNE1 to LIGNE<NBOPE> in order, those whose DTECR is not a date left out.
+    // LIGNE1 to LIGNE<NBOPE> in order (an archived copy's sections without a date left out).
     std::vector<EdiStatementLine> lines;
-    // Why the statement is refused, in French: a balance or an operation's amount that is not an
-    // amount; the statement then has no line.
+    // Why the statement is refused, in French, naming the line of the file: a count, a balance or
+    // an operation's amount that is not one, an announced line missing or one beyond the count, an
+    // operation without a date or a direction, a new balance that the old one and the operations
+    // do not give; the statement then has no line.
     QString error;
 };
 
-// The statement written in the exchange file; a missing or unreadable file gives an empty one.
-EdiStatement ReadEdiStatement(const QString& file);
+// How a statement is read: as the CDC's answer, whole, before anything of it is kept (every line
+// NBOPE announces and none beyond, each with a date, an amount and a direction, the old balance
+// plus the operations giving the new one; a statement without balances, as the demonstration
+// makes, has none to check); or as an archived copy for its reprint, whose sections without a
+// date of operation are left out, as the reprint has always left them.
+enum class EdiStatementReading { Received, Archived };
+
+// The statement written in the file; a missing file gives an empty one.
+EdiStatement ReadEdiStatement(const QString& file, EdiStatementReading reading);
 
 // The voucher of the books the operation stands for: "E" + 7 characters for an EDI transfer the
 // program sent, "P0000000" for a direct debit, "B" + 7 digits for a cheque deposit slip; empty

@@ -1,5 +1,6 @@
 #include "accounts/bank/rbqrebuild.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
@@ -55,7 +56,7 @@ void rbqRepairBarePieces()
             {GetField(rs, QStringLiteral("NOECR"))});
         if (!lines.Eof()) {
             lines.MoveLast();
-            const QString piece = platform::CStr(lines.Value(0));
+            const QString piece = ValueText(lines.Value(0));
             if (piece.startsWith(letter, Qt::CaseInsensitive)) {
                 EditRec(rs);
                 SetField(rs, QStringLiteral("PIECE"), piece);
@@ -84,7 +85,7 @@ QString GetClauseJlBanque()
     QString clause;
     for (; !rs.Eof(); rs.MoveNext()) {
         clause += clause.isEmpty() ? QLatin1String(" AND (") : QLatin1String(" OR ");
-        clause += QLatin1String(" ECR.NUMJRL= ") + QString::number(qint64(platform::Val(platform::CStr(rs.Value(0)))));
+        clause += QLatin1String(" ECR.NUMJRL= ") + QString::number(qint64(platform::Val(ValueText(rs.Value(0)))));
     }
     rs.Close();
     if (!clause.isEmpty())

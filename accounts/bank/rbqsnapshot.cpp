@@ -1,6 +1,7 @@
 #include "accounts/bank/rbqsnapshot.h"
 
 #include "accounts/entrynumbers/lastentryno.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
 #include "platform/db/statements/transaction.h"
@@ -24,7 +25,7 @@ QString GetDtInspectRbq(const QString& journal)
 {
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT DTINSPECT FROM RBQDTINSPECT WHERE NUMJRL=? ORDER BY NUM"),
                                                         platform::db::dbOpenSnapshot, {inspectionJournal(journal)});
-    const QString stamp = rs.Eof() ? QString() : platform::CStr(rs.Value(0));
+    const QString stamp = rs.Eof() ? QString() : ValueText(rs.Value(0));
     rs.Close();
     return stamp;
 }

@@ -1,7 +1,7 @@
 #include "accounts/entries/cashingdelay.h"
 
 #include "core/amounts/amounts.h"
-#include "core/settings/globalsettings.h"
+#include "core/amounts/othercurrency.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/vb/variant/conversions.h"
 
@@ -41,7 +41,7 @@ QHash<qint32, double> cashingdelaySums(platform::db::Database db, qint32 num)
     rs.Close();
     QHash<qint32, double> held;
     for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
-        const double converted = RoundMtFormat(it->other * Settings().CounterValueRate, 0);
+        const double converted = OtherCurrencyToBooks(it->other);
         held.insert(it.key(), RoundMtFormat(converted + it->own, 0));
     }
     return held;

@@ -1,9 +1,9 @@
 #include "accounts/entrysearch/entrysearchprint.h"
 
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/files/progress/progresswindow.h"
 #include "core/settings/amountsettings.h"
-#include "core/settings/globalsettings.h"
 #include "core/workstation/machine/doeventsguarded.h"
 #include "print/job/printjob.h"
 #include "print/job/format/printjobwrap.h"
@@ -127,7 +127,7 @@ double EntrySearchPrintAmount(double mt, int dev)
 {
     if (dev != 1)
         return ParseMt(FormatNum(mt, AmountFormat()));
-    return ParseMt(FormatNum(mt * Settings().CounterValueRate, AmountFormat()));
+    return OtherCurrencyToBooks(mt);
 }
 
 bool PrintEntrySearch(const EntrySearchPrintPages& pages, const EntrySearchRowSource& next)

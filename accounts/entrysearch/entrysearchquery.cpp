@@ -2,6 +2,7 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
@@ -218,7 +219,7 @@ QList<int> EntrySearchBankJournals()
     platform::db::Recordset rs = MainDb().OpenRecordset(
         QStringLiteral("SELECT JL FROM CPT WHERE TYPE=2 AND NCPT LIKE '5*' AND NCPT NOT LIKE '53*' ORDER BY JL"));
     for (; !rs.Eof(); rs.MoveNext())
-        journals.append(int(platform::Val(platform::CStr(rs.Value("JL")))));
+        journals.append(int(platform::Val(ValueText(rs.Value("JL")))));
     rs.Close();
     return journals;
 }

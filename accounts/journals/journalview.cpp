@@ -13,6 +13,12 @@ namespace kvb {
 
 namespace {
 
+std::function<bool()>& jlgenAdvanceQuery()
+{
+    static std::function<bool()> query;
+    return query;
+}
+
 QDate jlgenAccountingDate()
 {
     const platform::Variant accounting(ReadPref(Pref::DateComptable));
@@ -20,6 +26,16 @@ QDate jlgenAccountingDate()
 }
 
 } // namespace
+
+void InstallAdvanceEntryQuery(std::function<bool()> query)
+{
+    jlgenAdvanceQuery() = std::move(query);
+}
+
+bool ProgramInAdvanceEntry()
+{
+    return jlgenAdvanceQuery() && jlgenAdvanceQuery()();
+}
 
 JlGenQuery BuildJlGenQuery(const JlGenView& view)
 {

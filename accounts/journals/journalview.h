@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace kvb {
 
@@ -34,6 +35,11 @@ bool ParseJlGenRange(const QString& sInit, qint32& first, qint32& last);
 // The day the default view ends on: the date of the last posted line (of the last advance line in
 // advance-entry mode); the accounting date when there is none.
 QDate JlGenLastDate(bool advanceEntry);
+
+// Whether the program types in advance ("Saisie d'avance..." open): the entry folder, above this
+// one, installs the question at start-up; until then it does not.
+void InstallAdvanceEntryQuery(std::function<bool()> query);
+bool ProgramInAdvanceEntry();
 
 // The code of a line's account from the fields joined to it: NCPT for a general account (CLASSE
 // empty or 0), else the class on four digits, "-", the number on six.

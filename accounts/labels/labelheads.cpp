@@ -33,22 +33,6 @@ QString GetPrefixeMtLib(const QString& label)
     return QString();
 }
 
-bool TakeOtherCurrencyLetter(QString& typed)
-{
-    const QString letter = Settings().OtherCurrencyLetter;
-    if (letter.isEmpty())
-        return false;
-    if (typed.startsWith(letter, Qt::CaseInsensitive)) {
-        typed.remove(0, letter.size());
-        return true;
-    }
-    if (typed.endsWith(letter, Qt::CaseInsensitive)) {
-        typed.chop(letter.size());
-        return true;
-    }
-    return false;
-}
-
 QString StripPrefixesLib(QString& label)
 {
     label.remove(0, GetPrefixeMtLib(label).size());

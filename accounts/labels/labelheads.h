@@ -12,10 +12,6 @@ namespace kvb {
 // first letter, no "/", or an amount below 0,01 not written "0,00").
 QString GetPrefixeMtLib(const QString& label);
 
-// An amount typed with the other-currency letter at its start or end (either case): the letter is
-// taken off the text and true answered; any other text stays as it is.
-bool TakeOtherCurrencyLetter(QString& typed);
-
 // The label without its heads: the other-currency head, the leading "-", then what precedes the
 // first "-" of a cancelling entry's label («ANNUL. ECR. 123 - …») or of a «DÈS LE …» reminder.
 // The label is left normalised as well.

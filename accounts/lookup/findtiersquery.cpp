@@ -1,6 +1,6 @@
 #include "accounts/lookup/findtiersquery.h"
 
-#include "platform/vb/strings/strings.h"
+#include "platform/vb/strings/likesearch.h"
 
 namespace kvb {
 
@@ -19,7 +19,8 @@ FindTiersQuery BuildFindTiersQuery(const QString& text, bool das2, int field, qi
     }
     const bool code = IsTiersDas2Code(text);
     if (!text.isEmpty() && !code) {
-        const QString pattern = QStringLiteral("*") + platform::LikeLiteral(text) + QStringLiteral("*");
+        // Containing the text; a leading "*" the user types is the same "anything before".
+        const QString pattern = QStringLiteral("*") + platform::LikeSearchText(text) + QStringLiteral("*");
         if (field == FindTiersCode) {
             where.append(QStringLiteral("REF LIKE ?"));
             query.parameters.append(pattern);

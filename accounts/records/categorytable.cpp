@@ -1,5 +1,6 @@
 #include "accounts/records/categorytable.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
 #include "platform/vb/variant/conversions.h"
@@ -39,7 +40,7 @@ QList<CategoryRow> ReadCategories(CategoryTable table)
     platform::db::Recordset rs =
         MainDb().OpenRecordset(QStringLiteral("SELECT NUM, LIB FROM ") + categorytableName(table) + QStringLiteral(" ORDER BY LIB"));
     for (; !rs.Eof(); rs.MoveNext())
-        rows.append({qint32(rs.Value("NUM").number()), platform::CStr(rs.Value("LIB"))});
+        rows.append({qint32(rs.Value("NUM").number()), ValueText(rs.Value("LIB"))});
     rs.Close();
     return rows;
 }

@@ -17,7 +17,7 @@ struct AccountSaveHooks {
     // The window that asked for the new account (its gFromFiche, e.g. "DVRTCLI0") given its NUM:
     // true when one took it.
     std::function<bool(const QString& requester, qint32 num)> answerRequester;
-    // LoadParamLoyers: a general account saved may be one the rent management posts to.
+    // LoadParamLoyers after a save of the general or client window: the rent management posts to its accounts.
     std::function<void()> reloadRentParams;
 };
 

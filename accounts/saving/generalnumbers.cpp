@@ -41,7 +41,7 @@ QString generalnumbersComplete(const QString& typed)
 
 } // namespace
 
-bool ValidGeneralNumber(QString& number, int typeIndex, QString& message)
+bool ValidGeneralNumber(QString& number, int& typeIndex, QString& message)
 {
     message.clear();
     QString text = number.trimmed();
@@ -63,7 +63,10 @@ bool ValidGeneralNumber(QString& number, int typeIndex, QString& message)
         message = QStringLiteral("Ce numéro de compte n'est pas prévu au plan comptable A.D.S.N !");
         return false;
     }
-    return ValidCollectifCpt(number, typeIndex, message);
+    if (ValidCollectifCpt(number, typeIndex, message))
+        return true;
+    typeIndex = 0;
+    return false;
 }
 
 bool ValidCollectifCpt(const QString& number, int typeIndex, QString& message)

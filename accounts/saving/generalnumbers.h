@@ -14,8 +14,9 @@ namespace kvb {
 
 // The rule of the number box of the general accounts: the typed text completed and rewritten
 // (eight digits), then refused with its message when out of range, taken, outside the chart or
-// against the collective rule (typeIndex: the type list, 1 "Collectif").
-bool ValidGeneralNumber(QString& number, int typeIndex, QString& message);
+// against the collective rule (typeIndex: the type list, 1 "Collectif", put back to 0 "Normal" when
+// the collective rule refuses).
+bool ValidGeneralNumber(QString& number, int& typeIndex, QString& message);
 
 // ValidCollectifCpt: only for a collective account (typeIndex 1): the last four digits are zeros
 // and, unless the database is a chamber's (parameter 365), the number begins 411, 461 or 416.

@@ -13,6 +13,7 @@
 #include "platform/db/files/workspace.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/dates/dates.h"
+#include "platform/vb/format/format.h"
 #include "platform/vb/variant/error.h"
 
 namespace kvb {
@@ -67,6 +68,11 @@ CptSaveResult savecptWrite(CptSaveRequest& request)
     result.num = qint32(platform::CLng(cpt.Value(u"NUM")));
     const CptWriteOutcome written = WriteFicheCpt(cpt, card, result.num, request.isNew);
     result.code = card.text(QStringLiteral("NOCPT"));
+    // A new statement account 5422… starts its statements from the day before the accounting date.
+    if (request.isNew && card.classe.isEmpty() && result.code.startsWith(QLatin1String("5422")))
+        SetField(cpt, QStringLiteral("AFF"),
+                 platform::Format(platform::DateAdd(QStringLiteral("d"), -1, platform::CDate(ReadPref(Pref::DateComptable))),
+                                  QStringLiteral("DD/MM/YYYY")));
     if (request.isNew)
         AddModifParamRow(QStringLiteral("COMPTE"), QString(),
                          result.code + u' ' + platform::CStr(GetField(cpt, QStringLiteral("LIB"))),
@@ -114,7 +120,7 @@ CptSaveResult SaveCptRecord(CptSaveRequest& request)
         return result;
     savecptLastNum = result.num;
     const AccountSaveHooks& hooks = AccountSaveHooksInstalled();
-    if (request.card.classe.isEmpty() && hooks.reloadRentParams)
+    if (!request.card.rentWindow && hooks.reloadRentParams)
         hooks.reloadRentParams();
     if (result.titleLineWritten) {
         // The journal line is centralised at once; a failed centralisation leaves it for the next run.

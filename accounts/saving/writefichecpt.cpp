@@ -4,6 +4,7 @@
 #include "accounts/saving/bankwriteback.h"
 #include "accounts/saving/gridwriteback.h"
 #include "accounts/saving/titlehistory.h"
+#include "core/amounts/amounts.h"
 #include "core/bank/transfers/cdccpttype.h"
 #include "core/ini/inikeys.h"
 #include "core/records/books/depositaccountmode.h"
@@ -30,7 +31,7 @@ void writefichecptRentRates(CptCardWrite& card)
         return;
     CptCardBox* all = card.box(QStringLiteral("PROP_HONOTOUT"));
     const bool fromParameters = card.rent->fees == 0;
-    if (all == nullptr || !(platform::Val(all->text) > 0 || fromParameters))
+    if (all == nullptr || !(ParseMt(all->text) > 0 || fromParameters))
         return;
     for (const char* tag : {"PROP_HONOLOYER", "PROP_HONODB", "PROP_HONOTA", "PROP_HONOCH", "PROP_HONOOM", "PROP_HONOTFL"}) {
         if (CptCardBox* box = card.box(QString::fromLatin1(tag)))

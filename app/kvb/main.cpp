@@ -5,13 +5,11 @@
 #include "shell/ui/startup/startupsequence.h"
 #include "platform/ui/windows/guardedapplication.h"
 #include "platform/ui/windows/qtdialogs.h"
+#include "platform/ui/windows/toolkitfrench.h"
 #include "platform/uiservices/unexpectederror.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char** argv)
 {
@@ -22,10 +20,7 @@ int main(int argc, char** argv)
     kvb::InstallProgramWindows();
 
     // Qt's own dialogs (files, folders) speak French like the rest of the program.
-    QTranslator qtFrench;
-    if (qtFrench.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtFrench);
+    platform::ui::InstallToolkitFrench();
 
     // --data: a data folder of its own, made ready on the first run (demonstrations, tests).
     QCommandLineParser parser;

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace kvb {
@@ -53,7 +54,7 @@ FrmListPJ::FrmListPJ(QWidget* parent)
 {
     for (auto& list : ListPJ) {
         list = new QListWidget(this);
-        list->installEventFilter(this);
+        list->viewport()->installEventFilter(this);
     }
     const char* captions[6] = {"Ouvrir (si possible)", "Envoyer vers...", "Renommer", "Ouvrir l'emplacement du fichier",
                                "", "Supprimer"};
@@ -102,6 +103,24 @@ FrmListPJ::FrmListPJ(QWidget* parent)
             BoutonAction->setEnabled(item && item->data(Qt::UserRole).toInt() >= 0);
         });
     }
+}
+
+bool FrmListPJ::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonRelease)
+        return Window::eventFilter(watched, event);
+    for (QListWidget* list : ListPJ) {
+        if (watched != list->viewport())
+            continue;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QListWidgetItem* item = list->itemAt(mouse->position().toPoint());
+        const bool file = item != nullptr && item->data(Qt::UserRole).toInt() >= 0 && !item->text().trimmed().isEmpty();
+        BoutonAction->setEnabled(file);
+        if (file && mouse->button() == Qt::LeftButton
+            && (mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+            plus->popup(mouse->globalPosition().toPoint());
+    }
+    return Window::eventFilter(watched, event);
 }
 
 void FrmListPJ::OnLoad()

@@ -51,6 +51,9 @@ public:
 
 protected:
     void OnLoad() override;
+    // The mouse released on a line of a list: "Autres actions ..." follows what the line is, and a
+    // left click with Shift, Ctrl or Alt on a file opens its menu.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ajouteDossierPJ(const QString& num, const QString& label, QListWidget* target);

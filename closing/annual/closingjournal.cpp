@@ -1,5 +1,6 @@
 #include "closing/annual/closingjournal.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/recordset.h"
@@ -35,8 +36,8 @@ AnnualClosingJournal ReadClosingJournal(platform::db::Database db)
         QStringLiteral("SELECT ETAPE, CLOTURE, REOUVERTURE, ATTENTE, ARCHIVE FROM CLOTUREAN"), platform::db::dbOpenSnapshot);
     if (!rs.Eof()) {
         journal.stage = ClosingStage(platform::CLng(rs.Value(0)));
-        journal.closing = platform::CStr(rs.Value(1));
-        journal.reopening = platform::CStr(rs.Value(2));
+        journal.closing = ValueText(rs.Value(1));
+        journal.reopening = ValueText(rs.Value(2));
         journal.placeholder = qint32(platform::CLng(rs.Value(3)));
         journal.archiveLines = qint32(platform::CLng(rs.Value(4)));
     }

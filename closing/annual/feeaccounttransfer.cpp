@@ -1,6 +1,7 @@
 #include "closing/annual/feeaccounttransfer.h"
 
 #include "core/files/progress/scopedprogress.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/recordset/hasrows.h"
 #include "core/records/year/maindb.h"
 #include "platform/db/values/daoconstants.h"
@@ -51,7 +52,7 @@ void TransferCpt706(ScopedProgress& progress)
             QStringLiteral("SELECT NCPT, LIB FROM CPT WHERE CLASSE='' AND NCPT LIKE ? ORDER BY NCPT"),
             platform::db::dbOpenSnapshot, {prefix + u'*'});
         for (; !rs.Eof(); rs.MoveNext())
-            accounts.append({platform::CStr(rs.Value(0)).trimmed(), platform::CStr(rs.Value(1))});
+            accounts.append({ValueText(rs.Value(0)).trimmed(), ValueText(rs.Value(1))});
         rs.Close();
         for (const OldAccount& old : accounts) {
             QString number = FeeAccountNewNumber(old.number);

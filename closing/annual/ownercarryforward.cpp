@@ -2,10 +2,10 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/leases/duecodes.h"
 #include "core/records/recordset/hasrows.h"
 #include "core/records/year/maindb.h"
-#include "core/settings/globalsettings.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/vb/variant/conversions.h"
 #include "rents/codes/keepback.h"
@@ -98,7 +98,7 @@ double GetMtAGarderLot(qint32 owner, qint32 lot, qint32 cutOff, int kind)
             continue;
         const double mt = RowNumber(rs, "MT");
         const bool old = RowNumber(rs, "DEV") == 1;
-        total += old ? RoundMtFormat(mt * Settings().CounterValueRate, 0) : mt;
+        total += old ? OtherCurrencyToBooks(mt) : mt;
     }
     rs.Close();
     return RoundMtFormat(total, 0);

@@ -109,10 +109,11 @@ AsciiArchiveMedium AsciiArchiveMediumOf(bool removable, const QString& drive, bo
     if (!removable)
         return {QStringLiteral("A:\\"), QStringLiteral("A:"), QStringLiteral("la disquette"), QStringLiteral("disquette(s)"),
                 asciiDisketteLimit, false};
-    // A removable medium on A: goes to its root, as a diskette does.
-    const bool onA = letter == QLatin1String("A:");
-    return {onA ? QStringLiteral("A:\\") : letter + QStringLiteral("\\ARCASC\\"), letter,
-            QStringLiteral("le disque ZIP"), QStringLiteral("ZIP ou clé USB"), asciiRemovableLimit, false};
+    // A removable medium on A: goes to its root and is asked for as a diskette, its limit its own.
+    if (letter == QLatin1String("A:"))
+        return {QStringLiteral("A:\\"), letter, QStringLiteral("la disquette"), QStringLiteral("disquette(s)"), asciiRemovableLimit, false};
+    return {letter + QStringLiteral("\\ARCASC\\"), letter, QStringLiteral("le disque ZIP"), QStringLiteral("ZIP ou clé USB"),
+            asciiRemovableLimit, false};
 }
 
 bool ExportArchivesAscii(const QString& date, const QString& deeds, const QString& successions, bool removable)

@@ -4,15 +4,13 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/books/tdbversion.h"
-#include "core/settings/programini.h"
 #include "platform/db/values/daoconstants.h"
-#include "platform/uiservices/dialogservice.h"
 #include "platform/vb/variant/conversions.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "reports/annex/annexprint.h"
+#include "reports/dashboard/tdbduration.h"
 
 #include <QElapsedTimer>
-#include <QTime>
 
 namespace kvb {
 
@@ -40,9 +38,7 @@ bool PrintClosingDashboard(ClosingRun& run, const ClosingRange& range)
     number = QString::number(GetNextClojNo());
     const bool computed = CalcAnnexe(GetTdbVersion(day) > 1 ? QStringLiteral("TDB_2011") : QStringLiteral("TDB"), day, QString(), 0);
     number.clear();
-    if (ReadProgramParam(QStringLiteral("DUREE_TDB"), QStringLiteral("0")).toInt() != 0)
-        platform::ui::MsgBox(QStringLiteral("Durée TDB : ")
-                             + QTime(0, 0).addMSecs(int(elapsed.elapsed())).toString(QStringLiteral("hh:mm:ss")));
+    ShowTdbDuration(elapsed);
     return computed;
 }
 

@@ -6,6 +6,7 @@
 #include "core/files/operations/dirpath.h"
 #include "core/files/folders/folderarchives.h"
 #include "core/files/zip/ziparchive.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
@@ -91,7 +92,7 @@ int AddClojPrintFiles(const QString& title)
     platform::db::Recordset rs =
         MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CLOJ WHERE NUM=0"), platform::db::dbOpenDynaset);
     AddNewRec(rs);
-    const int number = int(platform::Val(platform::CStr(rs.Value(u"NUM"))));
+    const int number = int(platform::Val(ValueText(rs.Value(u"NUM"))));
     MakeDirPath(OfficeFolders().ClosingPrints);
     SetField(rs, QStringLiteral("DATE"),
              platform::Variant(QDate::fromString(ReadPref(Pref::DateComptable), QStringLiteral("dd/MM/yyyy"))));

@@ -8,6 +8,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/text/accounts/cptcode.h"
+#include "core/text/strings/textclean.h"
 #include "core/workstation/posts/workstation.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/field.h"
@@ -304,9 +305,7 @@ QString dayexportAccountValue(const platform::db::Recordset& rs, const QString& 
     if (value.isDate() && value.dateSerial() == 0)
         return QString();
     QString text = platform::CStr(value);
-    text.replace(u'\t', u' ');
-    text.remove(u'\r').remove(u'\n');
-    return text;
+    return StripTabsNewlines(text);
 }
 
 void dayexportWrite(const QString& path, const QStringList& lines)

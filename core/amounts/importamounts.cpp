@@ -3,6 +3,7 @@
 #include "core/amounts/amounts.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -40,6 +41,16 @@ const QRegularExpression& importamountsForm(const ImportAmountFormat& format)
     return *found;
 }
 
+// The text as it is written, its control characters as codes: refusals go into one-line fields
+// and files.
+QString importamountsShown(const QString& text)
+{
+    QString shown;
+    for (const QChar c : text.trimmed().left(40))
+        shown += c.category() == QChar::Other_Control ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0')) : QString(c);
+    return shown;
+}
+
 } // namespace
 
 std::optional<double> ReadImportAmount(const QString& text, const ImportAmountFormat& format)
@@ -65,13 +76,29 @@ std::optional<double> ReadImportAmount(const QString& text, const ImportAmountFo
 
 QString RefusedAmountText(const QString& fileName, qint64 lineNumber, const QString& text)
 {
-    // The text is shown as it is written, its control characters as codes: the message goes into
-    // one-line fields and files.
-    QString shown;
-    for (const QChar c : text.trimmed().left(40))
-        shown += c.category() == QChar::Other_Control ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0')) : QString(c);
     return QStringLiteral("Le montant « %1 » de la ligne %2 du fichier %3 n'est pas un montant valide.")
-        .arg(shown)
+        .arg(importamountsShown(text))
+        .arg(lineNumber)
+        .arg(fileName);
+}
+
+std::optional<qint64> ReadImportCount(const QString& text, qint64 largest)
+{
+    const QString trimmed = text.trimmed();
+    // Eighteen digits at most: every count held in a qint64, none larger read as far as it goes.
+    if (trimmed.isEmpty() || trimmed.size() > 18
+        || !std::all_of(trimmed.cbegin(), trimmed.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    const qint64 count = trimmed.toLongLong();
+    if (count > largest)
+        return std::nullopt;
+    return count;
+}
+
+QString RefusedCountText(const QString& fileName, qint64 lineNumber, const QString& text)
+{
+    return QStringLiteral("Le nombre « %1 » de la ligne %2 du fichier %3 n'est pas un nombre valide.")
+        .arg(importamountsShown(text))
         .arg(lineNumber)
         .arg(fileName);
 }

@@ -3,6 +3,8 @@
 // may be negative, digits, the file's thousands separator between groups of three, one decimal mark
 // and no more decimals than the field holds, and no larger than the field may be. Anything else
 // ("12O,50", "1,5E300", "NaN", "12,345,67", 23 digits) is refused, never read as far as it goes.
+// Counts (of operations, of beneficiaries, of errors) are read the same way: digits alone, within
+// the bound the reader sets ("21e308", "-3", "2,5" are no counts).
 #pragma once
 
 #include <QString>
@@ -31,5 +33,12 @@ std::optional<double> ReadImportAmount(const QString& text, const ImportAmountFo
 
 // What is wrong with an amount of a received file, in French, naming the file, the line and the text.
 QString RefusedAmountText(const QString& fileName, qint64 lineNumber, const QString& text);
+
+// The count the text writes (blanks around it allowed); none when it is not digits alone or is
+// beyond largest.
+std::optional<qint64> ReadImportCount(const QString& text, qint64 largest);
+
+// What is wrong with a count of a received file, in French, naming the file, the line and the text.
+QString RefusedCountText(const QString& fileName, qint64 lineNumber, const QString& text);
 
 } // namespace kvb

@@ -1,5 +1,7 @@
 #include "core/files/shippedfiles.h"
 
+#include "platform/os/paths/paths.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -27,12 +29,13 @@ bool shippedfilesCopy(const QString& source, const QString& file)
 
 bool InstallShippedFiles(const QString& dataFolder, const QString& folder, const QString& resourceFolder, const QStringList& names)
 {
-    const QDir target(QDir(dataFolder).filePath(folder));
-    if (!QDir().mkpath(target.path()))
+    // The folder and the files the office already has, in whatever case, are the ones meant.
+    const QString target = platform::MapPath(folder, dataFolder);
+    if (!QDir().mkpath(target))
         return false;
     bool written = true;
     for (const QString& name : names)
-        written = shippedfilesCopy(resourceFolder + name, target.filePath(name)) && written;
+        written = shippedfilesCopy(resourceFolder + name, platform::MapPath(name, target)) && written;
     return written;
 }
 

@@ -9,8 +9,8 @@
 
 namespace kvb {
 
-// dataFolder: a native folder; folder "ANX/IFU"; the files read from resourceFolder (":/ifu/IFU/").
-// False when a missing file could not be written.
+// dataFolder: a native folder; folder "Anx/IFU", found there whatever its case, as the files are;
+// the files read from resourceFolder (":/ifu/IFU/"). False when a missing file could not be written.
 bool InstallShippedFiles(const QString& dataFolder, const QString& folder, const QString& resourceFolder, const QStringList& names);
 
 // Every file under resourceFolder (":/rents/Gestion"), subfolders included, into the native

@@ -1,7 +1,7 @@
 #include "core/leases/leaseremainder.h"
 
 #include "core/amounts/amounts.h"
-#include "core/settings/globalsettings.h"
+#include "core/amounts/othercurrency.h"
 #include "core/settings/officearea.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/recordset.h"
@@ -33,7 +33,7 @@ QHash<qint32, double> leaseremainderPaid(platform::db::Recordset rs)
     }
     rs.Close();
     for (auto it = otherCurrency.cbegin(); it != otherCurrency.cend(); ++it)
-        paid[it.key()] += RoundMtFormat(it.value() * Settings().CounterValueRate, 0);
+        paid[it.key()] += OtherCurrencyToBooks(it.value());
     return paid;
 }
 

@@ -21,4 +21,11 @@ std::vector<OwnerLotRow> OwnerLotRows(qint32 num, const QString& klass);
 // The same, the class read from the account; an account that does not exist gives the first row.
 std::vector<OwnerLotRow> OwnerLotRows(qint32 num);
 
+// The lot or lease choice of an owner's line in the consignation dialog and the supplier invoices
+// (FillComboLotBail): the first row, then for a rent owner one row per lease link of each lot
+// whose tenant is known and whose lease began after the lot's latest one so far (with withLease,
+// also any lease without end within a year), coded NOLOT, or NOLOT + " /" + NOBAIL with
+// withLease; for a farm owner its farm leases. The tenant is followed by a no-break space and "- ".
+std::vector<OwnerLotRow> LotBailRows(qint32 ownerNum, bool withLease);
+
 } // namespace kvb

@@ -1,9 +1,11 @@
 #include "core/mail/mailsend.h"
 
+#include "core/mail/mailcomposer.h"
 #include "core/mail/mailmessage.h"
 #include "core/mail/mailsettings.h"
 #include "core/records/prefs/prefs.h"
 #include "core/mail/smtpsend.h"
+#include "core/settings/globalsettings.h"
 #include "platform/uiservices/dialogservice.h"
 
 #include <QStringList>
@@ -32,16 +34,12 @@ void mailsendFailure(const QString& description, int number)
                          platform::ui::vbInformation, QStringLiteral("Attention"));
 }
 
-} // namespace
-
-bool SendMailMapi(const QString& attachments, const QString& recipients, const QString& subject,
-                  const QString& body, bool showDialog, const QString& copyRecipients)
+// The mail sent as it stands; false once the user was told why it was not.
+bool mailsendSend(const MailSettings& settings, const MailDraft& draft)
 {
-    Q_UNUSED(showDialog)
-    const MailSettings settings = ReadOfficeMailSettings();
     MailMessage message;
-    message.To = mailsendItems(recipients, u';');
-    message.Cc = mailsendItems(copyRecipients, u';');
+    message.To = mailsendItems(draft.To, u';');
+    message.Cc = mailsendItems(draft.Cc, u';');
     if (message.To.isEmpty()) {
         platform::ui::MsgBox(QStringLiteral("L'e-mail n'a pas été envoyé : aucun destinataire n'est indiqué."),
                              platform::ui::vbInformation, QStringLiteral("Attention"));
@@ -51,9 +49,9 @@ bool SendMailMapi(const QString& attachments, const QString& recipients, const Q
     message.SenderAddress = ReadPref(Pref::Email);
     if (message.SenderAddress.isEmpty())
         message.SenderAddress = settings.SmtpSender.isEmpty() ? settings.SmtpUsername : settings.SmtpSender;
-    message.Subject = subject;
-    message.Body = body;
-    message.Attachments = mailsendItems(attachments, u'\t');
+    message.Subject = draft.Subject;
+    message.Body = draft.Body;
+    message.Attachments = mailsendItems(draft.Attachments, u'\t');
 
     QByteArray mime;
     QString errorText;
@@ -67,6 +65,28 @@ bool SendMailMapi(const QString& attachments, const QString& recipients, const Q
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool SendMailMapi(const QString& attachments, const QString& recipients, const QString& subject,
+                  const QString& body, bool showDialog, const QString& copyRecipients)
+{
+    const MailSettings settings = ReadOfficeMailSettings();
+    // The office's mail account is the session the mail goes out by.
+    if (settings.SmtpHost.trimmed().isEmpty()) {
+        platform::ui::MsgBox(QStringLiteral("Impossible d'ouvrir la session MAPI !"), platform::ui::vbInformation, Settings().ProgramTitle);
+        return false;
+    }
+    const MailDraft draft{recipients, copyRecipients, subject, body, attachments};
+    const auto send = [&settings](const MailDraft& mail) { return mailsendSend(settings, mail); };
+    const MailComposer& composer = InstalledMailComposer();
+    if (!composer || (!showDialog && !mailsendItems(recipients, u';').isEmpty()))
+        return send(draft);
+    if (composer(draft, send))
+        return true;
+    platform::ui::MsgBox(QStringLiteral("L'envoi de l'e-mail a été abandonné !"), platform::ui::vbInformation, QStringLiteral("Attention"));
+    return false;
 }
 
 } // namespace kvb

@@ -7,9 +7,10 @@
 namespace kvb {
 
 // attachments: paths separated by TAB; recipients and copyRecipients: addresses separated by
-// ";". True when the server took the message; otherwise a French message tells why and the
-// answer is False. showDialog is accepted for the callers' sake: no mail client is driven, so
-// the message always goes out as given.
+// ";". With showDialog, or without a recipient, the compose window (mailcomposer.h) shows the
+// mail for the user to complete and send, or to give up ("L'envoi de l'e-mail a été abandonné !").
+// Without a mail account set up: "Impossible d'ouvrir la session MAPI !". True when the server
+// took the message; otherwise a French message tells why and the answer is False.
 bool SendMailMapi(const QString& attachments, const QString& recipients, const QString& subject,
                   const QString& body, bool showDialog, const QString& copyRecipients = QString());
 

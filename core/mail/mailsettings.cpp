@@ -1,7 +1,12 @@
 #include "core/mail/mailsettings.h"
 
+#include "core/files/shippedfiles.h"
 #include "core/ini/inikeys.h"
+#include "platform/os/ini/inidocument.h"
+#include "platform/os/ini/inifile.h"
 #include "platform/os/paths/paths.h"
+
+#include <QFile>
 
 namespace kvb {
 
@@ -44,13 +49,32 @@ QString MailSettingsIniPath()
     return platform::MapPath(QStringLiteral("Anx\\ftpcom.ini"));
 }
 
+bool InstallMailSettings(const QString& dataFolder)
+{
+    const QString name = QStringLiteral("ftpcom.ini");
+    const QString resources = QStringLiteral(":/mail/");
+    if (!InstallShippedFiles(dataFolder, QStringLiteral("Anx"), resources, {name}))
+        return false;
+    QFile file(resources + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const platform::IniDocument shipped = platform::IniDocument::parse(QString::fromLatin1(file.readAll()));
+    const QString office = platform::MapPath(name, platform::MapPath(QStringLiteral("Anx"), dataFolder));
+    const QString section = QStringLiteral("EMAIL");
+    // A key the office has, even emptied, is its own choice.
+    QStringList own = platform::GetPrivateProfileKeys(section, office);
+    for (QString& key : own)
+        key = key.toUpper();
+    for (const QString& key : shipped.keys(section)) {
+        if (!own.contains(key.toUpper()))
+            WriteIniKey(section, key, shipped.value(section, key).value_or(QString()), office);
+    }
+    return true;
+}
+
 MailSettings ReadOfficeMailSettings()
 {
-    MailSettings defaults;
-    defaults.SmtpHost = QStringLiteral("smtp.talvo.fr");
-    defaults.SmtpUsername = QStringLiteral("zud");
-    defaults.SmtpPassword = QStringLiteral("qiv");
-    return mailsettingsRead(QStringLiteral("EMAIL"), defaults);
+    return mailsettingsRead(QStringLiteral("EMAIL"), MailSettings{});
 }
 
 } // namespace kvb

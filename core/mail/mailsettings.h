@@ -30,6 +30,12 @@ struct MailSettings {
 // "Anx\ftpcom.ini" of the data folder.
 QString MailSettingsIniPath();
 
+// The account the program comes with (the maker's server and its log-in) is a setting like the
+// others: the EMAIL keys of the shipped "ftpcom.ini" that the office's file lacks are written into it
+// (the file made when missing); the office's own keys stay. dataFolder: a native folder. False when
+// the file could not be written.
+bool InstallMailSettings(const QString& dataFolder);
+
 // Section EMAIL: keys SmtpHost, SmtpPort, SmtpSecurity ("0" none, "1" SSL, "2" STARTTLS),
 // SmtpUsername, SmtpPassword, SmtpLoginDomain, SmtpAuthMethod, SmtpSender, SmtpTimeout, and
 // SmtpAllowClearLogin ("1" lets the password go out in clear to a server without STARTTLS).

@@ -20,4 +20,10 @@ void SetConsultDebitCredit(bool debitCredit)
     Settings().ConsultDebitCredit = debitCredit ? 1 : 0;
 }
 
+void KeepConsultDebitCredit(bool debitCredit)
+{
+    WritePref(Pref::ConsultationDebitCredit, debitCredit ? QStringLiteral("1") : QStringLiteral("0"));
+    SetConsultDebitCredit(debitCredit);
+}
+
 } // namespace kvb

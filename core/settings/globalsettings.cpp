@@ -195,6 +195,11 @@ void SetRentEditionTitles(GlobalSettings& s)
     s.RentEdition = true;
 }
 
+QString MailTown(const QString& mailTown, const QString& town)
+{
+    return mailTown.trimmed().isEmpty() ? town : mailTown;
+}
+
 void LoadGlobalSettings()
 {
     GlobalSettings& s = Settings();
@@ -204,7 +209,7 @@ void LoadGlobalSettings()
     if (MainDbOpen())
         SetVarTaxeRs(MainDb().OpenRecordset(QStringLiteral("SELECT * FROM VARTAXE ORDER BY NOMVAR,VALDATE DESC"),
                                             platform::db::dbOpenDynaset));
-    s.TownForLetters = ReadPref(Pref::LocalitePourCourrier);
+    s.TownForLetters = MailTown(ReadPref(Pref::LocalitePourCourrier), ReadPref(Pref::Localite));
     s.Tariff2020Start = QStringLiteral("01/01/2021");
     s.Tariff2020On = true;
 
@@ -228,6 +233,7 @@ void LoadGlobalSettings()
     SetSaisieDC(globalsettingsFlag(Pref::SaisieDc));
     s.EdiSubscriber = globalsettingsFlag(Pref::AbonneCdcnetEdi);
     s.TdbFicen = platform::Val(ReadProgramParam(QStringLiteral("TDBFICEN"), QStringLiteral("1"))) == 1;
+    s.OptionProvisionRetenue = platform::Val(ReadProgramParam(QStringLiteral("PROVISIONRETENUE"), QStringLiteral("0"))) == 1;
 
     QString& release = globalsettingsState().releaseText;
     const QString& label = globalsettingsState().ediVersionLabel;

@@ -19,7 +19,7 @@ struct GlobalSettings {
     int DoTransferDays2 = 8;
     int DoTransferDays3 = 1;
 
-    QString TownForLetters; // parameter 68
+    QString TownForLetters; // parameter 68, the office's town (13) when it is blank
 
     // The 2020 tariff applies to deeds dated after this date while the switch is on.
     QString Tariff2020Start = QStringLiteral("01/01/2021");
@@ -67,6 +67,9 @@ struct GlobalSettings {
 
     bool EdiSubscriber = false; // parameter 241 is 1
     bool TdbFicen = true;       // KVB.INI [PARAM] TDBFICEN is 1
+    // The office carries the provision kept back on a tenant's previous charges statement over to
+    // the next one: KVB.INI [PARAM] PROVISIONRETENUE is 1.
+    bool OptionProvisionRetenue = false;
     bool LabelV9 = false;       // the product ini's [PARAM] LABEL_V9: the profession's electronic returns
     bool Screen640 = false;     // the screen is 640 pixels wide
 
@@ -100,6 +103,9 @@ void SetEdiVersionLabel(const QString& label);
 
 // The titles and edition word of the property-management edition ("WEX Gérance").
 void SetRentEditionTitles(GlobalSettings& s);
+
+// The town letters are dated from ("Localité (courrier)"): the office's town when it is left blank.
+QString MailTown(const QString& mailTown, const QString& town);
 
 // Loads every setting above from the open database, KVB.INI and the data folder, and sets the
 // amount formats, the office's postcode and euro switch date, and the capitals switch.

@@ -10,6 +10,10 @@ namespace kvb {
 // The folder of the open accounting-year database.
 QString GetDataFolder();
 
+// The data folder's folder of annexes (formulas, layouts, the maker's components, side databases),
+// one folder whatever case a path gives its name.
+inline const QString AnnexFolderName = QStringLiteral("Anx");
+
 // The user's desktop, made when missing; "C:\WINDOWS\BUREAU\" when the session has none.
 QString GetDesktopPath();
 

@@ -39,6 +39,11 @@ bool IsConsultationPost()
     return platform::UCase(ProgramExeName()) == QLatin1String("KVBC");
 }
 
+bool IsMainProgramPost()
+{
+    return platform::UCase(ProgramExeName()) == QLatin1String("KVB");
+}
+
 QString ProgramExePath()
 {
     return platform::WithTrailingBackslash(platform::ToWindowsPath(platform::ProgramFolders::program()))

@@ -25,6 +25,8 @@ void SetProgramExeName(const QString& name);
 
 // The executable name, upper-cased, is "KVBC".
 bool IsConsultationPost();
+// The executable name is "Kvb" (any case): the main post, which makes fee notes.
+bool IsMainProgramPost();
 
 // The running executable as the other workstations see it: program folder (Windows-style),
 // executable name and ".exe".

@@ -31,14 +31,20 @@ QString UCaseTextIfPref(QString& text)
     return text;
 }
 
-void UCaseKeyIfPref(int& keyAscii)
+void UCaseKey(int& keyAscii)
 {
-    if (!UpperCaseEntry() || keyAscii < 0 || keyAscii > 255)
+    if (keyAscii < 0 || keyAscii > 255)
         return;
     // A capital that is two characters ("ß") keeps the character as typed.
     const QString capital = platform::UCase(platform::Chr(keyAscii));
     if (capital.size() == 1)
         keyAscii = platform::Asc(capital);
+}
+
+void UCaseKeyIfPref(int& keyAscii)
+{
+    if (UpperCaseEntry())
+        UCaseKey(keyAscii);
 }
 
 } // namespace kvb

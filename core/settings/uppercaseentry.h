@@ -13,8 +13,11 @@ void SetUpperCaseEntry(bool on);
 // The text upper-cased, in place, when typing in capitals is on.
 QString UCaseTextIfPref(QString& text);
 
-// For a key-press handler: the typed character (a Windows-1252 code) replaced by its capital
-// when typing in capitals is on. Codes outside 0 to 255 are left alone.
+// For a key-press handler: the typed character (a Windows-1252 code) replaced by its capital.
+// Codes outside 0 to 255, and a character whose capital is two characters, are left alone.
+void UCaseKey(int& keyAscii);
+
+// UCaseKey when typing in capitals is on.
 void UCaseKeyIfPref(int& keyAscii);
 
 } // namespace kvb

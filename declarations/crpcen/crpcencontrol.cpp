@@ -2,6 +2,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/files/progress/progresswindow.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
@@ -54,7 +55,7 @@ QHash<qint32, qint32> crpcencontrolLastLines(platform::db::Database database, qi
     platform::db::Recordset rs = database.OpenRecordset(QStringLiteral("SELECT NOECR, LIBELLE FROM ECR WHERE LIBELLE LIKE ?"),
                                                         platform::db::dbOpenSnapshot, {crpcencontrolPrefix + QStringLiteral("*")});
     for (; !rs.Eof(); rs.MoveNext()) {
-        const qint32 report = crpcencontrolReportOf(platform::CStr(rs.Value(u"LIBELLE")));
+        const qint32 report = crpcencontrolReportOf(ValueText(rs.Value(u"LIBELLE")));
         if (report < 1 || report > last)
             continue;
         const qint32 noecr = platform::CLng(rs.Value(u"NOECR"));
@@ -76,7 +77,7 @@ QHash<qint32, CrpcenPostedLevy> crpcencontrolPosted(platform::db::Database datab
         platform::db::dbOpenSnapshot, {ReadPref(Pref(29), database).trimmed()});
     for (; !rs.Eof(); rs.MoveNext())
         posted.insert(platform::CLng(rs.Value(u"NOECR")),
-                      {platform::Format(rs.Value(u"DATE"), QStringLiteral("dd/mm/yyyy")), platform::CDbl(rs.Value(u"MT"))});
+                      {platform::Format(rs.Value(u"DATE"), QStringLiteral("dd/mm/yyyy")), ValueNumber(rs.Value(u"MT"))});
     rs.Close();
     return posted;
 }
@@ -93,7 +94,7 @@ QHash<qint32, QHash<QString, double>> crpcencontrolRootSums(platform::db::Databa
         platform::db::dbOpenSnapshot, {last});
     for (; !rs.Eof(); rs.MoveNext()) {
         // By position, as selected: NOREPORT, CPT, MT.
-        const QString account = platform::CStr(rs.Value(1));
+        const QString account = ValueText(rs.Value(1));
         const platform::Variant mt = rs.Value(2);
         QHash<QString, double>& report = sums[platform::CLng(rs.Value(0))];
         for (const QString& root : roots)

@@ -2,6 +2,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/files/operations/filetext.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/knownfolders.h"
 #include "platform/db/values/daoconstants.h"
@@ -69,7 +70,7 @@ std::vector<AnnexAccountAnomaly> FindAnnexAccountAnomalies(const QString& fileNa
     std::vector<AnnexAccountAnomaly> anomalies;
     platform::db::Recordset rs = database.OpenRecordset(sql, platform::db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString ncpt = platform::CStr(rs.Value(u"NCPT"));
+        const QString ncpt = ValueText(rs.Value(u"NCPT"));
         const double balance = annexaccountcheckValue(rs.Value(u"CREDIT")) - annexaccountcheckValue(rs.Value(u"DEBIT"));
         if (std::abs(balance) < 0.01)
             continue;

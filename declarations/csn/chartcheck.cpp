@@ -1,6 +1,7 @@
 #include "declarations/csn/chartcheck.h"
 
 #include "accounts/saving/generalnumbers.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/uiservices/dialogservice.h"
@@ -27,7 +28,7 @@ std::vector<ChartCheckAnomaly> FindChartCheckAnomalies(bool incomeStatement, pla
     std::vector<ChartCheckAnomaly> anomalies;
     platform::db::Recordset rs = database.OpenRecordset(sql, platform::db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString ncpt = platform::CStr(rs.Value(u"NCPT"));
+        const QString ncpt = ValueText(rs.Value(u"NCPT"));
         if (IsCptInPcnPrefixes(ncpt, prefixes))
             continue;
         const double debit = chartcheckAmount(rs.Value(u"DEBIT"));

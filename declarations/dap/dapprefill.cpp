@@ -2,6 +2,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/records/declarations/ficcsntext.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
@@ -166,7 +167,7 @@ void DapPassBalance(DapComponent& component)
         QStringLiteral("SELECT NCPT, LIB, DEBIT, CREDIT, CLOSAISIE FROM CPT WHERE CLASSE='' ORDER BY NCPT"), platform::db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
         const platform::Variant closed = rs.Value(QStringLiteral("CLOSAISIE"));
-        component.BalanceAddCpt(platform::CStr(rs.Value(QStringLiteral("NCPT"))), platform::CStr(rs.Value(QStringLiteral("LIB"))),
+        component.BalanceAddCpt(ValueText(rs.Value(QStringLiteral("NCPT"))), ValueText(rs.Value(QStringLiteral("LIB"))),
                                 rs.Value(QStringLiteral("DEBIT")).isNull() ? 0 : platform::CDbl(rs.Value(QStringLiteral("DEBIT"))),
                                 rs.Value(QStringLiteral("CREDIT")).isNull() ? 0 : platform::CDbl(rs.Value(QStringLiteral("CREDIT"))),
                                 !closed.isNull() && platform::CDbl(closed) == 1);

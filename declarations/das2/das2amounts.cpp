@@ -3,6 +3,7 @@
 #include "accounts/entrynumbers/lastentryno.h"
 #include "core/amounts/amounts.h"
 #include "core/files/progress/progresswindow.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
@@ -124,7 +125,7 @@ double GetD2HonCom(qint32 thirdParty, Das2Kind kind)
         tiers.Close();
         return 0;
     }
-    const QString ref = platform::CStr(tiers.Value(u"REF")).trimmed();
+    const QString ref = ValueText(tiers.Value(u"REF")).trimmed();
     tiers.Close();
     const QString prefix = Das2Prefix(kind);
     const QDate from(das2Year(), 1, 1);
@@ -170,7 +171,7 @@ QHash<qint32, std::array<double, 3>> SumDas2Labels(const QHash<QString, QList<qi
         const platform::Variant date = rs.Value(u"DATE");
         if (date.isNull() || date.dateSerial() < from)
             continue;
-        const QString label = platform::FoldForCompare(platform::CStr(rs.Value(u"LIBELLE")));
+        const QString label = platform::FoldForCompare(ValueText(rs.Value(u"LIBELLE")));
         const bool cancellation = label.startsWith(annul);
         const double mt = das2Number(rs, "MT");
         for (int kind = 0; kind < 3; ++kind) {
@@ -213,11 +214,11 @@ void RepairDas2TransferLabels()
     Recordset transfers = MainDb().OpenRecordset(QStringLiteral("SELECT NOECR, MT, CDANA FROM VRTVALID WHERE CDANA='D2' OR CDANA='DC' OR CDANA='DH'"),
                                                  platform::db::dbOpenSnapshot);
     for (; !transfers.Eof(); transfers.MoveNext()) {
-        const QString prefix = platform::CStr(transfers.Value(u"CDANA")) + u'/';
+        const QString prefix = ValueText(transfers.Value(u"CDANA")) + u'/';
         Recordset line = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM ECR WHERE NOECR=?"), platform::db::dbOpenDynaset,
                                                 {transfers.Value(u"NOECR")});
         if (!line.Eof() && das2Number(line, "AVANCE") == 0 && das2Rounded(das2Number(transfers, "MT") + das2Number(line, "MT")) == 0) {
-            const QString label = platform::CStr(line.Value(u"LIBELLE"));
+            const QString label = ValueText(line.Value(u"LIBELLE"));
             if (label.left(3) != prefix) {
                 line.Edit();
                 line.SetValue(u"LIBELLE", prefix + label);
@@ -239,7 +240,7 @@ Das2TotalsOutcome InitDas2Totals(const QString& caption)
     QList<std::pair<qint32, QString>> subject;
     Recordset tiers = MainDb().OpenRecordset(QStringLiteral("SELECT NUM, REF FROM TIERS WHERE D2=1 ORDER BY NUM"), platform::db::dbOpenSnapshot);
     for (; !tiers.Eof(); tiers.MoveNext())
-        subject.append({qint32(das2Number(tiers, "NUM")), platform::CStr(tiers.Value(u"REF")).trimmed()});
+        subject.append({qint32(das2Number(tiers, "NUM")), ValueText(tiers.Value(u"REF")).trimmed()});
     tiers.Close();
     if (subject.isEmpty())
         return Das2TotalsOutcome::NoThirdParty;

@@ -1,11 +1,11 @@
 #include "declarations/das2/das2listing.h"
 
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/files/progress/progresswindow.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "core/settings/globalsettings.h"
 #include "core/text/accounts/cptcode.h"
 #include "core/text/accounts/dastierscodes.h"
 #include "core/workstation/machine/doeventsguarded.h"
@@ -150,7 +150,7 @@ void das2listingLines(const QList<Das2YearLine>& lines, Das2ListingParty& party)
         Das2ListingLine line = year.line;
         line.amount = -year.mt;
         if (year.otherCurrency)
-            line.amount = ParseMt(FormatNum(line.amount * Settings().CounterValueRate, AmountFormat()));
+            line.amount = OtherCurrencyToBooks(line.amount);
         if (line.label.contains(QLatin1String("DC/")))
             line.commission = true;
         else if (!line.label.contains(QLatin1String("DH/")))

@@ -1,6 +1,7 @@
 #include "declarations/das2/das2records.h"
 
 #include "core/amounts/amounts.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/archivenames.h"
 #include "core/records/year/maindb.h"
 #include "core/records/year/yearflags.h"
@@ -208,7 +209,7 @@ QString Das2DeclarationList(int& count)
     for (; !rs.Eof(); rs.MoveNext()) {
         if (!IsDas2Declarable(Das2EffectiveAmounts(ReadDas2Amounts(rs))))
             continue;
-        list += QLatin1Char('/') + platform::CStr(rs.Value(u"NUMTIERS"));
+        list += QLatin1Char('/') + ValueText(rs.Value(u"NUMTIERS"));
         ++count;
     }
     rs.Close();

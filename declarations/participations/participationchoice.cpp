@@ -57,7 +57,7 @@ ParticipationChoiceList ChoosableParticipations(qint32 account, const QString& k
         row.accountCode = AccountCode(row.accountClass, participationchoiceText(rs.Value(6)));
         row.accountLib = participationchoiceText(rs.Value(7));
         row.ref = participationchoiceText(rs.Value(8));
-        row.text = due ? participationchoiceText(rs.Value(9)) : participationchoiceText(rs.Value(14));
+        row.text = participationchoiceText(rs.Value(9));
         const double total = participationchoiceNumber(rs.Value(10));
         row.total = due ? ParseMt(FormatNum(-total, AmountFormat())) : total;
         row.accepted = participationchoiceDate(rs.Value(11));
@@ -69,6 +69,7 @@ ParticipationChoiceList ChoosableParticipations(qint32 account, const QString& k
                            + row.accountCode + QLatin1Char(' ') + row.accountLib;
         list.rows.append(row);
         list.noteTotals.append(total);
+        list.cases.append(due ? QString() : participationchoiceText(rs.Value(14)));
     }
     rs.Close();
     return list;
@@ -79,14 +80,15 @@ QString ParticipationDueLabel(const ParticipationRow& row)
     return QStringLiteral("PP*") + row.ntaxe + QStringLiteral(" - RGLT H2 ?BENEF - ") + row.text;
 }
 
-ParticipationLineText ParticipationLine(const QString& kind, const ParticipationRow& row, double noteTotal)
+ParticipationLineText ParticipationLine(const QString& kind, const ParticipationChoiceList& list, int index)
 {
+    const ParticipationRow& row = list.rows.at(index);
     ParticipationLineText line;
-    line.amount = FormatNum(noteTotal, AmountFormat());
+    line.amount = FormatNum(list.noteTotals.at(index), AmountFormat());
     if (kind == u"AP")
         line.label = ParticipationDueLabel(row);
     else
-        line.label = QStringLiteral("PR*") + row.ntaxe + QStringLiteral(" - ") + QStringLiteral("RECU H2 - ") + row.text;
+        line.label = QStringLiteral("PR*") + row.ntaxe + QStringLiteral(" - ") + QStringLiteral("RECU H2 - ") + list.cases.at(index);
     return line;
 }
 

@@ -182,7 +182,9 @@ ParticipationTyping TypeParticipationLine(EntryGrid& grid, const ParticipationEn
     }
     if (grid.FocusCell() != EntryCell::Piece)
         return ParticipationTyping::Stopped;
-    // Without a kind the voucher cell is passed as well, so that the label still gets its text.
+    // Without a kind the user is left on the voucher cell, the label still to type.
+    if (line.voucher.isEmpty())
+        return ParticipationTyping::Stopped;
     grid.CellEnter(i, EntryCell::Piece, line.voucher);
     if (grid.FocusCell() != EntryCell::Label)
         return ParticipationTyping::Stopped;

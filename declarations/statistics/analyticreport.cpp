@@ -3,6 +3,7 @@
 #include "accounts/labels/labelcodes.h"
 #include "core/amounts/amounts.h"
 #include "core/files/progress/progresswindow.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
@@ -109,7 +110,7 @@ analyticreportRows(platform::db::Database database, const QString& from, const Q
         const platform::Variant mt = rs.Value(u"MT");
         const bool otherCurrency = switched && !dev.isNull() && platform::CDbl(dev) == 1;
         const platform::Variant day = rs.Value(u"DAY");
-        AnalyticRow row{qint32(platform::CDbl(rs.Value(u"NOECR"))),
+        AnalyticRow row{qint32(ValueNumber(rs.Value(u"NOECR"))),
                         day.isDate() ? platform::DateOfSerial(day.dateSerial()) : QDate(),
                         qint32(rs.Value(u"NUMJRL").isNull() ? 0 : platform::CDbl(rs.Value(u"NUMJRL"))),
                         GetCptCode(rs),

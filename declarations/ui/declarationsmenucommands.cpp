@@ -4,6 +4,7 @@
 #include "core/dialogs/questiondialog.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
+#include "core/settings/globalsettings.h"
 #include "core/users/accessrights.h"
 #include "declarations/statistics/analyticextraction.h"
 #include "declarations/ui/profession/auditexportentry.h"
@@ -104,14 +105,15 @@ void declarationsmenuChartCheck()
     UnloadDQuestDiv();
 }
 
-// "Déclaration d'activité professionnelle...": once the installed checks pass (EDI transfers,
-// fees to carry) and, in January, the user confirmed the year it is for, the declaration window
+// "Déclaration d'activité professionnelle...": nothing in the property-management edition; else,
+// once the installed checks pass (EDI transfers, fees to carry) and, in January, the user
+// confirmed the year it is for, the declaration window
 // when its component is ready (or Ctrl is held and a component is installed), else the CSN annual
 // form.
 void declarationsmenuActivityDeclaration(QMdiArea* area, const std::function<void()>& openGeneralParams)
 {
     const QString caption = QStringLiteral("Déclaration d'activité professionnelle...");
-    if (!VerifDroitAcces(accessfn::ComptesGeneraux) || !ActivityDeclarationAllowed(caption))
+    if (!VerifDroitAcces(accessfn::ComptesGeneraux) || Settings().RentEdition || !ActivityDeclarationAllowed(caption))
         return;
     const QString accounting = ReadPref(Pref::DateComptable);
     if (accounting.mid(3, 2) == QLatin1String("01")
@@ -136,7 +138,7 @@ void declarationsmenuRadar(MenuCommands& commands)
     commands.Add(radar, declarationsmenuRadarAll, [](int) {
         if (platform::ui::MsgBox(QStringLiteral("Voulez-vous vraiment calculer les valeurs antérieures des données RADAR ?"),
                                  platform::ui::vbYesNo + platform::ui::vbQuestion + platform::ui::vbDefaultButton2,
-                                 platform::ui::MainWindowCaption())
+                                 QStringLiteral("Calculer les valeurs antérieures..."))
             == platform::ui::vbYes)
             CalcRadarData(ReadPref(Pref::DateComptable), true);
     });

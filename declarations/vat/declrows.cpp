@@ -1,5 +1,6 @@
 #include "declarations/vat/declrows.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/files/workspace.h"
@@ -63,7 +64,7 @@ QMap<QString, QString> LoadDeclRows(const QString& table)
         MainDb().OpenRecordset(QStringLiteral("SELECT LCODE, TEXTE FROM ") + declrowsTable(table) + QStringLiteral(" ORDER BY NUM"),
                                platform::db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString code = platform::CStr(rs.Value(u"LCODE")).mid(1);
+        const QString code = ValueText(rs.Value(u"LCODE")).mid(1);
         if (!texts.contains(code))
             texts.insert(code, rs.Value(u"TEXTE").isNull() ? QString() : platform::CStr(rs.Value(u"TEXTE")));
     }

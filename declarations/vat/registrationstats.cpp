@@ -2,6 +2,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/records/feenotes/feeformula.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
@@ -57,7 +58,7 @@ public:
     RegistrationStatistics(const QDate& from, const QList<RegistrationLine>& lines)
         : lines_(lines), from_(from), subtitle_(QStringLiteral("Mois : ") + FrenchMonthName(from.month())),
           stampsRoot_(ReadPref(Pref(37)).trimmed()), registrationRoot_(ReadPref(Pref(38)).trimmed()),
-          progress_(registrationTitle, QStringLiteral(" "), QStringLiteral("##0.00 %"))
+          progress_(registrationTitle, QStringLiteral(" "), QStringLiteral("##0.00"))
     {
     }
 
@@ -138,15 +139,15 @@ private:
                                                    : QString(),
                          PrintJobAlign::Left);
         registrationCell(116, 181, row, GetCptCode(note), PrintJobAlign::Left);
-        registrationCell(184, 424, row, platform::CStr(note.Value(u"LIB")), PrintJobAlign::Left);
-        registrationCell(427, 472, row, platform::CStr(note.Value(u"NTAXE")), PrintJobAlign::Left);
+        registrationCell(184, 424, row, ValueText(note.Value(u"LIB")), PrintJobAlign::Left);
+        registrationCell(427, 472, row, ValueText(note.Value(u"NTAXE")), PrintJobAlign::Left);
         registrationCell(475, 530, row, deedDate.isValid() ? deedDate.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
                          PrintJobAlign::Left);
         if (normal != 0)
             registrationCell(541, 621, row, FormatNum(normal, AmountFormat()), PrintJobAlign::Right);
         if (reduced != 0)
             registrationCell(624, 704, row, FormatNum(reduced, AmountFormat()), PrintJobAlign::Right);
-        registrationCell(116, 596, row + 1, platform::CStr(note.Value(u"OBJET")), PrintJobAlign::Left);
+        registrationCell(116, 596, row + 1, ValueText(note.Value(u"OBJET")), PrintJobAlign::Left);
         row_ = row + 2;
         normal_ += normal;
         reduced_ += reduced;
@@ -234,8 +235,8 @@ QList<RegistrationLine> registrationLines(const QDate& from)
         platform::db::dbOpenSnapshot, parameters);
     QList<RegistrationLine> lines;
     for (; !rs.Eof(); rs.MoveNext())
-        lines.append({platform::CStr(rs.Value(u"NUMFAC")), rs.Value(u"DATEKVB"), qint32(registrationNumber(rs.Value(u"NUMJTX"))),
-                      platform::CStr(rs.Value(u"CPT")), platform::CStr(GetField(rs, QStringLiteral("PRIX"))),
+        lines.append({ValueText(rs.Value(u"NUMFAC")), rs.Value(u"DATEKVB"), qint32(registrationNumber(rs.Value(u"NUMJTX"))),
+                      ValueText(rs.Value(u"CPT")), platform::CStr(GetField(rs, QStringLiteral("PRIX"))),
                       platform::CStr(GetField(rs, QStringLiteral("QTBASE"))), registrationNumber(rs.Value(u"MT"))});
     rs.Close();
     return lines;

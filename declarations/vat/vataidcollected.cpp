@@ -3,6 +3,7 @@
 // rates give, which fills the collected figures of the results.
 #include "core/amounts/amounts.h"
 #include "core/records/prefs/prefs.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/tariff/tariffarticles.h"
 #include "core/settings/amountsettings.h"
 #include "core/text/accounts/cptcode.h"
@@ -81,7 +82,7 @@ private:
         platform::db::Recordset accounts = run_.db_.OpenRecordset(
             QStringLiteral("SELECT * FROM CPT WHERE LEFT(NCPT,1)='7' AND CLASSE='' ORDER BY NCPT"), platform::db::dbOpenSnapshot);
         for (; !accounts.Eof(); accounts.MoveNext()) {
-            const QString ncpt = platform::CStr(accounts.Value(u"NCPT"));
+            const QString ncpt = ValueText(accounts.Value(u"NCPT"));
             if (ExcludedByPrefixList(ncpt, excluded))
                 continue;
             if (run_.row_ > 56)
@@ -95,7 +96,7 @@ private:
             if (!(debit > 0 || credit > 0))
                 continue;
             ++listed_;
-            revenueRows(num, ncpt, platform::CStr(accounts.Value(u"LIB")));
+            revenueRows(num, ncpt, ValueText(accounts.Value(u"LIB")));
         }
         accounts.Close();
     }
@@ -172,7 +173,7 @@ private:
             {entry, QStringLiteral("**") + FormatNum(amount, AmountFormat()) + u'*'});
         QString rate = FormatNum(0, AmountFormat());
         if (!rs.Eof()) {
-            const QString label = platform::CStr(rs.Value(u"LIBELLE"));
+            const QString label = ValueText(rs.Value(u"LIBELLE"));
             if (label.startsWith(QLatin1String("TVA")))
                 rate = FormatNum(std::abs(ParseMt(label.mid(3))), AmountFormat());
         }
@@ -184,7 +185,7 @@ private:
     {
         platform::db::Recordset rs = run_.db_.OpenRecordset(QStringLiteral("SELECT PIECE FROM ECR WHERE NOECR=? AND PIECE<>''"),
                                                             platform::db::dbOpenSnapshot, {entry});
-        const QString reference = rs.Eof() ? QString() : platform::CStr(rs.Value(u"PIECE"));
+        const QString reference = rs.Eof() ? QString() : ValueText(rs.Value(u"PIECE"));
         rs.Close();
         return reference;
     }
@@ -199,7 +200,7 @@ private:
         for (; !rs.Eof(); rs.MoveNext()) {
             const qint32 entry = qint32(vatcollectedNumber(rs.Value(u"NOECR")));
             const double amount = vatcollectedNumber(rs.Value(u"MT"));
-            QString reference = platform::CStr(rs.Value(u"PIECE")).trimmed();
+            QString reference = ValueText(rs.Value(u"PIECE")).trimmed();
             if (reference.isEmpty())
                 reference = entryReference(entry);
             const bool invoice = reference.startsWith(u'F') || reference.startsWith(u'A');
@@ -305,13 +306,13 @@ private:
     {
         const int row = run_.row_;
         VatAidRun::Cell(10, 75, row, GetCptCode(note), PrintJobAlign::Left);
-        VatAidRun::Cell(78, 373, row, platform::CStr(note.Value(u"LIB")), PrintJobAlign::Left);
-        VatAidRun::Cell(376, 421, row, platform::CStr(note.Value(u"NTAXE")), PrintJobAlign::Left);
+        VatAidRun::Cell(78, 373, row, ValueText(note.Value(u"LIB")), PrintJobAlign::Left);
+        VatAidRun::Cell(376, 421, row, ValueText(note.Value(u"NTAXE")), PrintJobAlign::Left);
         const platform::Variant date = note.Value(u"NOTEDATE");
         if (date.isDate())
             VatAidRun::Cell(424, 479, row, platform::DateOfSerial(date.dateSerial()).toString(QStringLiteral("dd/MM/yyyy")),
                             PrintJobAlign::Left);
-        VatAidRun::Cell(482, 637, row, platform::CStr(note.Value(u"OBJET")), PrintJobAlign::Left);
+        VatAidRun::Cell(482, 637, row, ValueText(note.Value(u"OBJET")), PrintJobAlign::Left);
         VatAidRun::Cell(640, 725, row, FormatNum(base, AmountFormat()), PrintJobAlign::Right);
     }
 
@@ -364,8 +365,8 @@ private:
             if (!(debit > 0 || credit > 0))
                 continue;
             const int row = run_.row_;
-            VatAidRun::Cell(10, 75, row, platform::CStr(accounts.Value(u"NCPT")), PrintJobAlign::Left);
-            VatAidRun::Cell(78, 373, row, platform::CStr(accounts.Value(u"LIB")), PrintJobAlign::Left);
+            VatAidRun::Cell(10, 75, row, ValueText(accounts.Value(u"NCPT")), PrintJobAlign::Left);
+            VatAidRun::Cell(78, 373, row, ValueText(accounts.Value(u"LIB")), PrintJobAlign::Left);
             VatAidRun::Cell(376, 461, row, FormatNum(credit - debit, AmountFormat()), PrintJobAlign::Right);
             balance += credit - debit;
             printed = true;

@@ -3,6 +3,7 @@
 // and the lines whose rate is not told.
 #include "core/amounts/amounts.h"
 #include "core/records/prefs/prefs.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/tariff/tariffarticles.h"
 #include "core/settings/amountsettings.h"
 #include "core/text/accounts/cptcode.h"
@@ -61,7 +62,7 @@ private:
         platform::db::Recordset rs = run_.db_.OpenRecordset(
             QStringLiteral("SELECT NCPT FROM CPT WHERE LEFT(NCPT,4)='4456' AND CLASSE='' ORDER BY NCPT"), platform::db::dbOpenSnapshot);
         for (; !rs.Eof(); rs.MoveNext())
-            accounts_ << platform::CStr(rs.Value(u"NCPT"));
+            accounts_ << ValueText(rs.Value(u"NCPT"));
         rs.Close();
     }
 
@@ -80,7 +81,7 @@ private:
                       .arg(prefFixed_.size()),
             platform::db::dbOpenSnapshot, {run_.from_, run_.to_, deductible, prefFixed_});
         for (; !rs.Eof(); rs.MoveNext()) {
-            const QString rate = RateTextOfLabel(platform::CStr(rs.Value(u"LIBELLE")));
+            const QString rate = RateTextOfLabel(ValueText(rs.Value(u"LIBELLE")));
             if (!rate.isEmpty() && !rates_.contains(rate))
                 rates_ << rate;
         }
@@ -200,8 +201,8 @@ private:
             ++run_.row_;
         }
         const double amount = VatAidRun::lineAmount(rs);
-        const QString label = platform::CStr(rs.Value(u"LIBELLE"));
-        const QString ncpt = platform::CStr(rs.Value(u"NCPT"));
+        const QString label = ValueText(rs.Value(u"LIBELLE"));
+        const QString ncpt = ValueText(rs.Value(u"NCPT"));
         const int row = run_.row_;
         VatAidRun::Cell(10, 47, row, QString::number(1000000 + qint64(rs.Value(u"NOECR").number())).right(6), PrintJobAlign::Left);
         const platform::Variant date = rs.Value(u"DATE");

@@ -1,7 +1,7 @@
 #include "entry/autoentries/autoentryamount.h"
 
-#include "accounts/labels/labelheads.h"
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/users/currentuser.h"
@@ -12,11 +12,11 @@ namespace kvb {
 
 namespace {
 
-std::optional<QString> autoentryamountNormalise(QString text, int kind, double factor)
+std::optional<QString> autoentryamountNormalise(QString text, int kind, bool otherCurrency)
 {
     if (text.endsWith(QLatin1Char('-')) || text.endsWith(QLatin1Char('_')))
         text = QLatin1Char('-') + text.chopped(1);
-    const double amount = ParseMt(text) * factor;
+    const double amount = otherCurrency ? OtherCurrencyToBooks(ParseMt(text)) : ParseMt(text);
     if (std::fabs(amount) > MaxMtAllowed(kind))
         return std::nullopt;
     if (amount == 0 && text != QLatin1String("0") && text != QLatin1String("0,00"))
@@ -28,14 +28,27 @@ std::optional<QString> autoentryamountNormalise(QString text, int kind, double f
 
 std::optional<QString> NormaliseAutoEntryAmount(const QString& typed, int kind)
 {
-    return autoentryamountNormalise(typed.trimmed(), kind, 1);
+    return autoentryamountNormalise(typed.trimmed(), kind, false);
+}
+
+std::optional<OtherCurrencyBoxAmount> NormaliseOtherCurrencyBoxAmount(const QString& typed, int kind)
+{
+    QString text = typed.trimmed();
+    const bool otherCurrency = TakeOtherCurrencyLetter(text);
+    const std::optional<QString> amount = NormaliseAutoEntryAmount(text, kind);
+    if (!amount)
+        return std::nullopt;
+    if (!otherCurrency)
+        return OtherCurrencyBoxAmount{*amount, QString()};
+    return OtherCurrencyBoxAmount{FormatNum(OtherCurrencyToBooks(ParseMt(*amount)), AmountFormat()),
+                                  Settings().OtherCurrencyLetter + *amount + QLatin1Char('/')};
 }
 
 std::optional<QString> ValidMtBoxAmount(const QString& typed)
 {
     QString text = typed.trimmed();
-    const double factor = TakeOtherCurrencyLetter(text) ? Settings().CounterValueRate : 1;
-    return autoentryamountNormalise(text, 2, factor);
+    const bool otherCurrency = TakeOtherCurrencyLetter(text);
+    return autoentryamountNormalise(text, 2, otherCurrency);
 }
 
 QString DebitThresholdRefusal(double debited)

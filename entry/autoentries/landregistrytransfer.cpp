@@ -36,29 +36,6 @@ PostingLine landregistryLine(qint32 journal, const AutoEntryAccount& account, qi
 
 } // namespace
 
-std::optional<LandRegistryAmount> NormaliseLandRegistryAmount(const QString& typed)
-{
-    QString text = typed.trimmed();
-    const QString letter = Settings().OtherCurrencyLetter;
-    const double rate = Settings().CounterValueRate;
-    double factor = 1;
-    if (!letter.isEmpty() && rate != 0 && text.startsWith(letter, Qt::CaseInsensitive)) {
-        text.remove(0, letter.size());
-        factor = rate;
-    } else if (!letter.isEmpty() && rate != 0 && text.endsWith(letter, Qt::CaseInsensitive)) {
-        text.chop(letter.size());
-        factor = rate;
-    }
-    const std::optional<QString> amount = NormaliseAutoEntryAmount(text, 1);
-    if (!amount)
-        return std::nullopt;
-    LandRegistryAmount result;
-    result.shown = FormatNum(ParseMt(*amount) * factor, AmountFormat());
-    if (factor != 1)
-        result.prefix = letter + *amount + QLatin1Char('/');
-    return result;
-}
-
 QString LandRegistryTransfer::Init()
 {
     client = {};

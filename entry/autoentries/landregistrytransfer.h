@@ -6,7 +6,6 @@
 #include "entry/posting/postingline.h"
 
 #include <QString>
-#include <optional>
 #include <vector>
 
 namespace kvb {
@@ -18,16 +17,6 @@ struct LandRegistryTransferFields {
     QString credit;
     QString object;
 };
-
-// An amount box once left: its value in the books' currency and, for an amount typed with the other
-// currency's letter (leading or trailing), the head the object takes («F1 000,00/»).
-struct LandRegistryAmount {
-    QString shown;
-    QString prefix;
-};
-
-// Nothing when the amount is not valid (unreadable, or beyond the transfer dialogs' maximum).
-std::optional<LandRegistryAmount> NormaliseLandRegistryAmount(const QString& typed);
 
 class LandRegistryTransfer {
 public:

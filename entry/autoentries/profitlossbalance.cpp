@@ -127,19 +127,28 @@ AutoEntryRefusal ProfitLossBalance::OkRefusal(const QString& object) const
     return {};
 }
 
+ProfitLossBalance::Split ProfitLossBalance::SplitBalance(double balance, double notSubject, const QString& date)
+{
+    const double rate = ParseMt(ResolveTaxeVar(QStringLiteral("TVA"), date));
+    Split split;
+    split.base = profitlossRound((balance + notSubject) / (1 + rate));
+    split.vat = profitlossRound(split.base * rate);
+    split.written = balance;
+    if (std::fabs(split.vat) >= 0.01)
+        split.written = balance - split.vat;
+    else
+        split.vat = 0;
+    return split;
+}
+
 std::vector<PostingLine> ProfitLossBalance::Lines(qint32 entryNo, const QString& object, double balance,
                                                   double notSubject, const QString& date) const
 {
     const QString format = AmountFormat();
     const double rate = ParseMt(ResolveTaxeVar(QStringLiteral("TVA"), date));
-    const double subject = balance + notSubject;
-    const double base = profitlossRound(subject / (1 + rate));
-    double vat = profitlossRound(base * rate);
-    double written = balance;
-    if (std::fabs(vat) >= 0.01)
-        written = balance - vat;
-    else
-        vat = 0;
+    const Split split = SplitBalance(balance, notSubject, date);
+    const double written = split.written;
+    const double vat = split.vat;
     const QString name = account.name.trimmed();
     const QString from = account.code + QLatin1Char(' ') + name;
     const QString journal70 = QStringLiteral("70");

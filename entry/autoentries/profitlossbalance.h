@@ -37,6 +37,15 @@ public:
     std::vector<PostingLine> Lines(qint32 entryNo, const QString& object, double balance, double notSubject,
                                    const QString& date) const;
 
+    // The balance split as the ZUQ edition takes it (AutoSldPP): the part written off to profits
+    // or losses, the VAT base and the VAT, all signed like the balance, their sum the balance.
+    struct Split {
+        double written = 0;
+        double base = 0;
+        double vat = 0;
+    };
+    static Split SplitBalance(double balance, double notSubject, const QString& date);
+
     const ProfitLossAccount& journal70() const { return journal70_; }
 
     AutoEntryAccount account; // the account to clear

@@ -3,10 +3,10 @@
 #include "accounts/labels/labelheads.h"
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
-#include "core/settings/globalsettings.h"
 #include "platform/vb/format/format.h"
 
 #include <cmath>
@@ -188,9 +188,11 @@ VatInvoiceLines VatInvoice::Lines(qint32 entryNo, const VatInvoiceInput& input, 
     };
     auto headed = [&](double amount) { return converted ? letter + vatinvoiceAmount(amount) + QLatin1Char('/') : QString(); };
 
+    // The head says the first amount in the other currency; the second, already in the books'
+    // currency, is owed to the supplier as well.
     const double convertedTtc = vatinvoiceRound(typed + typed * input.rate1 / 100);
     add(input.supplier, input.supplier.ncpt, headed(convertedTtc) + label,
-        converted ? convertedTtc * Settings().CounterValueRate : total);
+        converted ? vatinvoiceRound(OtherCurrencyToBooks(convertedTtc) + Ttc(input.ht2, input.rate2)) : total);
     const VatInvoiceAccount vat = VatAccount(input.general.ncpt, accountingDate);
     const struct {
         double ht, rate;

@@ -4,6 +4,7 @@
 #include "core/amounts/amounts.h"
 #include "core/records/books/auxclasses.h"
 #include "core/ini/rentproglink.h"
+#include "core/records/recordset/records.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/officearea.h"
@@ -89,6 +90,7 @@ struct PendingLine {
     Variant date;
     QString label;
     Variant dernmvt2;
+    QString piece;
 };
 
 struct CentraLine {
@@ -115,8 +117,13 @@ public:
         if (pending.empty())
             return;
         readPendingAccounts(pending);
-        for (const PendingLine& line : pending)
+        bool analyticMarked = false;
+        for (const PendingLine& line : pending) {
             centralise(line);
+            // Marked centralised, each line is saved with the entry-table hooks.
+            if (!analyticMarked)
+                analyticMarked = MarkAnalyticExtractionFor(line.label, line.piece);
+        }
         writeLines();
         writeMonthly();
         writeRunning();
@@ -137,14 +144,14 @@ private:
     {
         using platform::db::DaoType;
         platform::db::NativeStatement lines(
-            MainDb(), "SELECT NUM, NUMCPT, NUMJRL, MT, DATE, LIBELLE, DERNMVT2, NOECR FROM ECR WHERE CENTRALISE=0 AND AVANCE=0 "
-                      "UNION ALL SELECT NUM, NUMCPT, NUMJRL, MT, DATE, LIBELLE, DERNMVT2, NOECR FROM ECR "
+            MainDb(), "SELECT NUM, NUMCPT, NUMJRL, MT, DATE, LIBELLE, DERNMVT2, PIECE, NOECR FROM ECR WHERE CENTRALISE=0 AND AVANCE=0 "
+                      "UNION ALL SELECT NUM, NUMCPT, NUMJRL, MT, DATE, LIBELLE, DERNMVT2, PIECE, NOECR FROM ECR "
                       "WHERE CENTRALISE=0 AND AVANCE IS NULL ORDER BY NOECR, NUM");
         std::vector<PendingLine> pending;
         while (lines.Step()) {
             pending.push_back({qint32(lines.Integer(0)), qint32(lines.Number(1)), lines.Number(2), lines.Number(3),
                                lines.Value(4, DaoType::Date), platform::Format(lines.Value(5, DaoType::Text)),
-                               lines.Value(6, DaoType::Date)});
+                               lines.Value(6, DaoType::Date), platform::Format(lines.Value(7, DaoType::Text))});
         }
         return pending;
     }

@@ -145,6 +145,7 @@ bool CheckJourneeSimplifiee(const QDate& lastClosedDate, bool isAnnualClosing)
         return false;
     Centraliser();
     WritePref(Pref::TypeJourneeEnCours, QStringLiteral("0"));
+    RefreshDayType();
     return true;
 }
 

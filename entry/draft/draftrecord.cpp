@@ -24,6 +24,7 @@ public:
         int16(qint16(quint16(bytes.size())));
         out_.append(bytes);
     }
+    void zeros(int width) { out_.append(QByteArray(width, '\0')); }
     void int16(qint16 value)
     {
         char raw[2];
@@ -149,7 +150,7 @@ QByteArray EncodeDraftRecord(const PostingLine& line, const QString& amountText)
     w.fixed(line.sNbre, 1);
     w.varArray(line.sChqDate);
     w.varArray(line.sChqNo);
-    w.fixed(QString(), 15);
+    w.zeros(15); // the unused first cheque amount, as the record's own writer leaves it
     for (size_t i = 1; i < 4; ++i)
         w.fixed(line.sChqMt[i], 15);
     w.varArray(line.sChqEtab);

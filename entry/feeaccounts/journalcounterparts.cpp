@@ -1,6 +1,7 @@
 #include "entry/feeaccounts/journalcounterparts.h"
 
 #include "core/amounts/amounts.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/programidentity.h"
@@ -33,7 +34,7 @@ AccountCounterparts::Line counterpartLine(double mt, const QString& accountCode,
 
 AccountCounterparts::Line counterpartLine(const platform::db::Recordset& rs)
 {
-    return counterpartLine(platform::CDbl(rs.Value(u"MT")), GetCptCode(rs), platform::Format(rs.Value(u"LIB")));
+    return counterpartLine(ValueNumber(rs.Value(u"MT")), GetCptCode(rs), platform::Format(rs.Value(u"LIB")));
 }
 
 // The one line of exactly the opposite amount when there is one, else every line of the other

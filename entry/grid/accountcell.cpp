@@ -98,7 +98,8 @@ void EntryGrid::fillAddress(size_t i)
     QString name = GridText(rs, QStringLiteral("JFC_NOM"));
     if (name.isEmpty() && (piece == QLatin1String("V") || piece == QLatin1String("E") || piece == QLatin1String("M")))
         name = QString(QChar(0xA0));
-    const QString town = GridText(rs, QStringLiteral("JFC_CODPOST")) + QLatin1Char(' ') + GridText(rs, QStringLiteral("JFC_VILLE"));
+    const QString town =
+        (GridText(rs, QStringLiteral("JFC_CODPOST")) + QLatin1Char(' ') + GridText(rs, QStringLiteral("JFC_VILLE"))).trimmed();
     GridLoadPayee(line, rs, name, town);
     line.sBQ = accountcellBankString(rs);
     line.iRelance = qint16(GridNumber(rs, QStringLiteral("RELANCE")));

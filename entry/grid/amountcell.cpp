@@ -4,6 +4,7 @@
 #include "entry/grid/entrygrid.h"
 
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/bank/transfers/duplicatetransfer.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
@@ -90,7 +91,9 @@ bool EntryGrid::FSaisieValidMtDC(size_t i, double& mtDev, int column)
     QString& cell = column == 2 ? line.colMt2 : line.colMt;
     mtDev = 0;
 
-    if (line.colPiece.trimmed() == QLatin1String("M") && !cell.trimmed().isEmpty() && ParseMt(cell) == 0) {
+    // Only a figure reading 0: the command words keep their own meaning on a list line.
+    if (line.colPiece.trimmed() == QLatin1String("M") && platform::IsNumeric(platform::Variant(cell.trimmed()))
+        && ParseMt(cell) == 0) {
         platform::ui::MsgBox(QStringLiteral("Le montant doit obligatoirement être renseigné pour un virement multi."));
         return false;
     }
@@ -130,14 +133,14 @@ bool EntryGrid::FSaisieValidMtDC(size_t i, double& mtDev, int column)
         text = cell.trimmed();
     }
 
-    double rate = 1;
+    bool otherCurrency = false;
     const QString letter = Settings().OtherCurrencyLetter;
     if (!letter.isEmpty() && text.startsWith(letter)) {
         text.remove(0, letter.size());
-        rate = Settings().CounterValueRate;
+        otherCurrency = true;
     } else if (!letter.isEmpty() && text.endsWith(letter)) {
         text.chop(letter.size());
-        rate = Settings().CounterValueRate;
+        otherCurrency = true;
     }
     if (text.endsWith(QLatin1Char('-')) || text.endsWith(QLatin1Char('_'))) {
         text.chop(1);
@@ -146,24 +149,25 @@ bool EntryGrid::FSaisieValidMtDC(size_t i, double& mtDev, int column)
 
     const bool needed = !dc || (column == 2 && line.colMt.trimmed().isEmpty() && line.colMt2.trimmed().isEmpty());
     const double x = ParseMt(text);
-    if (std::fabs(x * rate) > MaxMtAllowed(1)
-        || (needed && x * rate == 0 && text != QLatin1String("0") && text != QLatin1String("0,00")))
+    const double amount = otherCurrency ? OtherCurrencyToBooks(x) : x;
+    if (std::fabs(amount) > MaxMtAllowed(1)
+        || (needed && amount == 0 && text != QLatin1String("0") && text != QLatin1String("0,00")))
         return false;
 
     // The head that records an amount typed in the other currency.
     const int head = AmountHeadLength(line.colLib);
     if (head > 0)
         line.colLib = line.colLib.mid(head);
-    if (rate != 1) {
+    if (otherCurrency) {
         mtDev = x;
         line.colLib.prepend(letter + GridAmount(x).trimmed() + QLatin1Char('/'));
     }
     if (needed || !text.isEmpty())
-        cell = GridAmount(GridRound(x * rate));
+        cell = GridAmount(GridRound(amount));
 
     if (sameEntryAsAbove(i)) {
         const bool aboveHead = AmountHeadLength(Line(i - 1).colLib) > 0;
-        if ((rate == 1 && aboveHead && line.colCpt.trimmed() != QLatin1String("668800")) || (rate != 1 && !aboveHead)) {
+        if ((!otherCurrency && aboveHead && line.colCpt.trimmed() != QLatin1String("668800")) || (otherCurrency && !aboveHead)) {
             showIncorrect(QStringLiteral("Le devise de l'écriture ne peut pas varier au cours d'une même écriture !"));
             return false;
         }

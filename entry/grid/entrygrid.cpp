@@ -199,10 +199,16 @@ void EntryGrid::RenumEcr()
 {
     std::vector<EntryGridLine> numbers = entrygridNumbers(*this);
     numbers.pop_back();
+    // A typing line joined to the entry above ("*") moves with it.
+    const bool joined = !grid_.lines.empty() && grid_.typing.noEcr != 0 && grid_.typing.noEcr == grid_.lines.back().noEcr;
     kvb::RenumEcr(numbers, grid_.advanceMode);
     for (size_t k = 0; k < numbers.size(); ++k)
         grid_.lines[k].noEcr = numbers[k].number;
-    // The typing line follows the last ordinary line.
+    if (joined) {
+        grid_.typing.noEcr = grid_.lines.back().noEcr;
+        return;
+    }
+    // Otherwise the typing line follows the last ordinary line.
     qint32 next = 0;
     for (size_t k = grid_.lines.size(); k-- > 0;) {
         if (!IsEdiPiece(grid_.lines[k].colPiece)) {
@@ -433,6 +439,7 @@ void EntryGrid::gotFocus(size_t line, EntryCell cell)
             current.colLib = current.colLib.mid(length);
         }
         labelMax_ = labelMaxLength(line);
+        labelAtFocus_ = current.colLib;
         FSaisieColGotFocus(line);
         if (bPeriodeIFU) {
             bPeriodeIFU = false;

@@ -53,9 +53,10 @@ struct EntryGridHooks {
     std::function<QString(const QString& frame, const QString& caption, const QString& initial)> askValue;
     // Ctrl is held down (the guards then offer the technician's intervention).
     std::function<bool()> ctrlHeld;
-    // The directory of third parties for a deductible-works label: TIERS.NUM chosen, 0 none
-    // (empty: none).
-    std::function<qint32()> findTiersDas2;
+    // The directory of third parties (FindTiersDas2) for a text: a reference, "*D2", "*DC" or
+    // "*DH" for the DAS2 third parties of a kind, "" for the whole directory; TIERS.NUM chosen, 0
+    // none (empty: none).
+    std::function<qint32(const QString& text)> findTiersDas2;
     // While entries wait for the follow-up of the day of dormant accounts: the question that
     // offers to resume it (empty: the journal is refused without a word).
     std::function<void()> resumeDormantRun;
@@ -131,6 +132,13 @@ public:
     void Key(GridKey key, bool shift = false);
     // Types text into the focused cell and presses Enter (what the generators do).
     void TypeEnter(const QString& text);
+    // The key "M" typed in the piece cell of line i: false, the piece emptied after its message,
+    // when the line's amount is a figure reading 0 (a transfer list needs its amounts).
+    bool PieceKeyM(size_t i);
+    // The label of a levy direct debit (a piece "P" and its number, debiting the levy account of
+    // parameter 379) is the period's "2777/MMYY/…" the payment module reads back: the user may
+    // not type in it.
+    bool LabelLocked(size_t i) const;
     // The text into a cell and Enter there, whatever had the focus; false when the cell keeps
     // the focus (its check refused).
     bool CellEnter(size_t line, EntryCell cell, const QString& text) { return pressEnter(line, cell, text); }
@@ -247,6 +255,10 @@ private:
     void reloadLotCells();
     // A deductible-works label: the beneficiary's third-party code in front, or "*" to pick it.
     bool deductibleWorksLabel(QString& label, QString& message);
+    // A DAS2 code ("D2/", "DC/", "DH/"): its third party asked by the reference after it when the
+    // label changed since the cell got the focus, the label rewritten with its REF; result False
+    // without a text after the reference.
+    void das2Label(PostingLine& line, bool& result);
     void labelKey(size_t i, bool backward);
 
     // What a generator does: the text into the cell and Enter in it, whatever has the focus;
@@ -306,6 +318,7 @@ private:
     QString totalText_;
     QString label2_;
     QString prefixeLib_;     // sPrefixeLib: the head put aside from the label
+    QString labelAtFocus_;   // the label as it was when its cell got the focus
     QString libPart_;        // sLibPart: a participation's label, "?BENEF" kept for the payment details
     int labelMax_ = 80;      // the label cell's MaxLength
     double mtArrondi_ = 0;

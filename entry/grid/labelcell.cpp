@@ -174,8 +174,9 @@ bool EntryGrid::FSaisieValidLib(size_t i, QString& message, bool fromLostFocus)
             }
         }
     } else {
-        // A label code, or a final "*" that asks for one.
-        const bool asks = label.trimmed().endsWith(QLatin1Char('*')) && !label.trimmed().endsWith(QStringLiteral(" *"));
+        // A label code, or a final "*" that asks for one; a final " *" accepts the label without
+        // one, the star dropped and the focus kept all the same.
+        const bool asks = label.trimmed().endsWith(QLatin1Char('*'));
         bool accepted = true;
         if (hooks_.verifPrefixeLib)
             accepted = hooks_.verifPrefixeLib(label);
@@ -187,6 +188,7 @@ bool EntryGrid::FSaisieValidLib(size_t i, QString& message, bool fromLostFocus)
             result = accepted;
         }
         line.colLib = label;
+        das2Label(line, result);
     }
 
     // The other-currency head comes only from the amount cell.
@@ -210,10 +212,13 @@ bool EntryGrid::FSaisieValidLib(size_t i, QString& message, bool fromLostFocus)
                                                        "vraiment saisir cette écriture sans code analytique ?"),
                                         platform::ui::vbYesNo, QStringLiteral("Attention !"))
                     != platform::ui::vbYes) {
+                // The final " *" makes the check ask the code; the star goes once it is asked.
                 QString coded = text.left(77).trimmed() + QStringLiteral(" *");
                 if (hooks_.verifPrefixeLib)
                     hooks_.verifPrefixeLib(coded);
-                line.colLib = coded;
+                coded = coded.trimmed();
+                coded.chop(1);
+                line.colLib = coded.trimmed();
             }
             QString cut = line.colLib;
             QString code;
@@ -226,6 +231,34 @@ bool EntryGrid::FSaisieValidLib(size_t i, QString& message, bool fromLostFocus)
     }
     line.validated[4] = result;
     return result;
+}
+
+void EntryGrid::das2Label(PostingLine& line, bool& result)
+{
+    const QString code = line.colLib.left(3);
+    if (code != QLatin1String("D2/") && code != QLatin1String("DC/") && code != QLatin1String("DH/"))
+        return;
+    // The third party's reference, then a blank and the text.
+    const QString rest = line.colLib.mid(3);
+    const qsizetype blank = rest.indexOf(QLatin1Char(' '));
+    QString reference = blank < 0 ? rest : rest.left(blank);
+    if (blank < 0)
+        result = false;
+    if (reference.isEmpty())
+        reference = QLatin1Char('*') + code.left(2);
+    if (line.colLib == labelAtFocus_ || !hooks_.findTiersDas2)
+        return;
+    const qint32 num = hooks_.findTiersDas2(reference);
+    platform::db::Recordset rs =
+        MainDb().OpenRecordset(QStringLiteral("SELECT REF FROM TIERS WHERE NUM=?"), platform::db::dbOpenSnapshot, {num});
+    if (num > 0 && !rs.Eof()) {
+        const QString text = blank < 0 ? QString() : rest.mid(blank + 1).trimmed();
+        result = !text.isEmpty();
+        line.colLib = code + GridText(rs, QStringLiteral("REF")) + QLatin1Char(' ') + text;
+        // Asked once: the label as rewritten is the one the cell now holds.
+        labelAtFocus_ = line.colLib;
+    }
+    rs.Close();
 }
 
 void EntryGrid::labelKey(size_t i, bool backward)

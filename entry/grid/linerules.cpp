@@ -1,5 +1,6 @@
 #include "entry/grid/linerules.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
@@ -63,7 +64,7 @@ bool linerulesJournalCode70(const QString& number)
 {
     platform::db::Recordset rs = MainDb().OpenRecordset(
         QStringLiteral("SELECT JL FROM CPT WHERE NCPT=? AND (CLASSE IS NULL OR CLASSE='')"), 0, {number});
-    const bool is70 = !rs.Eof() && platform::CStr(rs.Value(u"JL")).trimmed() == QLatin1String("70");
+    const bool is70 = !rs.Eof() && ValueText(rs.Value(u"JL")).trimmed() == QLatin1String("70");
     rs.Close();
     return is70;
 }

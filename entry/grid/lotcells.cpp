@@ -162,7 +162,7 @@ bool EntryGrid::deductibleWorksLabel(QString& label, QString& message)
     if (trimmed.startsWith(QLatin1Char('*'))) {
         // The beneficiary picked in the directory goes in front of the text.
         const QString text = trimmed.mid(1).trimmed();
-        const qint32 num = hooks_.findTiersDas2 ? hooks_.findTiersDas2() : 0;
+        const qint32 num = hooks_.findTiersDas2 ? hooks_.findTiersDas2(QString()) : 0;
         platform::db::Recordset rs =
             MainDb().OpenRecordset(QStringLiteral("SELECT REF FROM TIERS WHERE NUM=?"), platform::db::dbOpenSnapshot, {num});
         const bool found = num != 0 && !rs.Eof();

@@ -16,6 +16,7 @@
 #include "entry/grid/gridrows.h"
 #include "entry/numbering/entrygridnumbers.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/vb/variant/conversions.h"
 #include "print/cheques/chequebook.h"
 
 #include <cmath>
@@ -68,6 +69,29 @@ QString vouchercellLevyPeriod(const QString& label, double amount)
 }
 
 } // namespace
+
+bool EntryGrid::PieceKeyM(size_t i)
+{
+    const PostingLine& line = Line(i);
+    const auto zeroFigure = [](const QString& text) {
+        return platform::IsNumeric(platform::Variant(text.trimmed())) && ParseMt(text) == 0;
+    };
+    if (!zeroFigure(line.colMt) && !(grid_.debitCredit && zeroFigure(line.colMt2)))
+        return true;
+    platform::ui::MsgBox(QStringLiteral("Le montant doit obligatoirement être renseigné pour un virement multi"));
+    Line(i).colPiece.clear();
+    return false;
+}
+
+bool EntryGrid::LabelLocked(size_t i) const
+{
+    const PostingLine& line = Line(i);
+    const QString piece = line.colPiece.trimmed();
+    if (!piece.startsWith(QLatin1Char('P')) || piece.size() < 2 || !(myValMt(i) < 0))
+        return false;
+    const QString levyAccount = ReadPref(Pref::IfuComptePrelevementObligatoire).trimmed();
+    return !levyAccount.isEmpty() && line.colCpt.trimmed() == levyAccount;
+}
 
 QString EntryGrid::FSaisieGetNextLCR(const QString& kind, size_t line, const QString& journal) const
 {

@@ -15,8 +15,7 @@ QString importFailure(const QString& reason)
 
 } // namespace
 
-ImportPostingResult PostImportedGrid(PostingGrid& grid, const std::function<void(PostingGrid&)>& number,
-                                     const SaveEcrOptions& options)
+ImportPostingResult PostImportUnderLock(const std::function<SaveEcrResult()>& post)
 {
     ImportPostingResult result;
     if (!WaitLockRec(lockrec::Posting)) {
@@ -24,8 +23,7 @@ ImportPostingResult PostImportedGrid(PostingGrid& grid, const std::function<void
         return result;
     }
     try {
-        number(grid);
-        const SaveEcrResult saved = SaveEcr(grid, options);
+        const SaveEcrResult saved = post();
         result.posted = !saved.declined;
         result.firstEntry = saved.noStart;
         if (saved.declined)
@@ -43,6 +41,15 @@ ImportPostingResult PostImportedGrid(PostingGrid& grid, const std::function<void
     }
     UnlockRec(lockrec::Posting);
     return result;
+}
+
+ImportPostingResult PostImportedGrid(PostingGrid& grid, const std::function<void(PostingGrid&)>& number,
+                                     const SaveEcrOptions& options)
+{
+    return PostImportUnderLock([&] {
+        number(grid);
+        return SaveEcr(grid, options);
+    });
 }
 
 } // namespace kvb

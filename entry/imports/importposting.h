@@ -18,6 +18,10 @@ struct ImportPostingResult {
     QString message;
 };
 
+// post: the writes, run once the lock is held, whole or not at all; a database error or a
+// PostingError becomes the result's message.
+ImportPostingResult PostImportUnderLock(const std::function<SaveEcrResult()>& post);
+
 // number: gives the lines their entry numbers once the lock is held; options go to SaveEcr.
 ImportPostingResult PostImportedGrid(PostingGrid& grid, const std::function<void(PostingGrid&)>& number,
                                      const SaveEcrOptions& options = {});

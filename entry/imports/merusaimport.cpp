@@ -2,18 +2,22 @@
 #include "entry/grid/gridrows.h"
 
 #include "core/amounts/amounts.h"
+#include "core/records/prefs/prefs.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
 #include "core/text/accounts/cptcode.h"
-#include "core/workstation/posts/lockfile.h"
 #include "entry/imports/importaccounts.h"
 #include "core/amounts/importamounts.h"
 #include "entry/imports/importfile.h"
+#include "entry/centralisation/centraliser.h"
 #include "entry/imports/importposting.h"
+#include "entry/posting/ecrlinewriter.h"
 #include "entry/numbering/entrygridnumbers.h"
 #include "platform/db/recordset/recordset.h"
+#include "platform/db/statements/transaction.h"
+#include "platform/vb/variant/error.h"
 #include "platform/os/paths/paths.h"
 #include "platform/os/files/textfilereader.h"
 #include "platform/vb/variant/conversions.h"
@@ -24,6 +28,8 @@
 namespace kvb {
 
 namespace {
+
+constexpr qint32 merusaJournal = 70;
 
 // Blanks between thousands, a comma or a point before the cents.
 const ImportAmountFormat merusaAmounts{u' ', QStringLiteral(",.")};
@@ -153,31 +159,26 @@ QString MerusaPostedName(const QString& fileName, qint32 entryNumber)
 MerusaPosting PostMerusaFile(const MerusaFile& file)
 {
     MerusaPosting posting;
-    PostingGrid grid;
-    platform::db::Recordset journal =
-        MainDb().OpenRecordset(QStringLiteral("SELECT NUM, NCPT FROM CPT WHERE JL='70'"));
-    PostingLine model;
-    model.colJl = QStringLiteral("70");
-    if (!journal.Eof()) {
-        model.numJl = platform::CLng(journal.Value(u"NUM"));
-        model.sCptJl = platform::Format(journal.Value(u"NCPT")).left(6);
-    }
-    journal.Close();
-    const QString format = AmountFormat();
-    for (const MerusaRow& row : file.rows) {
-        PostingLine line = model;
-        line.colCpt = row.accountCode;
-        line.numCpt = row.numCpt;
-        line.colPiece = row.piece;
-        line.colLib = row.label;
-        line.colMt = FormatNum(row.amount, format);
-        line.validated.fill(true);
-        grid.lines.push_back(line);
-    }
-    const ImportPostingResult result = PostImportedGrid(grid, [](PostingGrid& lines) {
-        const qint32 number = FSaisieGetLastEcr(false, false) + 1;
-        for (PostingLine& line : lines.lines)
-            line.noEcr = number;
+    // The other program's pieces are references only: its lines are written as they are, never
+    // as the transfers, receipts or letter-cheques the entry window makes of such pieces.
+    const ImportPostingResult result = PostImportUnderLock([&file] {
+        SaveEcrResult saved;
+        platform::db::RunInTransaction([&] {
+            saved.noStart = FSaisieGetLastEcr(false, false) + 1;
+            const platform::Variant date = platform::CDate(platform::Variant(ReadPref(Pref::DateComptable)));
+            EcrLineWriter lines;
+            for (const MerusaRow& row : file.rows)
+                lines.Write({.noEcr = saved.noStart, .numCpt = row.numCpt, .numJrl = merusaJournal, .date = date,
+                             .voucher = row.piece, .libelle = row.label, .mt = row.amount});
+            lines.WriteTotals();
+        });
+        saved.noEnd = saved.noStart;
+        try {
+            Centraliser();
+        } catch (const platform::Error&) {
+            saved.centralisationFailed = true;
+        }
+        return saved;
     });
     if (!result.posted) {
         posting.message = result.message;

@@ -4,6 +4,7 @@
 #include "accounts/entrynumbers/linestates.h"
 #include "core/amounts/amounts.h"
 #include "core/amounts/taxeformula.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/officearea.h"
@@ -53,7 +54,7 @@ std::vector<IndivLine> indivEntryLines(platform::db::Database db, qint32 entry, 
         const Variant numLf = rs.Value(u"NUMLF");
         lines.push_back({platform::CLng(rs.Value(u"NUMCPT")), rs.Value(u"DATE"), platform::Format(rs.Value(u"CODELF")),
                          numLf.isNull() || numLf.isEmpty() ? 0 : platform::CLng(numLf), platform::Format(rs.Value(u"LIBELLE")),
-                         platform::CDbl(rs.Value(u"MT"))});
+                         ValueNumber(rs.Value(u"MT"))});
     }
     rs.Close();
     return lines;

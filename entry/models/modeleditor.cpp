@@ -260,7 +260,7 @@ void ModelEditor::Command(int index)
     case InsertLine:
         if (rows_.size() >= MaxLines) {
             platform::ui::MsgBox(modeleditorLimitMessage(), platform::ui::vbInformation,
-                                 index == AddLine ? QStringLiteral("Ajouter une ligne") : QString());
+                                 index == AddLine ? QStringLiteral("Ajouter une ligne") : QStringLiteral("Insérer une ligne"));
         } else if (CloseCell()) {
             if (index == AddLine) {
                 rows_.push_back({});

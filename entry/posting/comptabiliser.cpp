@@ -2,9 +2,7 @@
 
 #include "core/records/prefs/prefs.h"
 #include "core/workstation/posts/lockfile.h"
-#include "entry/centralisation/centraliser.h"
 #include "entry/draft/draftfile.h"
-#include "entry/levies/ifulevies.h"
 #include "entry/posting/printoffer.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/variant/error.h"
@@ -28,30 +26,6 @@ void comptaShowFailure(const QString& reason)
                          platform::ui::vbCritical, QStringLiteral("Comptabiliser..."));
 }
 
-// The levies of the consignation closings' interest lines, still under the posting lock. The
-// posting stands: a levy entry that fails is reported and leaves nothing behind.
-void comptaLevies(const std::vector<qint32>& interestLines)
-{
-    if (interestLines.empty())
-        return;
-    for (qint32 num : interestLines) {
-        try {
-            CalcIfuLevies(num, false, false);
-        } catch (const platform::Error& error) {
-            platform::ui::MsgBox(QStringLiteral("Les écritures sont enregistrées, mais les prélèvements sur les intérêts n'ont pas pu "
-                                                "être comptabilisés :\n\nErreur %1 : %2")
-                                     .arg(error.number())
-                                     .arg(error.description()),
-                                 platform::ui::vbExclamation, QStringLiteral("Comptabiliser..."));
-        }
-    }
-    try {
-        Centraliser();
-    } catch (const platform::Error&) {
-        // The levy lines wait, uncentralised, for the next centralisation.
-    }
-}
-
 // SaveEcr under the posting lock: the lock is freed whatever happens, and the draft emptied only
 // once the posting is committed.
 PostingOutcome comptaPostUnderLock(PostingGrid& grid, PostingWindow& window, const QString& draftPath, SaveEcrResult& result)
@@ -59,7 +33,8 @@ PostingOutcome comptaPostUnderLock(PostingGrid& grid, PostingWindow& window, con
     if (!WaitLockRec(lockrec::Posting))
         return PostingOutcome::Failed;
     try {
-        result = SaveEcr(grid, {.simplifiedCaption = [&window](bool simplified) { window.MarkSimplifiedDay(simplified); }});
+        result = SaveEcr(grid, {.windowCaption = window.PostingCaption(),
+                                .simplifiedCaption = [&window](bool simplified) { window.MarkSimplifiedDay(simplified); }});
     } catch (const PostingError& error) {
         UnlockRec(lockrec::Posting);
         comptaShowFailure(error.message());
@@ -76,7 +51,6 @@ PostingOutcome comptaPostUnderLock(PostingGrid& grid, PostingWindow& window, con
         platform::ui::MsgBox(QStringLiteral("Les écritures sont enregistrées, mais leur centralisation n'a pas pu se faire :\n"
                                             "elle se fera à la prochaine comptabilisation."),
                              platform::ui::vbExclamation, QStringLiteral("Comptabiliser..."));
-    comptaLevies(result.interestLines);
     if (!result.declined) {
         QString error;
         if (!SaveDraft(draftPath, grid, error))

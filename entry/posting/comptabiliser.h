@@ -1,8 +1,8 @@
 // "Comptabiliser": the posting command of the entry window. It checks the grid (ValidAll, then
 // VerifSaisie), asks for confirmation, saves the draft, takes the posting lock (record 1 of the
 // shared lock file), posts (SaveEcr), rewrites the now empty draft, frees the lock on every path,
-// then shows the entries just posted when parameter 147 asks for it. The receipt and
-// letter-cheque print is not in the program: no printing is offered after a posting.
+// then offers the receipt and letter-cheque print and shows the entries just posted when parameter
+// 147 asks for it.
 // What only the window can do (cell checks by keyboard, focus, opening other windows) it asks
 // through PostingWindow.
 #pragma once
@@ -32,6 +32,8 @@ public:
     virtual VerifCellChecks CellChecks() { return {}; }
     // In advance entry, the caption's mark of a simplified day added (true) or taken off.
     virtual void MarkSimplifiedDay(bool simplified) { (void)simplified; }
+    // The window's caption, the title of the questions posting asks.
+    virtual QString PostingCaption() const { return QStringLiteral("Saisie des écritures"); }
 };
 
 // The members of the entry window that steer one run.

@@ -1,7 +1,9 @@
 #include "entry/posting/ecrlinewriter.h"
 
 #include "core/amounts/amounts.h"
+#include "core/records/recordset/records.h"
 #include "core/records/year/maindb.h"
+#include "core/users/currentuser.h"
 #include "core/settings/officearea.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/field.h"
@@ -54,8 +56,13 @@ void EcrLineWriter::Write(const EcrLine& line, bool countInTotals)
     set(Mt, line.mt);
     set(NumEch, line.numEch ? Variant(line.numEch) : Variant::Null());
     set(TypeEcr, textOrNull(line.typeEcr));
-    set(RefSaisie, textOrNull(line.refSaisie));
+    // The rules of the record update's entry-table hooks: a line without an author is the
+    // current user's, and the first line that concerns the analytic extraction marks it out of
+    // date.
+    set(RefSaisie, textOrNull((line.refSaisie.isEmpty() ? CurrentUserRef() : line.refSaisie).left(3)));
     set(Centralise, false);
+    if (!analyticMarked_)
+        analyticMarked_ = MarkAnalyticExtractionFor(line.libelle, line.voucher);
     ecr_.Update();
     ++written_;
     if (!countInTotals)

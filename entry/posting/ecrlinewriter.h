@@ -1,5 +1,6 @@
 // The writer of entry lines that every posting shares: one ECR row per line, through the table
-// opened once, and the account totals gathered per account and written once. It runs inside the
+// opened once, with the rules of the entry-table hooks (author, analytic extraction), and the
+// account totals gathered per account and written once. It runs inside the
 // caller's transaction and under the caller's posting lock; the caller writes the totals
 // (WriteTotals) before it commits.
 #pragma once
@@ -28,7 +29,7 @@ struct EcrLine {
     qint32 numLf = 0;
     qint32 numEch = 0; // 0 is written as Null
     QString typeEcr;   // "" is written as Null
-    QString refSaisie; // "" is written as Null
+    QString refSaisie; // "" is the current user's
 };
 
 class EcrLineWriter {
@@ -68,6 +69,7 @@ private:
     std::array<int, FieldCount> fields_{};
     std::map<qint32, Totals> totals_;
     int written_ = 0;
+    bool analyticMarked_ = false; // a line written has marked the analytic extraction out of date
 };
 
 } // namespace kvb

@@ -2,7 +2,10 @@
 
 #include "accounts/entrynumbers/lastentryno.h"
 #include "accounts/entrynumbers/linestates.h"
+#include "accounts/labels/labelheads.h"
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
+#include "core/settings/globalsettings.h"
 #include "core/edi/transfers/edirequestnumber.h"
 #include "core/edi/transfers/pendingtransfers.h"
 #include "core/edi/transfers/transferparticulars.h"
@@ -15,6 +18,7 @@
 #include "entry/centralisation/centraliser.h"
 #include "entry/days/daytype.h"
 #include "entry/indivision/splitecrindiv.h"
+#include "entry/levies/ifulevies.h"
 #include "entry/posting/ecrlinewriter.h"
 #include "entry/numbering/entrygridnumbers.h"
 #include "platform/db/recordset/recordset.h"
@@ -53,12 +57,11 @@ QDate saveecrDate(const QString& text)
     return QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy"));
 }
 
-// The day-type question, No by default; true on Yes.
-bool saveecrAskDayType(const QString& text)
+// The day-type question, No by default, titled with the window's caption; true on Yes.
+bool saveecrAskDayType(const QString& text, const QString& title)
 {
     return platform::ui::MsgBox(text + QStringLiteral("\n\nVoulez-vous continuer ?"),
-                                platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2,
-                                QStringLiteral("Saisie des écritures"))
+                                platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2, title)
         == platform::ui::vbYes;
 }
 
@@ -89,7 +92,7 @@ public:
 
     // The day-type steps before anything is written; false when the user declines. caption: the
     // entry window's " - Journée simplifiée" shown or taken off in advance entry.
-    bool confirmDayType(const std::function<void(bool simplified)>& caption)
+    bool confirmDayType(const std::function<void(bool simplified)>& caption, const QString& title)
     {
         if (grid_.lines.empty())
             return true;
@@ -101,7 +104,8 @@ public:
             const bool accountants = HasEcrComptable(day);
             if (accountant && collaborators && !accountants) {
                 if (!saveecrAskDayType(QStringLiteral("La journée d'avance 'simplifiée' en cours va devenir une journée "
-                                                      "d'avance 'normale'.")))
+                                                      "d'avance 'normale'."),
+                                      title))
                     return false;
                 if (caption)
                     caption(false);
@@ -112,7 +116,8 @@ public:
         }
         const bool simplified = ReadPref(Pref::TypeJourneeEnCours) == QLatin1String("1");
         if (accountant && simplified) {
-            if (!saveecrAskDayType(QStringLiteral("La journée 'simplifiée' en cours va devenir une journée comptable 'normale'.")))
+            if (!saveecrAskDayType(QStringLiteral("La journée 'simplifiée' en cours va devenir une journée comptable 'normale'."),
+                                   title))
                 return false;
             WritePref(Pref::TypeJourneeEnCours, QStringLiteral("0"));
             RefreshDayType();
@@ -151,6 +156,8 @@ public:
                 writeLine(i, numbers, result);
             lines_.WriteTotals();
             SplitEcrIndiv(indivList_.join(QLatin1Char('/')), grid_.advanceMode, 0);
+            for (qint32 interest : interestLines_)
+                CalcIfuLevies(interest, false, false);
             if (alongside)
                 alongside();
             workspace.CommitTrans();
@@ -298,8 +305,8 @@ private:
                 row.piece.clear();
             } else if (transferPiece && row.mt != 0) {
                 writeTransfer(line, row, analytic, edi ? requestNumber(firstInGrid) : 0);
-            } else if (firstWritten && !row.treasuryTransfer
-                       && (piece.startsWith(QLatin1Char('R')) || piece.startsWith(QLatin1Char('L')))) {
+            } else if (firstWritten && !row.treasuryTransfer && (piece == QLatin1String("R") || piece == QLatin1String("L"))) {
+                // Only a piece still to print waits in LCR: one numbered by hand is printed already.
                 writeReceipt(line, row);
                 ++result.lcrRows;
             }
@@ -308,7 +315,7 @@ private:
                           codeLf(line), line.numLf, schedule, typeEcr, userRef_},
                          counted);
             if (line.lAutoKind == autokind::ConsignationClosed && row.numCpt == line.numCpt)
-                result.interestLines.push_back(lines_.LastNum());
+                interestLines_.push_back(lines_.LastNum());
             if (firstWritten && chequesDue(line, row))
                 writeCheques(line, row);
             lastRowNoEcr_ = row.noEcr;
@@ -499,16 +506,20 @@ private:
     void writeCheques(const PostingLine& line, const SaveEcrRow& row)
     {
         const qint32 ecrNum = lines_.LastNum();
+        // A receipt typed in the other currency keeps its cheques in it, with their value in the
+        // books' currency beside.
+        const bool otherCurrency = !GetPrefixeMtLib(line.colLib).isEmpty();
         for (int slot = 1; slot <= 3; ++slot) {
             if (line.sChqNo[size_t(slot)].trimmed().isEmpty())
                 continue;
             const double amount = ParseMt(line.sChqMt[size_t(slot)]);
             db_.Execute(QStringLiteral("INSERT INTO CHEQUE (AVANCE, NUMECR, TIREUR, TIRE, NOCHEQUE, DTCHEQUE, PAYABLE, JL, "
-                                       "NUMLCR, EURO, MT, MTF) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)"),
+                                       "NUMLCR, EURO, MT, MTF) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                         {Variant::Integer(qint16(row.avance)), ecrNum, line.sAdr[0].left(50),
                          line.sChqEtab[size_t(slot)].left(50), line.sChqNo[size_t(slot)].left(10),
                          line.sChqDate[size_t(slot)].left(10), line.sChqOrdre[size_t(slot)].left(10), row.numJrl,
-                         Variant::Integer(qint16(Workstation().ReceiptLayout)), amount, amount});
+                         Variant::Integer(qint16(Workstation().ReceiptLayout)), Variant::Integer(otherCurrency ? 1 : 0),
+                         amount, otherCurrency ? OtherCurrencyToBooks(amount) : amount});
         }
     }
 
@@ -528,6 +539,7 @@ private:
     qint32 lastNoEdi_ = 0; // the highest one handed out, recorded once the posting is committed
     qint32 lastIndivNo_ = 0;
     QStringList indivList_;
+    std::vector<qint32> interestLines_; // ECR.NUM of the consignation closings' interest lines
     QHash<qint32, SaveEcrAccount> accounts_;
     QHash<QString, qint32> treasuryJournals_;
 };
@@ -538,7 +550,7 @@ SaveEcrResult SaveEcr(PostingGrid& grid, const SaveEcrOptions& options)
 {
     SaveEcrWriter writer(grid);
     SaveEcrResult result;
-    if (options.askDayType && !writer.confirmDayType(options.simplifiedCaption)) {
+    if (options.askDayType && !writer.confirmDayType(options.simplifiedCaption, options.windowCaption)) {
         result.declined = true;
         return result;
     }

@@ -1,7 +1,7 @@
 // The posting of the entry grid: every typed line becomes an ECR row, with everything that hangs
 // on it (internal-transfer pairs, account totals, receipts, cheques, transfers, supplier-invoice
-// schedule, fee shares, model use, consignation closing, indivision split), all in one database
-// transaction; then, outside advance entry, the centralisation. A failure leaves the database as
+// schedule, fee shares, model use, consignation closing, indivision split, levies on the interest
+// of a consignation closing), all in one database transaction; then, outside advance entry, the centralisation. A failure leaves the database as
 // it was and the grid as typed.
 #pragma once
 
@@ -29,9 +29,6 @@ struct SaveEcrResult {
     // The posting is committed but its centralisation failed: the lines wait, uncentralised, for
     // the next run.
     bool centralisationFailed = false;
-    // ECR.NUM of the interest lines of the consignation closings posted, whose levies are
-    // computed once the posting is committed.
-    std::vector<qint32> interestLines;
 };
 
 // The internal-transfer account "58" followed by zeros.
@@ -42,6 +39,8 @@ struct SaveEcrOptions {
     // The day-type question; a feature that says itself what posting does to a simplified day
     // turns it off.
     bool askDayType = true;
+    // The title of the day-type question: the caption of the window posting.
+    QString windowCaption = QStringLiteral("Saisie des écritures");
     // The caller's own rows (counters, marks of what was posted), written inside the posting's
     // transaction after the entries: they commit with them, or nothing does.
     std::function<void()> alongside;

@@ -1,6 +1,7 @@
 #include "entry/posting/verifsaisie.h"
 
 #include "core/amounts/amounts.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
@@ -45,7 +46,7 @@ double verifJournalBalance(qint32 numJl, const QString& journal)
     double balance = 0;
     platform::db::Recordset row = db.OpenRecordset(QStringLiteral("SELECT CREDIT, DEBIT FROM CPT WHERE NUM=?"), 0, {numJl});
     if (!row.Eof())
-        balance = platform::CDbl(row.Value(u"CREDIT")) - platform::CDbl(row.Value(u"DEBIT"));
+        balance = ValueNumber(row.Value(u"CREDIT")) - ValueNumber(row.Value(u"DEBIT"));
     row.Close();
     platform::db::Recordset lines = db.OpenRecordset(
         QStringLiteral("SELECT SUM(MT) AS S FROM ECR WHERE NUMJRL=? AND (AVANCE=2 OR AVANCE=9)"), 0,
@@ -63,7 +64,7 @@ double verifTransitBalance()
         QStringLiteral("SELECT CREDIT, DEBIT FROM CPT WHERE NCPT=? AND TYPE=0"), 0, {TransitAccount()});
     double balance = 0;
     if (!rs.Eof())
-        balance = platform::CDbl(rs.Value(u"CREDIT")) - platform::CDbl(rs.Value(u"DEBIT"));
+        balance = ValueNumber(rs.Value(u"CREDIT")) - ValueNumber(rs.Value(u"DEBIT"));
     rs.Close();
     return balance;
 }

@@ -71,9 +71,10 @@ bool reversalTypeLine(EntryGrid& grid, const ReversalLine& line)
             return false;
     }
     grid.Line(i).lAutoLink = line.numEch;
-    if (grid.FocusCell() != EntryCell::Account)
-        return false;
-    grid.TypeEnter(line.account);
+    // The second line of a transfer through 58000000 takes that account from its journal and goes
+    // straight to its amount.
+    if (grid.FocusCell() == EntryCell::Account)
+        grid.TypeEnter(line.account);
     if (grid.FocusCell() != EntryCell::Amount) {
         grid.SetText(i, EntryCell::Account, QString());
         return false;

@@ -4,6 +4,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
+#include "entry/centralisation/centraliser.h"
 #include "entry/simplified/zuqfees.h"
 #include "entry/simplified/zuqprefs.h"
 #include "entry/simplified/zuqrows.h"
@@ -67,15 +68,12 @@ void WriteZuqProfitOrLoss(qint32 client, const QString& label, double amount, do
     rs.Close();
     const QDate date = ZuqAccountingDate();
 
-    ZuqRow row;
-    row.noEcr = ZuqNextEntryNumber();
-    row.debit = profitOrLoss;
-    row.credit = client;
-    row.mt = std::fabs(amount);
-    row.label = label;
-    WriteZuqRow(row, date);
+    // The rows clear the client's balance: a credit balance (a profit) debits the client, a debit
+    // balance (a loss) credits it, the written-off part and its VAT alike.
+    const qint32 noEcr = ZuqNextEntryNumber();
+    WriteZuqRow(ZuqSignedRow(noEcr, amount, client, profitOrLoss, label), date);
     // A VAT amount of 0 is written too, credited to the VAT account.
-    WriteZuqRow(ZuqSignedRow(row.noEcr, -vat, client, vatAccount,
+    WriteZuqRow(ZuqSignedRow(noEcr, vat, client, vatAccount,
                              QStringLiteral("TVA") + FormatNum(ZuqVatRateAt(accountingDate), AmountFormat()) + QLatin1Char('*')
                                  + FormatNum(-base, AmountFormat()) + QStringLiteral(" / ") + clientCode + QLatin1Char(' ')
                                  + clientName),
@@ -91,6 +89,24 @@ void WriteZuqProfitOrLoss(qint32 client, const QString& label, double amount, do
     WriteZuqRow(ZuqSignedRow(ZuqNextEntryNumber(), crpcen, expense, payable,
                              QStringLiteral("COTISATION CRPCEN / ") + clientCode + QLatin1Char(' ') + clientName),
                 date);
+}
+
+bool PostZuqDeposit(const QString& bankAccount, const QString& amountText, double francAmount, const QString& reference,
+                    QString& message)
+{
+    bool written = false;
+    message.clear();
+    if (!RunZuqPosting([&] { written = WriteZuqDeposit(bankAccount, amountText, francAmount, reference, ZuqAccountingDate()); },
+                       message))
+        return false;
+    if (written)
+        Centraliser();
+    return written;
+}
+
+bool PostZuqProfitOrLoss(qint32 client, const QString& label, double amount, double base, double vat, QString& message)
+{
+    return RunZuqPosting([&] { WriteZuqProfitOrLoss(client, label, amount, base, vat); }, message);
 }
 
 } // namespace kvb

@@ -23,4 +23,14 @@ bool WriteZuqDeposit(const QString& bankAccount, const QString& amountText, doub
 // the accounting date. Call inside the posting's transaction.
 void WriteZuqProfitOrLoss(qint32 client, const QString& label, double amount, double base, double vat);
 
+// AutoDepot's posting: WriteZuqDeposit in one transaction at the accounting date, then the
+// centralisation. True when the operations were written; false with the failure's message, or
+// with none when an account is missing (nothing written either way).
+bool PostZuqDeposit(const QString& bankAccount, const QString& amountText, double francAmount, const QString& reference,
+                    QString& message);
+
+// AutoSldPP's posting: WriteZuqProfitOrLoss in one transaction (the next centralisation takes
+// its rows); false with the failure's message.
+bool PostZuqProfitOrLoss(qint32 client, const QString& label, double amount, double base, double vat, QString& message);
+
 } // namespace kvb

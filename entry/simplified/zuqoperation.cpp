@@ -2,6 +2,7 @@
 
 #include "accounts/labels/labelheads.h"
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "entry/centralisation/centraliser.h"
@@ -20,7 +21,7 @@ ZuqAmount ReadZuqAmount(const QString& text)
     ZuqAmount amount;
     amount.otherCurrency = TakeOtherCurrencyLetter(typed);
     amount.typed = ParseMt(typed.trimmed());
-    amount.amount = amount.otherCurrency ? RoundMtFormat(amount.typed * Settings().CounterValueRate, 0) : amount.typed;
+    amount.amount = amount.otherCurrency ? OtherCurrencyToBooks(amount.typed) : amount.typed;
     return amount;
 }
 
@@ -43,12 +44,15 @@ QString ZuqLabelWithHead(const QString& label, const ZuqAmount& amount)
 
 namespace {
 
-// The operation's row with its cheque received, then its VAT row (when a VAT account is found: a
-// row on no account would be lost), then the collection fees charged on its client account.
+// The operation's row with its cheque received, then its VAT row, then the collection fees
+// charged on its client account. Without a VAT account at the date the VAT is 0: the whole amount
+// is the operation's, and no row is written on no account.
 void writeZuqOperation(const ZuqOperation& operation, const ZuqOperation& first, const ZuqPayment& payment,
                        qint32 entryNumber, const QDate& date)
 {
-    const double vat = operation.vat ? operation.vatAmount : 0;
+    const qint32 vatAccount =
+        operation.vat ? ZuqVatAccount(operation.debitCode, operation.creditCode, operation.vatDate) : 0;
+    const double vat = vatAccount != 0 ? operation.vatAmount : 0;
     ZuqRow row;
     row.noEcr = entryNumber;
     row.debit = operation.debit;
@@ -59,11 +63,8 @@ void writeZuqOperation(const ZuqOperation& operation, const ZuqOperation& first,
     const qint32 written = WriteZuqRow(row, date);
     if (ZuqChequeDue(first.piece, first.debitCode))
         WriteZuqCheque(payment, written, operation.label, row.mt);
-    if (operation.vat) {
-        if (const auto vatRow = ZuqVatRow(row, operation.debitCode, operation.creditCode, operation.vatRate, vat,
-                                          operation.vatDate))
-            WriteZuqRow(*vatRow, date);
-    }
+    if (vatAccount != 0)
+        WriteZuqRow(ZuqVatRow(row, operation.debitCode, vatAccount, operation.vatRate, vat), date);
     if (operation.fees) {
         const bool clientCredited = operation.creditCode.contains(QLatin1Char('-'));
         const qint32 client = clientCredited ? operation.credit : operation.debit;

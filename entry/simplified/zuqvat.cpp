@@ -43,13 +43,14 @@ bool ZuqVatOnDebitSide(const QString& debitCode)
     return code.startsWith(u'6') || code.startsWith(u'2') || code.startsWith(u'7');
 }
 
-std::optional<ZuqRow> ZuqVatRow(const ZuqRow& operation, const QString& debitCode, const QString& creditCode, double rate,
-                                double vat, const QString& date)
+qint32 ZuqVatAccount(const QString& debitCode, const QString& creditCode, const QString& date)
+{
+    return GetNumCptTVA(ZuqVatOnDebitSide(debitCode) ? debitCode : creditCode, date);
+}
+
+ZuqRow ZuqVatRow(const ZuqRow& operation, const QString& debitCode, qint32 vatAccount, double rate, double vat)
 {
     const bool onDebit = ZuqVatOnDebitSide(debitCode);
-    const qint32 vatAccount = GetNumCptTVA(onDebit ? debitCode : creditCode, date);
-    if (vatAccount == 0)
-        return std::nullopt;
     ZuqRow row;
     row.noEcr = operation.noEcr;
     row.piece = operation.piece;

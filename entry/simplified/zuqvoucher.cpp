@@ -1,7 +1,10 @@
 #include "entry/simplified/zuqvoucher.h"
 
+#include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
+#include "core/settings/amountsettings.h"
+#include "entry/grid/paymentdetailsdialog.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/vb/format/format.h"
 #include "platform/vb/strings/strings.h"
@@ -56,6 +59,67 @@ bool zuqvoucherPrintable(const QString& account, const QString& layout, const QS
     return true;
 }
 
+// The payment details as the details dialog reads and writes them on an entry line.
+PostingLine zuqvoucherLine(const ZuqPayment& payment, const ZuqOperation& operation, const QString& piece)
+{
+    PostingLine line;
+    line.colPiece = piece;
+    line.colLib = operation.label;
+    line.numCpt = payment.account;
+    line.colCpt = payment.account == operation.debit ? operation.debitCode : operation.creditCode;
+    line.sAdr[0] = payment.payee;
+    for (size_t i = 0; i < payment.address.size(); ++i)
+        line.sAdr[i + 1] = payment.address[i];
+    line.sMode = payment.mode;
+    line.sChqNo[1] = payment.chequeNo;
+    line.sChqDate[1] = payment.dateDrawn;
+    line.sChqEtab[1] = payment.bankDrawn;
+    line.sChqOrdre[1] = payment.payable;
+    line.sRem12345 = payment.rem12345;
+    line.sVentil = payment.ventil;
+    line.sOrd1 = payment.ord1;
+    line.sOrd2 = payment.ord2;
+    return line;
+}
+
+void zuqvoucherStore(const PostingLine& line, ZuqPayment& payment)
+{
+    payment.payee = line.sAdr[0];
+    for (size_t i = 0; i < payment.address.size(); ++i)
+        payment.address[i] = line.sAdr[i + 1];
+    payment.mode = line.sMode;
+    payment.chequeNo = line.sChqNo[1];
+    payment.dateDrawn = line.sChqDate[1];
+    payment.bankDrawn = line.sChqEtab[1];
+    payment.payable = line.sChqOrdre[1];
+    payment.rem12345 = line.sRem12345;
+    payment.ventil = line.sVentil;
+    payment.ord1 = line.sOrd1;
+    payment.ord2 = line.sOrd2;
+}
+
+// FSaisieGetInfoLCR: the details of the piece's receipt, cheque or transfer asked in the details
+// dialog of the payments with the layout it prints with; false when given up. A program without
+// that dialog keeps the account's details.
+bool zuqvoucherGetInfoLcr(const QString& piece, const QString& layout, const ZuqOperation& operation, ZuqPayment& payment,
+                          QString& message)
+{
+    if (!piece.startsWith(QLatin1Char('V')) && !zuqvoucherLayoutExists(layout)) {
+        message = QStringLiteral("Le fichier '%1' n'existe pas !").arg(layout);
+        return false;
+    }
+    const PaymentDetailsDialog& dialog = InstalledPaymentDetailsDialog();
+    if (!dialog)
+        return true;
+    PostingLine line = zuqvoucherLine(payment, operation, piece);
+    QString amountText = FormatNum(operation.amount, AmountFormat());
+    const PaymentDetailsPlace place{0, ReadPref(Pref::DateComptable).trimmed(), true, {}, {}};
+    if (dialog(line, layout, amountText, place) != 1)
+        return false;
+    zuqvoucherStore(line, payment);
+    return true;
+}
+
 // Only the other side is a bank or cash account: the operation cancels an earlier one, whose
 // numbered piece it must carry.
 bool zuqvoucherCancelling(const QString& piece, const QString& question, QString& message)
@@ -99,9 +163,13 @@ bool zuqvoucherChequeOrTransfer(QString& piece, const ZuqOperation& operation, Z
     const QString chequebook = operation.creditCode.left(6);
     if (piece == QLatin1String("L*"))
         piece = QStringLiteral("L") + GetNextChequeNo(zuqvoucherChequebook(chequebook));
-    if (piece == QLatin1String("L"))
-        return zuqvoucherPrintable(chequebook, QStringLiteral("L") + chequebook + QStringLiteral(".TXT"),
-                                 QStringLiteral("chèques"), message);
+    if (piece == QLatin1String("L")) {
+        const QString layout = QStringLiteral("L") + chequebook + QStringLiteral(".TXT");
+        return zuqvoucherPrintable(chequebook, layout, QStringLiteral("chèques"), message)
+            && zuqvoucherGetInfoLcr(piece, layout, operation, payment, message);
+    }
+    if (piece == QLatin1String("V"))
+        return zuqvoucherGetInfoLcr(piece, QStringLiteral("VIREMENT"), operation, payment, message);
     return true;
 }
 
@@ -114,8 +182,13 @@ bool zuqvoucherReceipt(QString& piece, const ZuqOperation& operation, ZuqPayment
     const QString portfolio = ReadPref(Pref::JlChequesEnPortefeuille).trimmed();
     if (piece == QLatin1String("R*"))
         piece = QStringLiteral("R") + GetNextChequeNo(zuqvoucherChequebook(portfolio));
+    const QString layout = QStringLiteral("RC.TXT");
     if (piece == QLatin1String("R"))
-        return zuqvoucherPrintable(portfolio, QStringLiteral("RC.TXT"), QStringLiteral("reçus"), message);
+        return zuqvoucherPrintable(portfolio, layout, QStringLiteral("reçus"), message)
+            && zuqvoucherGetInfoLcr(piece, layout, operation, payment, message);
+    // A receipt into the cheques portfolio names its cheque.
+    if (ReadPref(Pref::UtiliseDepotCheque).trimmed() == QLatin1String("1") && operation.debitCode.left(6) == portfolio)
+        return zuqvoucherGetInfoLcr(piece, layout, operation, payment, message);
     return true;
 }
 

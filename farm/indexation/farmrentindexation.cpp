@@ -308,8 +308,10 @@ void MemoriseFarmIndexation(const FarmIndexationList& list, const QString& when,
                     const RentLine line = lease->Rent(i);
                     if (!indexationIsMoney(line) || line.numDep <= 0)
                         continue;
+                    // A line whose department has no index keeps its rent: 0 would wipe it out.
+                    const double indexed = IndexGetLoyerNewQT(line.numDep, line.quantity, lease->Date(QStringLiteral("DTINDEX")));
                     sets.append(QStringLiteral("ANCQTDEN%1=?, QTDEN%1=?").arg(i));
-                    values << line.quantity << IndexGetLoyerNewQT(line.numDep, line.quantity, lease->Date(QStringLiteral("DTINDEX")));
+                    values << line.quantity << (indexed != 0 ? indexed : line.quantity);
                 }
                 sets.append(QStringLiteral("DTINDEX=?"));
                 values << Variant(date) << row.num;

@@ -73,6 +73,12 @@ QString MoneyRentLabel(qint32 kind)
     return QString();
 }
 
+bool MoneyRentOffered(qint32 kind)
+{
+    const QString label = MoneyRentLabel(kind).trimmed();
+    return !label.isEmpty() && !(MoneyRent(kind) == MoneyRent::Autre && platform::IsNumeric(label));
+}
+
 QString FarmLease::Text(const QString& name) const
 {
     const platform::Variant value = Field(name);

@@ -25,6 +25,10 @@ enum class MoneyRent : qint32 {
 
 // The label of a money kind (-1 to -4); "" for any other code.
 QString MoneyRentLabel(qint32 kind);
+// A money kind a new rent line may take: the fourth only when the farm parameters name it. Its
+// parameter is also the reconciliation print's option, which every office holds as a number
+// ("1"): a number names no kind of rent.
+bool MoneyRentOffered(qint32 kind);
 
 // One of the six rent lines: no line (kind 0), a commodity of the department (kind above 0,
 // quantity) or a sum of money (kind -1 to -4, yearly amount).

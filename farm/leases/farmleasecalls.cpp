@@ -2,10 +2,10 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/amounts/taxeformula.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
-#include "core/settings/globalsettings.h"
 #include "farm/invoices/farminvoicerecords.h"
 #include "farm/invoices/leaseinvoice.h"
 #include "platform/db/values/daoconstants.h"
@@ -49,7 +49,7 @@ QHash<qint32, double> farmleasecallsPaid(platform::db::Database db, qint32 lease
     rs.Close();
     QHash<qint32, double> paid;
     for (auto it = other.cbegin(); it != other.cend(); ++it)
-        paid[it.key()] = RoundMtFormat(it.value() * Settings().CounterValueRate, 0);
+        paid[it.key()] = OtherCurrencyToBooks(it.value());
     for (auto it = own.cbegin(); it != own.cend(); ++it)
         paid[it.key()] += it.value();
     for (auto it = paid.begin(); it != paid.end(); ++it)

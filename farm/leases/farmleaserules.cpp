@@ -1,5 +1,6 @@
 #include "farm/leases/farmleaserules.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "farm/leases/farmlease.h"
 
 #include "core/amounts/amounts.h"
@@ -68,7 +69,7 @@ QString NextFarmLeaseNumber(platform::db::Database db)
 {
     platform::db::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT NOBAIL FROM BAILFERM ORDER BY NOBAIL DESC"),
                                                   platform::db::dbOpenSnapshot);
-    const qint64 highest = rs.Eof() ? 0 : farmrulesLeadingValue(platform::CStr(rs.Value(0)).trimmed());
+    const qint64 highest = rs.Eof() ? 0 : farmrulesLeadingValue(ValueText(rs.Value(0)).trimmed());
     rs.Close();
     return farmrulesFiveDigits(highest + 1);
 }

@@ -3,6 +3,7 @@
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/leases/farmperiods.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "farm/leases/farmlease.h"
@@ -41,6 +42,8 @@ void sheetLabel(int left, int right, int line, const QString& text)
 
 QString sheetAmount(double value) { return FormatNum(value, AmountFormat()); }
 QString sheetAmount4(double value) { return FormatNum(value, AmountFormat() + QStringLiteral("##")); }
+// A tax share as stored, as a plain number is written out ("12,5 %").
+QString sheetShare(double value) { return platform::CStr(platform::Variant(value)) + QStringLiteral(" %"); }
 
 QString sheetDate(const FarmLease& lease, const char* field)
 {
@@ -66,7 +69,7 @@ QString sheetLookup(const char* sql, qint32 num, bool& found)
     found = !rs.Eof();
     QString text;
     for (int i = 0; found && i < rs.Fields().Count(); ++i)
-        text += (i > 0 ? QStringLiteral("-") : QString()) + platform::CStr(rs.Value(i)).trimmed();
+        text += (i > 0 ? QStringLiteral("-") : QString()) + ValueText(rs.Value(i)).trimmed();
     rs.Close();
     return text;
 }
@@ -180,10 +183,9 @@ void PrintFicheBailFerm(qint32 num, qint16& page)
         if (!found)
             continue;
         bool commodity = false;
-        // A sum of money reads its own kind; a line without one, "Loyer des terres".
-        const QString kind = rent.numDen > 0    ? sheetLookup("SELECT LIB FROM DENREES WHERE NUM=?", rent.numDen, commodity)
-                             : rent.numDen < 0 ? MoneyRentLabel(rent.numDen)
-                                               : QStringLiteral("Loyer des terres");
+        // Any sum of money, whatever its kind, reads "Loyer des terres" on the sheet.
+        const QString kind = rent.numDen > 0 ? sheetLookup("SELECT LIB FROM DENREES WHERE NUM=?", rent.numDen, commodity)
+                                             : QStringLiteral("Loyer des terres");
         sheetText(240, 380, 10 + slot, department);
         sheetText(383, 533, 10 + slot, rent.numDen > 0 && !commodity ? QStringLiteral("???") : kind);
         sheetText(536, 586, 10 + slot, sheetAmount(rent.quantity), PrintJobAlign::Right);
@@ -227,9 +229,9 @@ void PrintFicheBailFerm(qint32 num, qint16& page)
         sheetText(10, 115, line, commune);
         const std::tuple<int, int, QString> cells[] = {
             {118, 188, sheetAmount(row.revenu)}, {191, 261, sheetAmount4(row.rememb)}, {264, 334, sheetAmount4(row.assain)},
-            {357, 417, sheetAmount(row.partCom) + QStringLiteral(" %")}, {420, 480, sheetAmount(row.partDep) + QStringLiteral(" %")},
-            {483, 543, sheetAmount(row.partReg) + QStringLiteral(" %")}, {546, 601, sheetAmount(row.partAdd) + QStringLiteral(" %")},
-            {604, 664, sheetAmount(row.partCha) + QStringLiteral(" %")}, {667, 727, sheetAmount(row.partGemapi) + QStringLiteral(" %")}};
+            {357, 417, sheetAmount(row.partCom) + QStringLiteral(" %")}, {420, 480, sheetShare(row.partDep)},
+            {483, 543, sheetShare(row.partReg)}, {546, 601, sheetShare(row.partAdd)},
+            {604, 664, sheetShare(row.partCha)}, {667, 727, sheetShare(row.partGemapi)}};
         for (const auto& [left, right, text] : cells)
             sheetText(left, right, line, text, PrintJobAlign::Right);
         ++line;

@@ -1,6 +1,7 @@
 #include "fees/checks/taxesreporthypo.h"
 
 #include "core/amounts/amounts.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
@@ -85,7 +86,7 @@ std::optional<QString> taxesreporthypoGeneralTitle(const QString& number)
                                                         platform::db::dbOpenSnapshot, {number});
     std::optional<QString> title;
     if (!rs.Eof())
-        title = platform::CStr(rs.Value(u"LIB"));
+        title = ValueText(rs.Value(u"LIB"));
     rs.Close();
     return title;
 }
@@ -106,7 +107,7 @@ QString taxesreporthypoClient(const platform::Variant& num)
 {
     platform::db::Recordset rs =
         MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), platform::db::dbOpenSnapshot, {num});
-    const QString client = rs.Eof() ? QStringLiteral("???") : GetCptCode(rs) + QStringLiteral("   ") + platform::CStr(rs.Value(u"LIB"));
+    const QString client = rs.Eof() ? QStringLiteral("???") : GetCptCode(rs) + QStringLiteral("   ") + ValueText(rs.Value(u"LIB"));
     rs.Close();
     return client;
 }
@@ -177,8 +178,8 @@ bool WriteTaxesReportHypo(const QString& list, int mode)
             note.Close();
             continue;
         }
-        const QString hypo = platform::CStr(note.Value(u"HYPO")).trimmed();
-        const QString ntaxe = platform::CStr(note.Value(u"NTAXE"));
+        const QString hypo = ValueText(note.Value(u"HYPO")).trimmed();
+        const QString ntaxe = ValueText(note.Value(u"NTAXE"));
         const platform::Variant date = note.Value(u"DATE");
         const QString client = taxesreporthypoClient(note.Value(u"NUMKVB"));
         note.Close();
@@ -186,14 +187,14 @@ bool WriteTaxesReportHypo(const QString& list, int mode)
             QStringLiteral("SELECT * FROM LIGNES_TAXE WHERE NUMJTX=? AND CPT LIKE '44220000' AND NUMFAC<>'' ORDER BY NUMFAC"),
             platform::db::dbOpenSnapshot, {num});
         for (; !lines.Eof(); lines.MoveNext()) {
-            const QString account = platform::CStr(lines.Value(u"CPT"));
+            const QString account = ValueText(lines.Value(u"CPT"));
             if (mode != 1 && account.right(hypo.size()) == hypo)
                 continue;
             taxesreporthypoRow(pages.NextRow(),
                                {ntaxe.isEmpty() ? QStringLiteral("???") : ntaxe,
                                 date.isDate() ? platform::DateOfSerial(date.dateSerial()).toString(QStringLiteral("dd.MM.yyyy"))
                                               : QString(),
-                                taxesreporthypoRegistry(hypo), client, platform::CStr(lines.Value(u"NUMFAC")),
+                                taxesreporthypoRegistry(hypo), client, ValueText(lines.Value(u"NUMFAC")),
                                 account + QStringLiteral("   ") + taxesreporthypoGeneralTitle(account).value_or(QString()),
                                 FormatNum(lines.Value(u"MT").number(), AmountFormat())});
         }

@@ -2,6 +2,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/records/prefs/prefs.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/tariff/tariffvariables.h"
 #include "entry/feeaccounts/crpcenroots.h"
 #include "platform/vb/variant/conversions.h"
@@ -14,8 +15,8 @@ double crpcencontributionSum(platform::db::Recordset& lines, const QString& root
 {
     double sum = 0;
     for (lines.MoveFirst(); !lines.Eof(); lines.MoveNext()) {
-        if (platform::CStr(lines.Value(u"CPT")).startsWith(root))
-            sum += platform::CDbl(lines.Value(u"MT"));
+        if (ValueText(lines.Value(u"CPT")).startsWith(root))
+            sum += ValueNumber(lines.Value(u"MT"));
     }
     return sum;
 }

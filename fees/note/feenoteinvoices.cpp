@@ -3,7 +3,6 @@
 #include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
-#include "core/records/tariff/tariffvariables.h"
 #include "platform/vb/variant/conversions.h"
 
 namespace kvb {
@@ -32,11 +31,9 @@ QList<FeeNoteInvoice> FeeNoteInvoices(qint32 noteNum)
     return invoices;
 }
 
-double FeeAmountBeforeVat(double amount, const QString& deedDate, FeeVatType vatType)
+double FeeAmountBeforeVat(double amount)
 {
-    static const char* const variables[] = {"TVA", "TVAR", "TVAI"};
-    const QString rate = GetVarTaxeValue(QString::fromLatin1(variables[static_cast<int>(vatType)]), deedDate);
-    return amount / (1 + platform::Val(rate));
+    return amount / 1.206;
 }
 
 QString FeeDateFieldText(const platform::Variant& value)

@@ -20,8 +20,9 @@ struct FeeNoteInvoice {
 // "F00000" (a project's changes) and the numbers ending "AV".
 QList<FeeNoteInvoice> FeeNoteInvoices(qint32 noteNum);
 
-// amount divided by 1 + the VAT rate of the note's VAT type at its deed date.
-double FeeAmountBeforeVat(double amount, const QString& deedDate, FeeVatType vatType);
+// The "(HT : …)" shown beside an amount to pay: the amount divided by 1,206, as that label has
+// always been worked out, whatever the note's VAT.
+double FeeAmountBeforeVat(double amount);
 
 // A date field as DD/MM/YYYY; empty when it holds no date.
 QString FeeDateFieldText(const platform::Variant& value);

@@ -10,7 +10,8 @@ namespace {
 
 bool accountquestionsAsk(const QString& question)
 {
-    return platform::ui::MsgBox(question, platform::ui::vbYesNo, QStringLiteral("Attention !")) == platform::ui::vbYes;
+    return platform::ui::MsgBox(question, platform::ui::vbYesNo | platform::ui::vbQuestion, QStringLiteral("Attention !"))
+        == platform::ui::vbYes;
 }
 
 } // namespace
@@ -20,7 +21,7 @@ bool AskOppositionsAndTasks(qint32 account, const QString& accountText, bool off
 {
     if (!GetOppoMotifs(account).isEmpty()
         && accountquestionsAsk(QStringLiteral("Le compte ") + accountText
-                               + QStringLiteral(" a des oppositions.\r\nVoulez-vous les consulter ?"))) {
+                               + QStringLiteral(" a des oppositions.\rVoulez-vous les consulter ?"))) {
         showOppositions();
         return true;
     }

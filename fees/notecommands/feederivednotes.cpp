@@ -130,7 +130,7 @@ void FillParticipationNote(FeeNote& note, const std::vector<FeeParticipationLine
     int used = 0;      // the last grid line taken
     int lastShare = 0; // the last share line taken
     for (const FeeParticipationLine& line : lines) {
-        if (platform::Val(line.emolument) == 0)
+        if (ParseMt(line.emolument) == 0)
             continue;
         int row = used + 1;
         if (row > note.RowCount() || !note.Cell(row, FeeCol::Compte).startsWith(u"7069")) {
@@ -142,7 +142,7 @@ void FillParticipationNote(FeeNote& note, const std::vector<FeeParticipationLine
         }
         used = row;
         lastShare = row;
-        const double share = platform::Val(line.share);
+        const double share = ParseMt(line.share);
         QString price = line.share;
         if (share <= 0)
             price = QStringLiteral("0");

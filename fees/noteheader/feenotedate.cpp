@@ -1,5 +1,6 @@
 #include "fees/noteheader/feenotedate.h"
 
+#include "core/amounts/amounts.h"
 #include "core/amounts/exercicedate.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
@@ -22,7 +23,7 @@ double feenotedateVatRate(FeeVatType type, const QString& date)
 {
     FeeNote rated;
     rated.header.vatType = type;
-    return platform::Val(GetVarTaxeValue(GetVarTVAType(rated), feenotedateOr2000(date)));
+    return ParseMt(GetVarTaxeValue(GetVarTVAType(rated), feenotedateOr2000(date)));
 }
 
 bool feenotedateHasValueUnits(int noteNum)

@@ -95,7 +95,7 @@ QString FeeUnknownRegistry(const QString& code)
 
 QStringList FeeVatRates()
 {
-    const double reduced = platform::Val(GetVarTaxeValue(QStringLiteral("TVAR"), ReadPref(Pref::DateComptable)));
+    const double reduced = ParseMt(GetVarTaxeValue(QStringLiteral("TVAR"), ReadPref(Pref::DateComptable)));
     return {QStringLiteral("Taux normal"),
             QStringLiteral("Taux réduit (") + FormatNum(reduced * 100, QStringLiteral("0.00")) + QStringLiteral("%)"),
             QStringLiteral("Taux zéro %")};

@@ -1,9 +1,9 @@
 #include "fees/noteside/feeaddentries.h"
 
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
-#include "core/settings/globalsettings.h"
 #include "platform/db/files/database.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/vb/variant/conversions.h"
@@ -21,7 +21,7 @@ bool feeaddentriesDated(const QString& label)
 
 double FeeEntryAmount(const FeeEntryPick& pick)
 {
-    return pick.otherCurrency ? RoundMtFormat(pick.amount * Settings().CounterValueRate, 0) : pick.amount;
+    return pick.otherCurrency ? OtherCurrencyToBooks(pick.amount) : pick.amount;
 }
 
 FeeLineFromEntries FeeLineFromPicks(const QList<FeeEntryPick>& picks, bool fromTextGrid)

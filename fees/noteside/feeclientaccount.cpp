@@ -2,6 +2,7 @@
 
 #include "accounts/records/cptkinds.h"
 #include "core/amounts/amounts.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
@@ -26,7 +27,7 @@ double feeclientSum(int numKVB, const char* condition)
     platform::db::Recordset rs = MainDb().OpenRecordset(
         QStringLiteral("SELECT SUM(MT) AS TOTAL FROM ECR WHERE NUMCPT=? AND %1").arg(QLatin1String(condition)),
         platform::db::dbOpenSnapshot, {numKVB});
-    return rs.Eof() ? 0 : platform::Val(platform::CStr(GetField(rs, QStringLiteral("TOTAL"))));
+    return rs.Eof() ? 0 : ValueNumber(rs.Value(u"TOTAL"));
 }
 
 } // namespace
@@ -41,8 +42,8 @@ double FeeInvoicedNotPosted(int numKVB)
     double total = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
         // The accounts the posting carries: classes 1 to 9 over the account's whole length.
-        if (FeeAccountInClasses(platform::CStr(rs.Value(u"CPT")), 9))
-            total += platform::CDbl(rs.Value(u"MT"));
+        if (FeeAccountInClasses(ValueText(rs.Value(u"CPT")), 9))
+            total += ValueNumber(rs.Value(u"MT"));
     }
     return total;
 }

@@ -3,6 +3,7 @@
 #include "accounts/fiscalyear/fiscalyeardates.h"
 #include "core/amounts/amounts.h"
 #include "core/dialogs/questiondialog.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
@@ -118,8 +119,8 @@ void RemModEditor::Init(int num, int millesime)
         platform::db::Recordset brackets = MainDb().OpenRecordset(
             QStringLiteral("SELECT TRDEB, PRC FROM %1REMMODTAUX WHERE NUMREMMOD=? ORDER BY TRDEB").arg(prefix), platform::db::dbOpenSnapshot, {num});
         for (; !brackets.Eof() && shown_ < kBrackets; brackets.MoveNext(), ++shown_) {
-            bounds[shown_] = remmodAmount(platform::CDbl(brackets.Value(u"TRDEB")));
-            rates[shown_] = remmodRate(platform::CDbl(brackets.Value(u"PRC")));
+            bounds[shown_] = remmodAmount(ValueNumber(brackets.Value(u"TRDEB")));
+            rates[shown_] = remmodRate(ValueNumber(brackets.Value(u"PRC")));
         }
     }
     loadedEnd_ = end;
@@ -501,7 +502,7 @@ void RemModEditor::write()
     platform::db::Recordset old = MainDb().OpenRecordset(
         QStringLiteral("SELECT * FROM %1REMMODTAUX WHERE NUMREMMOD=?").arg(p), platform::db::dbOpenDynaset, {num_});
     for (; !old.Eof(); old.MoveNext()) {
-        if (!starts.contains(platform::CDbl(old.Value(u"TRDEB"))))
+        if (!starts.contains(ValueNumber(old.Value(u"TRDEB"))))
             DeleteRec(old);
     }
 }

@@ -1,6 +1,7 @@
 #include "fees/saving/feenotesave.h"
 
 #include "core/amounts/amounts.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
@@ -36,7 +37,7 @@ QString feenotesaveText(const platform::db::Recordset& rs, const char* field)
 double feenotesaveNumber(const QString& sql, const QList<platform::Variant>& parameters)
 {
     platform::db::Recordset rs = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, parameters);
-    return rs.Eof() ? 0 : platform::Val(platform::CStr(rs.Value(0)));
+    return rs.Eof() ? 0 : ValueNumber(rs.Value(0));
 }
 
 // The change a save invoices on a row: its amount less what is already invoiced, rounded; none
@@ -117,7 +118,7 @@ FeeNoteStored feenotesaveHeader(const FeeNote& note, FeeNoteSaveRequest& request
     } else if (!EditRec(rs)) {
         throw platform::Error(3260, QStringLiteral("La taxe est en cours de modification sur un autre poste."));
     } else {
-        stored.previousTotal = platform::Val(feenotesaveText(rs, "TOTAL"));
+        stored.previousTotal = ValueNumber(GetField(rs, QStringLiteral("TOTAL")));
         stored.settled = platform::Val(feenotesaveText(rs, "TERMINE")) == 1;
     }
     settledNow = request.settle && !stored.settled;

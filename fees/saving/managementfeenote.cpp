@@ -1,6 +1,7 @@
 #include "fees/saving/managementfeenote.h"
 
 #include "core/amounts/amounts.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
@@ -52,7 +53,7 @@ qint32 managementfeenoteHeader(qint32 client, const platform::Variant& date, dou
         SetField(rs, QLatin1String(field), value);
     UpdateRec(rs, false);
     rs.SetBookmark(rs.LastModified());
-    return static_cast<qint32>(platform::CDbl(rs.Value(u"NUM")));
+    return static_cast<qint32>(ValueNumber(rs.Value(u"NUM")));
 }
 
 } // namespace

@@ -17,6 +17,9 @@ namespace kvb {
 
 namespace {
 
+// The installer's countdowns put a blank before the seconds left.
+const QString postsquitCountdownBreak = QStringLiteral("\r ");
+
 QString postsquitTitle()
 {
     return ExistsFile(QStringLiteral("WEX Gérance.TXT")) ? QStringLiteral("WEX Gérance") : QStringLiteral("TALVO COMPTA");
@@ -51,7 +54,7 @@ bool postsquitByInUseTests(const QString& purpose, const QString& title)
                                       + QStringLiteral(" ?\r\n\r\nIls seront avertis automatiquement dès que la sauvegarde sera terminée."),
                                   title);
     SignalCompanionQuit(true);
-    return ask && WaitForHeldPosts(title, waitSeconds, true);
+    return ask && WaitForHeldPosts(title, waitSeconds, true, postsquitCountdownBreak);
 }
 
 // Who still runs: the workstations listed under the request, and one line more for a program
@@ -68,7 +71,7 @@ bool postsquitByLoggedUsers(bool starFree, bool fullFirstWait, const QString& ti
 {
     KillLoggedUsersFile();
     SignalCompanionQuit(starFree);
-    const bool left = WaitForListedPosts(title, fullFirstWait, [&title] { return postsquitRemaining(title); });
+    const bool left = WaitForListedPosts(title, fullFirstWait, [&title] { return postsquitRemaining(title); }, postsquitCountdownBreak);
     platform::ui::SetHourglass(false);
     return left;
 }

@@ -1,6 +1,7 @@
 // The first step of a run: the received archive unzipped into the unzip folder, whole, or a
-// diskette after the other from drive A:. An archive entry that would leave the unzip folder
-// fails the unzip; nothing is ever written outside it. Before anything of an archive is written,
+// diskette after the other from drive A:. An archive entry that would leave the unzip folder, a
+// bad checksum or an entry longer than it says fails the unzip, and the unzip folder is then as it
+// was (the entries go in only once all are whole); nothing is ever written outside it. Before anything of an archive is written,
 // it is refused when its names hold a control character or differ only by case, or when it would
 // take more than the bound of KVB.INI [PARAM] MAJ_TAILLE_MAX (in Mo, 1024 by default) once
 // uncompressed.

@@ -1,8 +1,8 @@
 #include "landregistry/ui/fpthypo.h"
 
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/settings/amountsettings.h"
-#include "core/settings/globalsettings.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/workstation/posts/lockfile.h"
@@ -11,6 +11,7 @@
 #include "landregistry/ui/fpthypor.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/ui/windows/mainwindow.h"
+#include "platform/ui/windows/boxkeys.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
@@ -123,6 +124,8 @@ FPtHypo::FPtHypo() : Window(QStringLiteral("FPtHypo"))
         connect(button, &QPushButton::clicked, this, [this, index = index] { Command1_Click(index); });
         buttons->addWidget(button);
     }
+    // Escape out of the search boxes is "Fin", not "Abandonner".
+    platform::ui::SetEscapeButton(Command1[1]);
     layout->addLayout(buttons);
     ApplyFormLook(*this);
     resize(900, 600);
@@ -168,20 +171,10 @@ void FPtHypo::enableSearch()
 void FPtHypo::ChercheHypo()
 {
     QString text = Text1[0].text().trimmed();
-    const QString letter = Settings().OtherCurrencyLetter;
-    bool converted = false;
-    if (!letter.isEmpty() && Settings().CounterValueRate != 0) {
-        if (text.startsWith(letter, Qt::CaseInsensitive)) {
-            text.remove(0, letter.size());
-            converted = true;
-        } else if (text.endsWith(letter, Qt::CaseInsensitive)) {
-            text.chop(letter.size());
-            converted = true;
-        }
-    }
+    const bool converted = TakeOtherCurrencyLetter(text);
     PointingSearch search;
     search.amountActive = text == QLatin1String("0") || std::fabs(ParseMt(text)) >= 0.01;
-    search.amount = ParseMt(FormatNum(ParseMt(text) * (converted ? Settings().CounterValueRate : 1), AmountFormat()));
+    search.amount = converted ? OtherCurrencyToBooks(ParseMt(text)) : RoundMtFormat(ParseMt(text), 0);
     if (search.amountActive)
         Text1[0].setText(FormatNum(search.amount, QStringLiteral("###########0.00")));
     search.label = Text1[1].text();
@@ -510,10 +503,6 @@ bool FPtHypo::eventFilter(QObject* watched, QEvent* event)
         }
         if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Backtab) {
             Text1[0].setFocus();
-            return true;
-        }
-        if (key->text() == QLatin1String(".") && (key->modifiers() & Qt::KeypadModifier)) {
-            static_cast<QLineEdit*>(watched)->insert(QStringLiteral(","));
             return true;
         }
     }

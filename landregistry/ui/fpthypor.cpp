@@ -3,6 +3,7 @@
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/windows/formlook.h"
+#include "platform/ui/windows/boxkeys.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -69,6 +70,8 @@ FPtHypoR::FPtHypoR() : Window(QStringLiteral("FPtHypoR"))
         layout->addWidget(button, 2, column++);
     }
     connect(&Command2[0], &QPushButton::clicked, this, [this] { answer(-1); });
+    // Escape, anywhere in the dialog, passes to the next regularisation.
+    platform::ui::SetEscapeButton(Command2[0]);
     connect(&Command2[3], &QPushButton::clicked, this, [this] {
         if (SSDBGrid1->currentRow() >= 0)
             answer(SSDBGrid1->currentRow());
@@ -112,10 +115,6 @@ bool FPtHypoR::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && SSDBGrid1->currentRow() >= 0) {
             answer(SSDBGrid1->currentRow());
-            return true;
-        }
-        if (key == Qt::Key_Escape) {
-            answer(-1);
             return true;
         }
     }

@@ -4,6 +4,7 @@
 #include "letters/ui/savefailure.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "platform/ui/windows/mainwindow.h"
 #include "platform/vb/variant/conversions.h"
 #include "print/letters/merge/letterprefs.h"
@@ -64,6 +65,7 @@ DPerso::DPerso(QWidget* parent)
 
 void DPerso::OnLoad()
 {
+    ApplyFormLook(*this);
     Combo1[0]->addItems(QFontDatabase::families());
     for (int size : {4, 7, 8, 9, 10, 11, 12, 14, 16, 18, 32})
         Combo1[1]->addItem(QString::number(size));

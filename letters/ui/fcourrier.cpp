@@ -6,6 +6,7 @@
 #include "accounts/ui/selection/dselcpt.h"
 #include "accounts/ui/search/findcpt.h"
 #include "core/records/year/maindb.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "core/records/recordset/records.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/ui/forms/menus/menubar.h"
@@ -140,6 +141,7 @@ FCourrier::FCourrier(QWidget* parent)
 
 void FCourrier::OnLoad()
 {
+    ApplyFormLook(*this);
     InitLettreType();
     Combo1[0]->addItems(QFontDatabase::families());
     for (int size = 7; size <= 12; ++size)
@@ -161,6 +163,11 @@ void FCourrier::Unloaded()
     // A step-by-step mailing started from the account list gives the list its window back.
     if (mailingMode_ && ListeAction() && AccountListWindow().FinMailing)
         AccountListWindow().FinMailing();
+}
+
+void FCourrier::OnActivate()
+{
+    focusEditor();
 }
 
 bool FCourrier::eventFilter(QObject* watched, QEvent* event)
@@ -462,6 +469,9 @@ void FCourrier::MailingDAS2()
     const QString das2Template = QStringLiteral("Mailing DAS2");
     if (!QFile::exists(LetterTemplateFolderPath(LetterTemplateFolderOf(QString())) + das2Template + QStringLiteral(".rtf")))
         return;
+    // A letter kept by "Annuler" at the save question is no mailing template: the run stops there.
+    if (!VerifSave())
+        return;
     CourrierType(das2Template, QString());
     PrintDialogAnswer answer;
     if (!ShowPrintDialog(QStringLiteral("Courrier"), answer))
@@ -596,7 +606,7 @@ void FCourrier::Fusionner()
     } else if (thirdParty) {
         // An empty search lists the whole directory.
         QString text;
-        const qint32 num = FindTiersDas2(text);
+        const qint32 num = FindTiers(text, false);
         if (num > 0) {
             numTiers = num;
             numKVB = 0;

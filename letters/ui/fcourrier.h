@@ -83,6 +83,8 @@ protected:
     void OnLoad() override;
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
     void Unloaded() override;
+    // Coming back to the window puts the caret back in the letter.
+    void OnActivate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -12,6 +12,7 @@
 #include "core/files/operations/filetext.h"
 #include "core/files/progress/progresswindow.h"
 #include "core/ini/inikeys.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/knownfolders.h"
 #include "core/text/accounts/cptcode.h"
@@ -62,7 +63,7 @@ QString fcrtfAccountTitle(qint32 account)
         MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), platform::db::dbOpenSnapshot, {account});
     if (rs.Eof())
         return QStringLiteral(" ");
-    return GetCptCode(rs) + u' ' + platform::CStr(rs.Value(QStringLiteral("LIB"))).trimmed();
+    return GetCptCode(rs) + u' ' + ValueText(rs.Value(QStringLiteral("LIB"))).trimmed();
 }
 
 } // namespace
@@ -219,7 +220,7 @@ void FCourrierRTF::doFusion()
         }
     } else if (thirdParty) {
         QString text;
-        const qint32 num = FindTiersDas2(text);
+        const qint32 num = FindTiers(text, false);
         if (num > 0) {
             gNumTiersFusion = num;
             doExecFusion(QString());
@@ -486,13 +487,7 @@ void FCourrierRTF::printMailing()
         DispatchPrintJob(answer);
 }
 
-void FCourrierRTF::showEvent(QShowEvent* event)
-{
-    Window::showEvent(event);
-    activated();
-}
-
-void FCourrierRTF::activated()
+void FCourrierRTF::OnActivate()
 {
     PictInit->hide();
     if (editor_ == nullptr)

@@ -67,7 +67,8 @@ protected:
     void OnLoad() override;
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
     void Unloaded() override;
-    void showEvent(QShowEvent* event) override;
+    // Form_Activate, at each activation: the account saved meanwhile may be merged again.
+    void OnActivate() override;
 
 private:
     // The menu bar's signal: one event pulled and handled; events raised meanwhile wait their turn.
@@ -77,7 +78,6 @@ private:
     void resetRecipient();
     void stepMailing(bool next);
     void printMailing();
-    void activated();
 
     RtfEditor* editor_ = nullptr;
     RtfMenuBar* menuBar_ = nullptr;

@@ -4,6 +4,7 @@
 #include "accounts/ui/search/findcpt.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/records/year/maindb.h"
+#include "core/ui/forms/windows/formlook.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/knownfolders.h"
@@ -117,6 +118,7 @@ FSelMan::FSelMan(QWidget* parent)
 
 void FSelMan::OnLoad()
 {
+    ApplyFormLook(*this);
     SetCaption(QStringLiteral("Editions en série"));
     const bool statements = bool(PrintJobAttachments().PrintCptStatement);
     const bool feeStatements = bool(PrintJobAttachments().PrintDecompteTaxe);

@@ -135,7 +135,10 @@ void StartLetterForCpt(qint32 account, const QString& accounts, const QString& p
         startletterWord(account, accounts, parameter, templateName, kind, cheque);
         return;
     }
-    if (FCourrierRTF* editor = letters::LoadedFCourrierRTF(); editor != nullptr && editor->bLoaded && choice == 1) {
+    // The RTF editor's letters were listed: in the letters question by its choice, in the
+    // participation and cheque questions whenever the editor is loaded.
+    const bool rtfListed = choice == 1 || kind.mode != 3;
+    if (FCourrierRTF* editor = letters::LoadedFCourrierRTF(); editor != nullptr && editor->bLoaded && rtfListed) {
         startletterRtfEditor(*editor, account, accounts, parameter, templateName, kind, cheque);
         return;
     }

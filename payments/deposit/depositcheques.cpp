@@ -1,5 +1,6 @@
 #include "payments/deposit/depositcheques.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
 #include "core/records/prefs/prefs.h"
@@ -32,7 +33,7 @@ std::vector<WaitingCheque> ReadWaitingCheques(const DepositJournal& journal, con
     std::vector<WaitingCheque> cheques;
     platform::db::Recordset rs = MainDb().OpenRecordset(sql, 0, parameters);
     for (; !rs.Eof(); rs.MoveNext())
-        cheques.push_back({.num = qint32(platform::CDbl(rs.Value(QStringLiteral("NUM")))),
+        cheques.push_back({.num = qint32(ValueNumber(rs.Value(QStringLiteral("NUM")))),
                            .drawer = platform::CStr(GetField(rs, QStringLiteral("TIREUR"))),
                            .bank = platform::CStr(GetField(rs, QStringLiteral("TIRE"))),
                            .payableAt = platform::CStr(GetField(rs, QStringLiteral("PAYABLE"))),

@@ -1,5 +1,6 @@
 #include "payments/deposit/depositjournal.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
 #include "core/records/prefs/prefs.h"
@@ -24,7 +25,7 @@ DepositJournalCheck CheckDepositJournal(const QString& code)
         QStringLiteral("SELECT JL FROM CPT WHERE JL=? AND ((NCPT LIKE '54*' AND NCPT NOT LIKE '541*') OR NCPT LIKE '512*')"),
         0, {code});
     const bool found = !rs.Eof();
-    const QString stored = found ? platform::CStr(rs.Value(0)) : QString();
+    const QString stored = found ? ValueText(rs.Value(0)) : QString();
     rs.Close();
     if (!found)
         return DepositJournalCheck::Missing;
@@ -38,7 +39,7 @@ DepositJournal ReadDepositJournal(const QString& code)
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE JL=?"), 0, {code});
     if (!rs.Eof()) {
         journal.found = true;
-        journal.num = qint32(platform::CDbl(rs.Value(QStringLiteral("NUM"))));
+        journal.num = qint32(ValueNumber(rs.Value(QStringLiteral("NUM"))));
         journal.ncpt = depositjournalText(rs, "NCPT");
         journal.label = depositjournalText(rs, "LIB");
         journal.bankDetails = depositjournalText(rs, "JFC_PAYS");

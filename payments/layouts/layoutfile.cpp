@@ -3,8 +3,10 @@
 #include "core/amounts/amounts.h"
 #include "core/settings/knownfolders.h"
 #include "platform/os/files/textfile.h"
+#include "platform/os/paths/paths.h"
 #include "platform/vb/variant/error.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace kvb {
@@ -117,6 +119,20 @@ LayoutOffer ReadLayoutOffer(const QString& path)
 QString LayoutPath(const QString& fileName)
 {
     return GetDataFolder() + QStringLiteral("LCR\\") + fileName;
+}
+
+QString LayoutFault(const QString& fileName)
+{
+    const QString path = LayoutPath(fileName);
+    const LayoutFile layout = ReadLayoutFile(path);
+    if (layout.usable())
+        return {};
+    const QString folder = QDir::toNativeSeparators(platform::MapPath(LayoutPath(QString())));
+    if (!layout.read)
+        return QStringLiteral("Le fichier de mise en page ") + fileName + QStringLiteral(" est introuvable dans le dossier ") + folder
+               + QStringLiteral(" : rien ne peut être imprimé sans lui.");
+    return QStringLiteral("Le fichier ") + fileName + QStringLiteral(" du dossier ") + folder
+           + QStringLiteral(" n'a pas de ligne \"TXT\" : ce n'est pas une mise en page de reçu ou de lettre-chèque.");
 }
 
 } // namespace kvb

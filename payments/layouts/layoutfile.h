@@ -63,4 +63,8 @@ LayoutOffer ReadLayoutOffer(const QString& path);
 // The layout folder's file of that name, as a path of the system.
 QString LayoutPath(const QString& fileName);
 
+// What stops the layout folder's file of that name from printing, said with the file and the
+// folder it was looked for in; empty when the layout is there with its text part.
+QString LayoutFault(const QString& fileName);
+
 } // namespace kvb

@@ -1,9 +1,9 @@
 #include "payments/printedlog/printedsearchprint.h"
 
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/files/progress/progresswindow.h"
 #include "core/settings/amountsettings.h"
-#include "core/settings/globalsettings.h"
 #include "print/job/printjob.h"
 #include "print/job/format/printjobwrap.h"
 #include "print/job/format/printjobwriters.h"
@@ -63,7 +63,7 @@ qint32 printedRow(const PrintedRow& row, qint32 line)
     PrintJobText(printedRect(261, 316, line), row.piece, PrintJobAlign::Left);
     PrintJobText(printedRect(319, 624, line), row.address, PrintJobAlign::Left);
     // An entry of before the switch-over keeps its amounts in the former currency.
-    const double amount = row.dev == 1 ? ParseMt(FormatNum(row.total * Settings().CounterValueRate, AmountFormat())) : row.total;
+    const double amount = row.dev == 1 ? OtherCurrencyToBooks(row.total) : row.total;
     PrintJobText(printedRect(627, 732, line),
                  (row.confirmed ? QString() : QStringLiteral("ANNULÉ / ")) + FormatNum(amount, AmountFormat()), PrintJobAlign::Right);
     QString wrapped;

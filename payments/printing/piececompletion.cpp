@@ -2,11 +2,11 @@
 
 #include "accounts/labels/labelheads.h"
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
-#include "core/settings/globalsettings.h"
 #include "core/workstation/posts/workstation.h"
 #include "platform/db/files/workspace.h"
 #include "platform/vb/variant/conversions.h"
@@ -140,7 +140,7 @@ void SavePieceCompletion(const PieceListCommand& list, qint32 lcrNum, const Piec
                 continue;
             const double amount = ParseMt(instrument.amount);
             const bool euro = !head.isEmpty();
-            const double mtf = euro ? ParseMt(FormatNum(amount * Settings().CounterValueRate, AmountFormat())) : amount;
+            const double mtf = euro ? OtherCurrencyToBooks(amount) : amount;
             platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CHEQUE WHERE NOCHEQUE=? AND NUMECR=?"),
                                                                 platform::db::dbOpenDynaset, {instrument.number, completion.firstLine});
             if (rs.Eof()) {

@@ -1,5 +1,6 @@
 #include "payments/transferslip/pendingtransfers.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
 #include "print/layout/bankdetailstext.h"
@@ -78,7 +79,7 @@ std::vector<qint32> PendingTransferJournals(int advance)
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUMJRL") + pendingtransfersJoin(advance)
                                                         + QStringLiteral(" GROUP BY NUMJRL ORDER BY NUMJRL"));
     for (; !rs.Eof(); rs.MoveNext())
-        journals.push_back(qint32(platform::CDbl(rs.Value(0))));
+        journals.push_back(qint32(ValueNumber(rs.Value(0))));
     rs.Close();
     return journals;
 }
@@ -94,7 +95,7 @@ std::vector<PendingTransfer> ReadPendingTransfers(int advance, qint32 journal)
         0, {journal});
     for (; !rs.Eof(); rs.MoveNext()) {
         PendingTransfer transfer;
-        transfer.noEcr = qint32(platform::CDbl(rs.Value(0)));
+        transfer.noEcr = qint32(ValueNumber(rs.Value(0)));
         transfers.push_back(transfer);
     }
     rs.Close();
@@ -120,7 +121,7 @@ TransferJournal ReadTransferJournal(qint32 journal)
         QStringLiteral("SELECT * FROM CPT WHERE JL=?"), 0, {QString::number(journal).rightJustified(2, QLatin1Char('0'))});
     if (!rs.Eof()) {
         account.found = true;
-        account.num = qint32(platform::CDbl(rs.Value(QStringLiteral("NUM"))));
+        account.num = qint32(ValueNumber(rs.Value(QStringLiteral("NUM"))));
         account.label = pendingtransfersText(rs, "LIB");
         account.etebacPath = EtebacPathOf(pendingtransfersText(rs, "AFF"));
         account.emitter = pendingtransfersText(rs, "BQ_AGENCE");

@@ -18,6 +18,20 @@
 
 namespace kvb {
 
+PdfProgressScope::PdfProgressScope(const QString& caption) : progress_(InstalledProgressWindow())
+{
+    if (progress_ != nullptr) {
+        progress_->Show(caption + QChar(0x00A0));
+        progress_->SetText(QStringLiteral("Conversion de l'édition en PDF..."));
+    }
+}
+
+PdfProgressScope::~PdfProgressScope()
+{
+    if (progress_ != nullptr)
+        progress_->Unload();
+}
+
 namespace {
 
 constexpr int pdfResolution = 600;

@@ -8,6 +8,22 @@
 
 namespace kvb {
 
+class ProgressWindow;
+
+// The progress window of a conversion to PDF, when the program shows one: captioned with caption
+// and a no-break space (so that the print loop leaves it alone), "Conversion de l'édition en
+// PDF...", unloaded when the scope ends, whatever happens.
+class PdfProgressScope {
+public:
+    explicit PdfProgressScope(const QString& caption);
+    ~PdfProgressScope();
+    PdfProgressScope(const PdfProgressScope&) = delete;
+    PdfProgressScope& operator=(const PdfProgressScope&) = delete;
+
+private:
+    ProgressWindow* progress_;
+};
+
 // The title made a file name: ":" and "*" blanked, "/" and "\" made "-", double blanks reduced,
 // double quotes made "'", one final "." removed.
 QString MakePdfFileName(const QString& title);

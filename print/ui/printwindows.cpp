@@ -1,10 +1,12 @@
 #include "print/ui/printwindows.h"
 
+#include "core/mail/mailcomposer.h"
 #include "print/charts/piechart.h"
 #include "print/charts/serieschart.h"
 #include "print/output/machineprinters.h"
 #include "print/output/outputwindows.h"
 #include "print/ui/fgraph.h"
+#include "print/ui/output/mailcompose.h"
 #include "print/ui/output/pdfsave.h"
 #include "print/ui/preview/preview.h"
 #include "print/ui/dialog/printdialogwindow.h"
@@ -68,6 +70,7 @@ void InstallPrintWindows()
     InstallMachinePrinters(&PlatformPrinters());
     InstallPieChartDrawer(printwindowsPie);
     InstallSeriesChartDrawer(printwindowsSeries);
+    InstallMailComposer(ComposeMail);
 }
 
 } // namespace kvb

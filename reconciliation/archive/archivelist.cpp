@@ -38,11 +38,12 @@ void archivePageStart(const QString& title, const QString& subtitle, qint16 page
 
 QStringList ArchiveJournalItems()
 {
-    // As the reconciliation's list: no statement is archived for the journals of class 58.
+    // The journals of class 5 but securities, cash and the deposit accounts (541), closed ones too:
+    // their statements stay archived.
     QStringList items{QStringLiteral("TOUS")};
     platform::db::Recordset rs = MainDb().OpenRecordset(
         QStringLiteral("SELECT JL, LIB FROM CPT WHERE TYPE=2 AND NCPT LIKE '5*' AND NCPT NOT LIKE '53*' AND NCPT NOT LIKE '511*' "
-                       "AND NCPT NOT LIKE '541*' AND NCPT NOT LIKE '58*' ORDER BY JL"),
+                       "AND NCPT NOT LIKE '541*' ORDER BY JL"),
         platform::db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext())
         items << RowText(rs, "JL") + QStringLiteral(" - ") + RowText(rs, "LIB");

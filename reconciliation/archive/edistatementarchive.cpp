@@ -161,7 +161,7 @@ bool ReprintReceivedEdiStatement(const ReceivedEdiStatement& row)
                              QStringLiteral("Imprimer l'état sélectionné"));
         return false;
     }
-    const EdiStatement statement = ReadEdiStatement(file);
+    const EdiStatement statement = ReadEdiStatement(file, EdiStatementReading::Archived);
     if (!statement.error.isEmpty()) {
         done();
         platform::ui::MsgBox(statement.error, platform::ui::vbExclamation, QStringLiteral("Imprimer l'état sélectionné"));

@@ -27,11 +27,10 @@ QDate choiceDate(const QString& text)
 
 QStringList ReconciliationJournalItems()
 {
-    // The journals of internal transfers and miscellaneous operations (58) hold no bank's lines:
-    // there is no statement to reconcile them with.
+    // Every open journal of class 5 but securities (511), cash (53) and the deposits' receipts (5412).
     platform::db::Recordset rs = MainDb().OpenRecordset(
         QStringLiteral("SELECT JL, LIB FROM CPT WHERE TYPE=2 AND LEFT(NCPT,1)='5' AND LEFT(NCPT,3)<>'511' AND LEFT(NCPT,2)<>'53' "
-                       "AND LEFT(NCPT,2)<>'58' AND LEFT(NCPT,4)<>'5412' AND (CLOSAISIE=0 OR CLOSAISIE IS NULL) AND JL<>'' "
+                       "AND LEFT(NCPT,4)<>'5412' AND (CLOSAISIE=0 OR CLOSAISIE IS NULL) AND JL<>'' "
                        "ORDER BY JL"),
         platform::db::dbOpenSnapshot);
     QStringList items;

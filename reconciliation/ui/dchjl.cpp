@@ -5,6 +5,7 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "core/users/techintervention.h"
 #include "accounts/records/rowvalues.h"
+#include "platform/ui/windows/boxkeys.h"
 #include "platform/uiservices/dialogservice.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "print/ui/dialog/ddateannexe.h"
@@ -81,6 +82,8 @@ DChJL::DChJL() : platform::ui::Window(QStringLiteral("DChJL"))
         buttons->addWidget(button, i < 5 ? 0 : 1, i < 5 ? i : 0, 1, i < 5 ? 1 : 5);
         connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         button->installEventFilter(this);
+        // On the buttons too, Enter goes on to the next control.
+        platform::ui::SetReturnKey(*button, platform::ui::ReturnKey::MovesOn);
     }
     layout->addLayout(buttons);
     Command1[3].hide();
@@ -320,18 +323,16 @@ bool DChJL::eventFilter(QObject* watched, QEvent* event)
         answer(QStringLiteral("-1"));
         return true;
     }
-    if (watched == Text1 && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && !ValidLimit())
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (watched == Text1 && (enter || key->key() == Qt::Key_Tab) && !(key->modifiers() & Qt::ShiftModifier)) {
+        // Its check first; leaving it then runs the checks of a limit left.
+        if (!ValidLimit())
+            return true;
+        focusNextChild();
         return true;
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        if (watched == Text1 && (!ValidLimit() || !Text1_LostFocus()))
-            return true;
-        if (watched == Combo1 || watched == Text1) {
-            focusNextChild();
-            return true;
-        }
     }
-    if (key->key() == Qt::Key_Period && (key->modifiers() & Qt::KeypadModifier) && watched == Text1) {
-        Text1->insert(QStringLiteral(","));
+    if (watched == Combo1 && enter) {
+        focusNextChild();
         return true;
     }
     return platform::ui::Window::eventFilter(watched, event);

@@ -553,12 +553,6 @@ bool FPt::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return platform::ui::Window::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Period && (key->modifiers() & Qt::KeypadModifier)) {
-        if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
-            edit->insert(QStringLiteral(","));
-            return true;
-        }
-    }
     if (!Frame1->isVisible() && watched != Text1) {
         const int buttons[] = {Qt::Key_S, Qt::Key_R, Qt::Key_P, Qt::Key_A};
         for (int i = 0; i < 4; ++i) {

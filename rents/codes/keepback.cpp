@@ -1,9 +1,9 @@
 #include "rents/codes/keepback.h"
 
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/leases/duecodes.h"
 #include "core/records/year/maindb.h"
-#include "core/settings/globalsettings.h"
 #include "platform/vb/variant/conversions.h"
 
 #include <QHash>
@@ -97,7 +97,7 @@ double SumMtAGarder(qint32 ownerNum, qint32 entryNum)
             continue;
         double amount = keepbackNumber(rs.Value(u"MT"));
         if (keepbackFlag(rs.Value(u"DEV")) == 1)
-            amount = RoundMtFormat(amount * Settings().CounterValueRate, 0);
+            amount = OtherCurrencyToBooks(amount);
         total += amount;
     }
     rs.Close();

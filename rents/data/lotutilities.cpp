@@ -2,10 +2,10 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/amounts/workdate.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
-#include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/vb/variant/conversions.h"
@@ -14,15 +14,6 @@
 #include <QVector>
 
 namespace kvb {
-
-namespace {
-
-QDate lotutilitiesDate(const platform::Variant& value)
-{
-    return platform::IsDate(value) ? platform::DateOfSerial(platform::CDate(value).dateSerial()) : QDate();
-}
-
-} // namespace
 
 qint32 GetFirstLotBail(qint32 leaseNum)
 {
@@ -61,7 +52,7 @@ double SumChargesAnnee(qint32 tenantNum)
             continue;
         double amount = RowNumber(rs, "MT");
         if (RowNumber(rs, "DEV") == 1)
-            amount = RoundMtFormat(amount * Settings().CounterValueRate, 0);
+            amount = OtherCurrencyToBooks(amount);
         total += amount;
     }
     rs.Close();
@@ -86,51 +77,6 @@ bool IsEtudeOptionLoyer()
 {
     const QString keyword = ReadProgramParam(QStringLiteral("MOTETUDE"), QString()).trimmed();
     return !keyword.isEmpty() && ReadPref(Pref(1)).contains(keyword, Qt::CaseInsensitive);
-}
-
-std::vector<OwnerLotRow> LotBailRows(qint32 ownerNum, bool withLease)
-{
-    std::vector<OwnerLotRow> rows = OwnerLotRows(ownerNum);
-    if (!withLease || rows.front().description != QStringLiteral("Si cette écriture ne se rapporte pas à un lot"))
-        return rows;
-    rows.resize(1);
-    // A lease ending before a year from now counts as one without end, as the entry windows have always read it.
-    const QDate horizon = lotutilitiesDate(GetWorkDate()).addMonths(12);
-    platform::db::Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT LOT.NUM AS LOTNUM, LOT.NOLOT, LOT.ENTREE, LOT.BATIMENT, LOT.NIVEAU, LOT.PORTE, BAIL.NOBAIL, "
-                       "BAIL.DTENTREE, BAIL.DTFIN, CPT.LIB AS TENANT, IMMEUBLE.NO AS IMMNO, IMMEUBLE.ADR AS IMMADR, "
-                       "IMMEUBLE.LOC AS IMMLOC FROM (((LOT INNER JOIN BAIL_LOT ON BAIL_LOT.NUMLOT=LOT.NUM) "
-                       "INNER JOIN BAIL ON BAIL.NUM=BAIL_LOT.NUMBAIL) INNER JOIN CPT ON CPT.NUM=BAIL.NUMLOC) "
-                       "INNER JOIN IMMEUBLE ON IMMEUBLE.NUM=LOT.NUMIMM WHERE LOT.NUMPROP=? ORDER BY LOT.NUM, BAIL_LOT.NUM"),
-        platform::db::dbOpenSnapshot, {ownerNum});
-    qint32 lot = 0;
-    QDate latest;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        if (qint32(RowNumber(rs, "LOTNUM")) != lot) {
-            lot = qint32(RowNumber(rs, "LOTNUM"));
-            latest = QDate(1900, 1, 1);
-        }
-        const QDate entry = lotutilitiesDate(rs.Value(u"DTENTREE"));
-        if (!entry.isValid())
-            continue;
-        const QDate end = lotutilitiesDate(rs.Value(u"DTFIN"));
-        const bool noEnd = !end.isValid() || end < horizon;
-        if (!noEnd && entry <= latest)
-            continue;
-        latest = entry;
-        QString place = RowText(rs, "ENTREE");
-        if (!place.isEmpty()) {
-            for (const char* field : {"BATIMENT", "NIVEAU", "PORTE"})
-                place = (place + QLatin1Char(' ') + RowText(rs, field)).trimmed();
-            place.prepend(QStringLiteral(" - "));
-        }
-        rows.push_back({RowText(rs, "NOLOT") + QStringLiteral(" /") + RowText(rs, "NOBAIL"),
-                        RowText(rs, "TENANT") + QChar(0xA0) + QStringLiteral("- ") + RowText(rs, "IMMNO") + QLatin1Char(' ')
-                            + RowText(rs, "IMMADR") + place + QStringLiteral(" - ") + RowText(rs, "IMMLOC"),
-                        lot});
-    }
-    rs.Close();
-    return rows;
 }
 
 } // namespace kvb

@@ -33,9 +33,4 @@ QStringList TaxeBailCaptions();
 // which is empty (no office) unless set.
 bool IsEtudeOptionLoyer();
 
-// The lot or lease choice of an owner's entry line (FillComboLotBail): without withLease the
-// owner's lots (OwnerLotRows); with it, for a rent owner, one row per lease link whose tenant is
-// known, coded NOLOT + " /" + NOBAIL, for a lease without end or the lot's latest one.
-std::vector<OwnerLotRow> LotBailRows(qint32 ownerNum, bool withLease);
-
 } // namespace kvb

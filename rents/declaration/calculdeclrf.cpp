@@ -4,11 +4,11 @@
 #include "accounts/landincome/landincomeitems.h"
 #include "accounts/landincome/landincomerows.h"
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
-#include "core/settings/globalsettings.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/statements/nativestatement.h"
 #include "platform/db/statements/transaction.h"
@@ -454,7 +454,7 @@ private:
             entry.num = qint32(read.Integer(1));
             entry.amount = read.Number(2);
             if (!read.IsNull(3) && read.Integer(3) == 1)
-                entry.amount = RoundMtFormat(entry.amount * Settings().CounterValueRate, 0);
+                entry.amount = OtherCurrencyToBooks(entry.amount);
             entry.code = read.IsNull(4) ? &noCode_ : &codeOf(read.Utf8(4));
             if (entry.code->fee)
                 entry.label = read.Text(5);

@@ -4,11 +4,11 @@
 #include "accounts/landincome/landincomeitems.h"
 #include "accounts/landincome/landincomerows.h"
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
-#include "core/settings/globalsettings.h"
 #include "platform/db/statements/nativestatement.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/format/format.h"
@@ -172,7 +172,7 @@ double DeclRfLotRents(qint32 owner, qint32 lot, const QString& dateCondition, co
     QList<platform::Variant> parameters{owner};
     parameters += dates;
     parameters.append(lot);
-    const double former = RoundMtFormat(declrfSum(base + QStringLiteral("DEV=1"), parameters) * Settings().CounterValueRate, 0);
+    const double former = OtherCurrencyToBooks(declrfSum(base + QStringLiteral("DEV=1"), parameters));
     return RoundMtFormat(former + declrfSum(base + QStringLiteral("(DEV=0 OR DEV IS NULL)"), parameters), 0);
 }
 

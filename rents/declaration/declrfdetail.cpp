@@ -2,9 +2,9 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
-#include "core/settings/globalsettings.h"
 #include "print/job/printjob.h"
 #include "print/job/format/printjobwrap.h"
 #include "print/job/format/printjobwriters.h"
@@ -252,7 +252,7 @@ private:
             entry.label = RowText(rs, "LIBELLE");
             entry.amount = RowNumber(rs, "MT");
             if (RowNumber(rs, "DEV") == 1)
-                entry.amount = RoundMtFormat(entry.amount * Settings().CounterValueRate, 0);
+                entry.amount = OtherCurrencyToBooks(entry.amount);
         }
         rs.Close();
         return entry;

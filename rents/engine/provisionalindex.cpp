@@ -43,7 +43,8 @@ ProvisionalIndexMadeFinal MakeProvisionalIndexFinal(LeaseRecord& lease, const QD
     if (!indexed.isValid() || months == 0 || indexed >= periodStart)
         return result;
     const double perDay = (lease.loyer - former) / (months * 30.0);
-    result.complement = RoundMtFormat(perDay * indexed.daysTo(periodStart), s.roundRent);
+    // Brought to the amount format only: the rent rounding mode is for the rent itself.
+    result.complement = RoundMtFormat(perDay * indexed.daysTo(periodStart), 0);
     result.periodText = indexed.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" au ")
                         + periodStart.addDays(-1).toString(QStringLiteral("dd/MM/yyyy"));
     return result;

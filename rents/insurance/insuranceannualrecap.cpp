@@ -273,7 +273,8 @@ bool PrintRecapAssuAnnuel()
 {
     const QString accounting = ReadPref(Pref::DateComptable);
     const int year = accounting.right(4).toInt();
-    if (ReadPref(Pref(93)) == u"0" && ReadPref(Pref(94)).right(7) != QStringLiteral("12/") + QString::number(year) && !IsDemoDatabase()) {
+    // Parameter 93 never set reads as 0: the premiums are posted by the monthly run.
+    if (platform::Val(ReadPref(Pref(93))) == 0 && ReadPref(Pref(94)).right(7) != QStringLiteral("12/") + QString::number(year) && !IsDemoDatabase()) {
         platform::ui::MsgBox(QStringLiteral("Vous devez d'abord effecuter le calcul mensuel des assurances de 12/") + QString::number(year)
                                  + QStringLiteral(" !"),
                              platform::ui::vbCritical, QStringLiteral("Récapitulatif annuel des assurances"));

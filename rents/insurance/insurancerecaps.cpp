@@ -1,6 +1,7 @@
 #include "rents/insurance/insurancerecaps.h"
 
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/records/feenotes/feeformula.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
@@ -60,7 +61,7 @@ QString recapsAmount(double amount)
 
 double recapsToBook(double amount, bool otherCurrency)
 {
-    return otherCurrency && Settings().CounterValueRate > 0 ? RoundMtFormat(amount * Settings().CounterValueRate, 0) : amount;
+    return otherCurrency && Settings().CounterValueRate > 0 ? OtherCurrencyToBooks(amount) : amount;
 }
 
 // The owner lines of the period whose lot still exists, grouped by rate in order of first appearance.

@@ -2,6 +2,7 @@
 
 #include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/records/feenotes/feeformula.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
@@ -10,7 +11,6 @@
 #include "core/settings/officearea.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/vb/variant/conversions.h"
-#include "rents/data/lotutilities.h"
 
 #include <QDate>
 #include <QHash>
@@ -28,7 +28,7 @@ QString chargesAmount(double amount)
 double chargesConverted(double mt, int dev)
 {
     if (dev == 1 && IsSwitchedToEuro())
-        return RoundMtFormat(mt * Settings().CounterValueRate, 0);
+        return OtherCurrencyToBooks(mt);
     return mt;
 }
 
@@ -298,11 +298,14 @@ void ComputeChargesStatement(QList<LeaseChargeLine>& lines, const QString& from,
     lines.append(provisions);
     add(QString());
     add(QStringLiteral("* TAXE D'ENLÈVEMENT D'ORDURES MÉNAGÈRES"), FormatNum(collected.householdWaste, AmountFormat()));
-    // The offices of the rent option carry over the provision kept back on the previous statement.
-    if (IsEtudeOptionLoyer()) {
+    // Offices that carry over the provision kept back on the previous statement, once after the
+    // household-waste tax and once after the co-ownership charges.
+    const bool retained = Settings().OptionProvisionRetenue;
+    const QString retainedLabel = QStringLiteral("PROVISION RETENUE SUR DÉCOMPTE PRÉCÉDENT");
+    if (retained) {
         add(QString());
         add(QString());
-        add(QStringLiteral("PROVISION RETENUE SUR DÉCOMPTE PRÉCÉDENT"));
+        add(retainedLabel);
     }
     add(QString());
     add(QStringLiteral("* CHARGES LOCATIVES DE CO-PROPRIÉTÉ"));
@@ -314,6 +317,10 @@ void ComputeChargesStatement(QList<LeaseChargeLine>& lines, const QString& from,
                 add(QStringLiteral(" - ") + RowText(rs, "LIB").toUpper());
         }
         rs.Close();
+    }
+    if (retained) {
+        add(QString());
+        add(retainedLabel);
     }
 }
 

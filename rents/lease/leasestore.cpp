@@ -25,6 +25,7 @@
 #include "rents/lease/leasecharges.h"
 #include "rents/lease/leasefieldcheck.h"
 #include "rents/lease/leaselots.h"
+#include "rents/notices/missingcall.h"
 #include "rents/settings/rentsettings.h"
 
 #include <cmath>
@@ -232,11 +233,22 @@ void leasestoreWrite(LeaseForm& form)
     StoreCharges(form.chargesMode, form.num, form.LastLot(), form.charges);
     leasestoreWriteCalls(form);
 
+    QDate due = RentDateOf(form.dueDate);
+    // A new lease shows its due date once saved: its first save takes the one it will show, and
+    // calls that first period, which the due-notice run would otherwise pass over for the next.
+    if (!due.isValid() && form.isNew) {
+        rs = leasestoreRow(form.num);
+        QString shown, next;
+        leasestoreDueDates(rs, shown, next);
+        rs.Close();
+        due = RentDateOf(shown);
+    }
+    CallLeaseNeverCalled(db, form.num, due);
+
     rs = leasestoreRow(form.num);
     rs.Edit();
     const QString revision = GetDateRevision(rs.Value(u"DTINDEX"), rs.Value(u"DTFIN"), form.code(QStringLiteral("TYPEBAIL")));
     rs.SetValue(QStringLiteral("DTNEXTINDEX"), RentDateOf(revision).isValid() ? platform::Variant(RentDateOf(revision)) : platform::Variant::Null());
-    const QDate due = RentDateOf(form.dueDate);
     if (due.isValid()) {
         QString after = RentDateText(due.addDays(1));
         const QDate next = RentDateOf(GetDateAppelSuivante(after, LeaseCalendarOf(rs), RentParams().leadDays));

@@ -4,6 +4,7 @@
 #include "accounts/labels/labelheads.h"
 #include "core/amounts/amounts.h"
 #include "core/files/progress/progresswindow.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/workstation/machine/doeventsguarded.h"
@@ -101,7 +102,7 @@ ManagementFeeOutcome CalculHonoGestion()
         if (rate <= 0)
             continue;
         const qint32 account = platform::CLng(rs.Value(u"ACCOUNT"));
-        const double amount = platform::CDbl(rs.Value(u"MT"));
+        const double amount = ValueNumber(rs.Value(u"MT"));
         auto pair = std::find_if(pairs.begin(), pairs.end(), [&](const ManagementFeePair& p) { return p.account == account && p.rate == rate; });
         if (pair == pairs.end())
             pairs.push_back({account, rate, amount});

@@ -22,6 +22,7 @@
 #include "rents/engine/normalperiod.h"
 #include "rents/engine/rentcall.h"
 #include "rents/indexation/leaseindexation.h"
+#include "rents/notices/missingcall.h"
 #include "rents/settings/rentsettings.h"
 
 #include <QList>
@@ -184,8 +185,11 @@ DueNoticeOutcome GenereAvisEcheance(qint32 leaseNum, bool offer, const DueNotice
 {
     bool locked = false;
     const DueNoticeOutcome start = duenoticesLock(hooks, locked);
-    if (!locked)
+    if (!locked) {
+        if (start == DueNoticeOutcome::Quit && hooks.quit)
+            hooks.quit();
         return start;
+    }
     // Record 10 and the progress window are given back whatever happens to a lease.
     struct Release {
         ProgressWindow* progress = nullptr;
@@ -238,10 +242,15 @@ DueNoticeOutcome GenereAvisEcheance(qint32 leaseNum, bool offer, const DueNotice
         if (IsBailAIndexer(lease, workDate, leadDays) || !nextCall.isValid())
             continue;
         platform::db::Recordset tenantRs =
-            db.OpenRecordset(QStringLiteral("SELECT NUMLOC FROM BAIL WHERE NUM=?"), platform::db::dbOpenSnapshot, {num});
+            db.OpenRecordset(QStringLiteral("SELECT NUMLOC, DTAPPEL FROM BAIL WHERE NUM=?"), platform::db::dbOpenSnapshot, {num});
         const qint32 tenant = qint32(RowNumber(tenantRs, "NUMLOC"));
+        const QDate closingCall = ValueDate(tenantRs.Value("DTAPPEL"));
         tenantRs.Close();
-        platform::db::RunInTransaction([&] { duenoticesRebuild(db, num, tenant, nextCall, workDate, leadDays); });
+        platform::db::RunInTransaction([&] {
+            // A lease never called is owed its first period too, carried into the new call.
+            CallLeaseNeverCalled(db, num, closingCall);
+            duenoticesRebuild(db, num, tenant, nextCall, workDate, leadDays);
+        });
     }
     DelDoublonsQuittances();
     if (progress)

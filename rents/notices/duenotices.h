@@ -15,6 +15,9 @@ struct DueNoticeHooks {
     std::function<bool()> otherPostBusy;
     // After a run over all leases with the offer: the indexation proposed.
     std::function<void()> offerIndexation;
+    // The main window's quit routine, run when the user gives up waiting (Cancel), whoever
+    // started the run.
+    std::function<void()> quit;
 };
 
 enum class DueNoticeOutcome {

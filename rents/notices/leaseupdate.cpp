@@ -16,9 +16,9 @@
 #include "platform/vb/variant/error.h"
 #include "platform/vb/format/format.h"
 #include "rents/data/leaserecord.h"
-#include "rents/engine/callamounts.h"
 #include "rents/engine/normalperiod.h"
 #include "rents/engine/rentcall.h"
+#include "rents/notices/missingcall.h"
 #include "rents/settings/rentsettings.h"
 
 #include <QHash>
@@ -60,38 +60,6 @@ QHash<qint32, LeaseUpdateCall> leaseupdateCalls(platform::db::Database db, const
     return calls;
 }
 
-// What tells the update that the call is made: its rent line, which a lease without collection
-// or reminders (NINI) never gets; such a lease's call writes its tax line and at most a deposit
-// top-up, so either of them marks it.
-struct LeaseUpdateMark {
-    bool nini = false;
-    QString taxCode;
-};
-
-bool leaseupdateCallMade(const LeaseUpdateCall& call, const LeaseUpdateMark& mark, const QString& mm)
-{
-    if (call.codes.contains(QStringLiteral("L") + mm))
-        return true;
-    return mark.nini && (call.codes.contains(mark.taxCode + mm) || call.codes.contains(QStringLiteral("DG")));
-}
-
-// The call at callDate is missing: no mark of the month of the period's due date, the month the
-// call writes, so that a call already made is never written twice.
-bool leaseupdateCallMissing(const LeaseUpdateCall& call, const LeaseUpdateMark& mark, const LeaseCalendar& calendar, const QDate& callDate,
-                            const QDate& nextIndex)
-{
-    QDate start, end;
-    if (!GetPeriodeBail(calendar, callDate, start, end))
-        return false;
-    const QDate due = calendar.terme == 0 ? end : start;
-    if (nextIndex.isValid() && nextIndex.year() == due.year() && nextIndex.month() == due.month())
-        return false;
-    const QDate leaseEnd = ValueDate(calendar.dtFin);
-    if (leaseEnd.isValid() && leaseEnd.year() * 12 + leaseEnd.month() <= callDate.year() * 12 + callDate.month())
-        return false;
-    return !leaseupdateCallMade(call, mark, due.toString(QStringLiteral("MM")));
-}
-
 platform::db::Recordset leaseupdateOpen(platform::db::Database db, qint32 num)
 {
     return db.OpenRecordset(QStringLiteral("SELECT * FROM BAIL WHERE NUM=?"), platform::db::dbOpenDynaset, {num});
@@ -100,11 +68,9 @@ platform::db::Recordset leaseupdateOpen(platform::db::Database db, qint32 num)
 void leaseupdateLease(platform::db::Database db, qint32 num, LeaseUpdateCall call, const QDate& workDate, int leadDays)
 {
     platform::db::Recordset lease = leaseupdateOpen(db, num);
-    const LeaseCalendar calendar = LeaseCalendarOf(lease);
     const QDate nextIndex = ValueDate(GetDateRevision(lease.Value("DTINDEX"), lease.Value("DTFIN"), int(RowNumber(lease, "TYPEBAIL"))));
-    const QDate current = ValueDate(GetDateAppelPeriode(calendar, workDate, leadDays));
-    const LeaseUpdateMark mark{RowNumber(lease, "NINI") == 1, RentTaxCode(int(RowNumber(lease, "TYPEDB")))};
-    if (current.isValid() && leaseupdateCallMissing(call, mark, calendar, current, nextIndex)) {
+    const QDate current = ValueDate(GetDateAppelPeriode(LeaseCalendarOf(lease), workDate, leadDays));
+    if (LeaseCallMissing(lease, call.codes, current)) {
         // The lease is written once the call computation has saved what it changes on it.
         const qint32 tenant = qint32(RowNumber(lease, "NUMLOC"));
         lease.Close();

@@ -2,6 +2,7 @@
 
 #include "accounts/entrynumbers/lastentryno.h"
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/files/progress/progresswindow.h"
 #include "core/leases/duecodes.h"
 #include "core/records/year/maindb.h"
@@ -85,8 +86,8 @@ ReceivedLine delayedReceivedLine(qint32 line, bool rent)
     received.label = RentFieldText(rs, QStringLiteral("LIBELLE")).trimmed();
     received.mt = RentFieldNumber(rs, QStringLiteral("MT"));
     // A line of the old currency in an office that keeps its books in euros.
-    if (RentFieldNumber(rs, QStringLiteral("DEV")) == 1 && Settings().BookCurrency == u"EUR" && Settings().CounterValueRate > 0)
-        received.mt = RoundMtFormat(received.mt / Settings().CounterValueRate, 0);
+    if (RentFieldNumber(rs, QStringLiteral("DEV")) == 1 && Settings().BookCurrency == u"EUR")
+        received.mt = OtherCurrencyToBooks(received.mt);
     const qint32 callLine = qint32(RentFieldNumber(rs, QStringLiteral("NUMLF")));
     rs.Close();
     const QStringList sources = rent ? QStringList{QStringLiteral("SELECT CODE, NUMBAIL FROM APPELS WHERE NUM=?"),

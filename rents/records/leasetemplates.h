@@ -21,7 +21,7 @@ QString RentLettersFolder();
 QString LeaseTemplateFolder(LeaseTemplateKind kind, LetterFamily family = LetterFamily::Rents);
 
 // The templates of a kind, names without ".rtf", in name order; forModels leaves out "Lettre
-// vierge". Other lists "Entête vierge" when the rent folder has it, then "Modèles loyers\" + each
+// vierge" (the "Modèles" tab of both letter dialogs, and the farm leases' letter lists). Other lists "Entête vierge" when the rent folder has it, then "Modèles loyers\" + each
 // name of that folder.
 QStringList LeaseTemplates(LeaseTemplateKind kind, bool forModels, LetterFamily family = LetterFamily::Rents);
 

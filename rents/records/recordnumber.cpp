@@ -1,5 +1,6 @@
 #include "rents/records/recordnumber.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "platform/vb/variant/conversions.h"
 
 namespace kvb {
@@ -31,7 +32,7 @@ QString NextRecordNumber(platform::db::Database db, const QString& table, const 
     platform::db::Recordset rs =
         db.OpenRecordset(QStringLiteral("SELECT TOP 1 ") + field + QStringLiteral(" AS LASTNO FROM ") + table
                          + QStringLiteral(" ORDER BY ") + field + QStringLiteral(" DESC"));
-    const double last = rs.Eof() ? 0 : platform::Val(platform::CStr(rs.Value("LASTNO")));
+    const double last = rs.Eof() ? 0 : platform::Val(ValueText(rs.Value("LASTNO")));
     rs.Close();
     return recordnumberFiveDigits(last + 1);
 }

@@ -2,9 +2,9 @@
 
 #include "accounts/records/cptkinds.h"
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
-#include "core/settings/globalsettings.h"
 #include "core/settings/uppercaseentry.h"
 #include "core/text/accounts/cptcode.h"
 #include "core/text/accounts/lcrstring.h"
@@ -82,7 +82,7 @@ void ownerremittanceloadLines(qint32 owner, qint32 marker, bool advance, OwnerRe
         line.mt = RentFieldNumber(rs, QStringLiteral("MT"));
         const int dev = int(RentFieldNumber(rs, QStringLiteral("DEV")));
         if (dev == 1 || dev == 2)
-            line.mt = RoundMtFormat(line.mt * Settings().CounterValueRate, 0);
+            line.mt = OtherCurrencyToBooks(line.mt);
         (line.mt < 0 ? load.debit : load.credit) += std::abs(line.mt);
         line.keptBack = !load.farm
                         && IsMtAGarder(RentFieldText(rs, QStringLiteral("CODELF")), qint32(RentFieldNumber(rs, QStringLiteral("NUMLF"))));

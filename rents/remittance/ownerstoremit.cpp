@@ -195,7 +195,8 @@ int ListOwnersToRemit(int kind, bool allOwners, QList<OwnerToRemit>& rows, const
         c.accountBalance = RowNumber(owners, "CREDIT") - RowNumber(owners, "DEBIT");
         c.periodicity = int(RowNumber(owners, "PROP_PER"));
         c.firstMonth = int(RowNumber(owners, "PROP_MOIS"));
-        c.fixed = RowNumber(owners, "PROP_FIXE");
+        // A text field, typed in the account window: blank or with a decimal comma.
+        c.fixed = ParseMt(RowText(owners, "PROP_FIXE"));
         candidates << c;
     }
     owners.Close();

@@ -1,7 +1,9 @@
 #include "rents/remittance/remittancecancel.h"
 
 #include "accounts/entrynumbers/lastentryno.h"
+#include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
@@ -87,12 +89,12 @@ RemittanceToCancel FindRemittanceToCancel(qint32 owner, qint32 noEcr)
             if (!met) {
                 met = true;
                 entry.journal = journal;
-                entry.date = platform::DateOfSerial(platform::CDate(rs.Value(u"DATE")).dateSerial()).toString(QStringLiteral("dd.MM.yyyy"));
+                entry.date = ValueDate(rs.Value(u"DATE")).toString(QStringLiteral("dd.MM.yyyy"));
                 entry.piece = RentFieldText(rs, QStringLiteral("PIECE")).trimmed();
             }
             double mt = RentFieldNumber(rs, QStringLiteral("MT"));
             if (int(RentFieldNumber(rs, QStringLiteral("DEV"))) == 1 && IsSwitchedToEuro())
-                mt = RoundMtFormat(mt * Settings().CounterValueRate, 0);
+                mt = OtherCurrencyToBooks(mt);
             total += mt;
         } else if (!met && RentFieldText(rs, QStringLiteral("CODELF")).trimmed() == QLatin1String("REV")) {
             entry.newMarker = qint32(RentFieldNumber(rs, QStringLiteral("NUM")));

@@ -4,6 +4,7 @@
 #include "core/amounts/amounts.h"
 #include "core/amounts/workdate.h"
 #include "core/records/feenotes/feeformula.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
@@ -103,7 +104,7 @@ double SumFactDifARegler(qint32 owner, QString& detail)
     for (int pass = 0; pass < 2; ++pass) {
         platform::db::Recordset rs = MainDb().OpenRecordset(passes[pass], platform::db::dbOpenSnapshot, {owner});
         for (; !rs.Eof(); rs.MoveNext()) {
-            const double owed = -platform::CDbl(rs.Value(u"MT"));
+            const double owed = -ValueNumber(rs.Value(u"MT"));
             const QString part = RentFieldText(rs, QStringLiteral("SHARE"));
             total += pass == 0 ? owed : remittanceShare(part, owed);
             remittanceAddLine(detail, QStringLiteral("- ") + remittanceDate(rs.Value(u"DATE"), QStringLiteral("dd/mm/yyyy"))
@@ -125,7 +126,7 @@ bool VerifAvantReversement(qint32 owner, double amount)
     }
     const QString accountClass = RentFieldText(rs, QStringLiteral("CLASSE"));
     const QString accountText = GetCptCode(rs) + u' ' + RentFieldText(rs, QStringLiteral("LIB"));
-    const double after = RoundMtFormat(platform::CDbl(rs.Value(u"CREDIT")) - platform::CDbl(rs.Value(u"DEBIT")) - amount, 0);
+    const double after = RoundMtFormat(ValueNumber(rs.Value(u"CREDIT")) - ValueNumber(rs.Value(u"DEBIT")) - amount, 0);
     rs.Close();
 
     const QString breakTwice = QStringLiteral("\r\n\r\n");

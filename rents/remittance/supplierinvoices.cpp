@@ -2,6 +2,7 @@
 
 #include "accounts/records/cptkinds.h"
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/amounts/taxeformula.h"
 #include "core/amounts/workdate.h"
 #include "core/leases/leaseremainder.h"
@@ -331,10 +332,7 @@ bool ReadSupplierInvoiceAmount(const QString& typed, double& amount)
     const bool other = !letter.isEmpty() && text.contains(letter);
     if (other)
         text.remove(letter);
-    amount = ParseMt(text);
-    if (other)
-        amount *= Settings().CounterValueRate;
-    amount = RoundMtFormat(amount, 0);
+    amount = other ? OtherCurrencyToBooks(ParseMt(text)) : RoundMtFormat(ParseMt(text), 0);
     return amount < 0;
 }
 

@@ -1,8 +1,10 @@
 #include "reports/annex/annexfiles.h"
 
 #include "core/files/shippedfiles.h"
+#include "core/settings/knownfolders.h"
 #include "print/pagelayout/pagelayoutsheet.h"
 #include "print/pagelayout/pagelayoutwrite.h"
+#include "platform/os/paths/paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,15 +14,14 @@ namespace kvb {
 
 namespace {
 
-const QString annexfilesFolder = QStringLiteral("Anx");
 const QString annexfilesSheets = QStringLiteral(":/annex/sheets/");
 
 // Each layout is made from its sheet only when the office has no file of that name.
-bool annexfilesLayouts(const QDir& target)
+bool annexfilesLayouts(const QString& target)
 {
     bool written = true;
     for (const QFileInfo& sheet : QDir(annexfilesSheets).entryInfoList(QDir::Files, QDir::Name)) {
-        const QString path = target.filePath(sheet.completeBaseName() + QStringLiteral(".for"));
+        const QString path = platform::MapPath(sheet.completeBaseName() + QStringLiteral(".for"), target);
         if (QFileInfo::exists(path))
             continue;
         QFile file(sheet.filePath());
@@ -39,8 +40,8 @@ bool annexfilesLayouts(const QDir& target)
 bool InstallAnnexFiles(const QString& dataFolder)
 {
     const QString resources = QStringLiteral(":/annex/Anx/");
-    const bool copied = InstallShippedFiles(dataFolder, annexfilesFolder, resources, QDir(resources).entryList(QDir::Files, QDir::Name));
-    return annexfilesLayouts(QDir(QDir(dataFolder).filePath(annexfilesFolder))) && copied;
+    const bool copied = InstallShippedFiles(dataFolder, AnnexFolderName, resources, QDir(resources).entryList(QDir::Files, QDir::Name));
+    return annexfilesLayouts(platform::MapPath(AnnexFolderName, dataFolder)) && copied;
 }
 
 } // namespace kvb

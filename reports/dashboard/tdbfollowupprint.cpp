@@ -1,5 +1,6 @@
 #include "reports/dashboard/tdbfollowupprint.h"
 
+#include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/files/progress/progresswindow.h"
 #include "core/records/books/daytype.h"
@@ -90,7 +91,7 @@ private:
                     stopped_ = true;
                     break;
                 }
-                const QDate day = platform::DateOfSerial(platform::CDate(rs.Value("DATE")).dateSerial());
+                const QDate day = ValueDate(rs.Value("DATE"));
                 const double value = rs.Value("VAL").number();
                 values.append({day, value, index == 1 && GetTypeJournee(day) == 1});
                 monthValues[month - 1] = value;

@@ -1,5 +1,6 @@
 #include "reports/dashboard/tdbvalues.h"
 
+#include "accounts/records/rowvalues.h"
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
@@ -49,7 +50,7 @@ double tdbLookup(platform::db::Database database, const QString& code, const QDa
     found.clear();
     for (; !rs.Eof(); rs.MoveNext()) {
         value = RoundMtFormat(rs.Value("VAL").number(), 0);
-        found = platform::DateOfSerial(platform::CDate(rs.Value("DATE")).dateSerial()).toString(QStringLiteral("dd/MM/yyyy"));
+        found = ValueDate(rs.Value("DATE")).toString(QStringLiteral("dd/MM/yyyy"));
     }
     rs.Close();
     return value;

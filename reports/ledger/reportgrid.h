@@ -54,7 +54,8 @@ struct ReportFour {
 // share of accounts done and the page, and its "Annuler".
 class ReportProgress {
 public:
-    // separator: what stands between the label and the share; shareFormat: the share's format.
+    // separator: what stands between the label and the share; shareFormat: the format of the share
+    // as a number of hundredths, which " %" follows (a format of its own with "%" would show it twice).
     ReportProgress(const QString& caption, const QString& separator, const QString& shareFormat);
     // Shows where the run is; false once the user asked to stop.
     bool Step(int done, int count, int page);

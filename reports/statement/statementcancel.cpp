@@ -1,6 +1,7 @@
 #include "reports/statement/statementcancel.h"
 
 #include "core/amounts/amounts.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "platform/vb/variant/conversions.h"
 
 #include <cmath>
@@ -27,7 +28,7 @@ StatementcancelEntry statementcancelRead(Database db, const QString& sql, const 
     Recordset rs = db.OpenRecordset(sql, 4, values);
     for (; !rs.Eof(); rs.MoveNext()) {
         if (entry.keys.isEmpty())
-            entry.firstLabel = platform::CStr(rs.Value(u"LIBELLE"));
+            entry.firstLabel = ValueText(rs.Value(u"LIBELLE"));
         entry.keys.append(platform::CLng(rs.Value(u"NUM")));
         const Variant mt = rs.Value(u"MT");
         entry.total = RoundMtFormat(entry.total + (mt.isNull() ? 0 : platform::CDbl(mt)), 0);

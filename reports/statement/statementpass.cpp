@@ -3,6 +3,7 @@
 #include "accounts/records/cptkinds.h"
 #include "core/amounts/amounts.h"
 #include "core/amounts/dates.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
@@ -328,7 +329,7 @@ QString StatementPass::rentReference(const StatementLine& entry)
                                    4, {entry.numlf});
         const QString name = row.Eof() ? QString()
                                        : (rent ? QStringLiteral("LOT ") : QStringLiteral("BAIL ")) +
-                                             platform::CStr(row.Value(u"NAME"));
+                                             ValueText(row.Value(u"NAME"));
         row.Close();
         known = data_.references.insert(entry.numlf, name);
     }

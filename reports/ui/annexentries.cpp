@@ -15,10 +15,12 @@
 #include "print/ui/dialog/ddateannexe.h"
 #include "reports/annex/annexprint.h"
 #include "reports/dashboard/tdbbreakdown.h"
+#include "reports/dashboard/tdbduration.h"
 #include "reports/dashboard/tdbvalues.h"
 #include "reports/situation/situationprint.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <optional>
 
@@ -106,12 +108,15 @@ void RunAnnexEntry(int index, const QString& caption)
     PrintDialogAnswer answer;
     if (!ShowPrintDialog(caption, answer))
         return;
+    QElapsedTimer elapsed;
+    elapsed.start();
     OpenPrintJob(caption);
     bool status = CalcAnnexe(code, *date, QString(), 0, MainDb());
     // The old dashboard carries the working-capital analysis when its own entry is hidden.
     if (code == QLatin1String("1144") && GetTdbVersion(ReadPref(Pref::DateComptable)) != 0)
         status = CalcAnnexe(QStringLiteral("2233"), *date, QString(), 0, MainDb());
     ClosePrintJob();
+    ShowTdbDuration(elapsed);
     if (!status)
         return;
     DispatchPrintJob(answer);

@@ -1,6 +1,7 @@
 #include "schema/accountmoves/generalaccountmove.h"
 
 #include "core/amounts/numbers.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
@@ -99,7 +100,7 @@ void TransferSoldeCptGen(const QString& oldNumber, const QString& newNumber)
     platform::db::Recordset closing = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"),
                                                              platform::db::dbOpenDynaset, {oldNum});
     EditRec(closing);
-    const QString title = platform::CStr(closing.Value(u"LIB"));
+    const QString title = ValueText(closing.Value(u"LIB"));
     if (!title.contains(QLatin1String("CLOTURE")))
         SetField(closing, QStringLiteral("LIB"), title.trimmed() + QStringLiteral(" CLOTURE"));
     SetField(closing, QStringLiteral("CLOSAISIE"), 1);

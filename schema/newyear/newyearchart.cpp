@@ -55,14 +55,24 @@ const QList<NewYearAccount>& NewYearChart()
         {QStringLiteral("42100000"), QStringLiteral("PERSONNEL - REMUNERATIONS DUES")},
         {QStringLiteral("43100000"), QStringLiteral("SECURITE SOCIALE")},
         {QStringLiteral("43520000"), QStringLiteral("CRPCEN - COTISATIONS A PAYER")},
+        // What the shipped fee templates collect for others: the sale's land-registry contribution
+        // and the stamps of deeds under the 1978 decree.
+        {QStringLiteral("44220000"), QStringLiteral("SERVICE DE LA PUBLICITE FONCIERE")},
+        {QStringLiteral("44230000"), QStringLiteral("TIMBRES")},
         {QStringLiteral("44551000"), QStringLiteral("TVA A DECAISSER")},
         {QStringLiteral("44562000"), QStringLiteral("TVA SUR IMMOBILISATIONS")},
         {QStringLiteral("44566000"), QStringLiteral("TVA DEDUCTIBLE")},
         {QStringLiteral("44571000"), QStringLiteral("TVA COLLECTEE")},
-        {QStringLiteral("51120000"), QStringLiteral("CHEQUES A ENCAISSER"), 2, QStringLiteral("06")},
+        // The office's own money: its cheques to cash, its bank and its current account at the CDC
+        // (the "CAV"); no client or tenant line may be posted on them.
+        {QStringLiteral("51120000"), QStringLiteral("CHEQUES OFFICE A ENCAISSER"), 2, QStringLiteral("07")},
         {QStringLiteral("51200000"), QStringLiteral("BANQUE"), 2, QStringLiteral("13")},
-        {QStringLiteral("51210000"), QStringLiteral("CAISSE DES DEPOTS"), 2, QStringLiteral("12")},
+        {QStringLiteral("51210000"), QStringLiteral("CDC - COMPTE COURANT OFFICE (CAV)"), 2, QStringLiteral("12")},
         {QStringLiteral("53100000"), QStringLiteral("ESPECES"), 2, QStringLiteral("01")},
+        // The clients' money: their cheques to cash, whose receipts print, and their deposit
+        // account at the CDC (the "DCN").
+        {QStringLiteral("54120000"), QStringLiteral("CHEQUES CLIENTS A ENCAISSER"), 2, QStringLiteral("06")},
+        {QStringLiteral("54210000"), QStringLiteral("CDC - COMPTE DE DEPOT CLIENTS (DCN)"), 2, QStringLiteral("03")},
         {QStringLiteral("58000000"), QStringLiteral("VIREMENTS INTERNES")},
         {QStringLiteral("58900000"), QStringLiteral("OPERATIONS DIVERSES"), 2, QStringLiteral("00")},
         {QStringLiteral("58950000"), QStringLiteral("REGULARISATIONS"), 2, QStringLiteral("95")},

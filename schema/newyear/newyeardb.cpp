@@ -2,6 +2,7 @@
 
 #include "schema/catalogue/newdatabase.h"
 #include "schema/newyear/newyearchart.h"
+#include "schema/newyear/newyearfarm.h"
 #include "schema/newyear/newyearopening.h"
 #include "schema/newyear/newyearprefs.h"
 #include "schema/newyear/newyearrows.h"
@@ -33,6 +34,7 @@ platform::db::Database CreateNewYearDb(const QString& path, const NewYearFacts& 
         WriteNewYearChart(db, NewYearReopening(facts));
         WriteNewYearOpening(db, NewYearReopening(facts));
         WriteNewYearTariffs(db);
+        WriteNewYearFarmLists(db);
     });
 }
 

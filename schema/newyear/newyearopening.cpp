@@ -1,5 +1,6 @@
 #include "schema/newyear/newyearopening.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/vb/variant/conversions.h"
@@ -17,7 +18,7 @@ void WriteNewYearOpening(platform::db::Database& db, const QDate& reopening)
         {NewYearOpeningAccount});
     const bool found = !account.Eof();
     const platform::Variant num = found ? account.Value(u"NUM") : platform::Variant();
-    const QString title = found ? platform::CStr(account.Value(u"LIB")) : QString();
+    const QString title = found ? ValueText(account.Value(u"LIB")) : QString();
     account.Close();
     if (held || !found)
         return;

@@ -11,6 +11,7 @@ const QList<std::pair<qint32, QString>>& NewYearAccountPrefs()
     static const QList<std::pair<qint32, QString>> prefs{
         {29, QStringLiteral("43520000")},  // "*** Compte CRPCEN en classe 4"
         {30, QStringLiteral("64520000")},  // "*** Compte CRPCEN en classe 6"
+        {37, QStringLiteral("44230000")},  // "*** Compte TIMBRES"
         {qint32(Pref::CompteTvaDeductible), QStringLiteral("44566000")},
         {qint32(Pref::CompteTvaCollectee), QStringLiteral("44571000")},
         {qint32(Pref::CompteTvaSurImmo), QStringLiteral("44562000")},
@@ -25,13 +26,16 @@ const QList<std::pair<qint32, QString>>& NewYearAccountPrefs()
 
 const QList<std::pair<qint32, QString>>& NewYearJournalPrefs()
 {
-    // The client funds an office holds go through its CDC account: the chain names journals
-    // ("03", "06") the new chart does not have.
+    // Client and tenant funds go through the CDC deposit account (journal 03) and the clients'
+    // cheques (06), as the chain names them; the office's own cheques and current account have
+    // journals of their own, which the chain leaves unnamed.
     static const QList<std::pair<qint32, QString>> prefs{
-        {qint32(Pref::JlCdcDcn), QStringLiteral("12")},
+        {qint32(Pref::JlCdcDcn), QStringLiteral("03")},
         {qint32(Pref::JlChequesEnPortefeuille), QStringLiteral("06")},
-        {84, QStringLiteral("12")},  // "*** Loyers - Jl banque gérance"
-        {110, QStringLiteral("12")}, // "journal financier fermage"
+        {84, QStringLiteral("03")},  // "*** Loyers - Jl banque gérance"
+        {110, QStringLiteral("03")}, // "journal financier fermage"
+        {qint32(Pref::JlChequesOfficeAEncaisser), QStringLiteral("07")},
+        {qint32(Pref::JlCompteOffice), QStringLiteral("12")},
     };
     return prefs;
 }
@@ -49,6 +53,10 @@ QList<std::pair<qint32, QString>> NewYearPrefs(const NewYearFacts& facts)
         {qint32(Pref::SansMotsDePasse), QStringLiteral("0")},
         {qint32(Pref::EtatBasculementEuro), QStringLiteral("2")},
         {qint32(Pref::DateBasculementEuro), QStringLiteral("01/01/2002")},
+        // An office that never kept francs prints no counter-value in them.
+        {qint32(Pref::ContrevaleurEnFrf), QStringLiteral("0")},
+        // The CRPCEN contribution is levied on the office's emoluments and fees, all under 706.
+        {qint32(Pref::RacinesSoumisesCrpcen), QStringLiteral("706")},
     };
     prefs += NewYearAccountPrefs();
     prefs += NewYearJournalPrefs();

@@ -1,5 +1,6 @@
 #include "schema/rebuild/optimisetables.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/closemaindb.h"
 #include "core/files/operations/filecopy.h"
 #include "core/files/operations/filedelete.h"
@@ -54,7 +55,7 @@ QList<int> BankJournalNumbers()
         platform::db::dbOpenSnapshot);
     QList<int> journals;
     for (; !rs.Eof(); rs.MoveNext())
-        journals << int(platform::Val(platform::CStr(rs.Value(u"JL"))));
+        journals << int(platform::Val(ValueText(rs.Value(u"JL"))));
     return journals;
 }
 

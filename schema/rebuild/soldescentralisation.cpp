@@ -1,5 +1,6 @@
 #include "schema/rebuild/soldescentralisation.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/officearea.h"
 #include "core/records/prefs/prefs.h"
@@ -285,7 +286,7 @@ public:
         platform::db::Recordset journals = db_.OpenRecordset(soldesJournalMap, platform::db::dbOpenSnapshot);
         for (; !journals.Eof(); journals.MoveNext()) {
             const int row = platform::CLng(journals.Value(u"JNUM"));
-            journalRows_.add(platform::CStr(journals.Value(u"JL")).toUpper(), row);
+            journalRows_.add(ValueText(journals.Value(u"JL")).toUpper(), row);
             accounts_.at(accounts_.slot(row)).centralised = true;
         }
     }

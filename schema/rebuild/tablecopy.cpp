@@ -1,5 +1,6 @@
 #include "schema/rebuild/tablecopy.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/settings/globalsettings.h"
 #include "core/files/progress/progresswindow.h"
 #include "core/amounts/amounts.h"
@@ -33,7 +34,7 @@ qint64 tablecopyRowCount(platform::db::Database db, const QString& table)
 {
     platform::db::Recordset rs =
         db.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM ") + tablecopyBracketed(table), platform::db::dbOpenSnapshot);
-    return qint64(platform::CDbl(rs.Value(u"N")));
+    return qint64(ValueNumber(rs.Value(u"N")));
 }
 
 // Saves the row being added; a row that cannot be saved is dropped. With lastNum at 0 or more (fee
@@ -162,7 +163,7 @@ void CopyTableData(platform::db::Database source, platform::db::Database target,
             }
             tablecopySave(copy, renumberFeeLines ? lastNum : -1);
             if (renumberFeeLines && !rows.Value(0).isNull())
-                lastNum = qint64(platform::CDbl(rows.Value(0)));
+                lastNum = qint64(ValueNumber(rows.Value(0)));
         }
     });
     if (progress != nullptr)

@@ -3,6 +3,7 @@
 #include "accounts/entrynumbers/lastentryno.h"
 #include "accounts/lookup/cptnumbers.h"
 #include "core/amounts/amounts.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
@@ -33,7 +34,7 @@ QString ClearingAccountQuestion(const QString& currencyLabel)
         MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NCPT='41430000' AND CLASSE=''"), 4);
     if (account.Eof())
         return QString();
-    const double balance = dailyclosingRounded(platform::CDbl(account.Value(u"CREDIT")) - platform::CDbl(account.Value(u"DEBIT")));
+    const double balance = dailyclosingRounded(ValueNumber(account.Value(u"CREDIT")) - ValueNumber(account.Value(u"DEBIT")));
     if (balance == 0)
         return QString();
     return QStringLiteral("Le compte 41430000 présente un solde de ") + FormatNum(balance, AmountFormat()).trimmed()

@@ -1,5 +1,7 @@
 #include "shell/day/entryopening.h"
 
+#include "accounts/records/rowvalues.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/vb/variant/conversions.h"
@@ -65,20 +67,21 @@ QString StaleReconciliationJournals(const QString& dcnJournal, const QString& of
         4, codes);
     QString list;
     for (; !journals.Eof(); journals.MoveNext()) {
-        const QString account = platform::CStr(journals.Value(u"NCPT"));
+        const QString account = ValueText(journals.Value(u"NCPT"));
         if (account.startsWith(QLatin1String("5412")) || account.startsWith(QLatin1String("53"))
             || account.startsWith(QLatin1String("511")))
             continue;
-        const QString journal = platform::CStr(journals.Value(u"JL"));
+        const QString journal = ValueText(journals.Value(u"JL"));
         platform::db::Recordset last = db.OpenRecordset(
             QStringLiteral("SELECT DATEADD(\"d\", 15, R.DATE) as DATE1 FROM ECR E, RBQIMP R WHERE R.NOECR = E.NOECR "
                            "AND R.JL = ? ORDER BY R.DATE DESC"),
             4, {journal});
         if (last.Eof())
             continue;
-        const QDate due = platform::DateOfSerial(platform::CDate(last.Value(u"DATE1")).dateSerial());
-        if (due <= accountingDate)
-            list += QStringLiteral("\r\n") + journal + QStringLiteral(" - ") + platform::CStr(journals.Value(u"LIB"));
+        // A reconciliation archived without its date gives no due date.
+        const QDate due = ValueDate(last.Value(u"DATE1"));
+        if (due.isValid() && due <= accountingDate)
+            list += QStringLiteral("\r\n") + journal + QStringLiteral(" - ") + ValueText(journals.Value(u"LIB"));
     }
     return list;
 }

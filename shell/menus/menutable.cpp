@@ -319,6 +319,7 @@ constexpr MenuEntry menutableEntries[] = {
 
     {"MenuExport", 5, "Archives ASCII (CSN)..."},
     {"MenuExport", 10, "Export fiscal (fichier FEC)..."},
+    {"MenuExport", 15, "Tableau de bord mensuel..."},
 
     {"MenuInspect", 1, "\"Premier temps\" de l'inspection..."},
     {"MenuInspect", 2, "\"Second temps\" de l'inspection..."},

@@ -259,11 +259,6 @@ QString SimplifiedValidationAllowedMessage(const QString& amountText, bool cappe
         + QStringLiteral("Ajustez éventuellement ce montant maximum et avertissez-en vos collègues...");
 }
 
-QString MailTown(const QString& mailTown, const QString& town)
-{
-    return mailTown.trimmed().isEmpty() ? town : mailTown;
-}
-
 QString NormaliseReferences(const QString& typed)
 {
     QString result;

@@ -114,9 +114,6 @@ QString SimplifiedValidationCapMessage(const QString& currency);
 // was just brought down to the ceiling.
 QString SimplifiedValidationAllowedMessage(const QString& amountText, bool capped, const QString& currency);
 
-// "Localité (courrier)" as saved: the town when it is left blank.
-QString MailTown(const QString& mailTown, const QString& town);
-
 // A typed list of notary or clerk references: groups of at most three letters or digits,
 // separated by one "/" (further characters of a group dropped).
 QString NormaliseReferences(const QString& typed);

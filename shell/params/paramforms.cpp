@@ -12,7 +12,7 @@ QString ParamShownValue(ParamLoad form, const QString& stored)
     const double number = platform::Val(stored.trimmed());
     switch (form) {
     case ParamLoad::Amount:
-        return FormatNum(number, AmountFormat());
+        return FormatNum(ParseMt(stored), AmountFormat());
     case ParamLoad::Index:
         return QString::number(int(number));
     case ParamLoad::Check:

@@ -73,7 +73,7 @@ bool quitsignalByInUseTests(const QString& operation)
         wait = platform::ui::MsgBox(question, platform::ui::vbQuestion + platform::ui::vbYesNo, title) == platform::ui::vbYes;
     }
     SignalCompanionQuit(true);
-    return !busy || (wait && WaitForHeldPosts(title, waitSeconds, false));
+    return !busy || (wait && WaitForHeldPosts(title, waitSeconds, false, QStringLiteral("\r")));
 }
 
 // Each workstation that saw the request lists itself in LoggedUsers.log until it quits.
@@ -87,7 +87,7 @@ bool quitsignalByLoggedUsers(bool allowReopen, bool waitFirstPeriod)
                              platform::ui::vbCritical, title);
         return false;
     }
-    return WaitForListedPosts(title, waitFirstPeriod, ListLoggedUsers);
+    return WaitForListedPosts(title, waitFirstPeriod, ListLoggedUsers, QStringLiteral("\r"));
 }
 
 } // namespace

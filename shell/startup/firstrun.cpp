@@ -1,7 +1,11 @@
 #include "shell/startup/firstrun.h"
 
+#include "core/files/folders/onefolder.h"
+#include "core/mail/mailsettings.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/users/loginentries.h"
 #include "core/records/prefs/prefnames.h"
+#include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
 #include "declarations/csn/conjuncture.h"
 #include "declarations/ifu/teledeclaration/ifulayoutfiles.h"
@@ -10,6 +14,7 @@
 #include "farm/letters/farmlettertemplates.h"
 #include "fees/template/shippedfeetemplates.h"
 #include "letters/templates/shippedletters.h"
+#include "payments/layouts/shippedlayouts.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/os/paths/paths.h"
 #include "platform/vb/variant/conversions.h"
@@ -35,7 +40,7 @@ void firstrunPayrollFolder(platform::db::Database& db)
 {
     platform::db::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT PREF FROM PREF WHERE NUM=?"),
                                                   platform::db::dbOpenSnapshot, {static_cast<qint32>(Pref::CheminTalvoPaie)});
-    const QString folder = rs.Eof() ? QString() : platform::CStr(rs.Value(u"PREF")).trimmed();
+    const QString folder = rs.Eof() ? QString() : ValueText(rs.Value(u"PREF")).trimmed();
     rs.Close();
     if (!folder.isEmpty())
         QDir().mkpath(platform::MapPath(folder));
@@ -87,15 +92,22 @@ bool PrepareFirstRun(const QString& dataFolder, const QDate& today)
 {
     if (!QDir().mkpath(dataFolder))
         return false;
+    // One annex folder, whatever case the paths that write into it give its name.
+    KeepOneFolder(dataFolder, AnnexFolderName);
     // The teledeclaration layouts go with the data, where the declarations read them.
     InstallIfuLayoutFiles(dataFolder);
     InstallDas2LayoutFile(dataFolder);
     InstallConjunctureTemplate(dataFolder);
+    // The mail account the office's mail and the maker's go out by, until the office sets its own.
+    InstallMailSettings(dataFolder);
     // The letter and fee templates, where the letters and the fee notes look for them.
     InstallRentLetterFiles(dataFolder);
     InstallFarmLetterFiles(QDir(dataFolder).filePath(QStringLiteral("Gestion")));
     InstallLetterFiles(dataFolder);
     InstallFeeTemplateFiles(dataFolder);
+    // The receipts and letter-cheques print from their layouts: without them no receipt prints and
+    // no day with one closes.
+    InstallVoucherLayoutFiles(dataFolder);
     // The dashboard, the balance sheet and the other annex documents read their formulas and
     // layouts there; the daily closing cannot end without the dashboard's.
     InstallAnnexFiles(dataFolder);

@@ -7,6 +7,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/keystate.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -40,14 +41,28 @@ bool startupinstanceHold(const QString& path)
     return true;
 }
 
+// The data folder's key: the same folder, whatever path text names it, gives the same key.
+QString startupinstanceKey(const QString& dataFolder)
+{
+    const QString folder = QDir::cleanPath(QDir(platform::MapPath(dataFolder)).absolutePath());
+    return QString::fromLatin1(QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+}
+
 } // namespace
 
 QString InstanceLockPath(const QString& dataFolder, const QString& exeName)
 {
-    const QString folder = QDir::cleanPath(QDir(platform::MapPath(dataFolder)).absolutePath());
-    const QByteArray key = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    return QDir(platform::ProgramFolders::temp()).filePath(exeName.toLower() + QLatin1Char('-') + QString::fromLatin1(key)
+    return QDir(platform::ProgramFolders::temp()).filePath(exeName.toLower() + QLatin1Char('-') + startupinstanceKey(dataFolder)
                                                            + QStringLiteral(".lock"));
+}
+
+QString InstanceWorkFolderName(const QString& dataFolder, const QString& exeName)
+{
+    const QString name = exeName.toUpper() + QLatin1Char('-') + startupinstanceKey(dataFolder);
+    const std::unique_ptr<QLockFile>& lock = startupinstanceLock();
+    if (lock && lock->fileName() == InstanceLockPath(dataFolder, exeName))
+        return name;
+    return name + QLatin1Char('-') + QString::number(QCoreApplication::applicationPid());
 }
 
 bool RefuseSecondInstance(const QString& dataFolder)

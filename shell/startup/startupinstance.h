@@ -18,4 +18,10 @@ QString InstanceLockPath(const QString& dataFolder, const QString& exeName);
 bool RefuseSecondInstance(const QString& dataFolder);
 void ReleaseInstanceLock();
 
+// The name of this copy's work folder under the user's temporary folder: the program's name
+// ("KVB", "KVBC"), "-" and the key of the data folder, so that offices opened side by side keep
+// their drafts, letters and "Kvb.log" apart and each office finds its own again at the next start;
+// a second copy on the same folder (Shift held) adds its process number.
+QString InstanceWorkFolderName(const QString& dataFolder, const QString& exeName);
+
 } // namespace kvb

@@ -1,5 +1,6 @@
 #include "shell/years/archivepopup.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/vb/variant/conversions.h"
@@ -82,7 +83,7 @@ platform::db::Database FindCptArchives(qint32 accountNum, QString& accountingDat
             continue;
         }
         platform::db::Recordset pref = archive.OpenRecordset(QStringLiteral("SELECT * FROM PREF WHERE NUM=2"), 4);
-        accountingDate = pref.Eof() ? QString() : platform::CStr(pref.Value(u"PREF"));
+        accountingDate = pref.Eof() ? QString() : ValueText(pref.Value(u"PREF"));
         return archive;
     }
     return {};

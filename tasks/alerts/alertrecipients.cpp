@@ -1,6 +1,7 @@
 #include "tasks/alerts/alertrecipients.h"
 
 #include "core/records/recordset/auditrow.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/text/addresses/emailaddress.h"
@@ -61,7 +62,7 @@ qint32 AddAlertDest(const QString& email)
         platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("TDBALERTEDEST"), platform::db::dbOpenTable);
         rs.AddNew();
         rs.SetValue(u"EMAIL", email);
-        num = qint32(platform::CDbl(rs.Value(u"NUM")));
+        num = qint32(ValueNumber(rs.Value(u"NUM")));
         rs.Update();
         rs.Close();
         AddModifParamRow(QStringLiteral("Ajout d'un notaire titulaire"), QString(), email, auditkind::AlertChange);

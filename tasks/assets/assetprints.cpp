@@ -2,6 +2,7 @@
 
 #include "accounts/tasks/taskalert.h"
 #include "core/amounts/amounts.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
@@ -132,7 +133,7 @@ void assetprintsTotalsLine(int line, const char* label, const Totals& totals)
 QString assetprintsAccountLine(const QString& ncpt, const QString& previous)
 {
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NCPT, LIB FROM CPT WHERE NCPT=?"), 0, {ncpt});
-    const QString line = rs.Eof() ? previous : platform::CStr(rs.Value(u"NCPT")) + u' ' + platform::CStr(rs.Value(u"LIB"));
+    const QString line = rs.Eof() ? previous : ValueText(rs.Value(u"NCPT")) + u' ' + ValueText(rs.Value(u"LIB"));
     rs.Close();
     return line;
 }

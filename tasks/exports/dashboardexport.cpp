@@ -4,6 +4,7 @@
 #include "core/edi/component/planetesend.h"
 #include "core/ini/inikeys.h"
 #include "core/records/books/tdbversion.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/settings/knownfolders.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/files/database.h"
@@ -34,7 +35,7 @@ QString dashboardexportCount(platform::db::Database db, const QDate& from, const
     platform::db::Recordset rs = db.OpenRecordset(
         QStringLiteral("SELECT COUNT(*) AS [COUNT] FROM TAXE WHERE [DATE]>=? AND [DATE]<=? AND ") + QLatin1String(kind),
         platform::db::dbOpenSnapshot, {from, to});
-    const QString count = QString::number(qint64(platform::CDbl(rs.Value(0))));
+    const QString count = QString::number(qint64(ValueNumber(rs.Value(0))));
     rs.Close();
     return count;
 }
@@ -135,9 +136,8 @@ bool ExportMonthlyDashboard(const DashboardMonth& month, const QDate& accounting
         WriteIniKey(section, QString::fromLatin1(keys[row]) + QStringLiteral("ANNEE1"), dashboardexportPlain(prior[std::size_t(row)]), textFile);
     }
     const QString title = QStringLiteral("Tableau de bord dématérialisé");
-    const QString notSent = QStringLiteral("Le tableau de bord n'a pas pu être envoyé.");
     return SendToPlanete({QStringLiteral("FICEN_TB_REQ"), QStringLiteral("tableau-bord"), QStringLiteral("TDB_TXT2XML"), title,
-                          QStringLiteral("Le tableau a été envoyé avec succès!"), notSent, notSent},
+                          QStringLiteral("Le tableau a été envoyé avec succès!"), QStringLiteral("Le tableau de bord n'a pas pu être envoyé.")},
                          textFile, folder + QStringLiteral("TDB_") + stamp + QStringLiteral(".XML"),
                          folder + QStringLiteral("TDB_PLANETE") + stamp + QStringLiteral(".TXT"), stamp);
 }

@@ -28,9 +28,11 @@ namespace {
 constexpr const char* fecTitle = "Export FISCAL";
 constexpr qint64 fecProgressEvery = 500;
 
-// Posted lines only: held EDI entries (from 800001) and advance entries stay out.
+// Posted lines only: held EDI entries (from 800001) and advance entries stay out; so do lines of
+// no amount (the carry-forward of an office with nothing to carry, a fee note's heading), which
+// the published rules do not take: a line is a debit or a credit.
 constexpr const char* fecSelection = " FROM ECR, CPT WHERE ECR.NOECR>0 AND CPT.NUM=ECR.NUMCPT AND (ECR.AVANCE=0 OR ECR.AVANCE IS NULL)"
-                                     " AND ECR.NOECR<800000 AND ECR.DATE<=?1";
+                                     " AND ECR.NOECR<800000 AND ECR.DATE<=?1 AND round(ECR.MT, 2)<>0";
 
 enum FecColumn {
     JournalCode, JournalLib, EcritureNum, EcritureDate, CompteNum, CompteLib, CompAuxNum, CompAuxLib, PieceRef, PieceDate,
@@ -167,6 +169,8 @@ FecExportResult WriteFecFile(const QDate& upTo, const QString& folder, const Fec
     if (total == 0)
         return result;
     const QDate reopening = FecReopeningDate(ReadPref(Pref::DateReouvertureExercice), ReadPref(Pref::DateComptable));
+    // An entry is validated by the daily closing of its day: those after the last one closed are not yet.
+    const double lastClosed = platform::Val(ReadPref(Pref::NoEcrDerniereEcrCloturee));
     const QString target = QDir(folder).filePath(result.fileName);
     const QString partial = target + QStringLiteral(".partiel");
     QFile file(partial);
@@ -228,7 +232,7 @@ FecExportResult WriteFecFile(const QDate& upTo, const QString& folder, const Fec
         // A pointing date is the line's lettering: its code goes with it, as the rules pair them.
         line[DateLet] = fecDate(pointed);
         line[EcritureLet] = pointed.isValid() ? QStringLiteral("P") + line[DateLet] : QString();
-        line[ValidDate] = realDate;
+        line[ValidDate] = noEcr <= lastClosed ? realDate : QString();
         file.write(fecJoin(line));
         line[CompteNum] = journalAccount.number;
         line[CompteLib] = journalAccount.label;

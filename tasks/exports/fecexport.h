@@ -1,6 +1,7 @@
 // The fiscal entries file (FEC) handed to the tax inspector: every posted entry line of the open
-// year up to a date, each followed by the line of its journal's account, tab-separated in
-// Windows-1252 with CR LF, on the desktop.
+// year up to a date that carries an amount, each followed by the line of its journal's account,
+// tab-separated in Windows-1252 with CR LF, on the desktop. An entry's validation date is its
+// day's once the daily closing took it in, empty before.
 #pragma once
 
 #include <QDate>

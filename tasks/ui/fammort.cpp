@@ -5,14 +5,18 @@
 #include "core/amounts/amounts.h"
 #include "core/amounts/dates.h"
 #include "core/dialogs/askvalue.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
+#include "core/settings/uppercaseentry.h"
 #include "core/users/accessrights.h"
 #include "platform/ui/controls/columnfit.h"
+#include "platform/ui/windows/boxleave.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/doevents.h"
 #include "platform/vb/variant/conversions.h"
 #include "tasks/assets/assetchecks.h"
 
@@ -21,6 +25,8 @@
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
+#include <functional>
 #include <QVBoxLayout>
 
 namespace kvb {
@@ -35,6 +41,40 @@ QString fammortAmount(double amount)
 const char* const fammortLabels[] = {"Cpte IMMO",  "Cpte AMORT.",  "Désignation", "Date d'achat", "Date départ amort.",
                                      "Prix TTC",   "TVA",          "Base Amort.", "Coefficient",  "Durée",
                                      "Date cession", "Prix cession", "Année rebut"};
+
+// The schedule's amount editor: Enter, or Tab with Shift, Ctrl or Alt, closes it and the window
+// goes on to the next row; Enter and Tab are never typed.
+class FAmmortScheduleDelegate : public QStyledItemDelegate {
+public:
+    FAmmortScheduleDelegate(std::function<void(int)> entered, QTableWidget* grid)
+        : QStyledItemDelegate(grid), entered_(std::move(entered)), grid_(grid)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* editor = qobject_cast<QWidget*>(watched);
+        if (editor != nullptr && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            const bool modifiedTab = (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+                                     && (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+            if (enter || modifiedTab) {
+                const int row = grid_->indexAt(editor->geometry().center()).row();
+                Q_EMIT commitData(editor);
+                Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+                entered_(row);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(int)> entered_;
+    QTableWidget* grid_;
+};
 
 } // namespace
 
@@ -81,18 +121,7 @@ FAmmort::FAmmort()
                 recomputeBase();
         });
         box->installEventFilter(this);
-        connect(box, &QLineEdit::editingFinished, this, [this, index, box] {
-            if (!box->isModified() || busy_)
-                return;
-            box->setModified(false);
-            QString message;
-            if (!ValidText1(index, message)) {
-                MsgSaisieIncorrecteEcr(message);
-                box->setFocus();
-                box->selectAll();
-                Command2[1].setEnabled(true);
-            }
-        });
+        platform::ui::WhenBoxLeft(*box, [this, index] { boxLeft(index); });
     }
     Combo1->installEventFilter(this);
     Check1->installEventFilter(this);
@@ -117,6 +146,9 @@ FAmmort::FAmmort()
         recordButtons->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, index] { Command2_Click(index); });
     }
+    // "Annuler" drops the changes: a refused box does not hold the user back from it.
+    platform::ui::SkipsBoxChecks(Command2[1]);
+    MSFlexGrid1->setItemDelegate(new FAmmortScheduleDelegate([this](int row) { scheduleRowEntered(row); }, MSFlexGrid1));
     auto* listButtons = new QHBoxLayout;
     const char* const captions1[] = {"Nouveau", "Modifier", "Supprimer", "Imprimer"};
     for (int index = 0; index < 4; ++index) {
@@ -159,8 +191,15 @@ bool FAmmort::eventFilter(QObject* watched, QEvent* event)
     const bool back = key->key() == Qt::Key_Escape || key->key() == Qt::Key_Backtab
                       || (key->key() == Qt::Key_Tab && key->modifiers().testFlag(Qt::ShiftModifier));
     const bool forward = !back && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab);
-    if (!back && !forward)
+    if (!back && !forward) {
+        // "Cpte IMMO" takes capitals when the office types in capitals.
+        QString typed = key->text();
+        if (watched == &Text1[0] && typed.size() == 1 && typed.at(0).isLetter() && UCaseTextIfPref(typed) != key->text()) {
+            Text1[0].insert(typed);
+            return true;
+        }
         return Window::eventFilter(watched, event);
+    }
     const auto focusBox = [this](int index) {
         Text1[index].setFocus();
         Text1[index].selectAll();
@@ -347,7 +386,7 @@ bool FAmmort::ValidText1(int index, QString& message)
             return false;
         }
         platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NCPT FROM CPT WHERE NUM=?"), 0, {found});
-        text = rs.Eof() ? text : platform::CStr(rs.Value(u"NCPT")).trimmed();
+        text = rs.Eof() ? text : ValueText(rs.Value(u"NCPT")).trimmed();
         rs.Close();
         box.setText(text);
         if (index == 0 && newRecord_)
@@ -415,8 +454,34 @@ bool FAmmort::ValidText1(int index, QString& message)
     }
 }
 
+void FAmmort::boxLeft(int index)
+{
+    if (!leaveArmed_ || busy_ || SSDBGrid1->currentRow() < 0)
+        return;
+    QString message;
+    if (ValidText1(index, message))
+        return;
+    MsgSaisieIncorrecteEcr(message);
+    platform::ui::DoEvents();
+    Text1[index].selectAll();
+    Text1[index].setFocus();
+    Command2[1].setEnabled(true);
+}
+
+void FAmmort::scheduleRowEntered(int row)
+{
+    if (row < 0 || row + 1 >= MSFlexGrid1->rowCount())
+        return;
+    MSFlexGrid1->setCurrentCell(row + 1, 2);
+    MSFlexGrid1->editItem(MSFlexGrid1->item(row + 1, 2));
+}
+
 void FAmmort::Text1_Enter(int index)
 {
+    // The first key that checks a box arms the check of boxes left otherwise; the moves that
+    // follow it are no leaving.
+    leaveArmed_ = true;
+    const platform::ui::BoxChecksPaused checking;
     QLineEdit& box = Text1[index];
     box.setModified(false);
     QString message;

@@ -82,6 +82,10 @@ private:
     void printRegister();
     // The coefficient box and its label, shown for "Dégressif" only.
     void showCoefficient(bool declining);
+    // A box left otherwise than by Enter or Tab, once a key has armed the check.
+    void boxLeft(int index);
+    // Enter in the schedule's amount of row: on to the next row's.
+    void scheduleRowEntered(int row);
 
     QList<ScheduleRow> schedule_;
     qint32 num_ = 0;
@@ -89,6 +93,7 @@ private:
     bool busy_ = false;
     bool warned_ = false;
     bool listing_ = false;
+    bool leaveArmed_ = false;
     QLabel* coefficientLabel_ = nullptr;
 };
 

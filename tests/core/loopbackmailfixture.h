@@ -17,8 +17,16 @@ inline void WriteMailKey(const QString& section, const char* key, const QString&
     platform::WritePrivateProfileString(section, QLatin1String(key), value, ini);
 }
 
+// The office's mail settings as the first start makes them, in the data folder of the test.
+inline void InstallOfficeMailSettings()
+{
+    kvb::InstallMailSettings(QFileInfo(kvb::MailSettingsIniPath()).absoluteDir().absoluteFilePath(QStringLiteral("..")));
+}
+
+// The office's mail settings, then its server on the loopback.
 inline void PointMailAt(const QString& section, int port)
 {
+    InstallOfficeMailSettings();
     WriteMailKey(section, "SmtpHost", QStringLiteral("127.0.0.1"));
     WriteMailKey(section, "SmtpPort", QString::number(port));
     WriteMailKey(section, "SmtpTimeout", QStringLiteral("10"));

@@ -119,8 +119,8 @@ TEST_F(DemoFileTest, TheStoriesHoldTogether)
     }
     EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE DATECREA>(SELECT MIN([DATE]) FROM ECR WHERE ECR.NUMCPT=CPT.NUM)"),
               QStringList{"0"});
-    // The CDC's balance is the sum of all the others': the other journals hold nothing.
-    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE TYPE=2 AND JL<>'12' AND Abs(CREDIT-DEBIT)>0.001"), QStringList{"0"});
+    // The CDC deposit account's balance is the sum of all the others': the other journals hold nothing.
+    EXPECT_EQ(rows(demo, "SELECT COUNT(*) FROM CPT WHERE TYPE=2 AND JL<>'03' AND Abs(CREDIT-DEBIT)>0.001"), QStringList{"0"});
     platform::db::Database year = platform::db::Database::Open(path(QStringLiteral("data/") + demo));
     kvbtest::ExpectBooksBalance(year);
     year.Close();

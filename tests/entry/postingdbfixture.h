@@ -81,6 +81,48 @@ protected:
         db.Execute("INSERT INTO INDIV (NUMPROP, NUMCPT, PART) VALUES (?, ?, ?)", {prop, owner, part});
     }
 
+    // The table of the activity declaration's texts, which its module creates on a year it opens,
+    // with the analytic extraction marked up to date.
+    void markAnalyticExtractionUpToDate()
+    {
+        db.Execute("CREATE TABLE DAPDATA (NUM COUNTER, LCODE TEXT(50), TEXTE MEMO)");
+        db.Execute("INSERT INTO DAPDATA (LCODE, TEXTE) VALUES ('EXTRAIT_ANA', '1')");
+    }
+
+    // The levies on interest at 12,8 % and 17,2 %, both on account 44260000 (answered).
+    qint32 addLevyRates()
+    {
+        const qint32 levies = addAccount("", "44260000", "ETAT PRELEVEMENTS");
+        const std::pair<int, const char*> prefs[] = {{379, "44260000"}, {380, "PRELEV. FORF. OBLIG."}, {381, "12,80"},
+                                                     {382, "44260000"}, {383, "PRELEV. SOC."},        {384, "17,20"},
+                                                     {385, "9,20"},     {386, "0,50"},                {387, "7,50"},
+                                                     {388, "0,00"},     {389, "0,00"}};
+        for (const auto& [number, text] : prefs)
+            kvb::WritePref(static_cast<kvb::Pref>(number), QString::fromUtf8(text));
+        return levies;
+    }
+
+    // The levy rates and one IFU beneficiary holding the whole of the client account; answers the
+    // levy account.
+    qint32 addInterestLevies()
+    {
+        const qint32 levies = addLevyRates();
+        db.Execute("INSERT INTO INTERV (ADR1, IFU_BENEF, IFU_STATUT, IFU_RESIDENT, IFU_PAYS, DELETED) "
+                   "VALUES ('DUPONT', 1, 0, 1, 'FRANCE', 0)");
+        db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV, IFU_PART) VALUES (?, ?, '100%')",
+                   {client, number("SELECT MAX(NUM) FROM INTERV")});
+        return levies;
+    }
+
+    // The interest line of 100,00 on the client account that closes a consignation account.
+    kvb::PostingLine consignationInterest(qint32 noEcr, qint32 consignation)
+    {
+        kvb::PostingLine made = line(noEcr, "12", bank, "4110-000123", client, "100,00", "INTERETS VERSES POUR LE COMPTE DO");
+        made.lAutoKind = kvb::autokind::ConsignationClosed;
+        made.lAutoLink = consignation;
+        return made;
+    }
+
     // A typed line: journal code and its row, the account cell and NUM, the amount cell, the label.
     kvb::PostingLine line(qint32 noEcr, const QString& jl, qint32 journalRow, const QString& accountCell, qint32 numCpt,
                           const QString& amount, const QString& label, const QString& piece = QString())

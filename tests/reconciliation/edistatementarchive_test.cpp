@@ -160,7 +160,7 @@ TEST_F(EdiStatementArchiveTest, DamagedCopiesNeverCrashNorHalfWriteTheStatement)
                 bytes[random.bounded(bytes.size())] = char(random.bounded(256));
         }
         writeBytes(QStringLiteral("DAMAGED.TXT"), bytes);
-        const kvb::EdiStatement statement = kvb::ReadEdiStatement(file);
+        const kvb::EdiStatement statement = kvb::ReadEdiStatement(file, kvb::EdiStatementReading::Archived);
         db.Execute("DELETE * FROM RELEVE");
         const bool loaded = kvb::LoadArchivedEdiStatement(statement);
         const int rows = value("SELECT COUNT(*) FROM RELEVE").toInt();

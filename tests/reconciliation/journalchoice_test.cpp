@@ -1,24 +1,51 @@
-// The journal choice: the journals offered, the limit a pending cash count forces, the checks of
-// the typed limit, and the repairs of the work table.
+// The journal choice: the journals offered (and those of the archive list), the limit a pending
+// cash count forces, the checks of the typed limit, and the repairs of the work table.
+#include "reconciliation/archive/archivelist.h"
 #include "reconciliation/choice/journalchoice.h"
 #include "reconciliation/choice/rbqrepairs.h"
 #include "core/settings/officearea.h"
 #include "tests/reconciliation/reconciliationfixture.h"
+#include "tests/support/qstringprint.h"
 
 namespace {
 
 class JournalChoiceTest : public kvbtest::ReconciliationTest {};
 
-TEST_F(JournalChoiceTest, OnlyOpenBankJournalsAreOffered)
+TEST_F(JournalChoiceTest, EveryOpenJournalOfClass5ButCashSecuritiesAndDepositsIsOfferedToReconcileAndArchive)
 {
-    addJournal(QStringLiteral("07"), QStringLiteral("541200"), QStringLiteral("CAISSE DEPOTS"));
-    addJournal(QStringLiteral("08"), QStringLiteral("530000"), QStringLiteral("CAISSE"));
-    addJournal(QStringLiteral("09"), QStringLiteral("511000"), QStringLiteral("VALEURS"));
-    addJournal(QStringLiteral("00"), QStringLiteral("589000"), QStringLiteral("OPERATIONS DIVERSES"));
-    addJournal(QStringLiteral("03"), QStringLiteral("542000"), QStringLiteral("BANQUE POPULAIRE"));
+    // The journal choice (and the switch-over's prints, which go through its list) skips 511, 53
+    // and 5412; the archive list skips 511, 53 and the whole of 541. Class 58 is in both.
+    const struct {
+        const char* jl;
+        const char* ncpt;
+        const char* lib;
+        bool reconciled;
+        bool archived;
+    } cases[] = {
+        {"00", "589000", "OPERATIONS DIVERSES", true, true},
+        {"01", "580000", "VIREMENTS INTERNES", true, true},
+        {"02", "541100", "CDC AUTRE", true, false},
+        {"03", "542000", "BANQUE POPULAIRE", true, true},
+        {"07", "541200", "CAISSE DEPOTS", false, false},
+        {"08", "530000", "CAISSE", false, false},
+        {"09", "511000", "VALEURS", false, false},
+    };
+    QStringList reconciled{QStringLiteral("05 - BANQUE CDC")}, archived{QStringLiteral("TOUS"), QStringLiteral("05 - BANQUE CDC")};
+    for (const auto& c : cases) {
+        addJournal(QString::fromLatin1(c.jl), QString::fromLatin1(c.ncpt), QString::fromLatin1(c.lib));
+        const QString item = QString::fromLatin1(c.jl) + QStringLiteral(" - ") + QString::fromLatin1(c.lib);
+        if (c.reconciled)
+            reconciled << item;
+        if (c.archived)
+            archived << item;
+    }
     const qint32 closed = addJournal(QStringLiteral("04"), QStringLiteral("512100"), QStringLiteral("ANCIENNE BANQUE"));
     db.Execute("UPDATE CPT SET CLOSAISIE=1 WHERE NUM=?", {closed});
-    EXPECT_EQ(kvb::ReconciliationJournalItems(), (QStringList{"03 - BANQUE POPULAIRE", "05 - BANQUE CDC"}));
+    archived << QStringLiteral("04 - ANCIENNE BANQUE");
+    std::sort(reconciled.begin(), reconciled.end());
+    std::sort(archived.begin() + 1, archived.end());
+    EXPECT_EQ(kvb::ReconciliationJournalItems(), reconciled);
+    EXPECT_EQ(kvb::ArchiveJournalItems(), archived);
     EXPECT_EQ(kvb::ReconciliationJournalNumber(QStringLiteral("05 - BANQUE CDC")), 5);
 }
 

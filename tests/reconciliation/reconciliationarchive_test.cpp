@@ -69,7 +69,7 @@ TEST_F(ReconciliationArchiveTest, JournalAndStatementDatesFilterTheList)
     const QList<kvb::ArchivedReconciliation> rows = kvb::ArchivedReconciliations(6, QString(), QString());
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.first().label, QStringLiteral("BANQUE POSTALE"));
-    EXPECT_EQ(kvb::ArchiveJournalItems(), (QStringList{"TOUS", "05 - BANQUE CDC", "06 - BANQUE POSTALE"}));
+    EXPECT_EQ(kvb::ArchiveJournalItems(), (QStringList{"TOUS", "00 - OPERATIONS DIVERSES", "05 - BANQUE CDC", "06 - BANQUE POSTALE"}));
     EXPECT_EQ(kvb::ArchiveJournalNumber(QStringLiteral("06 - BANQUE POSTALE")), 6);
     EXPECT_EQ(kvb::ArchiveJournalNumber(QStringLiteral("TOUS")), 0);
     EXPECT_EQ(kvb::ArchiveListSubtitle(QStringLiteral("TOUS"), QStringLiteral("01/02/2026"), QStringLiteral("x")),

@@ -31,6 +31,8 @@ namespace {
 using platform::db::Recordset;
 
 const QString okTaken = QStringLiteral("OK : Votre ordre a bien été pris en charge");
+// More beneficiaries than any list transfer holds.
+constexpr qint64 kListBeneficiaries = 99999;
 
 QString ini(const QString& file, const char* section, const char* key, const QString& defaultValue = QString())
 {
@@ -85,7 +87,18 @@ bool coherent(const QString& iniFile, const QString& xmlFile, const AnswerAmount
     if (closing)
         return GetXmlTagText(GetXmlFileTagText(xmlFile, QStringLiteral("REFCLOT")), QStringLiteral("IDAFF")) ==
                ini(iniFile, "CLOTURE", "IDAFF");
-    return amounts.xml.value_or(0) == amounts.ini.value_or(0);
+    // An amount missing on either side is not the amount sent.
+    return amounts.xml && amounts.ini && *amounts.xml == *amounts.ini;
+}
+
+// Why the answer's amounts cannot be taken: one written that is not an amount, or, for a case
+// closing the CDC says executed, the amount it closed with ([DEST] MNTDEST) missing, which would
+// be stored as 0.
+QString answerAmountFault(const QString& iniFile, const AnswerAmounts& amounts, bool closing, bool executed)
+{
+    if (!amounts.fault.isEmpty() || !closing || !executed || amounts.ini)
+        return amounts.fault;
+    return QStringLiteral("Le montant de la clôture ([DEST] MNTDEST) manque dans le fichier %1.").arg(iniFile);
 }
 
 // The bank's text, else the default, then its complement.
@@ -168,6 +181,25 @@ void decideError(AnswerDecision& d, const QString& idMsg, const QString& libMsg,
         d.message.clear();
 }
 
+// A non-error answer that cannot be taken as it says: a functional error, its text also written as
+// the component's LIBMSG.
+void decideIncoherent(AnswerDecision& d, const QString& iniFile, const QString& fault, const QString& cplMsg, bool closing)
+{
+    d.state = QStringLiteral("ERR_FONCT");
+    d.title = QStringLiteral("Echec de VALIDATION !");
+    const QString text = !fault.isEmpty() ? QStringLiteral("Avis d'opéré illisible : ") + fault
+                         : closing ? QStringLiteral("Incohérence entre la demande de clôture d'affaire validée et l'avis d'opéré reçu : "
+                                                    "destinataire différent !")
+                                   : QStringLiteral("Incohérence entre la demande de virement validée et l'avis d'opéré reçu : "
+                                                    "montant et/ou destinataire différent !");
+    platform::WritePrivateProfileString(QStringLiteral("MSG"), QStringLiteral("LIBMSG"), text, iniFile);
+    d.errorText = text + QStringLiteral(" - ") + cplMsg;
+    d.message = text + QStringLiteral("\n\n") + QStringLiteral("!!! Attention !!!").toUpper() +
+                QStringLiteral("\n\nNe pas saisir et valider une nouvelle fois ") + subject(closing).toLower() +
+                QStringLiteral(" sans vous être assuré qu'elle n'est pas effectivement prise en charge par la CDC.\n"
+                               "Consulter pour ce faire les mouvements en instance via CDCNet.");
+}
+
 int stateCode(const QString& state)
 {
     if (state == u"OK")
@@ -247,7 +279,8 @@ void giveBic(const QString& iban, const QString& bic)
 // The BIC the CDC gives back for each beneficiary.
 void spreadBics(Recordset& head, const QString& iniFile)
 {
-    const int count = ini(iniFile, "VIREMENT", "NDEST").toInt();
+    // A count that is none reads as a single transfer; none runs past what a list may hold.
+    const int count = int(ReadImportCount(ini(iniFile, "VIREMENT", "NDEST"), kListBeneficiaries).value_or(0));
     if (count <= 0) {
         const QString bic = FormatIban(ini(iniFile, "AO", "CODEBIC"));
         if (bic.isEmpty())
@@ -327,25 +360,14 @@ AnswerDecision DecideAnswer(const QString& iniFile, const QString& xmlFile, cons
     const AnswerAmounts amounts = answerAmounts(iniFile, xmlFile);
     if (ini(iniFile, "MSG", "TYPEMSG", QStringLiteral("ERR")) == u"ERR") {
         decideError(d, idMsg, libMsg, cplMsg, typeKvb);
-    } else if (!amounts.fault.isEmpty() || !coherent(iniFile, xmlFile, amounts, closing)) {
-        d.state = QStringLiteral("ERR_FONCT");
-        d.title = QStringLiteral("Echec de VALIDATION !");
-        const QString text = !amounts.fault.isEmpty()
-                                 ? QStringLiteral("Avis d'opéré illisible : ") + amounts.fault
-                             : closing ? QStringLiteral("Incohérence entre la demande de clôture d'affaire validée et l'avis d'opéré reçu : "
-                                                        "destinataire différent !")
-                                       : QStringLiteral("Incohérence entre la demande de virement validée et l'avis d'opéré reçu : "
-                                                        "montant et/ou destinataire différent !");
-        platform::WritePrivateProfileString(QStringLiteral("MSG"), QStringLiteral("LIBMSG"), text, iniFile);
-        d.errorText = text + QStringLiteral(" - ") + cplMsg;
-        d.message = text + QStringLiteral("\n\n") + QStringLiteral("!!! Attention !!!").toUpper() +
-                    QStringLiteral("\n\nNe pas saisir et valider une nouvelle fois ") + subject(closing).toLower() +
-                    QStringLiteral(" sans vous être assuré qu'elle n'est pas effectivement prise en charge par la CDC.\n"
-                                   "Consulter pour ce faire les mouvements en instance via CDCNet.");
     } else {
         if (ReadProgramParam(QStringLiteral("FORCE_AT"), QString()) == u"1" && verb != u"ETATCLOTURE")
             idMsg = verb == u"CLOTURE" ? QStringLiteral("1560") : QStringLiteral("1530");
         decideCode(d, idMsg, libMsg, cplMsg);
+        // What the code says stands only for an answer whose amounts and destination can be taken.
+        const QString fault = answerAmountFault(iniFile, amounts, closing, d.state == u"OK");
+        if (!fault.isEmpty() || !coherent(iniFile, xmlFile, amounts, closing))
+            decideIncoherent(d, iniFile, fault, cplMsg, closing);
     }
     d.code = stateCode(d.state);
     d.errorIcon = d.code != 4;

@@ -10,6 +10,10 @@
 #include "platform/os/paths/paths.h"
 #include "platform/vb/variant/conversions.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+#include <limits>
+
 namespace kvb {
 
 namespace {
@@ -39,6 +43,48 @@ QString requestAmountFault(const QString& path, const platform::IniDocument& doc
     return {};
 }
 
+// The n of a section "DESTINATAIRE<n>" (beyond any count past nine digits), 0 for any other name.
+qint64 requestBeneficiarySection(const QString& section)
+{
+    static const QRegularExpression beneficiary(QStringLiteral("^DESTINATAIRE([0-9]+)$"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = beneficiary.match(section);
+    if (!match.hasMatch())
+        return 0;
+    return match.capturedLength(1) > 9 ? std::numeric_limits<qint64>::max() : match.captured(1).toLongLong();
+}
+
+// The count of beneficiaries NDESTINATAIRE declares (1 when it is not written) read as a count, and
+// their sections DESTINATAIRE1 to DESTINATAIRE<count>, no more, no fewer; "" when they agree,
+// otherwise the refusal, naming the file and the line. count is left at 0 for a count that is none.
+QString requestCountFault(const QString& path, const platform::IniDocument& document, int& count)
+{
+    const QString head = QStringLiteral("DEMANDE_VIREMENT");
+    const std::optional<QString> text = document.value(head, QStringLiteral("NDESTINATAIRE"));
+    const QStringList sections = document.sections();
+    const std::optional<qint64> declared = text ? ReadImportCount(*text, std::numeric_limits<int>::max()) : std::optional<qint64>(1);
+    count = int(declared.value_or(0));
+    if (!declared)
+        return RefusedCountText(path, document.lineOf(head, QStringLiteral("NDESTINATAIRE")), *text);
+    const qsizetype countLine = std::max(document.lineOf(head, QStringLiteral("NDESTINATAIRE")), document.lineOfSection(head));
+    for (const QString& section : sections) {
+        const qint64 n = requestBeneficiarySection(section);
+        if (n > count || (n > 0 && section.compare(QStringLiteral("DESTINATAIRE%1").arg(n), Qt::CaseInsensitive) != 0))
+            return QStringLiteral("La ligne %1 du fichier %2 ouvre la section %3 alors que la demande annonce %4 destinataire(s).")
+                .arg(document.lineOfSection(section))
+                .arg(path, section)
+                .arg(count);
+    }
+    for (int n = 1; n <= count; ++n) {
+        if (document.lineOfSection(QStringLiteral("DESTINATAIRE%1").arg(n)) == 0)
+            return QStringLiteral("La ligne %1 du fichier %2 annonce %3 destinataire(s) alors que la section DESTINATAIRE%4 manque.")
+                .arg(countLine)
+                .arg(path)
+                .arg(count)
+                .arg(n);
+    }
+    return {};
+}
+
 } // namespace
 
 ImportAmountFormat RequestAmountFormat()
@@ -61,7 +107,7 @@ ConvertedRequest ReadConvertedRequest(const QString& path)
         return document.value(QLatin1String(section), QLatin1String(name)).value_or(defaultValue).left(254).trimmed();
     };
     ConvertedRequest request;
-    request.beneficiaries = int(platform::Val(key("DEMANDE_VIREMENT", "NDESTINATAIRE", QStringLiteral("1"))));
+    request.fault = requestCountFault(path, document, request.beneficiaries);
     request.responsable = key("DEMANDE_VIREMENT", "RESPONSABLE");
     request.date = key("DEMANDE_VIREMENT", "DATE");
     request.cdSages = key("DEMANDE_VIREMENT", "CD_SAGES");
@@ -73,7 +119,8 @@ ConvertedRequest ReadConvertedRequest(const QString& path)
     request.transaction = key("DESTINATAIRE1", "TYPE_TRANSACTION");
     request.structure = key("DESTINATAIRE1", "STRUCTURE_DESTINATAIRE");
     request.identifier = key("DESTINATAIRE1", "IDENTIFIANT_DESTINATAIRE");
-    request.amountFault = requestAmountFault(path, document);
+    if (request.fault.isEmpty())
+        request.fault = requestAmountFault(path, document);
     return request;
 }
 
@@ -88,10 +135,11 @@ QString ListedClientAccount(const QString& accountNumber)
     if (value.size() == 8 && !value.contains(QLatin1Char('-')))
         return value;
     const qsizetype dash = value.indexOf(QLatin1Char('-'));
-    const double number = platform::Val(dash < 0 ? value : value.mid(dash + 1));
-    if (number <= 0 || number > 999999)
+    // A number of the deed software's file: read as a count, never as far as it goes.
+    const qint64 number = ReadImportCount(dash < 0 ? value : value.mid(dash + 1), 999999).value_or(0);
+    if (number <= 0)
         return QString();
-    return QStringLiteral("4110-") + QStringLiteral("%1").arg(qint64(number), 6, 10, QLatin1Char('0'));
+    return QStringLiteral("4110-") + QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0'));
 }
 
 bool IsSalaryTransaction(const QString& transaction)

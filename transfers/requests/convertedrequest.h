@@ -12,7 +12,8 @@
 namespace kvb {
 
 // Section DEMANDE_VIREMENT and the transaction of DESTINATAIRE1. A missing key reads as ""
-// (NDESTINATAIRE as "1").
+// (NDESTINATAIRE as "1"). Nothing in the file makes the reading fail: what cannot be read is said
+// in fault.
 struct ConvertedRequest {
     int beneficiaries = 1;
     QString responsable;
@@ -26,8 +27,10 @@ struct ConvertedRequest {
     QString transaction;
     QString structure;
     QString identifier;
-    // The refusal of the request, in French, when its amount or a beneficiary's is not an amount.
-    QString amountFault;
+    // The refusal of the request, in French, naming the file and the line: a count of beneficiaries
+    // that is not one, or that their sections DESTINATAIRE1 to DESTINATAIRE<count> do not match,
+    // or an amount (the request's or a beneficiary's) that is not one.
+    QString fault;
 };
 
 ConvertedRequest ReadConvertedRequest(const QString& path);
@@ -41,8 +44,8 @@ QString RequestAmountText(const QString& text);
 QString ConvertedRequestPath(const QString& folder, const QString& requestName);
 
 // The client account a request names as the list shows it: "4110-" and the number in six digits
-// (the part after "-", or the whole value), "" when that number is 0; eight characters without
-// "-" are kept as they are.
+// (the part after "-", or the whole value), "" when that part is not a number of one to six
+// digits or is 0; eight characters without "-" are kept as they are.
 QString ListedClientAccount(const QString& accountNumber);
 
 // The salary transfers of the payroll software.

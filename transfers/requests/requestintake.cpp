@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <limits>
 #include <QFile>
 #include <QSet>
 
@@ -92,8 +93,11 @@ bool ListRequestFiles(const QString& folder, const QString& pattern, QStringList
 QStringList ReadConversionErrors(const QString& answerFile)
 {
     const QString section = QStringLiteral("ERR");
-    const int count = std::min(int(platform::Val(ReadIniKey(section, QStringLiteral("NERR"), QStringLiteral("0"), answerFile))),
-                               fileLineCount(answerFile));
+    // A count that is none names no file; no count goes beyond the file's lines.
+    const qint64 declared =
+        ReadImportCount(ReadIniKey(section, QStringLiteral("NERR"), QStringLiteral("0"), answerFile), std::numeric_limits<qint64>::max())
+            .value_or(0);
+    const int count = int(std::min<qint64>(declared, fileLineCount(answerFile)));
     QStringList names;
     for (int i = 1; i <= count; ++i) {
         const QString name = ReadIniKey(section, QStringLiteral("FILENAME") + QString::number(i), QString(), answerFile).trimmed();
@@ -172,14 +176,14 @@ QStringList WalkRequestFiles(const QString& folder, const QString& pattern, cons
     return kept;
 }
 
-QStringList RefuseUnreadableAmounts(const QString& folder, const QString& conversionFolder, QStringList& names)
+QStringList RefuseUnreadableRequests(const QString& folder, const QString& conversionFolder, QStringList& names)
 {
     QStringList refusals;
     names.removeIf([&](const QString& name) {
         const QString converted = ConvertedRequestPath(conversionFolder, name);
         if (!QFileInfo::exists(platform::MapPath(converted)))
             return false;
-        const QString fault = ReadConvertedRequest(converted).amountFault;
+        const QString fault = ReadConvertedRequest(converted).fault;
         if (fault.isEmpty())
             return false;
         AnswerAndRemoveRequest(folder, name, QStringLiteral("101"));

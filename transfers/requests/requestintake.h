@@ -50,9 +50,11 @@ void AnswerAndRemoveRequest(const QString& folder, const QString& name, const QS
 QStringList WalkRequestFiles(const QString& folder, const QString& pattern, const QStringList& prefixes, const QString& interop,
                              QStringList& unknown, const std::function<void(const QString&)>& answerUnknown, bool& listed);
 
-// The requests of names whose converted text writes an amount that is not one: each answered as
-// unreadable ("101"), removed from the folder and from names; answers their refusals, in French.
-QStringList RefuseUnreadableAmounts(const QString& folder, const QString& conversionFolder, QStringList& names);
+// The requests of names whose converted text cannot be read (a count or an amount that is not one,
+// beneficiary sections that do not match their count): each answered as unreadable ("101"),
+// removed from the folder and from names, the others left to be listed; answers their refusals,
+// in French.
+QStringList RefuseUnreadableRequests(const QString& folder, const QString& conversionFolder, QStringList& names);
 
 // The summary shown after answering requests: kind is "illisible(s)" or "de type inconnu".
 QString AnsweredRequestsSummary(const QString& kind, const QStringList& names, bool lastPlural);

@@ -7,8 +7,35 @@
 #include "platform/db/recordset/recordset.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kvb {
+
+namespace {
+
+// The open client accounts of another class than 4119 under this label (and case reference, when given):
+// how many, and the first one's number.
+std::pair<int, qint32> ifubeneficiariesTwins(const QString& lib, const QString& aff, qint32 numCpt)
+{
+    QString sql = QStringLiteral("SELECT NUM FROM CPT WHERE CLASSE LIKE '41*' AND CLASSE<>'4119' AND LIB=?");
+    QList<platform::Variant> parameters{lib};
+    if (!aff.isEmpty()) {
+        sql += QStringLiteral(" AND AFF=?");
+        parameters << aff;
+    }
+    sql += QStringLiteral(" AND (CLOSAISIE=0 OR CLOSAISIE=NULL) AND NUM<>? ORDER BY LIB,CLASSE");
+    parameters << numCpt;
+    platform::db::Recordset rs = MainDb().OpenRecordset(sql, 0, parameters);
+    std::pair<int, qint32> found{0, 0};
+    for (; !rs.Eof() && found.first < 2; rs.MoveNext()) {
+        if (found.first++ == 0)
+            found.second = qint32(RowNumber(rs, "NUM"));
+    }
+    rs.Close();
+    return found;
+}
+
+} // namespace
 
 qint32 FindTwinClientCpt(qint32 numCpt)
 {
@@ -20,21 +47,13 @@ qint32 FindTwinClientCpt(qint32 numCpt)
     const QString lib = RowText(own, "LIB");
     const QString aff = RowText(own, "AFF");
     own.Close();
-    platform::db::Recordset rs = MainDb().OpenRecordset(
-        QStringLiteral("SELECT NUM, AFF FROM CPT WHERE CLASSE LIKE '41*' AND CLASSE<>'4119' AND LIB=? "
-                       "AND (CLOSAISIE=0 OR CLOSAISIE=NULL) AND NUM<>?"),
-        0, {lib, numCpt});
-    std::vector<qint32> all, sameAff;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        all.push_back(qint32(RowNumber(rs, "NUM")));
-        if (RowText(rs, "AFF").compare(aff, Qt::CaseInsensitive) == 0)
-            sameAff.push_back(all.back());
-    }
-    rs.Close();
-    const std::vector<qint32>& found = all.size() > 1 ? sameAff : all;
-    if (found.empty())
+    std::pair<int, qint32> found = ifubeneficiariesTwins(lib, QString(), numCpt);
+    // Only the account's own case reference may tell several twins apart.
+    if (found.first != 1 && !aff.isEmpty())
+        found = ifubeneficiariesTwins(lib, aff, numCpt);
+    if (found.first == 0)
         return 0;
-    return found.size() == 1 ? found.front() : -2;
+    return found.first == 1 ? found.second : -2;
 }
 
 std::vector<IfuBeneficiary> ReadIfuBeneficiaries(qint32 numCpt)

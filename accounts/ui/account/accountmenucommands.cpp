@@ -9,6 +9,7 @@
 #include "accounts/ui/labels/flibauto.h"
 #include "accounts/ui/lookup/lookupmenucommands.h"
 #include "core/commands/menurequests.h"
+#include "core/text/strings/textclean.h"
 #include "core/users/accessrights.h"
 
 namespace kvb::accounts {
@@ -18,23 +19,12 @@ namespace {
 constexpr int accountmenuComptesGeneraux = 4;
 constexpr int accountmenuLibellesAutomatiques = 3;
 
-// LCaseKeepDo: small letters, trimmed, the word "do" written "DO".
-QString accountmenuLowerKeepDo(const QString& text)
-{
-    QStringList words = text.trimmed().toLower().split(u' ');
-    for (QString& word : words) {
-        if (word == QLatin1String("do"))
-            word = QStringLiteral("DO");
-    }
-    return words.join(u' ');
-}
-
 } // namespace
 
 QString ClassMenuCaption(int i)
 {
     const ClassEntry& klass = ClassAt(i);
-    QString name = accountmenuLowerKeepDo(klass.lib);
+    QString name = LCaseKeepDo(klass.lib);
     if (!name.isEmpty())
         name[0] = name[0].toUpper();
     return klass.Code() + QStringLiteral(" - ") + name + QStringLiteral("...");

@@ -44,7 +44,8 @@ void DChClasse::OnLoad()
 
 void DChClasse::OnCommand(const QString& name, const QString& argument)
 {
-    if (name.toUpper() != QLatin1String("INIT"))
+    // Only "INIT=" and its filter: a bare "INIT" is no command of this dialog.
+    if (name.toUpper() != QLatin1String("INIT") || !CommandHasArgument())
         return;
     List1->clear();
     List1->addItems(ChClasseItems(NewAccountMenuCaptions(), argument));

@@ -1,6 +1,9 @@
 #include "accounts/ui/account/fcpt.h"
+#include "accounts/ui/tabs/landincometab.h"
 #include "accounts/ui/tabs/cptentriestab.h"
 #include "accounts/ui/tabs/cpthangingtabs.h"
+#include "accounts/ui/tabs/intervtab.h"
+#include "accounts/ui/tabs/oppogrideditor.h"
 #include "accounts/ui/hooks/cptletter.h"
 #include "accounts/ui/account/accountwindows.h"
 
@@ -20,6 +23,8 @@
 #include "core/text/accounts/cptcode.h"
 #include "core/workstation/posts/workstation.h"
 #include "core/ui/forms/controls/boxroom.h"
+#include "core/ui/forms/menus/menubar.h"
+#include "core/ui/forms/menus/statushelp.h"
 #include "core/ui/forms/windows/formplace.h"
 #include "core/ui/referencepickers.h"
 #include "platform/ui/controls/columnfit.h"
@@ -64,7 +69,7 @@ void FCpt::OnCommand(const QString& name, const QString& argument)
         const QString criterion = name.mid(10) + u'=' + argument;
         cptRs.FindFirst(criterion);
         if (!cptRs.NoMatch()) {
-            New.clear();
+            setNewState(QString());
             LoadCptFiche();
         }
     } else if (command == QLatin1String("INIT")) {
@@ -84,11 +89,31 @@ void FCpt::OnCommand(const QString& name, const QString& argument)
     }
 }
 
+void FCpt::OnLoad()
+{
+    const bool entry = EntryMenuEnabled();
+    for (const int button : {0, 4, rentWindow_ ? 6 : 8})
+        Toolbar[button].setEnabled(entry);
+}
+
+void FCpt::tabChanged(int tab)
+{
+    if (New == QLatin1String("*") || cptRs.isNothing() || cptRs.Eof() || cptRs.Bof())
+        return;
+    if (tab == 1)
+        Frame7->LoadIntervCpt();
+    else if (tab == 4)
+        Taxes->Load(qint32(platform::CLng(GetField(cptRs, QStringLiteral("NUM")))));
+    else if (tab == 6 && !rentWindow_)
+        OppoEditor->Reset();
+}
+
 void FCpt::LayoutCptClasse()
 {
     layout_ = LayoutForClass(Classe, rentWindow_);
     Combo2->clear();
     Check1[0].setChecked(false);
+    resetTaskLists();
     applyClassLayout();
     fillTitles();
     if (layout_.printerList)
@@ -106,6 +131,17 @@ void FCpt::LayoutCptClasse()
     ShowTotauxClasse();
     ListPays->clear();
     ListPays->addItems(EdiCountryItems());
+}
+
+void FCpt::resetTaskLists()
+{
+    Taches->ComboTri->setEnabled(false);
+    for (QComboBox* list : {Taches->ComboTri, Taches->ComboSel}) {
+        const QSignalBlocker quiet(list);
+        if (list->count() > 0)
+            list->setCurrentIndex(0);
+    }
+    Taches->ComboTri->setEnabled(true);
 }
 
 void FCpt::ShowTotauxClasse()
@@ -196,6 +232,9 @@ void FCpt::applyClassLayout()
                                 QStringLiteral("PROP_HONOCH")};
     for (std::size_t i = 0; i < rates.size(); ++i)
         CaptionOf(Text1Box(rateTags[i]))->setText(rates[i]);
+    // A farm owner's land income is told by lease, not by building.
+    if (RevFonciers != nullptr)
+        RevFonciers->BuildingLabel->setText(l.farmRateCaptions ? QStringLiteral("Bail") : QStringLiteral("Immeuble"));
     Combo3[2].clear();
     Combo3[2].addItems(ManagementFeeChoices());
     Combo3[3].clear();
@@ -305,18 +344,23 @@ void FCpt::QueryUnload(bool& cancel, platform::ui::UnloadMode mode)
     if (mode != platform::ui::UnloadMode::ControlMenu)
         return;
     cancel = true;
-    if (AskSaveCpt())
-        hideByUser();
+    closeByUser();
 }
 
 void FCpt::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        if (AskSaveCpt())
-            hideByUser();
+        closeByUser();
         return;
     }
     Window::keyPressEvent(event);
+}
+
+void FCpt::closeByUser()
+{
+    SetStatusHelp(QString());
+    if (AskSaveCpt())
+        hideByUser();
 }
 
 void FCpt::Activate()
@@ -339,17 +383,12 @@ void FCpt::hideByUser()
         CheckSel->setEnabled(false);
     LeaveOpenedFromList(*this);
     gFocus = false;
-    New.clear();
+    setNewState(QString());
     bSendNew = false;
     bSendNewTaxe = false;
     bSendNewTaxeNot2 = false;
     sProjet.clear();
-    // The task lists start again from their first choice; the list is sorted at the next load.
-    for (QComboBox* list : {Taches->ComboTri, Taches->ComboSel}) {
-        const QSignalBlocker quiet(list);
-        if (list->count() > 0)
-            list->setCurrentIndex(0);
-    }
+    resetTaskLists();
 }
 
 void FCpt::SetViewCpt(const QString& newView)
@@ -372,6 +411,26 @@ void FCpt::ShowFirstCpt()
     }
     cptRs.MoveFirst();
     LoadCptFiche();
+}
+
+bool FCpt::showListChoice()
+{
+    // The first row chosen in the list (the rent window: its current row), else the account shown.
+    int row = SSDBGrid1->currentRow();
+    if (!rentWindow_) {
+        const QModelIndexList chosen = SSDBGrid1->selectionModel()->selectedRows();
+        row = chosen.isEmpty() ? -1 : std::min_element(chosen.begin(), chosen.end())->row();
+    }
+    if (cptRs.isNothing() || row < 0 || (cptRs.Bof() && cptRs.Eof()))
+        return true;
+    const QByteArray back = cptRs.Eof() ? QByteArray() : cptRs.Bookmark();
+    cptRs.MoveFirst();
+    cptRs.Move(row);
+    if (showCurrentIfAllowed())
+        return true;
+    if (!back.isEmpty())
+        cptRs.SetBookmark(back);
+    return false;
 }
 
 bool FCpt::showCurrentIfAllowed()
@@ -410,15 +469,22 @@ void FCpt::Toolbar_Click(int index)
         return;
     }
     if (index == 7) {
-        SetViewCpt(view == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
+        if (view == QLatin1String("1"))
+            SetViewCpt(QStringLiteral("2"));
+        else if (showListChoice())
+            SetViewCpt(QStringLiteral("1"));
         return;
     }
     if (index == 5 && view != QLatin1String("1")) {
         PrintClasseCpt();
         return;
     }
-    if (cptRs.isNothing() || (cptRs.Bof() && cptRs.Eof()))
+    if (cptRs.isNothing() || (cptRs.Bof() && cptRs.Eof())) {
+        // Nothing left to page through: the card goes.
+        if (index == 2 || index == 3)
+            ShowFirstCpt();
         return;
+    }
     if (index == 5) {
         PrintCardCpt();
         return;
@@ -429,18 +495,15 @@ void FCpt::Toolbar_Click(int index)
         return;
     }
     const QByteArray back = cptRs.Bookmark();
+    // Past either end the card stays on the last (first) account, read again.
     if (index == 2) {
         cptRs.MoveNext();
-        if (cptRs.Eof()) {
-            cptRs.SetBookmark(back);
-            return;
-        }
+        if (cptRs.Eof())
+            cptRs.MoveLast();
     } else if (index == 3) {
         cptRs.MovePrevious();
-        if (cptRs.Bof()) {
-            cptRs.SetBookmark(back);
-            return;
-        }
+        if (cptRs.Bof())
+            cptRs.MoveFirst();
     } else {
         return;
     }
@@ -532,6 +595,12 @@ bool FCpt::ValidChampCpt(int index, QString& message)
         return valid;
     };
     const bool valid = ValidCptField(card, tag, message, services);
+    if (Classe.isEmpty() && card.typeIndex != Combo1->currentIndex()) {
+        // The number refused as a collective one: told as the type list tells it, the type back to "Normal".
+        refuseCollective(message);
+        message.clear();
+        showJournalPanel();
+    }
     lNumCPTREV = card.numCptRev;
     for (const auto& [boxIndex, boxTag] : tags_) {
         const auto it = card.fields.find(boxTag);

@@ -201,6 +201,8 @@ public:
     // True when the key was handled (Tab, Enter, Esc, Ctrl+N, Ctrl+R).
     bool Text1_KeyDown(int index, QKeyEvent* event);
     void Combo1_Click();
+    // The collective rule's refusal: its message under "Attention", the type list back to "Normal".
+    void refuseCollective(const QString& message);
     void Check1_Click(int index);
     void Combo3_Click(int index);
     void DesactiveTauxHono(int state);
@@ -241,6 +243,8 @@ public:
     bool BankLocked() const { return bankLocked_; } // tests alone: the tests read the window's state through it
 
 protected:
+    // Form_Load: the buttons that create, save and delete accounts follow the main menu's entry item.
+    void OnLoad() override;
     void OnCommand(const QString& name, const QString& argument) override;
     // Closed by the user, the window is only hidden: it keeps its class and its list.
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
@@ -256,7 +260,15 @@ private:
     void placeControl(QWidget* control, const QString& caption, QGridLayout* grid);
     void applyClassLayout();
     void applyGridWidths();
+    // The user closes the window (close box, Escape): the save question, then hidden.
+    void closeByUser();
     void hideByUser();
+    // The task sort and selection lists back to their first choice, with no sort meanwhile.
+    void resetTaskLists();
+    // The New label's change: a new card keeps to its first tab and has nothing to print.
+    void setNewState(const QString& state);
+    // A tab selected reads again what other windows may have changed since the card was loaded.
+    void tabChanged(int tab);
     // After a save: the window that asked for the account gets its answer.
     void answerRequester();
     // Before the title's rule: a moved account's new title is confirmed, or the stored one put back.
@@ -283,6 +295,9 @@ private:
     void loadFormerCdcReference();
     void showJournalPanel();
     bool showCurrentIfAllowed();
+    // From the list to the card: the account of the row chosen in the list, shown when the user's
+    // rights allow it; false when refused (the list stays).
+    bool showListChoice();
     void buildBankControls(QGridLayout* frame);
     void watchFieldEvents();
     void loadBankState();
@@ -298,7 +313,6 @@ private:
     CptCard cardFromBoxes() const;
     CptCardWrite cardForSave() const;
     void setTitleState(TitleState state);
-    void enableTabsBeyondFirst(bool enabled);
     void newCommand(const QString& command);
     // Part of the title's check: an account made from an existing one ("name*").
     bool createFromExisting(const QString& title, QString& message);

@@ -228,7 +228,10 @@ FCpt::FCpt(bool rentWindow, QWidget* parent)
     buildCard();
     buildList();
     EnablePrintButton();
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this] { EnablePrintButton(); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
+        EnablePrintButton();
+        tabChanged(tab);
+    });
     layout->addWidget(&PictView[0]);
     layout->addWidget(&PictView[1]);
     resize(720, 520);
@@ -520,18 +523,9 @@ void FCpt::buildList()
         *SSDBGrid1, {{label("LTotaux", QStringLiteral("Totaux :")), 3}, {CumDeb, 4}, {CumCre, 5}, {DifCum, 6}}));
     listLayout->addWidget(platform::ui::MakeColumnTotals(
         *SSDBGrid1, {{label("LSoldes", QStringLiteral("Soldes :")), 3}, {SldDeb, 4}, {SldCre, 5}, {DifSld, 6}}));
-    connect(SSDBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        if (cptRs.isNothing() || row < 0)
-            return;
-        const QByteArray back = cptRs.Eof() ? QByteArray() : cptRs.Bookmark();
-        cptRs.MoveFirst();
-        cptRs.Move(row);
-        if (showCurrentIfAllowed()) {
-            SSTab1->setCurrentIndex(2);
-            SetViewCpt(QStringLiteral("1"));
-        }
-        else if (!back.isEmpty())
-            cptRs.SetBookmark(back);
+    connect(SSDBGrid1, &QTableWidget::cellDoubleClicked, this, [this] {
+        SSTab1->setCurrentIndex(2);
+        Toolbar_Click(7);
     });
 }
 

@@ -308,7 +308,7 @@ void FCpt::Text1_LostFocus(int index)
         box.selectAll();
     }
     if (rentWindow_ && tag == QLatin1String("PROP_HONOTOUT"))
-        DesactiveTauxHono(platform::Val(box.text()) <= 0 ? 1 : 0);
+        DesactiveTauxHono(ParseMt(box.text()) <= 0 ? 1 : 0);
     gFocus = false;
     QString message;
     if (!ValidChampCpt(index, message))
@@ -405,16 +405,20 @@ void FCpt::Combo1_Click()
     if (Combo1->currentIndex() == 2 && (ncpt.startsWith(u'6') || ncpt.startsWith(u'7')))
         Combo1->setCurrentIndex(0);
     QString message;
-    if (!ValidCollectifCpt(ncpt.trimmed(), Combo1->currentIndex(), message)) {
-        platform::ui::MsgBox(message, platform::ui::vbCritical, QStringLiteral("Attention"));
-        Combo1->setCurrentIndex(0);
-    }
+    if (!ValidCollectifCpt(ncpt.trimmed(), Combo1->currentIndex(), message))
+        refuseCollective(message);
     if (Combo1->currentIndex() == 0)
         Text1Box(QStringLiteral("JL"))->clear();
     showJournalPanel();
     QLineEdit* journal = Text1Box(QStringLiteral("JL"));
     if (Combo1->currentIndex() == 2 && journal->isVisible())
         journal->setFocus();
+}
+
+void FCpt::refuseCollective(const QString& message)
+{
+    platform::ui::MsgBox(message, platform::ui::vbCritical, QStringLiteral("Attention"));
+    Combo1->setCurrentIndex(0);
 }
 
 void FCpt::Check1_Click(int index)
@@ -502,7 +506,7 @@ void FCpt::DesactiveTauxHono(int state)
     if (!rentWindow_)
         return;
     QLineEdit* all = Text1Box(QStringLiteral("PROP_HONOTOUT"));
-    if (platform::Val(all->text()) > 0)
+    if (ParseMt(all->text()) > 0)
         state = 0;
     // A rate on all collections replaces the detailed rates; its own box stays open to change it.
     for (const char* tag : fcptRateTags) {

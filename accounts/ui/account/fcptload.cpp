@@ -323,7 +323,7 @@ void FCpt::loadRentRates()
     QLineEdit* all = Text1Box(QStringLiteral("PROP_HONOTOUT"));
     all->setEnabled(fees == 1);
     SetStyleSheet(*CaptionOf(all), fees == 1 ? QString() : QStringLiteral("color: grey;"));
-    if (platform::Val(all->text()) > 0 || fees == 0) {
+    if (ParseMt(all->text()) > 0 || fees == 0) {
         for (const char* tag : {"PROP_HONOLOYER", "PROP_HONODB", "PROP_HONOTA", "PROP_HONOCH", "PROP_HONOOM", "PROP_HONOTFL"})
             Text1Box(QString::fromLatin1(tag))->clear();
         if (fees == 0)
@@ -397,7 +397,9 @@ void FCpt::showJournalPanel()
         Text1[index].setVisible(shown);
         captions_[index]->setVisible(shown);
         if (tag == QLatin1String("DERNLC"))
-            captions_[index]->setText(landRegistry ? QStringLiteral("Date de début") : QStringLiteral("Dernier(s) n°"));
+            captions_[index]->setText(landRegistry  ? QStringLiteral("Date de début")
+                                      : RentWindow() ? QStringLiteral("Dernier numéro")
+                                                     : QStringLiteral("Dernier(s) n°"));
     }
     // Automatic printing of the cheque-letters or receipts, or the pointing of a land-registry account;
     // the printer is chosen only while the printing is automatic.

@@ -2,7 +2,9 @@
 #include "accounts/ui/account/fcpt.h"
 #include "accounts/ui/account/fcptrequestprefill.h"
 #include "accounts/ui/hooks/feewindowhooks.h"
+#include "accounts/ui/tabs/oppogrideditor.h"
 
+#include "accounts/bank/ribhistory.h"
 #include "accounts/oppositions/oppocells.h"
 #include "accounts/records/cptkinds.h"
 #include "accounts/saving/accountsavehooks.h"
@@ -50,10 +52,13 @@ void FCpt::setTitleState(TitleState state)
     SetStyleSheet(Text1[1], QStringLiteral("color: ") + colour + u';');
 }
 
-void FCpt::enableTabsBeyondFirst(bool enabled)
+void FCpt::setNewState(const QString& state)
 {
+    New = state;
+    const bool fresh = New == QLatin1String("*");
     for (int tab = 1; tab < SSTab1->count(); ++tab)
-        SSTab1->setTabEnabled(tab, enabled);
+        SSTab1->setTabEnabled(tab, !fresh);
+    EnablePrintButton();
 }
 
 void FCpt::newCommand(const QString& command)
@@ -85,9 +90,8 @@ void FCpt::NewCpt()
     loading_ = true;
     Combo5->setCurrentIndex(0);
     SetViewCpt(QStringLiteral("1"));
-    New = QStringLiteral("*");
+    setNewState(QStringLiteral("*"));
     RefreshImagePJ();
-    enableTabsBeyondFirst(false);
     lblCrea->clear();
     if (rentWindow_) {
         MSFlexGrid2->setRowCount(0);
@@ -106,6 +110,20 @@ void FCpt::NewCpt()
         ComboRel->setCurrentIndex(0);
     for (int check : {0, 1, 3})
         Check1[check].setChecked(false);
+    // The bank details of a new account are an IBAN where the EDI version asks for one.
+    if (OptionBq.Exists(1) && EdiVersionPrefersIban()) {
+        OptionBq[1].setChecked(true);
+        showBankFormat(true);
+    }
+    // Nothing of the account shown before: the plain captions of its oppositions and tasks, no former
+    // CDC reference.
+    const int oppositionsTab = rentWindow_ ? 7 : 6;
+    SSTab1->setTabText(oppositionsTab, QStringLiteral("Opposition"));
+    SSTab1->setTabText(oppositionsTab + 1, QStringLiteral("Tâches"));
+    if (!rentWindow_) {
+        Label2[17].hide();
+        Label2[18].hide();
+    }
     Frame(QStringLiteral("Frame1"))->setVisible(true);
     SSTab1->setVisible(true);
     if (Classe.isEmpty()) {
@@ -141,8 +159,7 @@ void FCpt::NewCpt()
 bool FCpt::AskSaveCpt()
 {
     if (Modif.isEmpty()) {
-        New.clear();
-        enableTabsBeyondFirst(true);
+        setNewState(QString());
         return true;
     }
     const int answer = platform::ui::MsgBox(QStringLiteral("Voulez-vous enregistrer les modifications ?"),
@@ -151,10 +168,10 @@ bool FCpt::AskSaveCpt()
     if (answer == platform::ui::vbCancel)
         return false;
     if (answer == platform::ui::vbYes) {
-        if (!ValidFicheCpt() || !SaveCpt())
+        // An opposition still in its editor is part of the card to save.
+        if (!OppoEditor->EditClose() || !ValidFicheCpt() || !SaveCpt())
             return false;
-        New.clear();
-        enableTabsBeyondFirst(true);
+        setNewState(QString());
     }
     Modif.clear();
     return true;
@@ -200,6 +217,7 @@ bool FCpt::ValidFicheCpt()
                 return false;
         }
     }
+    // Still a card not saved: its other tabs stay closed until the save.
     if (!classe.isEmpty())
         New = QStringLiteral("---");
     const bool fresh = New == QLatin1String("*");
@@ -329,7 +347,7 @@ CptCardWrite FCpt::cardForSave() const
 
 bool FCpt::SaveCpt()
 {
-    if (Modif.isEmpty() || !ValidFicheCpt())
+    if (Modif.isEmpty() || !ValidFicheCpt() || !Toolbar[4].isEnabled())
         return false;
     const bool isNew = New == QLatin1String("*")
                        || (!Classe.isEmpty() && titleState_ == TitleState::New && Text1[1].isEnabled());
@@ -340,7 +358,7 @@ bool FCpt::SaveCpt()
                                  + QStringLiteral(" refuse d'enregistrer.\r\rVeuillez recommencer l'opération."),
                              platform::ui::vbCritical, Settings().ProgramTitle);
         Modif.clear();
-        Hide();
+        hideByUser();
         return false;
     }
     CptSaveRequest request;
@@ -377,9 +395,8 @@ bool FCpt::SaveCpt()
     fillList();
     ShowTotauxClasse();
     cptRs.FindFirst(QStringLiteral("NUM=?"), {result.num});
-    New.clear();
+    setNewState(QString());
     Modif.clear();
-    enableTabsBeyondFirst(true);
     if (!cptRs.NoMatch())
         LoadCptFiche();
     if (isNew)

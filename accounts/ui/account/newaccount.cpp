@@ -5,6 +5,7 @@
 #include "accounts/ui/account/dchclasse.h"
 #include "accounts/ui/account/fcpt.h"
 #include "core/records/prefs/prefs.h"
+#include "core/ui/forms/keyboard/formfocus.h"
 #include "platform/vb/variant/conversions.h"
 
 namespace kvb {
@@ -14,8 +15,8 @@ namespace {
 // The chooser's general-account answer.
 const QString newaccountGeneral = QStringLiteral("Comp");
 
-// A new card in window index (0 the general accounts), shown first when hidden; "NEW AND SEND"
-// answers the entry window with the new account once it is saved.
+// A new card in window index (0 the general accounts), shown first when hidden and brought
+// forward; "NEW AND SEND" answers the entry window with the new account once it is saved.
 FCpt* newaccountStart(int index, const QString& fromFiche, const QString& command = QStringLiteral("NEW"))
 {
     if (index > 0)
@@ -29,6 +30,7 @@ FCpt* newaccountStart(int index, const QString& fromFiche, const QString& comman
     }
     window->command(command);
     window->gFromFiche = fromFiche;
+    SetFocusSafe(*window);
     return window;
 }
 
@@ -53,7 +55,8 @@ void NewCptFromNewAccountMenu(int index, bool send)
 {
     const QString command = send ? QStringLiteral("NEW AND SEND") : QStringLiteral("NEW");
     if (index == 0) {
-        const QString classe = ChooseAccountClass(QStringLiteral("ALL"));
+        // The menu offers its first auxiliary class, the second item.
+        const QString classe = ChooseAccountClass(QStringLiteral("ALL"), 1);
         if (classe.isEmpty())
             return;
         const int entry = classe == newaccountGeneral ? 0 : FindClassEntry(classe);

@@ -4,6 +4,7 @@
 #include "accounts/bank/countrylist.h"
 #include "accounts/parties/directory/tierssave.h"
 #include "accounts/ui/search/dfindtiers.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
@@ -181,7 +182,7 @@ void FLTiers::fillCategories()
     cboCateg->addItem(QString(), 0);
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUM, LIB FROM CATTIERS ORDER BY LIB"));
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString name = platform::CStr(rs.Value("LIB"));
+        const QString name = ValueText(rs.Value("LIB"));
         const qint32 num = qint32(rs.Value("NUM").number());
         cboFiltre->addItem(name, num);
         cboCateg->addItem(name, num);
@@ -203,10 +204,10 @@ void FLTiers::InitData1()
     for (; !rs.Eof(); rs.MoveNext()) {
         const int row = Grid->rowCount();
         Grid->insertRow(row);
-        auto* code = new QTableWidgetItem(platform::CStr(rs.Value("REF")));
+        auto* code = new QTableWidgetItem(ValueText(rs.Value("REF")));
         code->setData(Qt::UserRole, qint32(rs.Value("NUM").number()));
         Grid->setItem(row, 0, code);
-        Grid->setItem(row, 1, new QTableWidgetItem(platform::CStr(rs.Value("ADR1"))));
+        Grid->setItem(row, 1, new QTableWidgetItem(ValueText(rs.Value("ADR1"))));
     }
     rs.Close();
     filling_ = false;

@@ -5,7 +5,6 @@
 #include "core/settings/uppercaseentry.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/mousewheel.h"
-#include "core/ui/forms/keyboard/undotext.h"
 #include "platform/ui/controls/gridview.h"
 #include "platform/uiservices/doevents.h"
 #include "platform/uiservices/hourglass.h"
@@ -100,7 +99,7 @@ void FLibAuto::OnLoad()
 {
     ApplyFormLook(*this);
     HookWheel(*this, SSDBGrid1);
-    // The window sees the keys before its controls (Escape, the keypad's decimal key).
+    // The window sees the keys before its controls (Escape).
     qApp->installEventFilter(this);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
@@ -331,11 +330,6 @@ bool FLibAuto::eventFilter(QObject* watched, QEvent* event)
             Unload();
             return true;
         }
-        if (key.key() == Qt::Key_Period && (key.modifiers() & Qt::KeypadModifier)) {
-            if (auto* box = qobject_cast<QLineEdit*>(watched))
-                box->insert(QStringLiteral(","));
-            return true;
-        }
         for (int box = 0; box < 2; ++box) {
             if (watched == &Text1[std::size_t(box)])
                 return boxKey(box, key);
@@ -343,10 +337,8 @@ bool FLibAuto::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::FocusIn) {
         for (QLineEdit& box : Text1) {
-            if (watched == &box) {
+            if (watched == &box)
                 box.selectAll();
-                SetUndoText(box.text());
-            }
         }
     }
     return Window::eventFilter(watched, event);

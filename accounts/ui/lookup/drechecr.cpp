@@ -7,7 +7,9 @@
 #include "accounts/ui/controls/ecrdocpopup.h"
 #include "accounts/ui/search/findcpt.h"
 #include "accounts/ui/lookup/fjlgen.h"
+#include "core/records/books/daytype.h"
 #include "core/records/books/journallist.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/consultcolumns.h"
@@ -223,6 +225,8 @@ void DRechEcr::OnLoad()
     const bool interestLevy = ReadProgramParam(QStringLiteral("MAJIFU"), QStringLiteral("0")) == QLatin1String("1");
     Check1[9].setVisible(interestLevy);
     List1->setVisible(interestLevy);
+    // The closed days whose kind is not yet known get it, for the "Statut" criterion and column.
+    FillTypeJournee2();
     Combo1->addItem(QStringLiteral("Journal général"));
     Combo1->addItems(JournalListItems());
     bankJournals_ = EntrySearchBankJournals();
@@ -347,7 +351,7 @@ bool DRechEcr::ValidControl(int index)
                 MainDb().OpenRecordset(QStringLiteral("SELECT CLASSE, NCPT FROM CPT WHERE NUM=?"), 0, {num});
             if (!rs.Eof()) {
                 const QString classe = rs.Value("CLASSE").isNull() ? QString() : platform::CStr(rs.Value("CLASSE"));
-                const QString ncpt = platform::CStr(rs.Value("NCPT"));
+                const QString ncpt = ValueText(rs.Value("NCPT"));
                 box.setText(classe.isEmpty() ? ncpt : classe + u'-' + ncpt);
                 foundAccount_ = num;
             }
@@ -394,7 +398,8 @@ EntrySearchCriteria DRechEcr::criteria() const
     if (Check1[9].isChecked())
         c.kinds = drechecrSelectedBits(*List1);
     c.ibanUsed = Check1[10].isChecked() && !Text1[9].text().trimmed().isEmpty();
-    c.iban = QString(Text1[9].text()).remove(u' ');
+    // As typed: the box groups it by four, as the transfers keep it.
+    c.iban = Text1[9].text();
     c.benefUsed = Check1[11].isChecked() && !Text1[10].text().trimmed().isEmpty();
     c.benef = Text1[10].text();
     if (Check1[12].isChecked())

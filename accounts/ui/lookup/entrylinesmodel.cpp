@@ -179,7 +179,8 @@ QVariant EntryLinesModel::data(const QModelIndex& index, int role) const
     const QString amount = row.amountsHidden ? QString() : FormatNum(std::abs(row.mt), AmountFormat());
     switch (cell) {
     case Cell::NoEcr:
-        return row.noecr > noecr::HeldBand ? QStringLiteral("SAS")
+        // The entry search marks the numbers of the advance EDI band; the journals those of the held band.
+        return row.noecr > (layout_ == Layout::Search ? noecr::AdvanceEdiBand : noecr::HeldBand) ? QStringLiteral("SAS")
                                            : QStringLiteral("%1").arg(row.noecr, 6, 10, QLatin1Char('0'));
     case Cell::Date:
         return row.date.toString(debitCredit_ ? QStringLiteral("dd/MM") : QStringLiteral("dd/MM/yyyy"));

@@ -6,7 +6,6 @@
 #include "core/amounts/amounts.h"
 #include "core/records/books/journallist.h"
 #include "core/records/year/maindb.h"
-#include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/consultcolumns.h"
 #include "core/ui/forms/windows/formlook.h"
@@ -155,9 +154,8 @@ void FJlGen::FJlGenInit(const QString& sInit)
 {
     if (!sInit.isEmpty())
         Combo2->setCurrentIndex(int(JlPeriodKind::Annee));
-    // The entry window's advance-entry mode is not part of the program yet: the view ends on the
-    // last posted line.
-    const QDate lastDate = JlGenLastDate(false);
+    // In advance entry the view ends on the last advance line.
+    const QDate lastDate = JlGenLastDate(ProgramInAdvanceEntry());
     setPeriod(JlPeriodEnding(lastDate, kind()));
     PontrelData1(sInit);
     if (!built_)
@@ -188,6 +186,7 @@ void FJlGen::PontrelData1(const QString& sInit)
     view.journal = journal();
     view.period = period();
     view.kind = kind();
+    view.advanceEntry = ProgramInAdvanceEntry();
     if (ParseJlGenRange(sInit, view.first, view.last)) {
         Combo1->setEnabled(false);
         Combo2->setEnabled(false);
@@ -242,7 +241,9 @@ void FJlGen::SSCommand1_Click(int index)
 
 void FJlGen::SSCommand2_Click()
 {
-    SetConsultDebitCredit(!SSDBGrid1->isColumnHidden(model_.Column(EntryLinesModel::Cell::Montant)));
+    // The choice is the database's: every user and the account histories read it.
+    const bool debitCredit = !SSDBGrid1->isColumnHidden(model_.Column(EntryLinesModel::Cell::Montant));
+    KeepConsultDebitCredit(debitCredit);
     PontrelSSDBGrid1();
 }
 

@@ -106,7 +106,9 @@ bool FCpt::CardPrintAvailable() const
 
 void FCpt::EnablePrintButton()
 {
-    Toolbar[5].setEnabled(view == QLatin1String("1") ? CardPrintAvailable() : ClassPrintsInstalled());
+    // A new card has nothing saved to print yet.
+    Toolbar[5].setEnabled(New != QLatin1String("*")
+                          && (view == QLatin1String("1") ? CardPrintAvailable() : ClassPrintsInstalled()));
 }
 
 void FCpt::warnFeeLinesToPost()

@@ -266,11 +266,6 @@ bool DFindCpt::eventFilter(QObject* watched, QEvent* event)
             ChooseRow(SSDBGrid1->currentIndex().isValid() ? SSDBGrid1->currentIndex().row() : 0);
             return true;
         }
-        if (key->key() == Qt::Key_Period && (key->modifiers() & Qt::KeypadModifier)) {
-            if (auto* box = qobject_cast<QLineEdit*>(watched))
-                box->insert(QStringLiteral(","));
-            return true;
-        }
         if (watched == Text1 && UpperCaseEntry() && !key->text().isEmpty() && key->text() != key->text().toUpper()) {
             Text1->insert(key->text().toUpper());
             return true;

@@ -6,7 +6,7 @@
 #include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/twips.h"
 #include "platform/vb/variant/conversions.h"
-#include "platform/vb/strings/strings.h"
+#include "platform/vb/strings/likesearch.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -75,7 +75,8 @@ void DFindInterv::Search()
 
 platform::db::Recordset DFindInterv::Query(const QString& text)
 {
-    const QString pattern = QStringLiteral("*") + platform::LikeLiteral(text) + QStringLiteral("*");
+    // "<*nom>": a leading "*" the user types keeps its "anything before".
+    const QString pattern = QStringLiteral("*") + platform::LikeSearchText(text) + QStringLiteral("*");
     return MainDb().OpenRecordset(
         QStringLiteral("SELECT * FROM INTERV WHERE ")
             + (iIFU_Benef == 1 ? QStringLiteral("IFU_BENEF=1") : QStringLiteral("(IFU_BENEF=0 OR IFU_BENEF IS NULL)"))

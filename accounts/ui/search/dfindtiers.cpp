@@ -2,6 +2,7 @@
 
 #include "accounts/lookup/findtiersquery.h"
 #include "accounts/ui/directory/fltiers.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/programini.h"
 #include "platform/vb/variant/conversions.h"
@@ -71,7 +72,7 @@ void DFindTiers::OnLoad()
     cboCategory->addItem(QStringLiteral("Toutes"), 0);
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUM, LIB FROM CATTIERS ORDER BY LIB"));
     for (; !rs.Eof(); rs.MoveNext())
-        cboCategory->addItem(platform::CStr(rs.Value("LIB")), qint32(rs.Value("NUM").number()));
+        cboCategory->addItem(ValueText(rs.Value("LIB")), qint32(rs.Value("NUM").number()));
     rs.Close();
 }
 

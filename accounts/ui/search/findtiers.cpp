@@ -39,11 +39,20 @@ void findtiersSearch(DFindTiers& dialog, const QString& text)
     dialog.command(QStringLiteral("FIND"));
 }
 
+// The account search's answer once shown modally.
+qint32 findtiersCptAnswer(DFindCpt& dialog)
+{
+    dialog.Show(platform::ui::ShowMode::Modal);
+    const qint32 answer = qint32(platform::Val(dialog.res));
+    dialog.Unload();
+    return answer;
+}
+
 } // namespace
 
 qint32 FindTiersDas2(QString& text)
 {
-    // The whole directory is asked by an empty search; a "*" the user typed is only a star.
+    // The whole directory is asked by an empty search.
     const bool whole = text.isEmpty();
     if (whole)
         text = QStringLiteral("*");
@@ -55,6 +64,18 @@ qint32 FindTiersDas2(QString& text)
         dialog.Unload();
         return num;
     }
+    return findtiersAsk(dialog);
+}
+
+qint32 FindTiers(QString& text, bool showButtons)
+{
+    const bool whole = text.isEmpty();
+    if (whole)
+        text = QStringLiteral("*");
+    DFindTiers dialog;
+    findtiersSearch(dialog, whole ? QString() : text);
+    dialog.Command2->setVisible(showButtons && bool(InstalledNewTiersWindow()));
+    dialog.Command4->setVisible(showButtons);
     return findtiersAsk(dialog);
 }
 
@@ -83,12 +104,16 @@ qint32 FindCptClasseDlg(const QString& text, const QString& classe, bool allowNe
 {
     DFindCpt dialog;
     dialog.Load();
+    dialog.lClasse = classe;
     dialog.Command2->setVisible(allowNew);
     dialog.Command4->hide();
     dialog.command(QStringLiteral("INIT"));
-    dialog.lClasse = classe;
-    dialog.Text1->setText(text);
-    return FindCptDirect(dialog, 0);
+    if (!text.isEmpty()) {
+        dialog.Text1->setText(text);
+        return FindCptDirect(dialog, -1);
+    }
+    // Nothing typed: the user searches in the dialog itself.
+    return findtiersCptAnswer(dialog);
 }
 
 qint32 FindCptNotaire(const QString& text, int allowNew)
@@ -107,10 +132,7 @@ qint32 AskCptNotaire()
     DFindCpt dialog;
     dialog.Load();
     dialog.command(QStringLiteral("INIT_NOT"));
-    dialog.Show(platform::ui::ShowMode::Modal);
-    const qint32 answer = qint32(platform::Val(dialog.res));
-    dialog.Unload();
-    return answer;
+    return findtiersCptAnswer(dialog);
 }
 
 } // namespace kvb

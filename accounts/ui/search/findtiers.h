@@ -12,12 +12,18 @@ namespace kvb {
 // the dialog. Found alone (DAS2 codes aside), the third party is answered without the dialog.
 qint32 FindTiersDas2(QString& text);
 
+// The directory's search shown on the text whatever it finds (an empty text lists the whole
+// directory and is left "*"), with or without its "Nouveau..." and "Consulter..." buttons: the
+// chosen NUM, 0 or less when none.
+qint32 FindTiers(QString& text, bool showButtons);
+
 // The same search for any third party: none found asks whether to create it, one is answered at
 // once, several show the dialog. 0 when none was chosen.
 qint32 FindTiersAskCreate(const QString& text);
 
-// The CPT.NUM of an account of class classe found with text, the dialog shown for several;
-// 0 or less when none ("Nouveau..." is offered only with allowNew).
+// The CPT.NUM of an account of class classe found with text, the dialog shown for several or for
+// an empty text; -1 when the text matches nothing, 0 when the dialog was left, -2 for "Nouveau..."
+// (offered only with allowNew).
 qint32 FindCptClasseDlg(const QString& text, const QString& classe, bool allowNew);
 
 // The account of the notaries' class (parameter 143) found with text: -1 when none, its NUM when

@@ -4,6 +4,8 @@
 #include "accounts/ui/selection/dselcpt.h"
 #include "core/records/prefs/prefs.h"
 
+#include <algorithm>
+
 namespace kvb {
 
 bool RunCptSelection(DSelCpt& dialog, CptSelectionRecord& record, bool silent)
@@ -21,7 +23,7 @@ bool RunCptSelection(DSelCpt& dialog, CptSelectionRecord& record, bool silent)
         dialog.iIgnoreInterets = record.ignoreInterest;
         dialog.iCrpcen = record.crpcen;
         dialog.newDepositPeriod = record.newDepositPeriod;
-        dialog.Combo1->setCurrentIndex(record.accountType - 1);
+        dialog.Combo1->setCurrentIndex(std::max(0, dialog.Combo1->findData(record.accountType - 1)));
         dialog.Combo1_Click();
         // After the class: choosing a class enables the box for the client classes.
         if (record.printReminder)
@@ -66,7 +68,7 @@ bool RunCptSelection(DSelCpt& dialog, CptSelectionRecord& record, bool silent)
                                                            record.lastMovement);
         record.balance = dialog.lSolde;
         record.onePerPage = dialog.Check2->isChecked();
-        record.accountType = dialog.Combo1->currentIndex() + 1;
+        record.accountType = dialog.Combo1->currentData().toInt() + 1;
     }
     QStringList references;
     for (int i = 0; i < dialog.List1->count(); ++i) {

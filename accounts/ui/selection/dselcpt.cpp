@@ -5,6 +5,7 @@
 #include "accounts/ui/account/accountmenucommands.h"
 #include "accounts/ui/selection/criteriacontrols.h"
 #include "core/amounts/exercicedate.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/ui/forms/windows/formlook.h"
@@ -174,7 +175,7 @@ void DSelCpt::OnLoad()
     Combo7->addItem(QStringLiteral("Ordinaire"), 0);
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CATCPT ORDER BY LIB"));
     for (; !rs.Eof(); rs.MoveNext())
-        Combo7->addItem(platform::CStr(rs.Value("LIB")), int(rs.Value("NUM").number()));
+        Combo7->addItem(ValueText(rs.Value("LIB")), int(rs.Value("NUM").number()));
     rs.Close();
     Combo7->setCurrentIndex(0);
     Combo7->hide();
@@ -187,12 +188,14 @@ void DSelCpt::OnLoad()
     Combo3->setCurrentIndex(0);
     {
         const QSignalBlocker quiet(Combo1);
-        Combo1->addItem(QStringLiteral("Comptes généraux"));
+        // Each item keeps its entry of the class table (0 the general accounts): the classes left
+        // out for a collaborator shift the items, not the classes they stand for.
+        Combo1->addItem(QStringLiteral("Comptes généraux"), 0);
         const bool collaborator = CurrentUser().PROFIL == 5;
         for (int i = 1; i <= ClassCount(); ++i) {
             const QString caption = accounts::ClassMenuCaption(i);
             if (!(collaborator && caption.contains(QStringLiteral("46"))))
-                Combo1->addItem(caption.chopped(3));
+                Combo1->addItem(caption.chopped(3), i);
         }
         Combo1->setCurrentIndex(0);
     }

@@ -12,6 +12,7 @@
 #include "core/amounts/amounts.h"
 #include "core/amounts/exercicedate.h"
 #include "core/dialogs/questiondialog.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/year/yearflags.h"
@@ -21,6 +22,7 @@
 #include "core/users/currentuser.h"
 #include "core/users/notaireclercref.h"
 #include "core/workstation/posts/workstation.h"
+#include "platform/db/statements/transaction.h"
 #include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
@@ -236,7 +238,7 @@ void FListeCPT::OnLoad()
     Combo1[1].addItem(QStringLiteral("Ordinaire"), 0);
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CATCPT ORDER BY LIB"));
     for (; !rs.Eof(); rs.MoveNext())
-        Combo1[1].addItem(platform::CStr(rs.Value("LIB")), int(rs.Value("NUM").number()));
+        Combo1[1].addItem(ValueText(rs.Value("LIB")), int(rs.Value("NUM").number()));
     rs.Close();
     Combo1[2].addItems({QStringLiteral("de plus de"), QStringLiteral("de moins de")});
     Combo1[3].addItems({QStringLiteral("Numéro"), QStringLiteral("Nom")});
@@ -680,22 +682,25 @@ void FListeCPT::changeReminderLevels()
                              platform::ui::vbYesNo | platform::ui::vbDefaultButton2, windowTitle())
         != platform::ui::vbYes)
         return;
-    for (const AccountListRow& row : ticks_.Rows()) {
-        if (!row.ticked)
-            continue;
-        QString sql;
-        QList<platform::Variant> values;
-        if (choice == 0)
-            sql = QStringLiteral("UPDATE CPT SET RELANCE=RELANCE+1 WHERE NUM=? AND RELANCE<3");
-        else if (choice == 1)
-            sql = QStringLiteral("UPDATE CPT SET RELANCE=RELANCE-1 WHERE NUM=? AND RELANCE>0");
-        else {
-            sql = QStringLiteral("UPDATE CPT SET RELANCE=? WHERE NUM=?");
-            values << choice - 2;
+    // Every ticked account takes the new level, or none does.
+    platform::db::RunInTransaction([&] {
+        for (const AccountListRow& row : ticks_.Rows()) {
+            if (!row.ticked)
+                continue;
+            QString sql;
+            QList<platform::Variant> values;
+            if (choice == 0)
+                sql = QStringLiteral("UPDATE CPT SET RELANCE=RELANCE+1 WHERE NUM=? AND RELANCE<3");
+            else if (choice == 1)
+                sql = QStringLiteral("UPDATE CPT SET RELANCE=RELANCE-1 WHERE NUM=? AND RELANCE>0");
+            else {
+                sql = QStringLiteral("UPDATE CPT SET RELANCE=? WHERE NUM=?");
+                values << choice - 2;
+            }
+            values << row.num;
+            MainDb().Execute(sql, values);
         }
-        values << row.num;
-        MainDb().Execute(sql, values);
-    }
+    });
     Command1_Click(0);
 }
 

@@ -465,10 +465,11 @@ void CptEntriesTab::Command2_Click()
 
 void CptEntriesTab::SSCommand2_Click()
 {
+    // The choice is the database's: every account window, the histories and the other workstations read it.
     if (window_.RentWindow())
-        SetConsultDebitCredit(!SSDBGrid2->isColumnHidden(model_.Column(Cell::Montant)));
+        KeepConsultDebitCredit(!SSDBGrid2->isColumnHidden(model_.Column(Cell::Montant)));
     else
-        SetConsultDebitCredit(!ConsultDebitCredit());
+        KeepConsultDebitCredit(!ConsultDebitCredit());
     LayoutGridDebitCredit();
     if (ClientView())
         PrepareCptEcrArchGrid();

@@ -9,6 +9,7 @@
 #include "accounts/ui/account/fcpt.h"
 #include "accounts/ui/controls/fixedgridcolumns.h"
 #include "accounts/ui/hooks/feewindowhooks.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/settings/programidentity.h"
 #include "core/amounts/amounts.h"
 #include "core/records/year/maindb.h"
@@ -326,9 +327,21 @@ void CptTasksTab::CommandTaches_Click(int index)
     if (!CommandTaches[index].isEnabled() || !TaskUsersReady(window_.Caption()))
         return;
     const CptTaskDialogHooks& dialogs = CptTaskDialogs();
-    if (index == 0) {
-        if (dialogs.add(num_))
+    // A new or duplicated task is one to do: the list shows those again.
+    const auto showToDo = [this] {
+        const QSignalBlocker quiet(ComboSel);
+        ComboSel->setCurrentIndex(0);
+    };
+    // Saved, the grid is rebuilt; given up, its selection is emptied.
+    const auto after = [this](bool saved) {
+        if (saved)
             Load(num_);
+        else
+            SSDBGridTaches->clearSelection();
+    };
+    if (index == 0) {
+        showToDo();
+        after(dialogs.add(num_));
         return;
     }
     const CptTask task = ReadCptTask(currentTask());
@@ -344,13 +357,17 @@ void CptTasksTab::CommandTaches_Click(int index)
         deleteTask(title);
         return;
     }
-    // Someone else's task opens for reading only.
+    // Someone else's task opens for reading only; a closed one is only read too.
     if (index == 2 && !MayActOnTask(task, CurrentUserRef()))
         platform::ui::MsgBox(QStringLiteral("Une tâche ne peut être modifiée que par son auteur ou son destinataire !\n"
                                             "Cliquez dans OK pour la consulter."),
                              platform::ui::vbInformation, title);
-    if (index == 1 ? dialogs.duplicate(task.num) : dialogs.change(task.num))
-        Load(num_);
+    else if (index == 2 && task.closed)
+        platform::ui::MsgBox(QStringLiteral("Cette tâche est clôturée et ne peut plus être modifiée !"), platform::ui::vbOKOnly,
+                             title);
+    if (index == 1)
+        showToDo();
+    after(index == 1 ? dialogs.duplicate(task.num) : dialogs.change(task.num));
 }
 
 void CptTasksTab::Print()
@@ -361,7 +378,7 @@ void CptTasksTab::Print()
     QString client;
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), 0, {num_});
     if (!rs.Eof())
-        client = GetCptCode(rs) + u' ' + platform::CStr(rs.Value(u"LIB"));
+        client = GetCptCode(rs) + u' ' + ValueText(rs.Value(u"LIB"));
     rs.Close();
     PrintTaskList(rows, ComboTri->currentText(), ComboSel->currentText(), QString(), QString(), client, false);
 }

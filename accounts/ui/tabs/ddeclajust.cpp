@@ -9,6 +9,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/uppercaseentry.h"
 #include "platform/db/recordset/recordset.h"
+#include "platform/ui/windows/boxkeys.h"
 #include "platform/vb/variant/conversions.h"
 
 #include <QGridLayout>
@@ -70,6 +71,8 @@ DDeclAjust::DDeclAjust()
         box->setObjectName(QStringLiteral("Text2_%1").arg(i));
         box->setProperty("tag", QStringLiteral("ADR%1").arg(i + 1));
         box->installEventFilter(this);
+        // Enter in the first four lines goes to the next one; the fifth goes to the next row.
+        platform::ui::SetReturnKey(*box, platform::ui::ReturnKey::MovesOn);
         Text2.Add(i, box);
         address->addWidget(box, i + 1, 0, 1, 2);
     }

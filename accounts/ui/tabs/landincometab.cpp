@@ -33,7 +33,8 @@ QString landincometabField(const FCpt& window, const char* field)
 } // namespace
 
 LandIncomeTab::LandIncomeTab(FCpt& window, QTableWidget& grid, int tab)
-    : QWidget(&window), ComboLot(new QComboBox(this)), MSFlexGrid3(&grid), window_(window), tab_(tab)
+    : QWidget(&window), ComboLot(new QComboBox(this)), BuildingLabel(new QLabel(QStringLiteral("Immeuble"), this)),
+      MSFlexGrid3(&grid), window_(window), tab_(tab)
 {
     ComboLot->setObjectName(QStringLiteral("ComboLot"));
     auto* adjust = new QPushButton(QStringLiteral("Ajuster..."), this);
@@ -47,7 +48,7 @@ LandIncomeTab::LandIncomeTab(FCpt& window, QTableWidget& grid, int tab)
     MSFlexGrid3->setWordWrap(true);
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("Immeuble"), this), 0, 0);
+    layout->addWidget(BuildingLabel, 0, 0);
     layout->addWidget(ComboLot, 0, 1);
     layout->addWidget(adjust, 0, 2);
     layout->setColumnStretch(1, 1);

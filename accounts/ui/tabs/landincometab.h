@@ -10,6 +10,7 @@
 #include "platform/ui/controls/controlarray.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QWidget>
@@ -26,6 +27,7 @@ public:
     LandIncomeTab(FCpt& window, QTableWidget& grid, int tab);
 
     QComboBox* ComboLot;
+    QLabel* BuildingLabel; // "Immeuble", or "Bail" for the farm owners
     QTableWidget* MSFlexGrid3;
     platform::ui::ControlArray<QPushButton> Command4; // (0) "Ajuster..."
 

@@ -5,6 +5,7 @@
 #include "core/mail/mailsend.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
+#include "core/ui/forms/keyboard/navkeywiring.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "core/workstation/posts/workstationenv.h"
@@ -39,7 +40,7 @@ bool firstTimeValidAddress(const QString& address)
 
 } // namespace
 
-DInspect1::DInspect1() : Window(QStringLiteral("DInspect1")), Message(new QPlainTextEdit)
+DInspect1::DInspect1() : Window(QStringLiteral("DInspect1")), Message(new QPlainTextEdit), wiring_(new NavKeyWiring(*this, this))
 {
     setWindowTitle(QStringLiteral("'Premier temps' de l'inspection"));
     auto* layout = new QVBoxLayout(this);
@@ -55,6 +56,8 @@ DInspect1::DInspect1() : Window(QStringLiteral("DInspect1")), Message(new QPlain
     Text1[2].setMaxLength(80);
     Text1[3].setMaxLength(80);
     Message->setObjectName(QStringLiteral("Text1_4"));
+    for (QWidget* field : {static_cast<QWidget*>(&Text1[2]), static_cast<QWidget*>(&Text1[3]), static_cast<QWidget*>(Message)})
+        wiring_->Wire(*field);
     const struct {
         int index;
         const char* caption;
@@ -152,25 +155,34 @@ void DInspect1::optionClicked()
         Text1[2].setFocus();
 }
 
+bool DInspect1::ValidControl(QString& prompt, QWidget& control)
+{
+    const QString tag = &control == &Text1[2] ? QStringLiteral("EMAIL")
+                        : &control == &Text1[3] ? QStringLiteral("OBJET")
+                        : &control == Message   ? QStringLiteral("MESSAGE")
+                                                : QString();
+    if (tag.isEmpty())
+        return true;
+    auto* line = qobject_cast<QLineEdit*>(&control);
+    QString text = line != nullptr ? line->text() : Message->toPlainText();
+    const bool valid = CheckFirstTimeMailField(tag, text, prompt);
+    if (line != nullptr && line->text() != text)
+        line->setText(text);
+    else if (line == nullptr && Message->toPlainText() != text)
+        Message->setPlainText(text);
+    if (!valid)
+        control.setFocus();
+    return valid;
+}
+
 bool DInspect1::checkMailFields()
 {
-    const struct {
-        const char* tag;
-        QWidget* control;
-    } fields[] = {{"EMAIL", &Text1[2]}, {"OBJET", &Text1[3]}, {"MESSAGE", Message}};
-    for (const auto& f : fields) {
-        auto* line = qobject_cast<QLineEdit*>(f.control);
-        QString text = line != nullptr ? line->text() : Message->toPlainText(), message;
-        const bool valid = CheckFirstTimeMailField(QString::fromLatin1(f.tag), text, message);
-        if (line != nullptr && line->text() != text)
-            line->setText(text);
-        else if (line == nullptr && Message->toPlainText() != text)
-            Message->setPlainText(text);
-        if (!valid) {
+    for (QWidget* field : {static_cast<QWidget*>(&Text1[2]), static_cast<QWidget*>(&Text1[3]), static_cast<QWidget*>(Message)}) {
+        QString message;
+        if (!ValidControl(message, *field)) {
             MsgSaisieIncorrecteEcr(message);
-            if (line != nullptr)
+            if (auto* line = qobject_cast<QLineEdit*>(field))
                 line->selectAll();
-            f.control->setFocus();
             return false;
         }
     }
@@ -225,6 +237,7 @@ void DInspect1::doTrait()
     const QString pdf = GetDesktopPath() + name;
     QFile::remove(platform::MapPath(pdf));
     try {
+        const PdfProgressScope progress(QStringLiteral("Conversion PDF"));
         ConvertPrintJobToPdf(pdf, QString(), true, 0, 0);
     } catch (const platform::Error&) {
         // Said below as the conversion's failure.

@@ -2,6 +2,7 @@
 // printer, an e-mail, or a PDF on the desktop.
 #pragma once
 
+#include "core/ui/forms/keyboard/navkeys.h"
 #include "platform/ui/controls/controlarray.h"
 #include "platform/ui/windows/window.h"
 
@@ -13,7 +14,11 @@ class QRadioButton;
 
 namespace kvb {
 
-class DInspect1 : public platform::ui::Window {
+class NavKeyWiring;
+
+// The e-mail fields take the keyboard layer: Enter and Tab check a field and move on, Shift+Tab
+// moves back, a field left with the mouse is checked too.
+class DInspect1 : public platform::ui::Window, public NavForm {
     Q_OBJECT
 public:
     DInspect1();
@@ -30,6 +35,8 @@ public:
     void Command1_Click(int index);
     // Builds the job from the ticks and sends it the chosen way.
     void doTrait();
+    // The check of an e-mail field: its text trimmed, false with the message.
+    bool ValidControl(QString& prompt, QWidget& control) override;
 
 protected:
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
@@ -37,6 +44,8 @@ protected:
 private:
     void optionClicked();
     bool checkMailFields();
+
+    NavKeyWiring* wiring_;
 };
 
 // "Premier temps" of the accounting control from its menu entry (caption: the entry's).

@@ -1,6 +1,7 @@
 #include "core/bank/transfers/duplicatetransfer.h"
 
 #include "core/amounts/amounts.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "platform/vb/variant/conversions.h"
@@ -44,8 +45,8 @@ bool duplicatetransferTreasuryAccount(qint32 numCpt)
 {
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT CLASSE, NCPT FROM CPT WHERE NUM=?"),
                                                         platform::db::dbOpenSnapshot, {numCpt});
-    const bool treasury = !rs.Eof() && platform::CStr(rs.Value(u"CLASSE")).trimmed().isEmpty()
-        && platform::CStr(rs.Value(u"NCPT")).startsWith(QLatin1Char('5'));
+    const bool treasury = !rs.Eof() && ValueText(rs.Value(u"CLASSE")).trimmed().isEmpty()
+        && ValueText(rs.Value(u"NCPT")).startsWith(QLatin1Char('5'));
     rs.Close();
     return treasury;
 }

@@ -36,11 +36,8 @@ bool SendToPlanete(const PlaneteSending& how, const QString& textFile, const QSt
     WriteIniKey(section, QStringLiteral("From"), QStringLiteral("not_") + crpcen, requestFile);
     WriteIniKey(section, QStringLiteral("to"), QStringLiteral("ficen"), requestFile);
     const QString protocol = QStringLiteral("+KVB-WIN/") + Settings().EdiAppId;
-    if (RunEdiCommand(how.toXmlVerb + protocol, textFile) == 0) {
-        if (!how.notConverted.isEmpty())
-            platform::ui::MsgBox(how.notConverted, platform::ui::vbOKOnly, how.title);
+    if (RunEdiCommand(how.toXmlVerb + protocol, textFile) == 0)
         return false;
-    }
     if (RunEdiCommand(QStringLiteral("PLANETE_SEND") + protocol, requestFile) == 0) {
         platform::ui::MsgBox(QStringLiteral("Le tableau de bord n'a pas pu être envoyé."), platform::ui::vbOKOnly, how.title);
         return false;

@@ -15,15 +15,13 @@ struct PlaneteSending {
     QString title;     // of the messages
     QString sent;      // the service took it
     QString refused;   // the service refused it: followed by its error text
-    // Said when the conversion to XML fails; "" says nothing.
-    QString notConverted = {};
 };
 
 // The request's uniqueID: the CRPCEN number (parameter 16) on five digits, then the stamp.
 QString PlaneteUniqueId(const QString& stamp);
 
-// Nothing is sent when the conversion fails; "Le tableau de bord n'a pas pu être envoyé." when
-// the send itself fails. True when the service answered "OK".
+// Nothing is sent, and nothing said, when the conversion fails; "Le tableau de bord n'a pas pu
+// être envoyé." when the send itself fails. True when the service answered "OK".
 bool SendToPlanete(const PlaneteSending& how, const QString& textFile, const QString& xmlFile, const QString& requestFile,
                    const QString& stamp);
 

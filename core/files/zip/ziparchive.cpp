@@ -6,10 +6,14 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <cstdio>
 #include <memory>
 #include <zip.h>
 
@@ -121,6 +125,72 @@ QString ziparchiveWriteEntry(zip_t* archive, zip_uint64_t index, const QString& 
     return reason;
 }
 
+// A fresh folder for an extraction: beside the folder it is for (on the same disk, so that its
+// files are moved, not copied), or inside it where its parent cannot be written; removed with
+// whatever it still holds when given up. Made as any folder is, so that the folder it may become
+// is shared as the others are.
+class ZiparchiveStaging {
+public:
+    explicit ZiparchiveStaging(const QString& nativeFolder)
+    {
+        const QFileInfo folder(QDir::cleanPath(nativeFolder));
+        for (const QString& place : {folder.absolutePath(), folder.absoluteFilePath()}) {
+            QDir().mkpath(place);
+            for (int attempt = 0; attempt < 100 && path_.isEmpty(); ++attempt) {
+                const QString candidate = place + QStringLiteral("/.") + folder.fileName() + QStringLiteral("-extraction-%1-%2")
+                                                                                              .arg(QCoreApplication::applicationPid())
+                                                                                              .arg(QRandomGenerator::global()->generate());
+                if (QDir().mkdir(candidate))
+                    path_ = candidate;
+            }
+            if (!path_.isEmpty())
+                return;
+        }
+    }
+    ~ZiparchiveStaging()
+    {
+        if (!path_.isEmpty())
+            QDir(path_).removeRecursively();
+    }
+    ZiparchiveStaging(const ZiparchiveStaging&) = delete;
+    ZiparchiveStaging& operator=(const ZiparchiveStaging&) = delete;
+
+    const QString& path() const { return path_; }
+
+private:
+    QString path_;
+};
+
+// Puts what staging holds into folder, sub-folders merged, a file of the same name replaced; the
+// folder taken whole when it is not there yet.
+QString ziparchiveMoveInto(const QString& staging, const QString& folder)
+{
+    const QDir target(folder);
+    if (!target.exists() || target.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        QDir().rmdir(folder);
+        if (::rename(QFile::encodeName(staging).constData(), QFile::encodeName(folder).constData()) == 0)
+            return QString();
+        QDir().mkpath(folder);
+    }
+    // Listed whole before anything moves: a listing does not survive its own folder changing.
+    QStringList files;
+    QDirIterator entries(staging, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (entries.hasNext())
+        files << entries.next();
+    for (const QString& from : std::as_const(files)) {
+        const QString to = target.filePath(QDir(staging).relativeFilePath(from));
+        if (QDir().mkpath(QFileInfo(to).absolutePath())
+            && ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+            continue;
+        return QStringLiteral("Le fichier %1 ne peut pas être écrit.").arg(platform::ToWindowsPath(to));
+    }
+    // Folders stored empty.
+    QDirIterator folders(staging, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (folders.hasNext())
+        QDir().mkpath(target.filePath(QDir(staging).relativeFilePath(folders.next())));
+    return QString();
+}
+
 } // namespace
 
 std::optional<qint64> ZipEntryCount(const QString& nativeArchive)
@@ -218,6 +288,9 @@ QString ExtractFromZip(const QString& nativeArchive, const QString& nativeFolder
     const ZiparchiveHandle archive = ziparchiveOpen(nativeArchive, ZIP_RDONLY, reason);
     if (!archive)
         return reason;
+    const ZiparchiveStaging staging(nativeFolder);
+    if (staging.path().isEmpty())
+        return QStringLiteral("Le dossier %1 ne peut pas être écrit.").arg(platform::ToWindowsPath(nativeFolder));
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t index = 0; index < count; ++index) {
         const QString name = ziparchiveEntryName(archive.get(), zip_uint64_t(index));
@@ -230,7 +303,7 @@ QString ExtractFromZip(const QString& nativeArchive, const QString& nativeFolder
         }
         QString target;
         try {
-            target = platform::MapPathInside(relative, nativeFolder);
+            target = platform::MapPathInside(relative, staging.path());
         } catch (const platform::Error&) {
             return QStringLiteral("L'archive %1 contient un nom de fichier refusé : %2")
                 .arg(platform::ToWindowsPath(nativeArchive), name);
@@ -243,7 +316,8 @@ QString ExtractFromZip(const QString& nativeArchive, const QString& nativeFolder
         if (!reason.isEmpty())
             return reason;
     }
-    return QString();
+    // Every entry is whole: only now does anything reach the folder.
+    return ziparchiveMoveInto(staging.path(), nativeFolder);
 }
 
 } // namespace kvb

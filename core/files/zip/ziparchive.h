@@ -40,8 +40,10 @@ QString RemoveFromZip(const QString& nativeArchive, const QStringList& entryName
 // Writes into nativeFolder every entry, or with fileName only the entries of that file name
 // (case ignored, whatever folder they were stored under, written under their stored file name),
 // replacing files of the same name; each keeps the date it was stored with. An entry that would
-// land outside the folder is refused.
-// "" when done; otherwise the reason (the files extracted before the fault stay).
+// land outside the folder is refused. The entries are extracted into a fresh folder beside it and
+// moved in only once every one is whole, so a refused archive (a name leaving the folder, a bad
+// CRC, an entry longer than it says) leaves the folder as it was.
+// "" when done; otherwise the reason.
 QString ExtractFromZip(const QString& nativeArchive, const QString& nativeFolder,
                        const QString& fileName = QString());
 

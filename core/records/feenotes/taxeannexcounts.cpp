@@ -1,5 +1,6 @@
 #include "core/records/feenotes/taxeannexcounts.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/recordset.h"
@@ -14,7 +15,7 @@ qint64 taxeannexcountsCount(const QString& where, const QList<platform::Variant>
 {
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM TAXE WHERE ") + where,
                                                         platform::db::dbOpenSnapshot, values);
-    const qint64 count = rs.Eof() ? 0 : qint64(platform::CDbl(rs.Value(u"N")));
+    const qint64 count = rs.Eof() ? 0 : qint64(ValueNumber(rs.Value(u"N")));
     rs.Close();
     return count;
 }
@@ -36,7 +37,7 @@ void UpdateTaxeAnnexCounts(QString& number)
         return;
     }
     const qint32 key = platform::CLng(rs.Value(u"NUM"));
-    number = platform::CStr(rs.Value(u"NTAXE"));
+    number = ValueText(rs.Value(u"NTAXE"));
     rs.Close();
     const QString notes = number + QLatin1Char('*');
     const qint64 reductions =

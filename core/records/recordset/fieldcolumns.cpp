@@ -33,7 +33,9 @@ QString ValueText(const platform::Variant& value)
 
 double ValueNumber(const platform::Variant& value)
 {
-    return value.isNull() || value.isEmpty() ? 0.0 : platform::CDbl(value);
+    if (value.isNull() || value.isEmpty() || (value.isString() && value.text().trimmed().isEmpty()))
+        return 0.0;
+    return platform::CDbl(value);
 }
 
 FieldColumns::FieldColumns(const platform::db::Recordset& rs, std::initializer_list<const char*> names) : rs_(rs)

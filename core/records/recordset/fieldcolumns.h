@@ -14,7 +14,7 @@ namespace kvb {
 // number as its trimmed text, a boolean or a memo as it is, a text trimmed.
 platform::Variant FieldValueAsRead(const platform::Variant& value, platform::db::DaoType type);
 
-// A value as the lists show it: Null and Empty read as "" or 0.
+// A value as the lists show it: Null and Empty read as "" or 0, and a blank text as 0.
 QString ValueText(const platform::Variant& value);
 double ValueNumber(const platform::Variant& value);
 

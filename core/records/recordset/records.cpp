@@ -74,15 +74,23 @@ void recordsBeforeEntrySave(platform::db::Recordset& rs, bool withHooks)
         && platform::CStr(GetField(rs, QStringLiteral("REFSAISIE"))).isEmpty())
         SetField(rs, QStringLiteral("REFSAISIE"), CurrentUserRef());
 
-    if (withHooks && GetDapData(QStringLiteral("EXTRAIT_ANA")) == QLatin1String("1")) {
-        QString label = platform::CStr(GetField(rs, QStringLiteral("LIBELLE")));
-        const QString piece = platform::CStr(GetField(rs, QStringLiteral("PIECE")));
-        if (HasPrefixeLibAuto(label) || piece.startsWith(QLatin1Char('E')))
-            SetDapData(QStringLiteral("EXTRAIT_ANA"), QStringLiteral("0"));
-    }
+    if (withHooks)
+        MarkAnalyticExtractionFor(platform::CStr(GetField(rs, QStringLiteral("LIBELLE"))),
+                                  platform::CStr(GetField(rs, QStringLiteral("PIECE"))));
 }
 
 } // namespace
+
+bool MarkAnalyticExtractionFor(QString label, const QString& piece)
+{
+    // The label is looked at first: the declaration's table is read only for the lines that
+    // concern it.
+    if (!piece.startsWith(QLatin1Char('E')) && !HasPrefixeLibAuto(label))
+        return false;
+    if (GetDapData(QStringLiteral("EXTRAIT_ANA")) == QLatin1String("1"))
+        SetDapData(QStringLiteral("EXTRAIT_ANA"), QStringLiteral("0"));
+    return true;
+}
 
 platform::Variant GetField(const platform::db::Recordset& rs, const QString& field)
 {

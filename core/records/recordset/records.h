@@ -37,6 +37,12 @@ bool AddNewRec(platform::db::Recordset rs);
 // in step after the save. Errors go to the caller. Answers Empty.
 platform::Variant UpdateRec(platform::db::Recordset rs, bool withHooks);
 
+// The hook of an ECR row saved with the entry-table hooks, for the writers that save entry lines
+// without a recordset: a line whose label carries an automatic label code or whose piece begins
+// with "E" marks the analytic extraction out of date (only the first such line has anything to
+// do). True when the line is such a line.
+bool MarkAnalyticExtractionFor(QString label, const QString& piece);
+
 // The recordset's Delete and Requery; the database's Execute without options. Errors
 // go to the caller.
 void DeleteRec(platform::db::Recordset rs);

@@ -2,6 +2,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/records/feenotes/feeformula.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
 #include "core/records/tariff/tariffarticles.h"
@@ -80,7 +81,7 @@ QString GetRemModRuleText(int rule, int millesime)
         platform::db::dbOpenSnapshot, {rule});
     QList<RemiseTranche> brackets;
     for (; !rs.Eof(); rs.MoveNext())
-        brackets.append({platform::CDbl(rs.Value(u"TRDEB")), platform::CDbl(rs.Value(u"PRC"))});
+        brackets.append({ValueNumber(rs.Value(u"TRDEB")), ValueNumber(rs.Value(u"PRC"))});
     return RemModRuleText(brackets);
 }
 

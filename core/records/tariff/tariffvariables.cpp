@@ -1,6 +1,7 @@
 #include "core/records/tariff/tariffvariables.h"
 
 #include "core/amounts/amounts.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/tariff/tariffmemo.h"
 #include "platform/vb/variant/conversions.h"
@@ -20,7 +21,7 @@ QString tariffvariablesRead(const QString& name, const QString& date)
     // Newest first, an undated row last: it stands only where no dated row does.
     platform::db::Recordset rs =
         MainDb().OpenRecordset(sql + QStringLiteral(" ORDER BY VALDATE DESC"), platform::db::dbOpenSnapshot, parameters);
-    return rs.Eof() ? QString() : platform::CStr(rs.Value(u"VALVAR"));
+    return rs.Eof() ? QString() : ValueText(rs.Value(u"VALVAR"));
 }
 
 } // namespace

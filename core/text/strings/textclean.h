@@ -16,7 +16,7 @@ QString KeepDigits(const QString& text);
 QString TabsToSpaces(QString& text);
 
 // Every tab becomes a blank; line feeds and carriage returns are removed.
-QString StripTabsNewlines(QString& text); // tests alone: road missing: another subsystem's steps clean their texts with it
+QString StripTabsNewlines(QString& text);
 
 // & # @ % ° / < > ! ? and control characters become blanks, for names that go into files and
 // exchange formats.
@@ -27,7 +27,7 @@ QString BlankSpecialChars(const QString& text);
 QString RemoveMarkedWord(const QString& text, const QString& marker);
 
 // Lower case, except the word "do" (the deposit office) inside the text: "COMPTE DO CLIENT"
-// gives "compte DO client". Trimmed. Tests alone: road missing: an account list's names with "DO" kept.
+// gives "compte DO client"; a final "do" stays as it is. Trimmed.
 QString LCaseKeepDo(const QString& text);
 
 // The file name of a path: "C:\DATA\KVB.MDB" gives "KVB.MDB"; "" for a folder ending with "\".

@@ -2,12 +2,6 @@
 
 namespace kvb {
 
-namespace {
-
-const QString kTextItemsNoToken = QStringLiteral("~TWA");
-
-} // namespace
-
 QString GetNthItem(const QString& text, const QString& separator, int n)
 {
     if (separator.isEmpty())

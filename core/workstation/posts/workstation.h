@@ -19,7 +19,7 @@ struct WorkstationSettings {
     int ReceiptLayout = 1;       // NUMRC, 0 to 3, else NUMLCR
     QString NoPrintKinds;        // NONIMPLCR: codes of payment documents not to print ("RC")
     bool PrintChequesOn = true;  // IMPLCR is not "NON"
-    QString DefaultPaymentRef;   // REF
+    QString DefaultPaymentRef;   // REF: the user reference of the letters' merge variable "REF"
 
     // The rent-management program (VARDO), with which GESTION.INI is exchanged: its folder
     // (ending with "\", empty when there is none), its name, and 1 when the exchange file lies in

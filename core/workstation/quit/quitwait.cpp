@@ -29,7 +29,8 @@ QString QuitWaitSecondsLeft(const QDateTime& deadline)
     return QString::number(qMax<qint64>(0, QuitWaitNow().secsTo(deadline)));
 }
 
-bool WaitForListedPosts(const QString& title, bool waitFirstPeriod, const std::function<QString()>& remaining)
+bool WaitForListedPosts(const QString& title, bool waitFirstPeriod, const std::function<QString()>& remaining,
+                        const QString& countdownBreak)
 {
     constexpr int periodSeconds = 30;
     const QString notLeft =
@@ -51,7 +52,7 @@ bool WaitForListedPosts(const QString& title, bool waitFirstPeriod, const std::f
             while (!left.isEmpty() && QuitWaitBefore(deadline)) {
                 QuitWaitPause();
                 progress.SetText(QStringLiteral("Patientez pendant que les utilisateurs sont invités à quitter ") + title
-                                 + QStringLiteral("...\r") + QuitWaitSecondsLeft(deadline) + QStringLiteral(" secondes ..."));
+                                 + QStringLiteral("...") + countdownBreak + QuitWaitSecondsLeft(deadline) + QStringLiteral(" secondes ..."));
                 if (periods > 1)
                     left = remaining();
             }
@@ -68,7 +69,7 @@ bool WaitForListedPosts(const QString& title, bool waitFirstPeriod, const std::f
     return left.isEmpty();
 }
 
-bool WaitForHeldPosts(const QString& title, int waitSeconds, bool cancellable)
+bool WaitForHeldPosts(const QString& title, int waitSeconds, bool cancellable, const QString& countdownBreak)
 {
     bool busy = true;
     bool wait = true;
@@ -80,7 +81,7 @@ bool WaitForHeldPosts(const QString& title, int waitSeconds, bool cancellable)
             const QDateTime deadline = QuitWaitNow().addSecs(waitSeconds);
             while (busy && QuitWaitBefore(deadline) && !progress.StopRequested()) {
                 QuitWaitPause();
-                progress.SetText(QStringLiteral("Fermeture des postes sur le réseau...\r") + QuitWaitSecondsLeft(deadline)
+                progress.SetText(QStringLiteral("Fermeture des postes sur le réseau...") + countdownBreak + QuitWaitSecondsLeft(deadline)
                                  + QStringLiteral(" secondes ..."));
                 busy = IsMainProgramInUse();
             }

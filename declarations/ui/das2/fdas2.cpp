@@ -3,11 +3,14 @@
 #include "accounts/ui/directory/dcateg.h"
 #include "core/amounts/amounts.h"
 #include "core/dialogs/questiondialog.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/year/yearflags.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/knownfolders.h"
+#include "core/ui/forms/keyboard/keystates.h"
+#include "core/ui/forms/keyboard/navkeywiring.h"
 #include "core/ui/forms/menus/statushelp.h"
 #include "core/ui/referencepickers.h"
 #include "core/users/accessrights.h"
@@ -24,6 +27,7 @@
 #include "platform/os/processes/desktopopen.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/doevents.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/variant/error.h"
 
@@ -32,6 +36,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScopeGuard>
@@ -56,7 +61,7 @@ QString fdas2Amount(double amount)
 
 } // namespace
 
-FDas2::FDas2(QWidget* parent) : platform::ui::Window(QStringLiteral("FDas2"), parent)
+FDas2::FDas2(QWidget* parent) : platform::ui::Window(QStringLiteral("FDas2"), parent), wiring_(new NavKeyWiring(*this, this))
 {
     setWindowTitle(QStringLiteral("Déclaration DAS2"));
     auto* layout = new QVBoxLayout(this);
@@ -104,8 +109,9 @@ FDas2::FDas2(QWidget* parent) : platform::ui::Window(QStringLiteral("FDas2"), pa
     for (int i = 0; i < int(Text1.size()); ++i) {
         Text1[i] = new QLineEdit(Frame1);
         Text1[i]->setProperty("tag", QString::fromLatin1(fdas2Fields[i]));
+        // The window sees Enter in the SIRET before the keyboard layer.
+        wiring_->Wire(*Text1[i]);
         Text1[i]->installEventFilter(this);
-        connect(Text1[i], &QLineEdit::editingFinished, this, [this, i] { boxEdited(i); });
         // Typed in capitals, as the declaration wants them.
         connect(Text1[i], &QLineEdit::textEdited, this, [this, i](const QString& text) {
             const int cursor = Text1[i]->cursorPosition();
@@ -127,6 +133,8 @@ FDas2::FDas2(QWidget* parent) : platform::ui::Window(QStringLiteral("FDas2"), pa
     Combo2 = new QComboBox(Frame1);
     Combo2->addItems({QStringLiteral("Personne physique"), QStringLiteral("Personne morale")});
     Combo3 = new QComboBox(Frame1);
+    for (QComboBox* combo : {Combo1, Combo2, Combo3})
+        wiring_->Wire(*combo);
     Command2 = new QPushButton(QStringLiteral("Recherche"), Frame1);
     // The company-register site is the office's setting; none is built in.
     Command2->setEnabled(!SiretSiteAddress().isEmpty());
@@ -318,7 +326,7 @@ void FDas2::LoadCat()
     Combo3->addItem(QString(), 0);
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NUM, LIB FROM CATTIERS ORDER BY LIB"), platform::db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext())
-        Combo3->addItem(platform::CStr(rs.Value(u"LIB")), int(rs.Value(u"NUM").number()));
+        Combo3->addItem(ValueText(rs.Value(u"LIB")), int(rs.Value(u"NUM").number()));
     rs.Close();
     Combo3->setEnabled(enabled);
 }
@@ -419,23 +427,18 @@ bool FDas2::ValidControl(QLineEdit* box, QString& message)
     return true;
 }
 
-void FDas2::boxEdited(int index)
+bool FDas2::ValidControl(QString& prompt, QWidget& control)
 {
-    if (validating_ || !Text1[index]->isModified())
-        return;
-    validating_ = true;
-    const auto done = qScopeGuard([this] { validating_ = false; });
-    QString message;
-    if (!ValidControl(Text1[index], message)) {
-        platform::ui::MsgBox(message, platform::ui::vbExclamation, QStringLiteral("Saisie incorrecte"));
-        Text1[index]->setFocus();
-        return;
-    }
-    Text1[index]->setModified(false);
+    auto* box = qobject_cast<QLineEdit*>(&control);
+    const auto at = std::find(Text1.cbegin(), Text1.cend(), box);
+    if (at == Text1.cend())
+        return true;
+    if (!ValidControl(box, prompt))
+        return false;
+    const int index = int(at - Text1.cbegin());
     if (index != BoxComForced && index != BoxHonForced)
         showCarryOver();
-    if (index == BoxSiret && Text1[index]->hasFocus())
-        Combo3->setFocus();
+    return true;
 }
 
 void FDas2::showCarryOver()
@@ -564,6 +567,20 @@ void FDas2::verifySirets()
 
 bool FDas2::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Text1[BoxSiret] && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & Qt::ShiftModifier)) {
+            // Saved, the SIRET hands over to the category.
+            int keyCode = vbKeyReturn;
+            NavKeyDownText(*this, *Text1[BoxSiret], keyCode, 0);
+            if (!Text1[BoxSiret]->hasFocus()) {
+                for (int i = 0; i < 100; ++i)
+                    platform::ui::DoEvents();
+                Combo3->setFocus();
+            }
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         QString help;
         if (event->type() == QEvent::FocusIn && watched == Text1[BoxAdr1])

@@ -5,6 +5,7 @@
 // of the declaration (categories, TD-DAS2 file).
 #pragma once
 
+#include "core/ui/forms/keyboard/navkeys.h"
 #include "declarations/das2/das2records.h"
 #include "platform/ui/windows/window.h"
 
@@ -21,7 +22,11 @@ class QMdiArea;
 
 namespace kvb {
 
-class FDas2 : public platform::ui::Window {
+class NavKeyWiring;
+
+// Its boxes and lists take the keyboard layer: Enter and Tab save a box and move on, Shift+Tab
+// moves back, a box left with the mouse is saved too; a refused box keeps the focus.
+class FDas2 : public platform::ui::Window, public NavForm {
     Q_OBJECT
 public:
     explicit FDas2(QWidget* parent = nullptr);
@@ -38,6 +43,7 @@ public:
     void LoadCat();
     // Saves the box being left; false keeps the user in it, with message.
     bool ValidControl(QLineEdit* box, QString& message);
+    bool ValidControl(QString& prompt, QWidget& control) override;
     void Combo1_Click();
     void Combo2_Click();
     void Combo3_Click();
@@ -70,7 +76,6 @@ protected:
 
 private:
     void fillGrid(const QList<Das2GridRow>& rows);
-    void boxEdited(int index);
     void showNames(bool person);
     // The SIRET of every third party with something to declare checked, then the report printed.
     void verifySirets();
@@ -82,7 +87,7 @@ private:
     QString rememberedCp_, rememberedLoc_;
     Das2Count counts_;
     bool breakdownShown_ = false;
-    bool validating_ = false;
+    NavKeyWiring* wiring_ = nullptr;
     std::array<QLabel*, 2> nameLabels_{};
 };
 

@@ -9,7 +9,10 @@
 #include "core/records/tariff/tariffvariables.h"
 #include "core/records/tariff/tariffvintage.h"
 #include "core/settings/amountsettings.h"
+#include "core/ui/forms/keyboard/navkeywiring.h"
+#include "core/ui/forms/keyboard/typedfields.h"
 #include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/windows/formplace.h"
 #include "core/users/notaireclercref.h"
 #include "declarations/participations/participationlist.h"
 #include "fees/notedialogs/ownfeequestion.h"
@@ -17,10 +20,13 @@
 #include "fees/ui/note/articlepanelview.h"
 #include "fees/ui/tariff/dfindart444.h"
 #include "platform/db/values/daoconstants.h"
+#include "platform/ui/windows/boxleave.h"
+#include "platform/ui/windows/mainwindow.h"
 #include "platform/uiservices/twips.h"
 #include "platform/uiservices/dialogservice.h"
 #include "fees/tariff/articlesearch.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -43,7 +49,7 @@ QString dpartarVatLabel()
 
 } // namespace
 
-DPartAR::DPartAR(QWidget* parent) : platform::ui::Window(QStringLiteral("DPartAR"), parent)
+DPartAR::DPartAR(QWidget* parent) : platform::ui::Window(QStringLiteral("DPartAR"), parent), wiring_(new NavKeyWiring(*this, this))
 {
     setWindowTitle(dpartarCaption);
     auto* layout = new QVBoxLayout(this);
@@ -52,6 +58,7 @@ DPartAR::DPartAR(QWidget* parent) : platform::ui::Window(QStringLiteral("DPartAR
         auto* box = new QLineEdit(this);
         Text1.Add(index, box);
         box->installEventFilter(this);
+        wiring_->Wire(*box);
         connect(box, &QLineEdit::textEdited, this, [this, index] {
             if (loading_)
                 return;
@@ -66,7 +73,6 @@ DPartAR::DPartAR(QWidget* parent) : platform::ui::Window(QStringLiteral("DPartAR
                     hidePanels();
             }
         });
-        connect(box, &QLineEdit::editingFinished, this, [this, index] { validateAndMove(index); });
     }
     head->addWidget(new QLabel(QStringLiteral("Notaire"), this), 0, 0);
     head->addWidget(&Text1[NotaryBox], 0, 1, 1, 3);
@@ -78,6 +84,7 @@ DPartAR::DPartAR(QWidget* parent) : platform::ui::Window(QStringLiteral("DPartAR
     head->addWidget(&Text1[DateBox], 3, 1);
     head->addWidget(new QLabel(QStringLiteral("Réf. décret"), this), 3, 2);
     Combo4 = new QComboBox(this);
+    wiring_->Wire(*Combo4);
     head->addWidget(Combo4, 3, 3);
     layout->addLayout(head);
 
@@ -108,6 +115,7 @@ DPartAR::DPartAR(QWidget* parent) : platform::ui::Window(QStringLiteral("DPartAR
         Text1[box].setAlignment(Qt::AlignRight);
     }
     auto* vat = new QComboBox(this);
+    wiring_->Wire(*vat);
     Combo2.Add(3, vat);
     foot->addWidget(new QLabel(QStringLiteral("TVA"), this), 2, 0);
     foot->addWidget(vat, 3, 0, 1, 2);
@@ -139,6 +147,8 @@ DPartAR::DPartAR(QWidget* parent) : platform::ui::Window(QStringLiteral("DPartAR
     PictHelpColTarif->hide();
     connect(CmdNouveauCompte, &QPushButton::clicked, this, [] { NewNotaryAccount(DPartARRequester); });
     connect(CmdOk, &QPushButton::clicked, this, [this] { Ok(); });
+    // "Annuler" leaves without saving: a box left for it is not checked, so that its click is not lost.
+    platform::ui::SkipsBoxChecks(*CmdAnnuler);
     connect(CmdAnnuler, &QPushButton::clicked, this, [this] { Unload(); });
     connect(Combo4, &QComboBox::currentIndexChanged, this, [this] {
         if (!loading_ && Combo4->isEnabled()) {
@@ -169,6 +179,8 @@ void DPartAR::buildLine(QGridLayout* grid, int k)
 void DPartAR::OnLoad()
 {
     ApplyFormLook(*this);
+    if (QWidget* main = platform::ui::MainWindow())
+        CentreForm(*main, *this);
 }
 
 int DPartAR::lineOf(int index) const
@@ -433,7 +445,7 @@ bool DPartAR::ValidControl(int index, QString& message)
         if (found <= 0) {
             if (!text.isEmpty())
                 message = QStringLiteral("Ce compte n'existe pas !");
-            return text.isEmpty();
+            return false;
         }
         return true;
     }
@@ -505,18 +517,13 @@ bool DPartAR::ValidControl(int index, QString& message)
     return true;
 }
 
-void DPartAR::validateAndMove(int index)
+bool DPartAR::ValidControl(QString& prompt, QWidget& control)
 {
-    if (validating_ || loading_ || !isVisible())
-        return;
-    validating_ = true;
-    QString message;
-    const bool accepted = ValidControl(index, message);
-    if (!message.isEmpty())
-        platform::ui::MsgBox(message, platform::ui::vbExclamation, QStringLiteral("Attention"));
-    if (!accepted)
-        Text1[index].setFocus();
-    validating_ = false;
+    for (int index : Text1.Indices()) {
+        if (&control == &Text1[index])
+            return loading_ || ValidControl(index, prompt);
+    }
+    return true;
 }
 
 bool DPartAR::eventFilter(QObject* watched, QEvent* event)
@@ -552,6 +559,11 @@ bool DPartAR::eventFilter(QObject* watched, QEvent* event)
         emol.clear();
         emol.setStyleSheet(QStringLiteral("color: red;"));
         return false;
+    }
+    // A tariff box of the later tariffs takes its reference as typed: it is searched, not stored.
+    for (int index : Text1.Indices()) {
+        if (watched == &Text1[index] && (vintage_ == 0 || fieldOf(index) != dpartarSerie) && TypeCapitalIfPref(Text1[index], *key))
+            return true;
     }
     return platform::ui::Window::eventFilter(watched, event);
 }

@@ -4,6 +4,7 @@
 // the user types, the VAT type and the reference.
 #pragma once
 
+#include "core/ui/forms/keyboard/navkeys.h"
 #include "declarations/participations/participationrecord.h"
 #include "platform/ui/controls/controlarray.h"
 #include "platform/ui/windows/window.h"
@@ -18,11 +19,14 @@
 namespace kvb {
 
 class ArticlePanelView;
+class NavKeyWiring;
 
 // The name under which the dialog asks the account window for a new notary (its gFromFiche).
 inline const QString DPartARRequester = QStringLiteral("PARTAR");
 
-class DPartAR : public platform::ui::Window {
+// Its boxes and lists take the keyboard layer: Enter and Tab check a box and move on, Shift+Tab
+// moves back, a box left with the mouse is checked; a refused box keeps the focus.
+class DPartAR : public platform::ui::Window, public NavForm {
     Q_OBJECT
 public:
     explicit DPartAR(QWidget* parent = nullptr);
@@ -40,6 +44,7 @@ public:
     bool Save();
     // Validates box index; false keeps the focus there, message then says why (may be empty).
     bool ValidControl(int index, QString& message);
+    bool ValidControl(QString& prompt, QWidget& control) override;
     void setTarif();
     void CalculTout(bool bForce);
     // The article panel of a tariff box (later tariffs, an article chosen), or hidden when index is
@@ -86,7 +91,6 @@ private:
     int lineOf(int index) const;
     int fieldOf(int index) const;
     bool validTariffBox(int k, QString& message);
-    void validateAndMove(int index);
     // Entering a tariff box: its article's panel, or the help under an empty one.
     void enteredTariffBox(int index);
     void hidePanels();
@@ -95,7 +99,7 @@ private:
     int vintage_ = 1;
     bool modified_ = false;
     bool loading_ = false;
-    bool validating_ = false;
+    NavKeyWiring* wiring_;
 };
 
 } // namespace kvb

@@ -77,9 +77,8 @@ void DPartChoix::Ok()
     const int r = SSDBGrid1->currentRow();
     if (r < 0 || r >= int(list_.rows.size()))
         return;
-    const ParticipationRow& row = list_.rows.at(r);
-    retVal = row.num;
-    const ParticipationLineText line = ParticipationLine(kind_, row, list_.noteTotals.at(r));
+    retVal = list_.rows.at(r).num;
+    const ParticipationLineText line = ParticipationLine(kind_, list_, r);
     sMT = line.amount;
     sLib = line.label;
     Hide();

@@ -2,6 +2,7 @@
 
 #include "accounts/ui/search/findtiers.h"
 #include "core/records/year/yearflags.h"
+#include "core/ui/forms/keyboard/typedfields.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/users/currentuser.h"
 #include "declarations/participations/participationlistprint.h"
@@ -19,6 +20,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -128,9 +130,10 @@ FPartWindow::FPartWindow(const QString& name, ParticipationKind kind, QWidget* p
                                   receive ? QStringLiteral("Reçue") : QStringLiteral("Réglé le")};
     SSDBGrid1->setColumnCount(int(headings.size()));
     SSDBGrid1->setHorizontalHeaderLabels(headings);
-    const int widths[] = {60, 53, 13, 92, 58, 222, 69, 53, 53, 53}; // twips / 15
+    const int widths[] = {900, 800, 200, 0, 865, 0, 1030, 800, 800, 800};
     for (int c = 0; c < int(headings.size()); ++c)
-        platform::ui::SetColumnWidthToFit(*SSDBGrid1, c, widths[c]);
+        platform::ui::SetColumnWidthToFit(*SSDBGrid1, c, platform::ui::TwipsToPixelsX(widths[c]));
+    Widen(0);
     layout->addWidget(SSDBGrid1, 1);
     auto* buttons = new QGridLayout;
     const QStringList captions = fpartButtons(kind);
@@ -156,6 +159,7 @@ FPartWindow::FPartWindow(const QString& name, ParticipationKind kind, QWidget* p
             MaintainCommand();
     });
     connect(SSDBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { DoubleClick(); });
+    Text1->installEventFilter(this);
     // Enter, Tab or leaving the box validates the filter, leaving only while this window is active.
     connect(Text1, &QLineEdit::editingFinished, this, [this] {
         if (validating_ || (!Text1->hasFocus() && !isActiveWindow()))
@@ -173,9 +177,10 @@ FPartWindow::FPartWindow(const QString& name, ParticipationKind kind, QWidget* p
 
 void FPartWindow::Widen(int extraTwips)
 {
-    // The account and the case or object share the widening.
-    platform::ui::SetColumnWidthToFit(*SSDBGrid1, 3, platform::ui::TwipsToPixelsX(1380 + extraTwips / 2));
-    platform::ui::SetColumnWidthToFit(*SSDBGrid1, 5, platform::ui::TwipsToPixelsX(3335 + extraTwips / 2));
+    const bool receive = kind_ == ParticipationKind::ToReceive;
+    const int object = receive ? 3335 + extraTwips / 2 : extraTwips > 0 ? 2935 + extraTwips / 2 - 800 : 2935;
+    platform::ui::SetColumnWidthToFit(*SSDBGrid1, 3, platform::ui::TwipsToPixelsX((receive ? 1380 : 2580) + extraTwips / 2));
+    platform::ui::SetColumnWidthToFit(*SSDBGrid1, 5, platform::ui::TwipsToPixelsX(object));
 }
 
 void FPartWindow::OnLoad()
@@ -193,6 +198,13 @@ void FPartWindow::changeEvent(QEvent* event)
     platform::ui::Window::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && setUp_)
         Activate();
+}
+
+bool FPartWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Text1 && event->type() == QEvent::KeyPress && TypeCapitalIfPref(*Text1, *static_cast<QKeyEvent*>(event)))
+        return true;
+    return platform::ui::Window::eventFilter(watched, event);
 }
 
 bool FPartWindow::InitPart()
@@ -285,8 +297,12 @@ void FPartWindow::DoubleClick()
     const ParticipationRow* row = CurrentRow();
     if (row == nullptr)
         return;
-    // A closed year's note is not opened for change from either list.
-    if (!Command1[fpartTaxe].isEnabled() && !(kind_ == ParticipationKind::ToReceive && Command1[fpartModifier].isEnabled()))
+    // The list to receive opens only what its buttons allow; the due list opens its note whatever
+    // the year, to any user but a profile 5.
+    const bool allowed = kind_ == ParticipationKind::ToReceive
+                             ? Command1[fpartTaxe].isEnabled() || Command1[fpartModifier].isEnabled()
+                             : CurrentUser().PROFIL != 5;
+    if (!allowed)
         return;
     if (row->numJtx == 0) {
         openRecord(row->num);
@@ -364,7 +380,8 @@ bool FPartWindow::ValidControl(QString& message)
 
 void FPartWindow::ImprListe()
 {
-    const QString title = listing_.label.section(QStringLiteral(" - "), 0, 0) + QStringLiteral(" par ") + ComboTri->currentText();
+    // The label as the last listing made it, the notary of the filter included.
+    const QString title = listing_.label + QStringLiteral(" par ") + ComboTri->currentText();
     PrintParticipationList(kind_, title, Text1->text(), listing_.rows);
     if (!listing_.rows.isEmpty())
         SSDBGrid1->setCurrentCell(0, 0);

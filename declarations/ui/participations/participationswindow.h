@@ -42,7 +42,8 @@ public:
     // The notary filter validated.
     bool ValidControl(QString& message);
     void Command1_Click(int index);
-    // The grid's account and case columns widened by half the extra width each (twips).
+    // The grid's account and case (or object) columns for a widening of extraTwips (0 on a small
+    // screen), each taking half of it; the due window's object gives 800 back.
     void Widen(int extraTwips);
 
     ParticipationKind Kind() const { return kind_; }
@@ -61,6 +62,7 @@ protected:
     void OnLoad() override;
     void Unloaded() override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fillGrid();

@@ -1,6 +1,7 @@
 #include "declarations/ui/profession/auditexportentry.h"
 
 #include "core/records/prefs/prefs.h"
+#include "core/users/accessrights.h"
 #include "declarations/audit/auditexport.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
@@ -15,6 +16,8 @@ namespace kvb {
 
 void RunAuditExportEntry()
 {
+    if (!VerifDroitAcces(accessfn::ComptesGeneraux))
+        return;
     const QString accounting = ReadPref(Pref::DateComptable);
     DdateAnnexe& dialog = platform::ui::DefaultForm<DdateAnnexe>();
     dialog.SetCaption(QStringLiteral("Inspection"));
@@ -34,7 +37,7 @@ void RunAuditExportEntry()
                                 ? QStringLiteral("La date ne peut pas être inférieure au premier jour de l'année en cours !")
                                 : QString();
     if (!refused.isEmpty()) {
-        platform::ui::MsgBox(refused, platform::ui::vbExclamation, QStringLiteral("Date invalide !"));
+        platform::ui::MsgBox(refused, platform::ui::vbCritical, QStringLiteral("Date invalide !"));
         return;
     }
     WriteAuditExport(text);

@@ -1,5 +1,5 @@
-// "Export des données pour intégration dans le Rapport d'inspection" of the audit menu: the date
-// typed in the annex date dialog, refused after the accounting date or before the first day of
+// "Export des données pour intégration dans le Rapport d'inspection" of the audit menu: refused
+// without the general accounts' right, else the date typed in the annex date dialog, refused after the accounting date or before the first day of
 // its year, then the export written.
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "declarations/ui/profession/colisrealcheck.h"
 
+#include "accounts/records/rowvalues.h"
 #include "core/records/declarations/dapdemat.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
@@ -80,7 +81,7 @@ void CheckColisRealToSend(bool entry, bool noFaultReport)
         return;
     }
     all.MoveLast();
-    const QDate latest = platform::DateOfSerial(platform::CDate(all.Value("DATECOLIS")).dateSerial());
+    const QDate latest = ValueDate(all.Value("DATECOLIS"));
     const int latestState = all.Value("ETATCOLIS").isNull() ? 0 : platform::CLng(all.Value("ETATCOLIS"));
     all.Close();
     const QDate firstRun = QDate::fromString(ReadPref(Pref(371)), QStringLiteral("dd/MM/yyyy"));

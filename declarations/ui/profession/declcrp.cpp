@@ -431,10 +431,6 @@ bool DeclCRP::eventFilter(QObject* watched, QEvent* event)
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (box != nullptr && key->key() == Qt::Key_Period && (key->modifiers() & Qt::KeypadModifier)) {
-            box->insert(QStringLiteral(","));
-            return true;
-        }
         enterPressed_ = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     } else if (event->type() == QEvent::FocusIn) {
         if (auto* control = qobject_cast<QWidget*>(watched))

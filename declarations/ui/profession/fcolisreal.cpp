@@ -10,6 +10,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/windows/formplace.h"
 #include "core/ui/forms/keyboard/navkeywiring.h"
 #include "core/users/techintervention.h"
 #include "core/workstation/machine/doeventsguarded.h"
@@ -20,6 +21,7 @@
 #include "platform/os/processes/desktopopen.h"
 #include "platform/os/paths/paths.h"
 #include "platform/ui/windows/forms.h"
+#include "platform/ui/windows/mainwindow.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/keystate.h"
@@ -213,6 +215,7 @@ void FColisREAL::OnLoad()
     // The component that makes and sends the documents is refreshed from the data folder first.
     CopyEdiCompFiles();
     ApplyFormLook(*this);
+    centre();
     bModeMoisClos_ = false;
     bEnvoiMois_ = false;
     maintainLblOblig();
@@ -406,6 +409,7 @@ void FColisREAL::SetModeMoisClos()
     Command1[7].setVisible(false);
     Label5->setVisible(false);
     adjustSize();
+    centre();
     if (SSDBGrid2->currentRow() >= 0)
         DetailLoad(SSDBGrid2->item(SSDBGrid2->currentRow(), 0)->text().toInt());
 }
@@ -420,6 +424,13 @@ void FColisREAL::SetModeTout()
     Command1[7].setVisible(true);
     Label5->setVisible(true);
     resize(900, height());
+    centre();
+}
+
+void FColisREAL::centre()
+{
+    if (QWidget* main = platform::ui::MainWindow())
+        CentreForm(*main, *this);
 }
 
 QString FColisREAL::selectedStatus() const

@@ -82,6 +82,8 @@ private:
     // With Ctrl held and a technician admitted, closing asks until when the sending obligation is
     // suspended (parameter 367): true when a date was given, the close then refused.
     bool suspendObligation();
+    // On the main window's centre, at load and at each change of layout.
+    void centre();
     QString selectedStatus() const;
     void selectParcel(qint32 num);
     ColisCounts counts() const;

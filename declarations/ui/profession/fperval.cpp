@@ -102,6 +102,8 @@ void FPerval::InitTab(int /*page*/)
             if (column == FpervalMark) {
                 const bool ticked = selection_.Contains(deed.num);
                 item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+                // Only pointing ticks the mark: a click on it would select a deed without its checks.
+                item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
                 selected_ += ticked ? 1 : 0;
             }
             SSDBGrid2->setItem(row, column, item);

@@ -3,6 +3,7 @@
 #include "accounts/records/classtable.h"
 #include "core/amounts/amounts.h"
 #include "core/amounts/exercicedate.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
@@ -131,7 +132,7 @@ qint32 AddConsiDef(const QList<QPair<QString, QString>>& fields)
     platform::db::Recordset rs =
         MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CONSIDEF WHERE NUM=0"), platform::db::dbOpenDynaset);
     AddNewRec(rs);
-    const qint32 num = qint32(platform::Val(platform::CStr(rs.Value(u"NUM"))));
+    const qint32 num = qint32(platform::Val(ValueText(rs.Value(u"NUM"))));
     for (const auto& [field, text] : fields)
         SetField(rs, field, ConsiDefStoredValue(field, text));
     UpdateRec(rs, true);

@@ -49,7 +49,7 @@ QString VoreliCloseRefusal(const QString& button, bool ignored)
 QString ResumeTransfertDoQuestion(const QString& caption)
 {
     return QStringLiteral("La saisie d'écritures n'est pas permise tant que le traitement du module '") + caption
-        + QStringLiteral("' n'a pas été achevé !\r\nVoulez-vous accéder à ce module ?");
+        + QStringLiteral("' n'a pas été achevé !\r\n\r\nVoulez-vous accéder à ce module ?");
 }
 
 } // namespace kvb

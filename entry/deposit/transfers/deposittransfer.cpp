@@ -7,6 +7,7 @@
 #include "core/bank/transfers/cdccpttype.h"
 #include "core/edi/transfers/edirequestnumber.h"
 #include "core/edi/transfers/transferparticulars.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
@@ -280,7 +281,7 @@ qint32 CreateCpt4119(qint32 srcNum, const QString& classe, int flagNvDo)
 
     platform::db::Recordset cpt = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=0"), platform::db::dbOpenDynaset);
     AddNewRec(cpt);
-    const qint32 num = qint32(platform::Val(platform::CStr(cpt.Value(u"NUM"))));
+    const qint32 num = qint32(platform::Val(ValueText(cpt.Value(u"NUM"))));
     SetField(cpt, QStringLiteral("DATECREA"), platform::CDate(ReadPref(Pref::DateComptable)));
     SetField(cpt, QStringLiteral("CLASSE"), classe);
     SetField(cpt, QStringLiteral("LIB"), title);

@@ -1,6 +1,7 @@
 #include "entry/deposit/transfers/pendingtransfers.h"
 
 #include "core/records/books/depositaccountmode.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/recordset/hasrows.h"
 #include "core/records/year/maindb.h"
 #include "platform/db/values/daoconstants.h"
@@ -35,7 +36,7 @@ bool HasCpt4119NonVire()
         platform::db::dbOpenSnapshot);
     bool waiting = false;
     for (; !rs.Eof() && !waiting; rs.MoveNext()) {
-        const qint32 num = qint32(platform::Val(platform::CStr(rs.Value(u"NUM"))));
+        const qint32 num = qint32(platform::Val(ValueText(rs.Value(u"NUM"))));
         waiting = !HasVirementsDO(num, 1) && !HasVirements4119(num);
     }
     rs.Close();

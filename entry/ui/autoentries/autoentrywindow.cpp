@@ -2,7 +2,6 @@
 
 #include "accounts/accountlist/accountlistflags.h"
 #include "core/records/year/maindb.h"
-#include "core/settings/uppercaseentry.h"
 #include "core/text/accounts/cptcode.h"
 #include "entry/draft/draftfile.h"
 #include "platform/db/values/daoconstants.h"
@@ -88,18 +87,6 @@ bool AutoEntryWindow::MoveAmongCommands(platform::ui::ControlArray<QPushButton>&
         return true;
     }
     return false;
-}
-
-bool AutoEntryWindow::TypeCapitalIfPref(QLineEdit& field, const QKeyEvent& key)
-{
-    if (key.text().size() != 1)
-        return false;
-    int typed = key.text().at(0).unicode();
-    UCaseKeyIfPref(typed);
-    if (typed == key.text().at(0).unicode())
-        return false;
-    field.insert(QString(QChar(typed)));
-    return true;
 }
 
 bool AutoEntryWindow::PostListedLines()

@@ -5,6 +5,7 @@
 // the close box hiding them for their opener to unload.
 #pragma once
 
+#include "core/ui/forms/keyboard/typedfields.h"
 #include "entry/posting/postingline.h"
 #include "platform/ui/controls/controlarray.h"
 #include "platform/ui/windows/window.h"
@@ -53,9 +54,6 @@ protected:
     // previous one, after the last one after, before the first one before. True when moved.
     bool MoveAmongCommands(platform::ui::ControlArray<QPushButton>& commands, QObject* watched, bool forward, bool back,
                            QWidget& before, QWidget& after);
-    // A character key typed in field, put in as a capital when the office types in capitals: true
-    // when it was put in here (the key is then used up).
-    static bool TypeCapitalIfPref(QLineEdit& field, const QKeyEvent& key);
     // Started from the account list, the lines just written are posted at once: true when the
     // grid is then empty (the account leaves the list's ticks); otherwise the lines are taken out
     // of the grid and the draft again, so that the next account does not inherit them.

@@ -28,6 +28,7 @@
 #include "platform/uiservices/msgbox.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -104,6 +105,7 @@ DConsig::DConsig(FSaisie& entry, QWidget* parent) : AutoEntryWindow(QStringLiter
     ColNoLF->setObjectName(QStringLiteral("ColNoLF"));
     lblNoLF = new QLabel(QStringLiteral("Lot"), Frame1);
     ColNoLF->setVisible(false);
+    ColNoLF->installEventFilter(this);
     lblNoLF->setVisible(false);
     connect(ColNoLF, &QComboBox::activated, this, [this](int row) {
         const QString label = ColNoLF->itemData(row).toString().section(QChar(0x00A0), 0, 0).trimmed();
@@ -126,6 +128,7 @@ DConsig::DConsig(FSaisie& entry, QWidget* parent) : AutoEntryWindow(QStringLiter
     CheckCloAff = new QCheckBox(QStringLiteral("Clôture d'affaire"), Frame1);
     CheckCloAff->setObjectName(QStringLiteral("CheckCloAff"));
     CheckCloAff->setEnabled(false);
+    CheckCloAff->installEventFilter(this);
     lblDroits = new QLabel(QStringLiteral(" Vos droits d'utilisateurs n'autorisent pas la clôture d'affaire "), Frame1);
     lblDroits->setObjectName(QStringLiteral("lblDroits"));
     lblDroits->setVisible(false);
@@ -248,6 +251,7 @@ void DConsig::clearAll()
     Label3[0].clear();
     ColNoLF->clear();
     ColNoLF->setVisible(false);
+    ColNoLF->installEventFilter(this);
     lblNoLF->setVisible(false);
     CheckCloAff->setChecked(false);
     CheckCloAff->setEnabled(false);
@@ -366,7 +370,7 @@ bool DConsig::validClient()
     const bool owner = classCode == QLatin1String("4112") || classCode == QLatin1String("4114");
     ColNoLF->clear();
     if (owner) {
-        for (const OwnerLotRow& row : OwnerLotRows(found))
+        for (const OwnerLotRow& row : LotBailRows(found, false))
             ColNoLF->addItem(row.number, row.description);
     }
     ColNoLF->setVisible(owner);
@@ -756,8 +760,22 @@ void DConsig::activated()
     }
 }
 
+// The owner's lot list drops down as it is entered and folds up as it is left.
+bool DConsig::lotListEvent(QEvent* event)
+{
+    const auto reason = [event] { return static_cast<QFocusEvent*>(event)->reason(); };
+    if (event->type() == QEvent::FocusIn && reason() != Qt::PopupFocusReason && reason() != Qt::ActiveWindowFocusReason
+        && ColNoLF->count() > 0)
+        ColNoLF->showPopup();
+    else if (event->type() == QEvent::FocusOut && reason() != Qt::PopupFocusReason)
+        ColNoLF->hidePopup();
+    return false;
+}
+
 bool DConsig::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == ColNoLF && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        return lotListEvent(event);
     if (event->type() != QEvent::KeyPress)
         return AutoEntryWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
@@ -765,6 +783,20 @@ bool DConsig::eventFilter(QObject* watched, QEvent* event)
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     const bool back = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && shift) || key->key() == Qt::Key_Escape;
     const bool forward = (enter && !shift) || (key->key() == Qt::Key_Tab && !shift);
+    if (watched == ColNoLF) {
+        if (forward || back) {
+            ColNoLF->hidePopup();
+            Text1[forward ? 1 : 0].setFocus();
+            return true;
+        }
+        if (!enter && !key->text().isEmpty())
+            ColNoLF->showPopup();
+        return AutoEntryWindow::eventFilter(watched, event);
+    }
+    if (watched == CheckCloAff && forward) {
+        (Text1[5].isHidden() ? static_cast<QWidget&>(Command1[0]) : static_cast<QWidget&>(Text1[5])).setFocus();
+        return true;
+    }
     const std::vector<int> order{0, 1, 2, 3, 4, 5};
     for (size_t at = 0; at < order.size(); ++at) {
         const int i = order[at];
@@ -789,7 +821,9 @@ bool DConsig::eventFilter(QObject* watched, QEvent* event)
             if (!valid)
                 return true;
             QWidget* next = &Command1[0];
-            for (size_t k = at + 1; k < order.size(); ++k) {
+            if (i == 0 && ColNoLF->isVisible())
+                next = ColNoLF;
+            for (size_t k = at + 1; next != ColNoLF && k < order.size(); ++k) {
                 if (Text1[order[k]].isEnabled() && !Text1[order[k]].isHidden()) {
                     next = &Text1[order[k]];
                     break;
@@ -799,18 +833,18 @@ bool DConsig::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (back) {
-            if (Text1[i].text().isEmpty() || Valid(i)) {
-                for (size_t k = at; k-- > 0;) {
-                    if (Text1[order[k]].isEnabled()) {
-                        Text1[order[k]].setFocus();
-                        break;
-                    }
+            if (!Text1[i].text().isEmpty() && !Valid(i))
+                return true;
+            if (i == 1 && ColNoLF->isVisible()) {
+                ColNoLF->setFocus();
+                return true;
+            }
+            for (size_t k = at; k-- > 0;) {
+                if (Text1[order[k]].isEnabled()) {
+                    Text1[order[k]].setFocus();
+                    break;
                 }
             }
-            return true;
-        }
-        if (key->text() == QLatin1String(".") && (key->modifiers() & Qt::KeypadModifier)) {
-            Text1[i].insert(QStringLiteral(","));
             return true;
         }
         if (TypeCapitalIfPref(Text1[i], *key))

@@ -70,6 +70,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    bool lotListEvent(QEvent* event);
     bool validClient();
     bool linkCase(bool byKey);
     bool validCase();

@@ -13,6 +13,7 @@
 #include "core/text/accounts/cptcode.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
+#include "entry/autoentries/autoentryamount.h"
 #include "entry/autoentries/clienttransfer.h"
 #include "entry/grid/linerules.h"
 #include "entry/ui/autoentries/autoentryaccountfield.h"
@@ -221,7 +222,7 @@ double DHypo::signedBoxAmount(int index) const
 bool DHypo::validAmount(int index)
 {
     QLineEdit& box = Text1[index];
-    const std::optional<LandRegistryAmount> amount = NormaliseLandRegistryAmount(box.text());
+    const std::optional<OtherCurrencyBoxAmount> amount = NormaliseOtherCurrencyBoxAmount(box.text(), 1);
     QString object = Text1[3].text();
     object.remove(0, GetPrefixeMtLib(object).size());
     Text1[3].setText(object);
@@ -328,7 +329,7 @@ bool DHypo::recheckBeforeOk()
             continue;
         if (Text1[index].text().trimmed().isEmpty())
             continue;
-        if (!NormaliseLandRegistryAmount(Text1[index].text())) {
+        if (!NormaliseOtherCurrencyBoxAmount(Text1[index].text(), 1)) {
             platform::ui::MsgBox(QStringLiteral("Veuillez compléter le montant de l'écriture !"), platform::ui::vbOKOnly,
                                  QStringLiteral("Saisie incomplète"));
             Text1[index].setFocus();
@@ -454,10 +455,6 @@ bool DHypo::eventFilter(QObject* watched, QEvent* event)
             }
             const int next = forward ? forwardFrom(i) : backFrom(i);
             (next == dhypoOk ? static_cast<QWidget&>(Command1[0]) : static_cast<QWidget&>(Text1[next])).setFocus();
-            return true;
-        }
-        if (key->text() == QLatin1String(".") && (key->modifiers() & Qt::KeypadModifier)) {
-            Text1[i].insert(QStringLiteral(","));
             return true;
         }
         return AutoEntryWindow::eventFilter(watched, event);

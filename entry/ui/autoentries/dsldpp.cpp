@@ -7,7 +7,6 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/text/accounts/cptcode.h"
-#include "core/ui/forms/keyboard/undotext.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "core/users/currentuser.h"
@@ -15,7 +14,9 @@
 #include "entry/ui/autoentries/autoentryaccountfield.h"
 #include "entry/ui/autoentries/autoentrydialogs.h"
 #include "entry/ui/history/dmatch.h"
+#include "entry/simplified/zuqedition.h"
 #include "entry/ui/grid/fsaisie.h"
+#include "entry/ui/grid/fsaisiezuq.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 
@@ -208,6 +209,23 @@ void DSldPP::Command1_Click(int index)
     }
     EntryGrid& grid = entry_.Model();
     const double notSubject = Text1[2].isHidden() ? 0 : ParseMt(Text1[2].text());
+    if (handsToZuq_) {
+        const ProfitLossBalance::Split split =
+            ProfitLossBalance::SplitBalance(ParseSoldeText(Label4[0].text()), notSubject, ReadPref(Pref::DateComptable));
+        if (!ZuqAutoSldPP(balance_.account.num, Text1[1].text().trimmed(), split.written, split.base, split.vat))
+            return;
+        if (index == 1 || (ListeAction() && !InitFromListe())) {
+            Hide();
+            return;
+        }
+        if (!ListeAction()) {
+            Text1[0].clear();
+            clearSlot();
+            FormatSoldes();
+            Text1[0].setFocus();
+        }
+        return;
+    }
     const std::vector<PostingLine> lines =
         balance_.Lines(grid.Grid().typing.noEcr, Text1[1].text().trimmed(), ParseSoldeText(Label4[0].text()),
                        notSubject, ReadPref(Pref::DateComptable));
@@ -248,10 +266,6 @@ QWidget& DSldPP::lastField()
 
 bool DSldPP::eventFilter(QObject* watched, QEvent* event)
 {
-    // The Edit menu's "Annuler" puts back what a field held when it was entered.
-    if (event->type() == QEvent::FocusIn)
-        if (auto* box = qobject_cast<QLineEdit*>(watched))
-            SetUndoText(box->text());
     if (event->type() != QEvent::KeyPress)
         return AutoEntryWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
@@ -294,6 +308,20 @@ void OpenDSldPP(QMdiArea* area)
 {
     if (CurrentUser().PROFIL == 5) {
         MsgSaisieIncorrecteEcr(QStringLiteral("Vos droits d'accès n'autorisent pas la saisie sur les comptes de classe 6 et 7 !"));
+        return;
+    }
+    if (IsZuqEdition()) {
+        // No entry grid in this edition: the dialog works over an empty one, never shown.
+        FSaisie host(false, false);
+        host.Load();
+        DSldPP dialog(host);
+        dialog.handsToZuq_ = true;
+        if (dialog.init()) {
+            dialog.Text1[0].selectAll();
+            dialog.Show(platform::ui::ShowMode::Modal);
+        }
+        dialog.Unload();
+        host.Unload();
         return;
     }
     RunAutoEntryWindow(area, [](FSaisie& entry) { return new DSldPP(entry); });

@@ -56,6 +56,10 @@ private:
     void postFromList();
     QWidget& lastField();
 
+    // The ZUQ edition: the balance is handed to its entry window as an operation (AutoSldPP)
+    // instead of lines of the entry grid, which stays empty.
+    bool handsToZuq_ = false;
+    friend void OpenDSldPP(QMdiArea* area);
     ProfitLossBalance balance_;
     double advance_ = 0;
     QString balanceCaption_;

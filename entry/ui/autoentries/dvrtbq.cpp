@@ -38,7 +38,7 @@ DVrtBQ::DVrtBQ(FSaisie& entry, QWidget* parent) : NavAutoEntryWindow(QStringLite
     const int lengths[] = {2, 2, 15, 8, 80};
     for (int i = 0; i < 5; ++i) {
         QLineEdit* box = addField(i, frame, lengths[i]);
-        // Last installed, first to see the keys: Esc and the keypad's decimal key.
+        // Last installed, first to see the keys: Esc.
         box->installEventFilter(this);
         Label1.Add(i, new QLabel(QString::fromUtf8(captions[i]), frame));
         grid->addWidget(&Label1[i], i < 2 ? i * 2 : i + 2, 0);
@@ -347,12 +347,6 @@ bool DVrtBQ::eventFilter(QObject* watched, QEvent* event)
         if (key->key() == Qt::Key_Escape) {
             Command1_Click(2);
             return true;
-        }
-        for (int i = 0; i < 5; ++i) {
-            if (watched == &Text1[i] && key->text() == QLatin1String(".") && (key->modifiers() & Qt::KeypadModifier)) {
-                Text1[i].insert(QStringLiteral(","));
-                return true;
-            }
         }
     }
     return AutoEntryWindow::eventFilter(watched, event);

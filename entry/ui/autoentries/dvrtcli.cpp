@@ -305,10 +305,6 @@ bool DVrtCli::eventFilter(QObject* watched, QEvent* event)
                 (i == 0 ? static_cast<QWidget&>(Command1[2]) : static_cast<QWidget&>(Text1[i - 1])).setFocus();
             return true;
         }
-        if (key->text() == QLatin1String(".") && (key->modifiers() & Qt::KeypadModifier)) {
-            Text1[i].insert(QStringLiteral(","));
-            return true;
-        }
         return AutoEntryWindow::eventFilter(watched, event);
     }
     if (MoveAmongCommands(Command1, watched, forward, back, Text1[lastField()], Text1[0]))

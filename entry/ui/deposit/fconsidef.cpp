@@ -13,6 +13,7 @@
 #include "entry/deposit/consignations/definitiveconsignationsprint.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/ui/controls/columnfit.h"
+#include "platform/ui/windows/boxleave.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
@@ -96,6 +97,7 @@ FConsiDef::FConsiDef(QWidget* parent) : Window(QStringLiteral("FConsiDef"), pare
     filter->setProperty("tag", QStringLiteral("CLIENT;NOTAB"));
     filter->installEventFilter(this);
     Text1.Add(fconsidefFilter, filter);
+    checkWhenLeft(fconsidefFilter);
     top->addWidget(new QLabel(QStringLiteral("Client"), this));
     top->addWidget(filter);
     top->addWidget(Check1);
@@ -127,6 +129,7 @@ FConsiDef::FConsiDef(QWidget* parent) : Window(QStringLiteral("FConsiDef"), pare
         box->setProperty("tag", QString::fromLatin1(field.column));
         box->installEventFilter(this);
         Text1.Add(field.index, box);
+        checkWhenLeft(field.index);
         details->addWidget(new QLabel(QString::fromUtf8(field.caption), Frame1), row, 0);
         details->addWidget(box, row, 1);
         ++row;
@@ -275,6 +278,16 @@ void FConsiDef::doNew()
     Text1[0].setFocus();
     Command1[1].setEnabled(true);
     Command1[4].setVisible(true);
+}
+
+// A field left otherwise than by Enter or Tab (the mouse, Shift+Tab) is checked and saved
+// silently.
+void FConsiDef::checkWhenLeft(int index)
+{
+    platform::ui::WhenBoxLeft(Text1[index], [this, index] {
+        QString ignored;
+        ValidControl(index, ignored);
+    });
 }
 
 bool FConsiDef::ValidControl(int index, QString& message)
@@ -467,6 +480,8 @@ bool FConsiDef::eventFilter(QObject* watched, QEvent* event)
                 platform::ui::MsgBox(message, platform::ui::vbExclamation, QStringLiteral("Attention"));
                 return true;
             }
+            // Checked already: the move is no second leaving.
+            const platform::ui::BoxChecksPaused checked;
             focusNextChild();
             return true;
         }

@@ -52,6 +52,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void checkWhenLeft(int index);
     void emptyDetails();
     void disableAll();
     void chooseAccount();

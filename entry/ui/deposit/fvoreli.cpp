@@ -7,6 +7,7 @@
 #include "core/dialogs/askvalue.h"
 #include "core/files/progress/progresswindow.h"
 #include "core/files/progress/scopedprogress.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
@@ -256,9 +257,9 @@ void FVoreli::RefreshCPT()
     platform::db::Recordset rs =
         MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), platform::db::dbOpenSnapshot, {lastOpened_});
     if (!rs.Eof()) {
-        const QPair<QString, QString> refs = SplitDormantRef(platform::CStr(rs.Value(u"REF")));
-        List().CptConsignationsRefresh(lastOpened_, GetCptCode(rs), platform::CStr(rs.Value(u"LIB")),
-                                       platform::CStr(rs.Value(u"AFF")), refs.first, refs.second);
+        const QPair<QString, QString> refs = SplitDormantRef(ValueText(rs.Value(u"REF")));
+        List().CptConsignationsRefresh(lastOpened_, GetCptCode(rs), ValueText(rs.Value(u"LIB")),
+                                       ValueText(rs.Value(u"AFF")), refs.first, refs.second);
     }
     rs.Close();
 }

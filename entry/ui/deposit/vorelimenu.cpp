@@ -1,6 +1,6 @@
 #include "entry/ui/deposit/vorelimenu.h"
 
-#include "core/settings/globalsettings.h"
+#include "core/records/prefs/prefs.h"
 #include "core/ui/forms/windows/openforms.h"
 #include "entry/deposit/followup/voreliday.h"
 #include "entry/deposit/followup/voreliopening.h"
@@ -35,7 +35,8 @@ void OpenVoreliDayRun()
 void AskResumeTransfertDO()
 {
     if (platform::ui::MsgBox(ResumeTransfertDoQuestion(VoreliMenuCaption(vorelifunction::DormantOfTheDay)),
-                             platform::ui::vbYesNo | platform::ui::vbQuestion, Settings().ProgramTitle)
+                             platform::ui::vbYesNo | platform::ui::vbQuestion,
+                             QStringLiteral("Saisie au ") + ReadPref(Pref::DateComptable))
         == platform::ui::vbYes)
         OpenVoreliDayRun();
 }

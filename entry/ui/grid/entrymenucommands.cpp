@@ -1,5 +1,7 @@
 #include "entry/ui/grid/entrymenucommands.h"
 
+#include "accounts/journals/journalview.h"
+#include "accounts/lookup/findcptrow.h"
 #include "accounts/saving/accountsavehooks.h"
 #include "core/records/prefs/prefs.h"
 #include "entry/centralisation/centraliser.h"
@@ -109,6 +111,12 @@ QString entrymenuCaption(bool advanceMode)
 FSaisie* OpenFSaisie()
 {
     FSaisie* window = entrymenuWindow();
+    return window != nullptr && window->IsLoaded() ? window : nullptr;
+}
+
+FSaisieZUQ* OpenFSaisieZUQ()
+{
+    FSaisieZUQ* window = entrymenuZuqWindow();
     return window != nullptr && window->IsLoaded() ? window : nullptr;
 }
 
@@ -238,7 +246,10 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
                                  },
                              .sendNewAccount =
                                  [](const QString& code) {
-                                     if (FSaisie* window = OpenFSaisie())
+                                     // The ZUQ edition's window stands for the entry window.
+                                     if (FSaisieZUQ* zuq = OpenFSaisieZUQ())
+                                         zuq->command(QStringLiteral("CPT=") + code);
+                                     else if (FSaisie* window = OpenFSaisie())
                                          window->command(QStringLiteral("CPT=") + code);
                                  },
                              .refreshEntryAddress =
@@ -251,6 +262,20 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
                                      return DVrtCliTakesNewAccount(requester, num)
                                          || DHypoTakesNewAccount(requester, num);
                                  }});
+    InstallAdvanceEntryQuery(EntryWindowInAdvanceMode);
+    // The account search adds to a balance what the open entry window holds on the account.
+    SetPendingEntryAmount([](const QString& numero) {
+        FSaisie* window = OpenFSaisie();
+        if (window == nullptr)
+            return 0.0;
+        const EntryGrid& grid = window->Model();
+        double typed = 0;
+        for (size_t i = 0; i + 1 < grid.LineCount(); ++i) {
+            if (grid.Line(i).colCpt.trimmed() == numero)
+                typed += grid.myValMt(i);
+        }
+        return typed;
+    });
     RegisterPopupMenuCommands(commands);
     InstallAccountListEntryActions(commands);
     commands.Add(QStringLiteral("MenuCompta"), entrymenuSaisie,

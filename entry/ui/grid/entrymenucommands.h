@@ -11,6 +11,7 @@ class QMdiArea;
 namespace kvb {
 
 class FSaisie;
+class FSaisieZUQ;
 
 namespace entry {
 
@@ -19,6 +20,8 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
 
 // The entry window open now, nullptr when none.
 FSaisie* OpenFSaisie();
+// The ZUQ edition's entry window open now, nullptr when none.
+FSaisieZUQ* OpenFSaisieZUQ();
 
 // Before a module that writes entries of its own: the lines typed in the open entry window are
 // posted first. False when lines remain (the posting was refused or failed): the caller stops.

@@ -21,10 +21,10 @@ constexpr int entrypopupTasksTab = 7;
 const QString entrypopupCons = QStringLiteral("MakroCons");
 const QString entrypopupNouv = QStringLiteral("MakroNouv");
 
-class entrypopupTasksDoubleClick : public QObject {
+class entrypopupConsultDoubleClick : public QObject {
 public:
-    entrypopupTasksDoubleClick(QObject& owner, std::function<qint32()> account)
-        : QObject(&owner), account_(std::move(account))
+    entrypopupConsultDoubleClick(QObject& owner, int index, std::function<bool(PopupTarget&)> target)
+        : QObject(&owner), index_(index), target_(std::move(target))
     {
     }
 
@@ -33,20 +33,29 @@ protected:
     {
         if (event->type() != QEvent::MouseButtonDblClick)
             return QObject::eventFilter(watched, event);
-        MenuTarget().numCpt = account_();
-        MakroConsClick(5);
+        if (target_(MenuTarget()))
+            MakroConsClick(index_);
         return true;
     }
 
 private:
-    std::function<qint32()> account_;
+    int index_;
+    std::function<bool(PopupTarget&)> target_;
 };
 
 } // namespace
 
+void OpenConsultOnDoubleClick(QWidget& widget, int index, std::function<bool(PopupTarget&)> target)
+{
+    widget.installEventFilter(new entrypopupConsultDoubleClick(widget, index, std::move(target)));
+}
+
 void OpenTasksOnDoubleClick(QWidget& widget, std::function<qint32()> account)
 {
-    widget.installEventFilter(new entrypopupTasksDoubleClick(widget, std::move(account)));
+    OpenConsultOnDoubleClick(widget, 5, [account = std::move(account)](PopupTarget& target) {
+        target.numCpt = account();
+        return true;
+    });
 }
 
 PopupTarget& MenuTarget()

@@ -30,6 +30,10 @@ void MakroNouvClick(int index);
 
 void RegisterPopupMenuCommands(MenuCommands& commands);
 
+// A double-click on widget runs entry index of "MakroCons" once target has set the account or the
+// journal it acts on (false: nothing to consult).
+void OpenConsultOnDoubleClick(QWidget& widget, int index, std::function<bool(PopupTarget&)> target);
+
 // A double-click on widget (a task alert) opens the tasks of the account the function gives
 // ("Les tâches", entry 5 above).
 void OpenTasksOnDoubleClick(QWidget& widget, std::function<qint32()> account);

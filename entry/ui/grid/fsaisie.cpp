@@ -31,6 +31,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -44,6 +45,16 @@ namespace {
 constexpr int fsaisieRowHeight = 20;
 constexpr int fsaisieLotWidth = 72;
 constexpr int fsaisieCodeWidth = 50;
+
+// Another window of the main window's area brought forward meanwhile (the card of a new account
+// asked from a line) keeps the keyboard: the entry window takes its cell back when activated again.
+bool fsaisieAnotherChildActive(const QWidget& window)
+{
+    const auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget());
+    const QMdiArea* area = sub != nullptr ? sub->mdiArea() : nullptr;
+    const QMdiSubWindow* active = area != nullptr ? area->activeSubWindow() : nullptr;
+    return active != nullptr && active != sub && active->isVisible();
+}
 
 QLabel* fsaisieLabel(QWidget* parent, const QString& text = QString())
 {
@@ -192,8 +203,8 @@ FSaisie::FSaisie(bool advanceMode, bool debitCredit, QWidget* parent)
     };
     hooks.ctrlHeld = [] { return IsKeyDown(vbKeyControl); };
     hooks.resumeDormantRun = [] { AskResumeTransfertDO(); };
-    hooks.findTiersDas2 = [] {
-        QString text;
+    hooks.findTiersDas2 = [](const QString& typed) {
+        QString text = typed;
         return FindTiersDas2(text);
     };
     hooks.consultMenu = [this](int index, qint32 num, const QString& journal) {
@@ -337,6 +348,8 @@ void FSaisie::Sync()
             const QString text = model_.Text(i, cell);
             if (edit->text() != text)
                 edit->setText(text);
+            if (cell == EntryCell::Label)
+                edit->setReadOnly(model_.LabelLocked(i));
             if (cell == EntryCell::Amount || cell == EntryCell::Credit)
                 edit->setStyleSheet(cell == EntryCell::Amount && !model_.DebitCredit() && text.trimmed().startsWith(u'-')
                                         ? QStringLiteral("color: red")
@@ -376,7 +389,8 @@ void FSaisie::Sync()
     SetStatusHelp(model_.HelpLine());
     placeLibAutoButton();
 
-    if (QLineEdit* focused = Cell(model_.FocusLine(), model_.FocusCell())) {
+    QLineEdit* focused = Cell(model_.FocusLine(), model_.FocusCell());
+    if (focused != nullptr && !fsaisieAnotherChildActive(*this)) {
         focused->setFocus(Qt::OtherFocusReason);
         focused->selectAll();
         scroll_->ensureWidgetVisible(focused, 0, fsaisieRowHeight);
@@ -404,6 +418,13 @@ bool FSaisie::eventFilter(QObject* watched, QEvent* event)
     EntryCell cell = EntryCell::None;
     if (!cellOf(watched, line, cell))
         return Window::eventFilter(watched, event);
+    // A line just added is laid out after it is synchronised: the automatic-label button follows
+    // its label cell once the cell has its place.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && cell == EntryCell::Label
+        && line == model_.FocusLine()) {
+        placeLibAutoButton();
+        return false;
+    }
     if (event->type() == QEvent::FocusIn && !syncing_) {
         const auto* focus = static_cast<QFocusEvent*>(event);
         if (focus->reason() == Qt::MouseFocusReason) {
@@ -439,13 +460,12 @@ bool FSaisie::eventFilter(QObject* watched, QEvent* event)
         Sync();
         return true;
     }
-    // The decimal key of the numeric keypad always types a comma.
-    if ((key->modifiers() & Qt::KeypadModifier) && (key->key() == Qt::Key_Period || key->key() == Qt::Key_Comma)) {
-        edit->insert(QStringLiteral(","));
-        model_.SetText(line, cell, edit->text());
+    const QString text = key->text();
+    if (cell == EntryCell::Piece && text.compare(QLatin1String("M"), Qt::CaseInsensitive) == 0
+        && !model_.PieceKeyM(line)) {
+        Sync();
         return true;
     }
-    const QString text = key->text();
     if (text.size() == 1 && text[0].isLetter() && text[0].isLower()
         && (cell == EntryCell::Piece || (UpperCaseEntry() && cell != EntryCell::Code))) {
         edit->insert(text.toUpper());
@@ -552,7 +572,7 @@ QString FSaisie::draftPath() const
 void FSaisie::OnLoad()
 {
     SetUserInEntry();
-    entry::InitMenuModele();
+    entry::InitMenuModele(model_.AdvanceMode());
     model_.Reset();
     Sync();
 }
@@ -574,36 +594,15 @@ void FSaisie::OnCommand(const QString& name, const QString& argument)
         } else {
             model_.Line(line).colCpt = argument;
             model_.SetFocus(line, EntryCell::Account);
+            // The new account is answered: the menus no longer point at the line's old one.
+            entry::MenuTarget().numCpt = 0;
             model_.Key(GridKey::Tab);
         }
         Sync();
     }
 }
 
-bool FSaisie::event(QEvent* event)
-{
-    // An MDI child is activated by its sub-window (see watchSubWindow); the activation of the main
-    // window around it is not the child's own.
-    if (event->type() == QEvent::WindowActivate && IsLoaded() && qobject_cast<QMdiSubWindow*>(parentWidget()) == nullptr)
-        activated();
-    else if (event->type() == QEvent::ParentChange)
-        watchSubWindow();
-    return Window::event(event);
-}
-
-void FSaisie::watchSubWindow()
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        connect(sub, &QMdiSubWindow::windowStateChanged, this, &FSaisie::subWindowStateChanged, Qt::UniqueConnection);
-}
-
-void FSaisie::subWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now)
-{
-    if (IsLoaded() && !before.testFlag(Qt::WindowActive) && now.testFlag(Qt::WindowActive))
-        activated();
-}
-
-void FSaisie::activated()
+void FSaisie::OnActivate()
 {
     if (QWidget* dialog = OpenAutoEntryDialog())
         FocusAutoEntryDialog(*dialog);

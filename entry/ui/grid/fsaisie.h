@@ -95,10 +95,9 @@ protected:
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
     void Unloaded() override;
     void OnCommand(const QString& name, const QString& argument) override;
-    // Activation (as a top-level window, or as the active child of the MDI area): an automatic-
-    // entry dialog open over the window takes the focus back, and the lines take the numbers left
-    // free since (other posts may have posted meanwhile).
-    bool event(QEvent* event) override;
+    // Activation: an automatic-entry dialog open over the window takes the focus back, and the
+    // lines take the numbers left free since (other posts may have posted meanwhile).
+    void OnActivate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -117,6 +116,7 @@ private:
     void FocusTypingJournal() override;
     void ShowPostedEntries(const QString& command) override;
     void MarkSimplifiedDay(bool simplified) override;
+    QString PostingCaption() const override { return Caption(); }
     VerifCellChecks CellChecks() override;
 
     void addRow();
@@ -138,10 +138,6 @@ private:
     void syncPanelExtras();
     bool cellOf(QObject* widget, size_t& line, EntryCell& cell) const;
     QString draftPath() const;
-    // Placed in an MDI sub-window: its activation becomes the window's.
-    void watchSubWindow();
-    void subWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now);
-    void activated();
 
     EntryGrid model_;
     PostingFlags flags_;

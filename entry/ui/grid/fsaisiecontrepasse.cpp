@@ -113,13 +113,20 @@ void contrepasseLevies(FSaisie& window, qint32 receiptLine)
     window.Model().SetFocus(0, EntryCell::Journal);
 }
 
+// The reversal types the internal-transfer account of a transfer between journals.
+bool contrepasseTyped(FSaisie& window, qint32& noEcr, QString& message, qint32& numEcrFound, bool allowAll)
+{
+    window.Model().bAllow58 = true;
+    const bool typed = window.Contrepasse(noEcr, message, numEcrFound, allowAll);
+    window.Model().bAllow58 = false;
+    return typed;
+}
+
 void contrepasseOne(FSaisie& window, qint32 noEcr)
 {
     QString message;
     qint32 numEcrFound = 0;
-    window.Model().bAllow58 = true;
-    const bool typed = window.Contrepasse(noEcr, message, numEcrFound, false);
-    window.Model().bAllow58 = false;
+    const bool typed = contrepasseTyped(window, noEcr, message, numEcrFound, false);
     if (!typed) {
         platform::ui::MsgBox(message, platform::ui::vbInformation, contrepasseTitle);
         window.Sync();
@@ -156,9 +163,12 @@ void contrepasseSeries(FSaisie& window, QuestionDialog& dialog, qint32 first)
         qint32 numEcrFound = 0;
         qint32 current = number;
         // In technician mode the series also reverses the fee entries.
-        if (!window.Contrepasse(current, message, numEcrFound, window.Flags().contrepasseSerieEnModeTech))
+        if (!contrepasseTyped(window, current, message, numEcrFound, window.Flags().contrepasseSerieEnModeTech))
             break;
         window.SSCommand1_Click(4);
+        // A reversal the posting refused stays in the grid, told once: the series stops there.
+        if (window.Model().LastLine() > 0)
+            break;
         number = current;
     }
     window.Flags().enregistrementConfirmed = false;

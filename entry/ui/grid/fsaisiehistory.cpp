@@ -1,5 +1,6 @@
 // The entry window's consultation of an account: its history window with the lines being typed.
 #include "core/records/year/maindb.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/text/accounts/cptcode.h"
 #include "entry/ui/history/dmatch.h"
 #include "entry/ui/grid/fsaisie.h"
@@ -30,11 +31,12 @@ void FSaisie::FSaisieConsulteCompte(qint32 num)
     if (num <= 0)
         return;
     DMatch* history = NewDMatch();
-    // The lines typed so far; the typing line is still being typed.
-    history->init(num, model_.LastLine() > 0 ? TypedLines(model_.LastLine() - 1) : std::vector<TypedHistoryLine>(), true);
+    // The lines typed above the current one, which is still being typed.
+    const size_t current = model_.CurrentLine();
+    history->init(num, current > 0 ? TypedLines(current - 1) : std::vector<TypedHistoryLine>(), true);
     platform::db::Recordset cpt = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), 0, {num});
     if (!cpt.Eof())
-        history->SetCaption(GetCptCode(cpt) + QLatin1Char(' ') + platform::CStr(cpt.Value(u"LIB")).trimmed());
+        history->SetCaption(GetCptCode(cpt) + QLatin1Char(' ') + ValueText(cpt.Value(u"LIB")).trimmed());
     cpt.Close();
     history->Show();
 }

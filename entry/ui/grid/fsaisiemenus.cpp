@@ -22,7 +22,7 @@ void FSaisie::popupAutomaticEntries()
     QString error;
     if (!SaveDraft(draftPath(), model_.Grid(), error))
         platform::ui::MsgBox(error, platform::ui::vbExclamation, Caption());
-    entry::InitMenuModele();
+    entry::InitMenuModele(model_.AdvanceMode());
     popupThenSync(QStringLiteral("MenuMakro"), *SSCommand1(0));
 }
 

@@ -37,8 +37,21 @@ void FSaisie::buildPanelExtras(QGridLayout* panel)
     tasks->addWidget(lTaches[0]);
     tasks->addStretch();
     panel->addLayout(tasks, 3, 3);
-    // A double-click on the tasks indicator opens the account record on its tasks tab.
+    // The panel's labels open what they show: the journal, the account's history, its record, its
+    // oppositions, its tasks.
     const auto lineAccount = [this] { return model_.Line(model_.CurrentLine()).numCpt; };
+    const auto accountTarget = [lineAccount](entry::PopupTarget& target) {
+        target.numCpt = lineAccount();
+        return target.numCpt != 0;
+    };
+    entry::OpenConsultOnDoubleClick(*LSldJl, 1, [this](entry::PopupTarget& target) {
+        target.numJl = model_.Line(model_.CurrentLine()).colJl.trimmed();
+        return !target.numJl.isEmpty();
+    });
+    for (QLabel* balance : {LSldCpt, lblSoldeAV})
+        entry::OpenConsultOnDoubleClick(*balance, 2, accountTarget);
+    entry::OpenConsultOnDoubleClick(*lCpt, 3, accountTarget);
+    entry::OpenConsultOnDoubleClick(*lOpp, 4, accountTarget);
     entry::OpenTasksOnDoubleClick(*ImageTaches, lineAccount);
     entry::OpenTasksOnDoubleClick(*lTaches[1], lineAccount);
 }

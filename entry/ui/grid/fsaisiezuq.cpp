@@ -8,6 +8,7 @@
 #include "accounts/ui/search/findcpt.h"
 #include "core/amounts/amounts.h"
 #include "core/amounts/exercicedate.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
@@ -15,11 +16,12 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "core/workstation/posts/lockfile.h"
-#include "entry/centralisation/centraliser.h"
 #include "entry/simplified/zuqgenerated.h"
 #include "entry/simplified/zuqvoucher.h"
 #include "entry/simplified/zuqrows.h"
 #include "entry/simplified/zuqvat.h"
+#include "entry/ui/grid/entrymenucommands.h"
+#include "entry/ui/grid/entrypopupmenus.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/format/format.h"
@@ -234,9 +236,16 @@ FSaisieZUQ::AccountAnswer FSaisieZUQ::findAccount(QString& text, qint32& num, QS
     if (text.isEmpty())
         return AccountAnswer::Cleared;
     for (int i = 1; i <= ClassCount(); ++i) {
-        if (text == ClassAt(i).Code()) {
+        const QString klass = ClassAt(i).Code();
+        if (text == klass) {
             text += QLatin1Char('-');
             return AccountAnswer::KeepOpen;
+        }
+        // "4110-N": a new account of the class.
+        if (text.toUpper() == klass + QStringLiteral("-N")) {
+            text = klass;
+            newAccount(i);
+            return AccountAnswer::Pending;
         }
     }
     if (!text.contains(QLatin1Char('-')) && platform::Val(text) > 0)
@@ -246,7 +255,12 @@ FSaisieZUQ::AccountAnswer FSaisieZUQ::findAccount(QString& text, qint32& num, QS
         message = QStringLiteral("Ce compte n'existe pas !");
         return AccountAnswer::Refused;
     }
-    if (found <= 0)
+    // "Nouveau..." of the search: the typed text stays while the account is created.
+    if (found < -1) {
+        newAccount(FindClassEntry(text.toUpper().left(4)));
+        return AccountAnswer::Pending;
+    }
+    if (found == 0)
         return AccountAnswer::KeepOpen;
     platform::db::Recordset rs = MainDb().OpenRecordset(
         QStringLiteral("SELECT NUM, CLASSE, NCPT, TYPE, DEBIT, CREDIT FROM CPT WHERE NUM=?"), 0, {found});
@@ -258,11 +272,41 @@ FSaisieZUQ::AccountAnswer FSaisieZUQ::findAccount(QString& text, qint32& num, QS
     num = found;
     code = GetCptCode(rs);
     collective = platform::Val(platform::Format(rs.Value(u"TYPE"))) == 1;
-    balance = platform::Val(platform::Format(rs.Value(u"CREDIT"))) - platform::Val(platform::Format(rs.Value(u"DEBIT")));
+    balance = ValueNumber(rs.Value(u"CREDIT")) - ValueNumber(rs.Value(u"DEBIT"));
     if (collective)
         text = platform::Format(rs.Value(u"NCPT")).left(4) + QLatin1Char('-');
     rs.Close();
     return AccountAnswer::Found;
+}
+
+void FSaisieZUQ::newAccount(int classEntry)
+{
+    entry::MenuTarget().numCpt = 0;
+    entry::MakroNouvClick(classEntry > 0 ? classEntry + 2 : 0);
+}
+
+void FSaisieZUQ::OnCommand(const QString& name, const QString& argument)
+{
+    if (name != QLatin1String("CPT"))
+        return;
+    if (gridShown_) {
+        if (column_ != zuqcol::Debit && column_ != zuqcol::Credit)
+            return;
+        EditCell(row_, column_);
+        Text2->setText(argument);
+        if (EditClose2())
+            gridMoveNext();
+        return;
+    }
+    const int box = newAccountBox_ >= 0 ? newAccountBox_ : Text1[1]->hasFocus() ? 1 : 0;
+    newAccountBox_ = -1;
+    Text1[size_t(box)]->setFocus();
+    Text1[size_t(box)]->setText(argument);
+    QString message;
+    if (ValidControl(box, message))
+        Text1[size_t(box + 1)]->setFocus();
+    else
+        MsgSaisieIncorrecteEcr(message);
 }
 
 bool FSaisieZUQ::validAccount(int index, QString& message)
@@ -275,6 +319,13 @@ bool FSaisieZUQ::validAccount(int index, QString& message)
     const AccountAnswer answer = findAccount(text, side, code, balance, collective, message);
     LSolde[size_t(index)]->clear();
     Text1[size_t(index)]->setText(text);
+    if (answer == AccountAnswer::Pending) {
+        side = 0;
+        code.clear();
+        newAccountBox_ = index;
+        initCptSimple(index);
+        return true;
+    }
     if (answer != AccountAnswer::Found || collective) {
         side = 0;
         code.clear();
@@ -464,27 +515,44 @@ bool FSaisieZUQ::Command1Comptabiliser()
     return posted;
 }
 
-void FSaisieZUQ::AutoDepot(const QString& bankAccount, const QString& bankName, const QString& amountText,
+bool FSaisieZUQ::AutoDepot(const QString& bankAccount, const QString& bankName, const QString& amountText,
                            double francAmount, const QString& reference)
 {
     Q_UNUSED(bankName);
-    bool written = false;
     QString message;
-    const bool posted = RunZuqPosting(
-        [&] { written = WriteZuqDeposit(bankAccount, amountText, francAmount, reference, ZuqAccountingDate()); }, message);
-    if (!posted)
-        MsgSaisieIncorrecteEcr(message);
-    else if (written)
-        Centraliser();
+    const bool written = PostZuqDeposit(bankAccount, amountText, francAmount, reference, message);
+    MsgSaisieIncorrecteEcr(message);
     gridShown_ ? InitEcrMultiple() : initEcrSimple();
+    return written;
 }
 
-void FSaisieZUQ::AutoSldPP(qint32 client, const QString& label, double amount, double base, double vat)
+bool FSaisieZUQ::AutoSldPP(qint32 client, const QString& label, double amount, double base, double vat)
 {
     QString message;
-    // The next centralisation takes these rows.
-    if (!RunZuqPosting([&] { WriteZuqProfitOrLoss(client, label, amount, base, vat); }, message))
-        MsgSaisieIncorrecteEcr(message);
+    const bool written = PostZuqProfitOrLoss(client, label, amount, base, vat, message);
+    MsgSaisieIncorrecteEcr(message);
+    return written;
+}
+
+bool ZuqAutoDepot(const QString& bankAccount, const QString& bankName, const QString& amountText, double francAmount,
+                  const QString& reference)
+{
+    if (FSaisieZUQ* window = entry::OpenFSaisieZUQ())
+        return window->AutoDepot(bankAccount, bankName, amountText, francAmount, reference);
+    QString message;
+    const bool written = PostZuqDeposit(bankAccount, amountText, francAmount, reference, message);
+    MsgSaisieIncorrecteEcr(message);
+    return written;
+}
+
+bool ZuqAutoSldPP(qint32 client, const QString& label, double amount, double base, double vat)
+{
+    if (FSaisieZUQ* window = entry::OpenFSaisieZUQ())
+        return window->AutoSldPP(client, label, amount, base, vat);
+    QString message;
+    const bool written = PostZuqProfitOrLoss(client, label, amount, base, vat, message);
+    MsgSaisieIncorrecteEcr(message);
+    return written;
 }
 
 bool FSaisieZUQ::eventFilter(QObject* watched, QEvent* event)

@@ -71,10 +71,10 @@ public:
     bool GridShown() const { return gridShown_; } // tests alone: the tests read the window's state through it
     void ShowLayout(bool grid);
 
-    // Operations handed over by the cheque-deposit and profit-or-loss dialogs.
-    void AutoDepot(const QString& bankAccount, const QString& bankName, const QString& amountText, double francAmount,
+    // Operations handed over by the cheque-deposit and profit-or-loss dialogs; true when written.
+    bool AutoDepot(const QString& bankAccount, const QString& bankName, const QString& amountText, double francAmount,
                    const QString& reference);
-    void AutoSldPP(qint32 client, const QString& label, double amount, double base, double vat);
+    bool AutoSldPP(qint32 client, const QString& label, double amount, double base, double vat);
 
     // Tests alone: the tests read the window's state through it.
     const ZuqOperation& Operation() const { return operation_; }
@@ -82,13 +82,21 @@ public:
 
 protected:
     void OnLoad() override;
+    // "CPT=<account>": the account just created, answered by its window, into the account field
+    // that asked for it.
+    void OnCommand(const QString& name, const QString& argument) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class AccountAnswer { Found, Cleared, Refused, KeepOpen };
+    // Pending: a new account is being created; the field is accepted without an account until
+    // its window answers (CPT=).
+    enum class AccountAnswer { Found, Cleared, Refused, KeepOpen, Pending };
     // The account steps shared by the panel and the grid: text rewritten, the account found.
     AccountAnswer findAccount(QString& text, qint32& num, QString& code, double& balance, bool& collective,
                               QString& message);
+    // The new-account menu on the class's entry (a general account when 0); its window answers
+    // the field that asked.
+    void newAccount(int classEntry);
     bool validAccount(int index, QString& message);
     bool validOption(int index, QString& message);
     bool validLabel(QString& message);
@@ -106,6 +114,7 @@ private:
     void gridMoveNext();
     QString nextNumberCaption(const QString& head) const;
 
+    int newAccountBox_ = -1; // the panel's account box waiting for a new account
     ZuqOperation operation_;
     ZuqPayment payment_; // the payee of the operation's receipt, cheque or transfer
     qint32 lastPosted_ = 0;
@@ -114,5 +123,11 @@ private:
     int column_ = 1;
     bool gridShown_ = false;
 };
+
+// The operations the cheque deposit and the balance by profit or loss hand to the ZUQ edition: to
+// its window when it is open (which then starts a new operation), else posted as it would.
+bool ZuqAutoDepot(const QString& bankAccount, const QString& bankName, const QString& amountText, double francAmount,
+                  const QString& reference);
+bool ZuqAutoSldPP(qint32 client, const QString& label, double amount, double base, double vat);
 
 } // namespace kvb

@@ -186,10 +186,18 @@ bool FSaisieZUQ::gridCellEnter(QString& text, QString& message)
         QString code;
         double balance = 0;
         bool collective = false;
-        switch (findAccount(text, num, code, balance, collective, message)) {
+        AccountAnswer answer = findAccount(text, num, code, balance, collective, message);
+        // A collective account: the search again, over its class.
+        if (answer == AccountAnswer::Found && collective)
+            answer = findAccount(text, num, code, balance, collective, message);
+        switch (answer) {
         case AccountAnswer::Cleared:
             grid_.ClearAccount(row, column);
             return true;
+        case AccountAnswer::Pending:
+            // "4110-N" or "Nouveau...": the editor stays open for the new account's answer.
+            grid_.ClearAccount(row, column);
+            return false;
         case AccountAnswer::KeepOpen:
             return false;
         case AccountAnswer::Refused:
@@ -198,7 +206,6 @@ bool FSaisieZUQ::gridCellEnter(QString& text, QString& message)
         case AccountAnswer::Found:
             break;
         }
-        // A collective account opens the search over its class.
         if (collective)
             return false;
         if (!grid_.SetAccount(row, column, num, code, balance, message))
@@ -272,6 +279,11 @@ bool FSaisieZUQ::gridCellEnter(QString& text, QString& message)
             gridFollowFirstCurrency(amount.otherCurrency);
         return true;
     }
+    case zuqcol::Analytic:
+        // An analytic amount taken back to nothing takes the next line with it.
+        if (text != grid_.Text(row, column) && ParseMt(text) == 0 && row < grid_.Rows() - 1)
+            grid_.RemoveRow(row + 1);
+        return true;
     default:
         return true;
     }

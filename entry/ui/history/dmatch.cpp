@@ -1,5 +1,6 @@
 #include "entry/ui/history/dmatch.h"
 
+#include "accounts/journals/journalview.h"
 #include "accounts/records/rowvalues.h"
 #include "accounts/ui/controls/ecrdocpopup.h"
 #include "accounts/ui/hooks/cptarchivehooks.h"
@@ -160,7 +161,8 @@ void DMatch::init(qint32 num, std::vector<TypedHistoryLine> typed, bool bVisu)
             return hooks.ecrListText(MainDb(), sql, parameters, CheckArchive->isChecked(), ComboGroup->currentIndex());
         };
     }
-    model_.SetView(LoadHistory(num, typed_, descending, false, accountingDate, clientList), !bVisu);
+    // In advance entry the balance is the next day's.
+    model_.SetView(LoadHistory(num, typed_, descending, ProgramInAdvanceEntry(), accountingDate, clientList), !bVisu);
     CheckArchive->setVisible(model_.View().entryList);
     ComboGroup->setVisible(model_.View().entryList);
     euro_ = EuroPointing(Settings().CounterValueRate);
@@ -227,7 +229,7 @@ void DMatch::LayoutGridDebitCredit()
 
 void DMatch::SSCommand2_Click()
 {
-    SetConsultDebitCredit(!SSDBGrid2->isColumnHidden(DMatchModel::Montant));
+    KeepConsultDebitCredit(!SSDBGrid2->isColumnHidden(DMatchModel::Montant));
     LayoutGridDebitCredit();
 }
 

@@ -45,8 +45,9 @@ bool modelmenuGridHoldsLines(FSaisie& window)
 
 } // namespace
 
-void InitMenuModele()
+void InitMenuModele(bool advanceMode)
 {
+    SetMainMenuItem(QStringLiteral("MenuMakro"), ModelMenuOfAutomaticEntries, QStringLiteral("Modèles"), !advanceMode);
     std::vector<MainMenuEntry> entries;
     modelmenuItems().clear();
     for (const ModelMenuItem& item : ModelMenuItems(ReadModeles())) {

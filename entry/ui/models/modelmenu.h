@@ -12,6 +12,8 @@ namespace entry {
 
 // "Ajouter/Modifier/Supprimer..." of the model menu.
 constexpr int ModelMenuManage = 999;
+// "Modèles", the submenu of the automatic-entry menu.
+constexpr int ModelMenuOfAutomaticEntries = 51;
 
 // The model menu's "Ajouter/Modifier/Supprimer...": the list in management mode.
 void ShowModelList();
@@ -21,8 +23,8 @@ void ShowModelList();
 int VerifModeleAlerte(FSaisie& window);
 
 // FSaisie.InitMenuModele: the models into the main window's "Modèles" menu, between its alert
-// item and its management items.
-void InitMenuModele();
+// item and its management items; the whole submenu is refused to advance entry.
+void InitMenuModele(bool advanceMode);
 // The model an item of the menu recalls; 0 for any other item.
 qint32 ModelOfMenuItem(int index);
 

@@ -15,7 +15,6 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/tariff/tariffarticles.h"
 #include "core/settings/amountsettings.h"
-#include "core/settings/globalsettings.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "core/users/accessrights.h"
@@ -362,27 +361,22 @@ void DFactTVA::DimAdr()
 
 bool DFactTVA::validAmount(int index)
 {
-    QString typed = Text1[index].text().trimmed();
-    std::optional<QString> shown;
+    const std::optional<OtherCurrencyBoxAmount> typed = NormaliseOtherCurrencyBoxAmount(Text1[index].text(), 1);
+    QString shown;
     if (index == fMt) {
-        shown = ValidMtBoxAmount(typed);
-        if (!shown)
+        if (!typed)
             return false;
-    } else {
-        shown = NormaliseAutoEntryAmount(typed, 1);
-        if (!shown || ParseMt(*shown) == 0)
-            shown = QString();
-    }
-    // An amount typed in the other currency heads "Objet" with what was typed.
-    const QString letter = Settings().OtherCurrencyLetter;
-    if (!letter.isEmpty() && (typed.startsWith(letter, Qt::CaseInsensitive) || typed.endsWith(letter, Qt::CaseInsensitive))) {
+        // The first amount typed in the other currency heads "Objet" with what was typed, and the
+        // posting reads it there; any other amount takes the head off.
         QString label = Text1[fLib].text();
         label.remove(0, GetPrefixeMtLib(label).size());
-        typed.remove(letter, Qt::CaseInsensitive);
-        Text1[fLib].setText(letter + FormatNum(ParseMt(typed), AmountFormat()).trimmed() + QLatin1Char('/') + label);
+        Text1[fLib].setText(typed->prefix + label);
+        shown = typed->shown;
+    } else if (typed && ParseMt(typed->shown) != 0) {
+        shown = typed->shown;
     }
-    Text1[index].setText(*shown);
-    Text1[index].setStyleSheet(ParseMt(*shown) < 0 ? QStringLiteral("color: red") : QString());
+    Text1[index].setText(shown);
+    Text1[index].setStyleSheet(ParseMt(shown) < 0 ? QStringLiteral("color: red") : QString());
     if (index == fMt) {
         const bool credit = amount(fMt) < 0;
         if (credit) {
@@ -608,10 +602,6 @@ bool DFactTVA::eventFilter(QObject* watched, QEvent* event)
         for (int i = 0; i < dfacttvaFields; ++i) {
             if (watched != &Text1[i])
                 continue;
-            if (key->text() == QLatin1String(".") && key->modifiers().testFlag(Qt::KeypadModifier)) {
-                Text1[i].insert(QStringLiteral(","));
-                return true;
-            }
             if (enter && entersOk(i)) {
                 if (Valid(i))
                     Command1[0].setFocus();

@@ -19,6 +19,7 @@
 #include "entry/ui/grid/entrymenucommands.h"
 #include "entry/ui/grid/fsaisie.h"
 #include "platform/ui/controls/columnfit.h"
+#include "platform/ui/windows/boxleave.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/variant/conversions.h"
@@ -105,6 +106,7 @@ FEchFact::FEchFact(bool advanceMode, QWidget* parent) : Window(QStringLiteral("F
         box->setMaxLength(fechfactLengths[i]);
         box->installEventFilter(this);
         Text1.Add(i, box);
+        platform::ui::WhenBoxLeft(*box, [this, i] { checkLeft(i); });
         auto* label = new QLabel(QString::fromUtf8(fechfactCaptions[i]), owner);
         if (fechfactAddressLine(i)) {
             box->setFont(fixed);
@@ -481,6 +483,25 @@ void FEchFact::Unloaded()
     }
 }
 
+bool FEchFact::checkField(int index)
+{
+    QString message;
+    if (ValidControl(index, message))
+        return true;
+    MsgSaisieIncorrecteOn(message, *this);
+    Text1[index].setFocus();
+    Text1[index].selectAll();
+    return false;
+}
+
+// A field left with the mouse or Shift+Tab is checked as Enter and Tab check it; an empty one is
+// let go.
+void FEchFact::checkLeft(int index)
+{
+    if (!Text1[index].text().trimmed().isEmpty())
+        checkField(index);
+}
+
 bool FEchFact::eventFilter(QObject* watched, QEvent* event)
 {
     // The supplier filter tells how to search inside the names.
@@ -494,13 +515,10 @@ bool FEchFact::eventFilter(QObject* watched, QEvent* event)
         if (watched != &Text1[index])
             continue;
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab) {
-            QString message;
-            if (!ValidControl(index, message)) {
-                MsgSaisieIncorrecteOn(message, *this);
-                Text1[index].setFocus();
-                Text1[index].selectAll();
+            if (!checkField(index))
                 return true;
-            }
+            // Checked already: the move is no second leaving.
+            const platform::ui::BoxChecksPaused checked;
             if (index != fFilter)
                 focusNextChild();
             return true;

@@ -57,6 +57,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A field checked, and saved when valid; a refusal is shown and keeps the focus in it.
+    bool checkField(int index);
+    void checkLeft(int index);
     void fillGrid();
     void emptyFrame();
     void applyKind();

@@ -112,7 +112,8 @@ void DChImpBailFerm::InitListeCourrier()
     for (int index = 0; index < 3; ++index) {
         List1[index].clear();
         if (merged)
-            List1[index].addItems(LeaseTemplates(LeaseTemplateKind(index), false, LetterFamily::Farm));
+            // The blank letter new templates are copied from is no letter to send.
+            List1[index].addItems(LeaseTemplates(LeaseTemplateKind(index), true, LetterFamily::Farm));
         SSTab1->setTabVisible(index + 1, List1[index].count() > 0);
         if (List1[index].count() > 0)
             List1[index].setCurrentRow(0);

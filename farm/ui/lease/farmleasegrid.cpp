@@ -96,6 +96,7 @@ void FarmLeaseGrid::add(bool insert)
     if (!EditClose())
         return;
     OpenNewRow(insert && DataRows() > 0 ? std::max(currentRow, 1) : DataRows() + 1, -1);
+    StyleRow(currentRow);
     MarkModified();
 }
 
@@ -170,7 +171,7 @@ LandTaxGrid::LandTaxGrid(QWidget& owner, QTableWidget& grid, std::function<void(
 
 void LandTaxGrid::Fill(const std::vector<LandTaxRow>& rows, bool isSynchronised)
 {
-    synchronised = isSynchronised;
+    synchronised_ = isSynchronised;
     grid_.setUpdatesEnabled(false);
     grid_.setRowCount(0);
     grid_.setRowCount(int(rows.size()));
@@ -181,14 +182,28 @@ void LandTaxGrid::Fill(const std::vector<LandTaxRow>& rows, bool isSynchronised)
         for (int col = 2; col <= 10; ++col)
             SetCell(row, col, amount(values[col - 2]));
         SetCell(row, farmleasegridNumCom, QString::number(tax.numCom));
-        AlignRow(row, -1);
-        for (int col = 2; col <= 10; ++col)
-            grid_.item(row - 1, col)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        for (int col = 1; synchronised && col <= 4; ++col)
-            grid_.item(row - 1, col)->setBackground(QColor(240, 240, 240));
+        StyleRow(row);
     }
     grid_.setUpdatesEnabled(true);
     Reset();
+}
+
+void LandTaxGrid::SetSynchronised(bool isSynchronised)
+{
+    synchronised_ = isSynchronised;
+    for (int row = 1; row <= DataRows(); ++row)
+        StyleRow(row);
+}
+
+void LandTaxGrid::StyleRow(int row)
+{
+    AlignRow(row, -1);
+    for (int col = 2; col <= 10; ++col)
+        if (QTableWidgetItem* item = grid_.item(row - 1, col))
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (int col = 1; col <= 4; ++col)
+        if (QTableWidgetItem* item = grid_.item(row - 1, col))
+            item->setBackground(synchronised_ ? QBrush(QColor(240, 240, 240)) : QBrush());
 }
 
 std::vector<LandTaxRow> LandTaxGrid::Rows() const
@@ -206,11 +221,6 @@ std::vector<LandTaxRow> LandTaxGrid::Rows() const
 
 bool LandTaxGrid::CheckCell(QString& text)
 {
-    // Kept in step with the parcels, the commune, revenue and hectares are not typed.
-    if (synchronised && currentCol <= 4) {
-        text = Cell(currentRow, currentCol);
-        return true;
-    }
     if (currentCol == farmleasegridCommune)
         return commitCommune(text, true);
     const double value = ParseMt(text);
@@ -255,13 +265,19 @@ void ParcelGrid::Fill(const std::vector<Parcel>& parcels)
         for (int col = 1; col <= 9; ++col)
             SetCell(row, col, cells[col - 1]);
         SetCell(row, farmleasegridNumCom, QString::number(parcel.numCom));
-        AlignRow(row, -1);
-        for (int col = 4; col <= 7; ++col)
-            grid_.item(row - 1, col)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        StyleRow(row);
     }
     grid_.setUpdatesEnabled(true);
     Reset();
     ShowTotals();
+}
+
+void ParcelGrid::StyleRow(int row)
+{
+    AlignRow(row, -1);
+    for (int col = 4; col <= 7; ++col)
+        if (QTableWidgetItem* item = grid_.item(row - 1, col))
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 std::vector<Parcel> ParcelGrid::Rows() const

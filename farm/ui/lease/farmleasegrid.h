@@ -34,6 +34,8 @@ public:
 
 protected:
     void AddRow() override { add(false); }
+    // A row's look: its alignment, and for the land-tax grid its locked columns greyed.
+    virtual void StyleRow(int row) = 0;
     void MarkModified() override { modified_(); }
     void Opened(int col) override;
     // The commune typed in column 1 of the current row: true with a commune set, false with the
@@ -55,12 +57,18 @@ public:
     LandTaxGrid(QWidget& owner, QTableWidget& grid, std::function<void()> modified);
     // synchronised: the commune, revenue and hectares follow the parcels and are not typed.
     void Fill(const std::vector<LandTaxRow>& rows, bool synchronised);
+    // The synchronisation box ticked or unticked: columns 1 to 4 locked and greyed, or free.
+    void SetSynchronised(bool synchronised);
     std::vector<LandTaxRow> Rows() const;
-    bool synchronised = false;
 
 protected:
     bool CheckCell(QString& text) override;
     bool StaysOnEmpty(int col) const override { return col != 3; }
+    int FirstColumn() const override { return synchronised_ ? 5 : 1; }
+    void StyleRow(int row) override;
+
+private:
+    bool synchronised_ = false;
 };
 
 class ParcelGrid : public FarmLeaseGrid {
@@ -76,6 +84,7 @@ public:
 
 protected:
     bool CheckCell(QString& text) override;
+    void StyleRow(int row) override;
 
 private:
     QWidget* totals_;

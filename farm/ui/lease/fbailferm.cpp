@@ -19,7 +19,6 @@
 #include "farm/leases/farmleaserules.h"
 #include "farm/prints/farmleasesheet.h"
 #include "farm/reference/departments.h"
-#include "farm/ui/references/keypadcomma.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/doevents.h"
 #include "platform/ui/windows/forms.h"
@@ -131,9 +130,10 @@ FBailFerm::FBailFerm()
             SetModified(true);
             if (index == 1 && checked)
                 Synchro();
+            else if (index == 1)
+                landTax->SetSynchronised(false);
         });
     }
-    TypeKeypadComma(*this);
 }
 
 void FBailFerm::OnLoad()
@@ -165,7 +165,7 @@ void FBailFerm::fillDepartments()
     }
 }
 
-void FBailFerm::fillCommodities(int line)
+void FBailFerm::fillCommodities(int line, qint32 held)
 {
     QComboBox& combo = ComboDen[line];
     const QString kept = combo.currentText();
@@ -176,9 +176,8 @@ void FBailFerm::fillCommodities(int line)
         return;
     }
     for (qint32 kind = -1; kind >= -4; --kind) {
-        const QString label = MoneyRentLabel(kind);
-        if (!label.isEmpty())
-            combo.addItem(label, kind);
+        if (MoneyRentOffered(kind) || (kind == held && !MoneyRentLabel(kind).isEmpty()))
+            combo.addItem(MoneyRentLabel(kind), kind);
     }
     for (const Commodity& commodity : DepartmentCommodities(MainDb(), dep))
         combo.addItem(commodity.lib, commodity.num);
@@ -324,7 +323,7 @@ bool FBailFerm::FicheLoadNewSave(int indic)
         for (int line = 0; line < 6; ++line) {
             const RentLine rent = lease_->Rent(line + 1);
             ComboDep[line].setCurrentIndex(std::max(0, ComboDep[line].findData(rent.numDep)));
-            fillCommodities(line);
+            fillCommodities(line, rent.numDen);
             ComboDen[line].setCurrentIndex(std::max(0, ComboDen[line].findData(rent.numDen)));
         }
         loading_ = false;

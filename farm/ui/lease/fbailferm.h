@@ -119,7 +119,8 @@ private:
     void showPeriod();
     int selectedCallRow() const;
     void fillDepartments();
-    void fillCommodities(int line);
+    // held: the kind the lease's line holds, offered even when a new line could not take it.
+    void fillCommodities(int line, qint32 held = 0);
     void applyCombos();
     void rebuildDueDays();
     void loadDueDates(const QString& moisFact, const QString& joursFact);

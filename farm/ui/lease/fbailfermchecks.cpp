@@ -3,6 +3,7 @@
 #include "accounts/labels/expandlibauto.h"
 #include "accounts/ui/search/findtiers.h"
 #include "accounts/ui/labels/labelboxes.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "farm/leases/farmleaserules.h"
 #include "farm/ui/lease/fbailferm.h"
 #include "core/records/year/maindb.h"
@@ -25,7 +26,7 @@ QString fbailfermchecksClass(qint32 num)
 {
     platform::db::Recordset rs =
         MainDb().OpenRecordset(QStringLiteral("SELECT CLASSE FROM CPT WHERE NUM=?"), platform::db::dbOpenSnapshot, {num});
-    const QString classe = rs.Eof() ? QString() : platform::CStr(rs.Value(0)).trimmed();
+    const QString classe = rs.Eof() ? QString() : ValueText(rs.Value(0)).trimmed();
     rs.Close();
     return classe;
 }
@@ -76,7 +77,8 @@ bool FBailFerm::ValidControl(QString& prompt, QWidget& control)
         if (found >= 1 && !fbailfermchecksClass(found).isEmpty()) {
             prompt = tenant ? QStringLiteral("Un locataire doit obligatoirement être un compte de classe 4113 !")
                             : QStringLiteral("Un propriétaire doit obligatoirement être un compte de classe 4114 !");
-        } else if (found < -2) {
+        } else if (found == 0) {
+            // The search left without a choice.
             prompt = missing;
         } else {
             prompt = QStringLiteral("Ce compte n'existe pas !");

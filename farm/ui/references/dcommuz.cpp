@@ -5,7 +5,6 @@
 #include "core/ui/forms/keyboard/navkeywiring.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "farm/reference/communes.h"
-#include "farm/ui/references/keypadcomma.h"
 #include "platform/uiservices/twips.h"
 #include "platform/vb/variant/conversions.h"
 
@@ -108,7 +107,6 @@ DCommuZ::DCommuZ(platform::db::Database db)
 void DCommuZ::OnLoad()
 {
     ApplyFormLook(*this);
-    TypeKeypadComma(*this);
     for (int i = 0; i < 3; ++i) {
         Combo1[i].clear();
         Combo1[i].addItems({QStringLiteral("Oui"), QStringLiteral("Non")});

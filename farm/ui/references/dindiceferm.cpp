@@ -11,7 +11,6 @@
 #include "farm/reference/commodities.h"
 #include "farm/reference/departments.h"
 #include "farm/reference/farmindices.h"
-#include "farm/ui/references/keypadcomma.h"
 #include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
@@ -106,7 +105,6 @@ DIndiceFerm::DIndiceFerm(platform::db::Database db)
 void DIndiceFerm::OnLoad()
 {
     ApplyFormLook(*this);
-    TypeKeypadComma(*this);
     currentRow_ = -1;
     const QSignalBlocker quiet(Combo1);
     Combo1->clear();

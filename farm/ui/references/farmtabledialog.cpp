@@ -2,7 +2,6 @@
 
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/mousewheel.h"
-#include "farm/ui/references/keypadcomma.h"
 #include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/twips.h"
 
@@ -60,7 +59,6 @@ void FarmTableDialog::OnLoad()
 {
     ApplyFormLook(*this);
     HookWheel(*this, MSFlexGrid1);
-    TypeKeypadComma(*this);
 }
 
 void FarmTableDialog::Unloaded() { UnhookWheel(*this); }

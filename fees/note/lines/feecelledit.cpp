@@ -1,6 +1,7 @@
 #include "fees/note/lines/feecelledit.h"
 
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/records/feenotes/feeformula.h"
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
@@ -50,12 +51,8 @@ QString feecelleditQuantity(const FeeNote& note, int row, const QString& typed)
         return FormatNum(value, feecelleditWhole);
     if (value == 0)
         return typed;
-    double amount = value;
-    const QString bare = typed.trimmed();
-    if (bare.endsWith(letter, Qt::CaseInsensitive) || bare.startsWith(letter, Qt::CaseInsensitive)) {
-        const QString number = bare.endsWith(letter, Qt::CaseInsensitive) ? bare.chopped(1) : bare.mid(1);
-        amount = ParseMt(number) / Settings().CounterValueRate;
-    }
+    QString number = typed.trimmed();
+    const double amount = TakeOtherCurrencyLetter(number) ? OtherCurrencyToBooks(ParseMt(number)) : value;
     return FormatNum(amount, note.Cell(row, FeeCol::Compte).startsWith(u"7062") ? feecelleditWhole
                                                                                  : AmountFormatBlankZero());
 }

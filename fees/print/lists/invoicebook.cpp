@@ -1,6 +1,7 @@
 #include "fees/print/lists/invoicebook.h"
 
 #include "core/files/progress/progresswindow.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
@@ -54,7 +55,7 @@ QList<InvoiceBookRow> LoadInvoiceBook(const InvoiceBookLimits& limits)
     platform::db::Recordset rs = MainDb().OpenRecordset(sql, platform::db::dbOpenSnapshot, parameters);
     for (; !rs.Eof(); rs.MoveNext()) {
         const platform::Variant date = rs.Value(u"DATEKVB");
-        rows.append({platform::CStr(rs.Value(u"NUMFAC")), date.isDate() ? platform::DateOfSerial(date.dateSerial()) : QDate(),
+        rows.append({ValueText(rs.Value(u"NUMFAC")), date.isDate() ? platform::DateOfSerial(date.dateSerial()) : QDate(),
                      qint32(rs.Value(u"NUMJTX").number())});
     }
     rs.Close();

@@ -2,6 +2,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/records/feenotes/feeformula.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
@@ -143,8 +144,8 @@ private:
         }
         const QString deedText = deedDate.isValid() ? deedDate.toString(QStringLiteral("dd/MM/yyyy")) : QString();
         const double price = EvalTaxeFormula(QStringLiteral("TIM"), nullptr, deedText);
-        const double noteMinute = platform::Val(platform::CStr(GetField(note, QStringLiteral("TIMMIN"))));
-        const double noteAuthentic = platform::Val(platform::CStr(GetField(note, QStringLiteral("TIMAUT"))));
+        const double noteMinute = ValueNumber(GetField(note, QStringLiteral("TIMMIN")));
+        const double noteAuthentic = ValueNumber(GetField(note, QStringLiteral("TIMAUT")));
         if (amount == (noteMinute + noteAuthentic) * price) {
             minute = noteMinute;
             authentic = noteAuthentic;
@@ -247,7 +248,7 @@ QList<StampLine> stampstatisticsLines(const QDate& from)
         platform::db::dbOpenSnapshot, {from, from.addMonths(1), root});
     QList<StampLine> lines;
     for (; !rs.Eof(); rs.MoveNext())
-        lines.append({platform::CStr(rs.Value(u"NUMFAC")), rs.Value(u"DATEKVB"), qint32(rs.Value(u"NUMJTX").number()),
+        lines.append({ValueText(rs.Value(u"NUMFAC")), rs.Value(u"DATEKVB"), qint32(rs.Value(u"NUMJTX").number()),
                       platform::CStr(GetField(rs, QStringLiteral("QTBASE"))), ParseMt(platform::CStr(GetField(rs, QStringLiteral("MT"))))});
     rs.Close();
     return lines;

@@ -4,6 +4,7 @@
 #include "core/records/feenotes/feeformula.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/recordset/records.h"
 #include "core/records/tariff/tariffvintage.h"
 #include "core/settings/amountsettings.h"
@@ -316,8 +317,8 @@ private:
     {
         if (isInvoice() || !entry.label.startsWith(QLatin1String("TIMBRE")))
             return entry.label;
-        const double minute = platform::Val(feedocumentField(doc_.note, "TIMMIN"));
-        const double copies = platform::Val(feedocumentField(doc_.note, "TIMAUT"));
+        const double minute = ValueNumber(GetField(doc_.note, QStringLiteral("TIMMIN")));
+        const double copies = ValueNumber(GetField(doc_.note, QStringLiteral("TIMAUT")));
         QString text = entry.label + QStringLiteral(" : ");
         if (minute != 0)
             text += platform::CStr(minute) + QStringLiteral(" min.") + (copies != 0 ? QStringLiteral(" et ") : QString());

@@ -2,12 +2,13 @@
 
 #include "core/amounts/amounts.h"
 #include "core/files/folders/folderentries.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/text/accounts/cptcode.h"
 #include "core/users/currentuser.h"
-#include "core/workstation/posts/workstation.h"
+#include "core/settings/programidentity.h"
 #include "entry/feeaccounts/crpcenroots.h"
 #include "fees/crpcen/crpcencontribution.h"
 #include "fees/print/dialogprintrun.h"
@@ -87,7 +88,7 @@ QString canevaslistClient(qint32 numcli)
         return {};
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT CLASSE, NCPT, LIB FROM CPT WHERE NUM=?"),
                                                         platform::db::dbOpenSnapshot, {numcli});
-    const QString text = rs.Eof() ? QString() : GetCptCode(rs) + u' ' + platform::CStr(rs.Value(u"LIB"));
+    const QString text = rs.Eof() ? QString() : GetCptCode(rs) + u' ' + ValueText(rs.Value(u"LIB"));
     rs.Close();
     return text;
 }
@@ -290,7 +291,8 @@ CanevasListEntry canevaslistReadEntry(const CanevasListRequest& request, const Q
 
 bool ProjectListShowsAmounts()
 {
-    return Workstation().MainPost || CurrentUser().COMPTA1 != 0 || CurrentUser().PROFIL == 4;
+    // The main post is the one that taxes projects (the "Taxer..." button shows there).
+    return IsMainProgramPost() || CurrentUser().COMPTA1 != 0 || CurrentUser().PROFIL == 4;
 }
 
 bool DrawCanevasList(const CanevasListRequest& request, const QList<CanevasListEntry>& entries)

@@ -1,6 +1,7 @@
 #include "fees/templateedit/document/projectlist.h"
 
 #include "core/files/folders/folderentries.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/feenotes/projectindex.h"
 #include "core/settings/programini.h"
@@ -30,7 +31,7 @@ QString projectlistClient(const platform::db::Recordset& rs)
 {
     if (rs.Value(u"CLINUM").isNull())
         return {};
-    return GetCptCode(rs) + u' ' + platform::CStr(rs.Value(u"LIB"));
+    return GetCptCode(rs) + u' ' + ValueText(rs.Value(u"LIB"));
 }
 
 QStringList projectlistNames(const QString& where, const QList<platform::Variant>& parameters)
@@ -39,7 +40,7 @@ QStringList projectlistNames(const QString& where, const QList<platform::Variant
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT NOM FROM PROJET") + where + QStringLiteral(" ORDER BY NOM"),
                                                         platform::db::dbOpenSnapshot, parameters);
     for (; !rs.Eof(); rs.MoveNext())
-        names << platform::CStr(rs.Value(u"NOM"));
+        names << ValueText(rs.Value(u"NOM"));
     rs.Close();
     return names;
 }
@@ -86,11 +87,11 @@ QStringList BuildProjectList(int sortColumn)
     for (; !rs.Eof(); rs.MoveNext()) {
         const QStringList cells = {
             platform::Format(rs.Value(u"DATEFICHIER"), QStringLiteral("DD/MM/YYYY")),
-            platform::CStr(rs.Value(u"NOM")),
-            platform::CStr(rs.Value(u"REF")),
+            ValueText(rs.Value(u"NOM")),
+            ValueText(rs.Value(u"REF")),
             platform::Format(rs.Value(u"DATEPRO"), QStringLiteral("DD/MM/YYYY")),
-            platform::CStr(rs.Value(u"CANEVAS")),
-            platform::CStr(rs.Value(u"OBJET")) + QStringLiteral("\r\n") + projectlistClient(rs),
+            ValueText(rs.Value(u"CANEVAS")),
+            ValueText(rs.Value(u"OBJET")) + QStringLiteral("\r\n") + projectlistClient(rs),
             platform::Format(rs.Value(u"TAXEREN"), QStringLiteral("MM/YYYY")),
         };
         texts << cells.join(u'\t');
@@ -197,7 +198,7 @@ bool EnsureProjetIndex()
     if (missing)
         RebuildProjetTable();
     platform::db::Recordset count = MainDb().OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM PROJET"), platform::db::dbOpenSnapshot);
-    const qint64 rows = count.Eof() ? 0 : qint64(platform::Val(platform::CStr(count.Value(u"N"))));
+    const qint64 rows = count.Eof() ? 0 : qint64(platform::Val(ValueText(count.Value(u"N"))));
     count.Close();
     const qint64 fileCount = projectlistFiles(folder, QStringLiteral("*.pro")).size();
     if (rows != fileCount) {

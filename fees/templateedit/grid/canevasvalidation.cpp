@@ -1,7 +1,9 @@
 #include "fees/templateedit/grid/canevasvalidation.h"
 
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/records/feenotes/feeformula.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/tariff/tariffarticlelists.h"
@@ -216,7 +218,7 @@ CanevasCellCheck canevasvalidationSeries(CanevasDocument& doc, int row, const QS
                                                         platform::db::dbOpenSnapshot, {text});
     bool scale = false;
     for (; !rs.Eof() && !scale; rs.MoveNext())
-        scale = platform::CStr(rs.Value(u"VALVAR")).startsWith(u"S;");
+        scale = ValueText(rs.Value(u"VALVAR")).startsWith(u"S;");
     rs.Close();
     if (!scale)
         return canevasvalidationRefuse(text, QStringLiteral("La série \"%1\" n'existe pas !").arg(text));
@@ -303,11 +305,9 @@ QString NormaliseCell(const CanevasDocument& doc, int row, CanCol col, const QSt
         if (value != 0 && value == std::floor(value) && !text.contains(u'+') && !withLetter)
             return FormatNum(value, kWhole).trimmed();
         if (value == 0 || text.contains(u'+') || withLetter) {
-            const QString upper = text.trimmed().toUpper();
-            if (!letter.isEmpty() && upper.endsWith(letter))
-                return FormatNum(ParseMt(upper.chopped(letter.size())) * Settings().CounterValueRate, AmountFormatBlankZero(), true);
-            if (!letter.isEmpty() && upper.startsWith(letter))
-                return FormatNum(ParseMt(upper.mid(letter.size())) * Settings().CounterValueRate, AmountFormatBlankZero(), true);
+            QString number = text.trimmed();
+            if (TakeOtherCurrencyLetter(number))
+                return FormatNum(OtherCurrencyToBooks(ParseMt(number)), AmountFormatBlankZero(), true);
             return text;
         }
         return account.startsWith(u"7062") ? FormatNum(value, kWhole).trimmed() : FormatNum(value, AmountFormatBlankZero(), true);

@@ -1,7 +1,6 @@
 #include "fees/ui/dialogs/dtaxep.h"
 
 #include "core/ui/forms/windows/formlook.h"
-#include "core/ui/forms/keyboard/undotext.h"
 #include "fees/notedialogs/participationchecks.h"
 #include "core/ui/forms/controls/commandrow.h"
 #include "platform/ui/windows/forms.h"
@@ -113,10 +112,6 @@ void DTaxeP::Command1_Click(int index)
 
 bool DTaxeP::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched))
-            SetUndoText(box->text());
-    }
     if (event->type() == QEvent::FocusOut) {
         // A box of blanks is emptied as it is left.
         for (int i = 1; i <= dtaxepObjectBox; ++i) {

@@ -4,7 +4,6 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/windows/formlook.h"
-#include "core/ui/forms/keyboard/undotext.h"
 #include "core/ui/forms/controls/commandrow.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/vb/variant/conversions.h"
@@ -75,10 +74,6 @@ bool DTaxeR::eventFilter(QObject* watched, QEvent* event)
     for (int i = 0; i < 3; ++i) {
         if (watched != &Text1[i])
             continue;
-        if (event->type() == QEvent::FocusIn) {
-            SetUndoText(Text1[i].text());
-            return false;
-        }
         if (event->type() == QEvent::FocusOut) {
             formatBox(i);
             return false;

@@ -5,7 +5,6 @@
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/settings/uppercaseentry.h"
-#include "core/ui/forms/keyboard/undotext.h"
 #include "core/ui/forms/menus/statushelp.h"
 #include "fees/note/feenoteinvoices.h"
 #include "fees/notesearch/feenotesearch.h"
@@ -202,7 +201,6 @@ bool DFindTax::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == Text1 && event->type() == QEvent::FocusIn) {
         SetStatusHelp(QStringLiteral("<*nom> recherche contenant le nom"));
-        SetUndoText(Text1->text());
         Text1->selectAll();
     }
     if (watched == Text1 && event->type() == QEvent::FocusOut)

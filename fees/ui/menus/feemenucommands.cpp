@@ -104,8 +104,12 @@ void RegisterMenuCommands(MenuCommands& commands, std::function<QMdiArea*()> are
             OpenFFactu(area ? area() : nullptr);
     });
     commands.Add(menu, feemenuVariablesTarif, [](int) {
-        if (VerifDroitAcces(accessfn::ModulesRestreints))
-            platform::ui::DefaultForm<DVarJTX>().Show(platform::ui::ShowMode::Modeless);
+        if (!VerifDroitAcces(accessfn::ModulesRestreints))
+            return;
+        DVarJTX& window = platform::ui::DefaultForm<DVarJTX>();
+        window.Show(platform::ui::ShowMode::Modeless);
+        window.raise();
+        window.activateWindow();
     });
     commands.Add(menu, feemenuCanevas, [](int) {
         if (VerifDroitAcces(accessfn::ModulesRestreints))

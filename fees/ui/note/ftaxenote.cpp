@@ -3,6 +3,7 @@
 #include "accounts/entries/cptbalances.h"
 #include "accounts/ui/account/accountwindows.h"
 #include "core/amounts/amounts.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
@@ -297,8 +298,8 @@ void FTaxe::Taxe_Open()
     Notes->setPlainText(ftaxeText(rs, "REM"));
     Text2[6].setText(ftaxeText(rs, "PROFESSION"));
     Text2[7].setText(ftaxeText(rs, "MOTIF"));
-    sTimMin_ = platform::Val(ftaxeText(rs, "TIMMIN"));
-    sTimAut_ = platform::Val(ftaxeText(rs, "TIMAUT"));
+    sTimMin_ = ValueNumber(GetField(rs, QStringLiteral("TIMMIN")));
+    sTimAut_ = ValueNumber(GetField(rs, QStringLiteral("TIMAUT")));
     CheckNotes->setChecked(ftaxeInt(rs, "IREM") != 0);
     CheckPart->setChecked(ftaxeInt(rs, "INOT2") != 0);
     ChkEmolRem->setChecked(ftaxeInt(rs, "IEMOLREM") != 0);
@@ -327,10 +328,10 @@ void FTaxe::Taxe_Open()
     iMillesimeTaxe_ = ftaxeInt(rs, "ITARIF");
     iDecretTaxe_ = decree;
     note_.header.ecretStade = note_.header.ecretStadeInitial = ftaxeInt(rs, "ECRET_STADE");
-    note_.header.ecretBase706 = platform::Val(ftaxeText(rs, "ECRET_BASE706"));
-    note_.header.ecretMtAjust = platform::Val(ftaxeText(rs, "ECRET_MTAJUST"));
+    note_.header.ecretBase706 = ValueNumber(GetField(rs, QStringLiteral("ECRET_BASE706")));
+    note_.header.ecretMtAjust = ValueNumber(GetField(rs, QStringLiteral("ECRET_MTAJUST")));
     note_.header.ecretText = ftaxeText(rs, "ECRET_TEXT");
-    note_.header.provision = platform::Val(ftaxeText(rs, "PROVISION"));
+    note_.header.provision = ValueNumber(GetField(rs, QStringLiteral("PROVISION")));
     TProv->setText(FormatNum(note_.header.provision, ProvisionFormat()));
     const int repertoire = ftaxeInt(rs, "REPERTOIRE");
     Check1->setChecked(repertoire != 0);
@@ -445,9 +446,7 @@ void FTaxe::showTotals()
     lAPayer->setStyleSheet(colour);
     LTotGen->setStyleSheet(colour);
     LHt->setText(toPay ? QStringLiteral("(HT : ") +
-                             FormatNum(FeeAmountBeforeVat(std::abs(totals.total - note_.header.provision),
-                                                          note_.header.deedDate, note_.header.vatType),
-                                       ProvisionFormat()) +
+                             FormatNum(FeeAmountBeforeVat(std::abs(totals.total - note_.header.provision)), ProvisionFormat()) +
                              u')'
                        : QString());
     lEcret->setVisible(note_.capping.visible);

@@ -1,7 +1,10 @@
 #include "fees/ui/templates/dcan.h"
 
 #include "accounts/ui/search/findcpt.h"
+#include "core/records/prefs/prefs.h"
 #include "core/records/tariff/tariffdocuments.h"
+#include "core/settings/programidentity.h"
+#include "core/ui/forms/menus/statushelp.h"
 #include "core/records/tariff/tariffvintage.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/menus/mainmenus.h"
@@ -159,6 +162,10 @@ void DCan::OnLoad()
     resize(900, 560);
     HookWheel(*this, nullptr);
     ShowModeMenuEntries();
+    // The opening dialog proposes the decree by the accounting date until one is chosen in this
+    // window.
+    if (IsMainProgramPost())
+        WritePref(Pref::DecretParDefautCanevas, QString());
 }
 
 void DCan::ShowModeMenuEntries()
@@ -170,6 +177,9 @@ void DCan::ShowModeMenuEntries()
 void DCan::Unloaded()
 {
     UnhookWheel(*this);
+    if (!IsConsultationPost())
+        WritePref(Pref::DecretParDefautCanevas, QString());
+    SetStatusHelp(QString());
 }
 
 void DCan::QueryUnload(bool& cancel, platform::ui::UnloadMode)

@@ -205,6 +205,8 @@ protected:
 private:
     void showNotices(const std::vector<CanevasNotice>& notices);
     void deleteTemplates();
+    // " Supprimer" with a project open: that project's file and index row, after the question.
+    void deleteOpenProject();
     void showArticleHelp(const QString& text);
     void showEditor(bool shown);
     // Cells that open a dialog, and the typing rules of the cell editor (dcancells, dcantyping).

@@ -6,6 +6,7 @@
 #include "fees/templateedit/document/projectlist.h"
 #include "fees/ui/templates/dcan.h"
 #include "platform/ui/controls/columnfit.h"
+#include "fees/ui/note/salepanelview.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
@@ -113,7 +114,7 @@ void DCan::Projet_Mode()
     showEditor(false);
     Label1->setText(QStringLiteral("Projets"));
     // Fee notes are made on the main post only.
-    SSCommand1[3]->setVisible(ProgramExeName().compare(QStringLiteral("Kvb"), Qt::CaseInsensitive) == 0);
+    SSCommand1[3]->setVisible(IsMainProgramPost());
     SSCommand1[4]->setEnabled(false);
     SetCaption(QStringLiteral("Traitement des projets : "));
     {
@@ -182,6 +183,9 @@ void DCan::SSDBGrid1_HeadClick(int column)
 
 void DCan::SSCommand1_Click(int index)
 {
+    // A toolbar command leaves the line being typed: its statistics panel goes.
+    if (PictStat != nullptr)
+        PictStat->hide();
     if (index == 3) {
         Projet_Taxer();
         return;
@@ -192,6 +196,12 @@ void DCan::SSCommand1_Click(int index)
     }
     if (index != 8)
         return;
+    // With a project open the command is about that project: the rows left selected in the
+    // hidden list are another matter.
+    if (IsProjectOpen()) {
+        deleteOpenProject();
+        return;
+    }
     const QStringList selected = dcanprojectSelected(*this);
     if (selected.isEmpty())
         return;
@@ -206,6 +216,24 @@ void DCan::SSCommand1_Click(int index)
         DeleteProjects(names);
     }
     InitDir();
+}
+
+void DCan::deleteOpenProject()
+{
+    if (MsgBox(DeleteProjectsPrompt(1), platform::ui::vbYesNo | platform::ui::vbDefaultButton2, QStringLiteral("Supprimer"))
+        != platform::ui::vbYes)
+        return;
+    const qsizetype dot = doc.fileName.lastIndexOf(u'.');
+    const QString name = dot < 0 ? doc.fileName : doc.fileName.left(dot);
+    Projet_Close();
+    if (!name.isEmpty()) {
+        {
+            const platform::ui::Hourglass busy;
+            DeleteProjects({name});
+        }
+        InitDir();
+    }
+    SSCommand1[3]->setVisible(IsMainProgramPost());
 }
 
 void DCan::MenuProjets_Click(int index)

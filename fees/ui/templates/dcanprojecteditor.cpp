@@ -21,6 +21,7 @@
 #include "fees/templateedit/document/canevassave.h"
 #include "fees/templateedit/document/projectheader.h"
 #include "fees/templateedit/document/projectlist.h"
+#include "fees/ui/note/feehypocombo.h"
 #include "fees/ui/templates/dcan.h"
 #include "fees/ui/templates/dopensav.h"
 #include "platform/os/paths/paths.h"
@@ -195,7 +196,7 @@ void dcanprojecteditorStoreHeader(DCan& window)
     for (std::size_t i = 0; i < window.Text2.size(); ++i)
         doc.SetHeaderValue(QString::fromLatin1(kText2Keys[i]), window.Text2[i]->text().trimmed());
     doc.SetHeaderValue(QStringLiteral("DECRET"), QString::number(window.Combo3->currentData().toInt()));
-    doc.SetHeaderValue(QStringLiteral("HYPO"), window.Combo1[0]->currentText().section(QStringLiteral(" - "), 0, 0));
+    doc.SetHeaderValue(QStringLiteral("HYPO"), window.Combo1[0]->currentText().left(4));
     doc.SetHeaderValue(QStringLiteral("TVA"), window.Combo1[1]->currentText().left(1));
     doc.SetHeaderValue(QStringLiteral("TXTVA"), QString::number(std::max(0, window.Combo1[2]->currentIndex())));
     doc.SetHeaderValue(QStringLiteral("ART4"), window.Text2Notes[0]->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
@@ -215,13 +216,12 @@ void dcanprojecteditorShowHeader(DCan& window)
     const CanevasDocument& doc = window.doc;
     for (std::size_t i = 0; i < window.Text2.size(); ++i)
         window.Text2[i]->setText(doc.HeaderValue(QString::fromLatin1(kText2Keys[i])));
-    window.Combo3->setCurrentIndex(std::max(0, window.Combo3->findData(doc.HeaderValue(QStringLiteral("DECRET")).toInt())));
-    const QString hypo = doc.HeaderValue(QStringLiteral("HYPO"));
-    QStringList registries;
-    for (int index = 0; index < window.Combo1[0]->count(); ++index)
-        registries << window.Combo1[0]->itemText(index);
-    if (const int registry = FeeRegistryOf(registries, hypo); !hypo.isEmpty() && registry >= 0)
-        window.Combo1[0]->setCurrentIndex(registry);
+    // A decree the list does not hold leaves the list as it is.
+    if (const int decree = window.Combo3->findData(doc.HeaderValue(QStringLiteral("DECRET")).toInt()); decree >= 0)
+        window.Combo3->setCurrentIndex(decree);
+    // A registry that is no longer an account stays shown as missing, so that saving keeps it.
+    if (const QString hypo = doc.HeaderValue(QStringLiteral("HYPO")); !hypo.isEmpty())
+        SelectHypo(*window.Combo1[0], hypo);
     window.Combo1[1]->setCurrentIndex(doc.HeaderValue(QStringLiteral("TVA")).startsWith(u'1') ? 1 : 0);
     window.Combo1[2]->setCurrentIndex(std::clamp(doc.HeaderValue(QStringLiteral("TXTVA")).toInt(), 0, 2));
     window.Text2Notes[0]->setPlainText(doc.HeaderValue(QStringLiteral("ART4")));
@@ -232,7 +232,7 @@ void dcanprojecteditorShowHeader(DCan& window)
     const QString taxeren = doc.HeaderValue(QStringLiteral("TAXEREN")).trimmed();
     window.Check1->setChecked(!taxeren.isEmpty());
     window.TextCpt[1]->setEnabled(!taxeren.isEmpty());
-    window.TextCpt[1]->setText(taxeren.mid(3));
+    window.TextCpt[1]->setText(platform::IsDate(taxeren) ? taxeren.mid(3) : taxeren);
     window.TextCpt[0]->clear();
     window.projectClient = 0;
     if (const qint32 client = doc.HeaderValue(QStringLiteral("NUMCLI")).toInt(); client > 0)
@@ -330,8 +330,10 @@ void DCan::Projet_NotNew()
 {
     templateLoaded = true;
     newProject = false;
+    // A saved project keeps the template, decree and VAT rate it was computed with.
     Text2[2]->setEnabled(false);
     Combo3->setEnabled(false);
+    Combo1[2]->setEnabled(false);
 }
 
 void DCan::Projet_Show()
@@ -536,6 +538,9 @@ bool DCan::Projet_Save()
         if (!Projet_InitCanevas())
             return false;
     }
+    // The file keeps the line totals the list of projects adds up: the dependent lines are computed
+    // again, whatever tab the project is saved from.
+    CalculExit(doc);
     // The first project of an office makes its folder.
     QDir().mkpath(platform::MapPath(ProjetsFolder()));
     CanevasSaveResult result;
@@ -550,8 +555,8 @@ bool DCan::Projet_Save()
     }
     Projet_NotNew();
     dcanprojecteditorCaption(*this);
-    SSCommand1[3]->setVisible(ProgramExeName().compare(QStringLiteral("Kvb"), Qt::CaseInsensitive) == 0);
-    RefreshGrid();
+    SSCommand1[3]->setVisible(IsMainProgramPost());
+    MaintainProjectTotals();
     if (!result.incompatibility.isEmpty())
         MsgBox(result.incompatibility, platform::ui::vbExclamation, QStringLiteral("Incompatibilité(s)"));
     return true;
@@ -584,12 +589,10 @@ bool DCan::Projet_Open()
         TitreCalculSuivantMillesime();
         RefreshGrid();
     }
-    SSCommand1[3]->setVisible(ProgramExeName().compare(QStringLiteral("Kvb"), Qt::CaseInsensitive) == 0);
+    SSCommand1[3]->setVisible(IsMainProgramPost());
     Projet_Show();
     Projet_NotNew();
     FillList1();
-    // An opened project keeps the VAT rate it was computed with.
-    Combo1[2]->setEnabled(false);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "fees/templateedit/document/canevasread.h"
 #include "fees/templateedit/document/projectlist.h"
 #include "fees/ui/templates/dcan.h"
+#include "fees/ui/note/salepanelview.h"
 #include "platform/uiservices/twips.h"
 
 #include <QBoxLayout>
@@ -68,6 +69,8 @@ bool DCan::ProjectListShown() const
 
 void DCan::ShowPrintMenu()
 {
+    if (PictStat != nullptr)
+        PictStat->hide();
     const bool listShown = ProjectListShown();
     const QModelIndexList selected = SSDBGrid1->selectionModel()->selectedRows(0);
     if (listShown && selected.size() == 1)

@@ -92,11 +92,17 @@ DOpenSav::DOpenSav()
     Combo4->addItem(QStringLiteral("décret du 26 février 2016"), 1);
     Combo4->addItem(QStringLiteral("décret du 8 mars 1978, modifié"), 2);
     connect(Combo4, &QComboBox::activated, this, [this] { Combo4_Click(); });
+    // Saving, the list only shows the names taken: the name is the one typed.
     connect(List1, &QListWidget::currentTextChanged, this, [this](const QString& name) {
-        if (PictSave->isEnabled() || !name.isEmpty())
+        if (!PictSave->isEnabled() && !name.isEmpty())
             fName->setText(name);
     });
-    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { Command1_Click(0); });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] {
+        if (!PictSave->isEnabled())
+            Command1_Click(0);
+    });
+    // Nothing to open, start from, save or delete without a name.
+    connect(fName, &QLineEdit::textChanged, this, [this](const QString& text) { Command1[0]->setEnabled(!text.trimmed().isEmpty()); });
 }
 
 void DOpenSav::OnLoad()
@@ -175,7 +181,8 @@ void DOpenSav::Command1_Click(int index)
     }
     if (PictSave->isEnabled()) {
         if (const QString refusal = CanevasNameRefusal(fName->text()); !refusal.isEmpty()) {
-            platform::ui::MsgBox(refusal, platform::ui::vbExclamation, Caption());
+            platform::ui::MsgBox(refusal, platform::ui::vbCritical, Caption());
+            fName->selectAll();
             fName->setFocus();
             return;
         }

@@ -94,13 +94,14 @@ QString PaymentDetailsCaption(const QString& piece, const PaymentAmount& amount,
 
 int DefaultPaymentModeIndex(const QString& journal, const QString& accountNumber, const QString& piece)
 {
-    if (IsEdiPiece(piece) && accountNumber.startsWith(u'5'))
-        return -1;
+    // The first that applies.
     const QString code = journal.trimmed();
-    if (code == QLatin1String("01"))
-        return 0;
     if (code == ReadPref(Pref::JlChequesEnPortefeuille).trimmed() || code == ReadPref(Pref::JlChequesOfficeAEncaisser).trimmed())
         return 1;
+    if (code == QLatin1String("01"))
+        return 0;
+    if (IsEdiPiece(piece) && accountNumber.startsWith(u'5'))
+        return -1;
     if (!code.isEmpty() && code == ReadPref(Pref::JournalCartesBancaires).trimmed())
         return 3;
     return 2;

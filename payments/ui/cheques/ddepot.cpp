@@ -11,6 +11,8 @@
 #include "entry/ui/grid/entrymenucommands.h"
 #include "entry/ui/grid/fsaisie.h"
 #include "entry/ui/grid/fsaisiegenerated.h"
+#include "entry/ui/grid/fsaisiezuq.h"
+#include "entry/simplified/zuqedition.h"
 #include "payments/deposit/depositcompletion.h"
 #include "payments/deposit/depositslip.h"
 #include "print/job/printjob.h"
@@ -287,9 +289,15 @@ void DDepot::Command1_Click()
 void DDepot::post(double total)
 {
     const QString amount = (currencyFlag_ == 1 ? Settings().OtherCurrencyLetter : QString()) + ddepotAmount(total);
-    FSaisie* entry = openEntry_ ? openEntry_() : nullptr;
-    const bool posted = entry != nullptr
-                        && AutoDepot(*entry, journal_.code, journal_.label, amount, ParseMt(Text1[0].text()), Text1[3].text());
+    bool posted = false;
+    if (IsZuqEdition()) {
+        // The ZUQ edition posts the remittance as its own operations, on the bank account.
+        posted = ZuqAutoDepot(journal_.ncpt, journal_.label, amount, ParseMt(Text1[0].text()), Text1[3].text());
+    } else {
+        FSaisie* entry = openEntry_ ? openEntry_() : nullptr;
+        posted = entry != nullptr
+                 && AutoDepot(*entry, journal_.code, journal_.label, amount, ParseMt(Text1[0].text()), Text1[3].text());
+    }
     if (!posted) {
         platform::ui::MsgBox(QStringLiteral("La remise en banque n'a pas été comptabilisée : les chèques restent à déposer."),
                              platform::ui::vbExclamation, QStringLiteral("Attention !"));

@@ -183,8 +183,8 @@ bool DLCR2::commentKey(QPlainTextEdit* memo, const QKeyEvent& key)
     return false;
 }
 
-// The decimal key of the keypad types a comma; instrument fields type capitals, and so do the
-// count and the fields from the letter-cheque's comment on when the office types in capitals.
+// Instrument fields type capitals, and so do the count and the fields from the letter-cheque's
+// comment on when the office types in capitals.
 bool DLCR2::typedKey(int index, const QKeyEvent& key)
 {
     if (index == Branch && dlcr2typingEnter(key)) {
@@ -192,9 +192,7 @@ bool DLCR2::typedKey(int index, const QKeyEvent& key)
         return true;
     }
     QString text = key.text();
-    if ((key.modifiers() & Qt::KeypadModifier) && (key.key() == Qt::Key_Period || key.key() == Qt::Key_Comma))
-        text = QStringLiteral(",");
-    else if (text.size() == 1 && text.at(0).isLetter() && dlcr2typingInstrument(index))
+    if (text.size() == 1 && text.at(0).isLetter() && dlcr2typingInstrument(index))
         text = text.toUpper();
     else if (text.size() == 1 && text.at(0).isLetter() && (index == Count || index >= LetterComment))
         UCaseTextIfPref(text);

@@ -6,6 +6,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/settings/amountsettings.h"
+#include "core/settings/uppercaseentry.h"
 #include "core/workstation/machine/doeventsguarded.h"
 #include "payments/layouts/civilityfield.h"
 #include "payments/layouts/layoutfile.h"
@@ -13,6 +14,7 @@
 #include "payments/printing/voucherprint.h"
 #include "payments/printlog/printlog.h"
 #include "payments/ui/details/paymentdetailsentry.h"
+#include "platform/ui/windows/boxkeys.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "print/cheques/chequebook.h"
@@ -90,8 +92,7 @@ DILcR::DILcR()
         Text2.Add(index, box);
         testLayout->addWidget(new QLabel(QString::fromUtf8(caption), PictTest), 0, index);
         testLayout->addWidget(box, 1, index);
-        // Enter and Tab go from one box to the other.
-        connect(box, &QLineEdit::returnPressed, this, [this, index] { Text2[1 - index].setFocus(); });
+        box->installEventFilter(this);
     }
     frameLayout->addWidget(PictTest, 0, 2, 1, 3);
     PictTest->hide();
@@ -103,6 +104,7 @@ DILcR::DILcR()
     for (int index = 0; index < 16; ++index) {
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("Text1_%1").arg(index));
+        box->installEventFilter(this);
         Text1.Add(index, box);
         fieldLabels_[size_t(index)] = new QLabel(QString::fromUtf8(dilcrFieldLabels[index]), this);
         layout->addWidget(fieldLabels_[size_t(index)], row, 0);
@@ -131,44 +133,11 @@ DILcR::DILcR()
     Apercu->setLineWrapMode(QPlainTextEdit::NoWrap);
     layout->addWidget(Apercu, 0, 2, row, 1);
     connect(NextNum, &QLineEdit::textChanged, this, [this] { SSCommand1[0].setEnabled(numberValid()); });
-    connect(NextNum, &QLineEdit::editingFinished, this, [this] { ValidNextNum(); });
     NextNum->installEventFilter(this);
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { showChequeBoxes(); });
-    connect(&Text1[6], &QLineEdit::returnPressed, this, [this] {
-        Valid(6);
-        focusNextChild();
-    });
-}
-
-bool DILcR::ValidNextNum()
-{
-    if (!numberValid())
-        return false;
-    NextNum->setText(QStringLiteral("%1").arg(NextNum->text().trimmed().toLongLong(), 7, 10, QLatin1Char('0')));
-    return true;
-}
-
-bool DILcR::Valid(int index)
-{
-    if (index != 6)
-        return true;
-    QString date = Text1[6].text().trimmed();
-    if (date.isEmpty() || IsDateInExercice(date))
-        Text1[6].setText(date);
-    return true;
-}
-
-bool DILcR::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == NextNum && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab) {
-            if (ValidNextNum())
-                Apercu->setFocus();
-            return true;
-        }
-    }
-    return Window::eventFilter(watched, event);
+    // Enter goes on to the next field, Escape back to the previous one, on the buttons too.
+    platform::ui::SetReturnKey(*this, platform::ui::ReturnKey::MovesOn);
+    platform::ui::SetEscapeKey(*this, platform::ui::EscapeKey::MovesBack);
 }
 
 void DILcR::showChequeBoxes()
@@ -323,9 +292,31 @@ void DILcR::reloadList()
         PontrelLCR();
 }
 
+// A layout the folder lacks is said, with where it was looked for, before any question.
+bool DILcR::layoutReady() const
+{
+    const QString fault = LayoutFault(PieceLayoutName(list_));
+    if (fault.isEmpty())
+        return true;
+    platform::ui::MsgBox(fault, vbExclamation, dilcrTitle);
+    return false;
+}
+
+// A piece that did not go out stays pending with its number unused: said, not left to be guessed.
+void DILcR::sayNotPrinted(const QString& number) const
+{
+    const QString printer = GetChequePrinter(list_.journalCode).trimmed();
+    platform::ui::MsgBox((list_.kind == u'L' ? QStringLiteral("Le chèque ") : QStringLiteral("Le reçu ")) + number
+                             + QStringLiteral(" n'a pas pu être imprimé : ")
+                             + (printer.isEmpty() ? QStringLiteral("aucune imprimante ne l'a pris.")
+                                                  : QStringLiteral("l'imprimante « ") + printer + QStringLiteral(" » ne l'a pas pris."))
+                             + QStringLiteral("\r\n\r\nIl reste à imprimer et son numéro n'est pas utilisé."),
+                         vbExclamation, dilcrTitle);
+}
+
 void DILcR::print()
 {
-    if (rows_.empty() || !numberValid())
+    if (rows_.empty() || !numberValid() || !layoutReady())
         return;
     const QString prefix = repositionFirst();
     if (Text1[15].isVisible() && Text1[15].text().trimmed().isEmpty()
@@ -345,6 +336,7 @@ void DILcR::print()
     takeForm(piece_.input);
     const PiecePrintOutcome outcome = PrintPendingPiece(list_, piece_, number);
     if (!outcome.printed) {
+        sayNotPrinted(number);
         bSaid = false;
         PontrelLCR();
         return;
@@ -408,6 +400,53 @@ QString DILcR::testLayoutPath() const
 {
     const QString code = list_.kind == u'L' ? list_.journalCode : ReadPref(Pref::JlChequesEnPortefeuille).trimmed();
     return LayoutPath(QStringLiteral("L") + code + QStringLiteral(".TXT"));
+}
+
+void DILcR::ValidNextNum()
+{
+    if (!numberValid())
+        return;
+    NextNum->setText(QStringLiteral("%1").arg(NextNum->text().trimmed().toLongLong(), 7, 10, QLatin1Char('0')));
+    Apercu->setFocus();
+}
+
+bool DILcR::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return Window::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool forward = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab)
+                         && !(key->modifiers() & Qt::ShiftModifier);
+    if (watched == NextNum && forward) {
+        ValidNextNum();
+        return true;
+    }
+    for (int index : {0, 1}) {
+        if (watched == &Text2[index] && forward) {
+            Text2[1 - index].setFocus();
+            Text2[1 - index].selectAll();
+            return true;
+        }
+    }
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    const int index = box != nullptr ? Text1.IndexOf(box) : -1;
+    if (index < 0)
+        return Window::eventFilter(watched, event);
+    // The cheque date is completed when valid; the focus moves on in any case.
+    if (index == 6 && forward) {
+        QString date = box->text();
+        if (IsDateInExercice(date) || date.trimmed().isEmpty())
+            box->setText(date);
+    }
+    // Tab acts as Enter, which the window layer turns into a move.
+    if (key->key() == Qt::Key_Tab && forward)
+        return Window::eventFilter(watched, event);
+    QString typed = key->text();
+    if (index >= 5 && typed.size() == 1 && typed.at(0).isLetter() && UCaseTextIfPref(typed) != key->text()) {
+        box->insert(typed);
+        return true;
+    }
+    return Window::eventFilter(watched, event);
 }
 
 void DILcR::keyPressEvent(QKeyEvent* event)
@@ -485,7 +524,7 @@ void DILcR::endTestMode()
 // for the real print, the log row left unconfirmed.
 void DILcR::testPrint()
 {
-    if (!testMode_ || rows_.empty())
+    if (!testMode_ || rows_.empty() || !layoutReady())
         return;
     const auto place = [this](int index) {
         const int typed = Text2[index].text().trimmed().toInt();
@@ -495,7 +534,9 @@ void DILcR::testPrint()
     piece_.input.testMode = true;
     piece_.input.civilityLine = place(0);
     piece_.input.civilityColumn = place(1);
-    PrintPendingPiece(list_, piece_, PieceNumber(list_.kind, NextNum->text().trimmed().toLongLong()));
+    const QString number = PieceNumber(list_.kind, NextNum->text().trimmed().toLongLong());
+    if (!PrintPendingPiece(list_, piece_, number).printed)
+        sayNotPrinted(number);
     piece_.input.testMode = false;
     bSaid = false;
     PontrelLCR();
@@ -514,7 +555,7 @@ QString DILcR::repositionFirst()
 // Every pending piece printed in a row, one confirmation at the end; nothing is finalised before.
 void DILcR::printContinuous()
 {
-    if (rows_.empty() || !numberValid())
+    if (rows_.empty() || !numberValid() || !layoutReady())
         return;
     const bool letters = list_.kind == u'L';
     const QString word = letters ? QStringLiteral("chèque") : QStringLiteral("reçu");
@@ -541,8 +582,10 @@ void DILcR::printContinuous()
             takeForm(piece_.input);
         const PiecePrintOutcome outcome = PrintPendingPiece(list_, piece_, number);
         // A piece that did not go out ends the run there: the pieces before it keep their rows.
-        if (!outcome.printed)
+        if (!outcome.printed) {
+            sayNotPrinted(number);
             break;
+        }
         SetLastChequeNo(list_.journalCode, number.mid(1));
         run.push_back({number, outcome.logRow, piece_.lcrNum, piece_.input.entryNumber});
         NextNum->setText(GetNextChequeNo(list_.journalCode));

@@ -54,11 +54,6 @@ public:
     QScrollBar* HScroll2; // the pending pieces of the list, 1 to their count
 
     void SSCommand1_Click(int index);
-    // The number box: refused when not above 0 (it keeps its text), else written on 7 digits.
-    bool ValidNextNum();
-    // The box of that index checked; the cheque date (6) is completed against the accounting date,
-    // taken when it is a date or empty. Always true.
-    bool Valid(int index);
     // The test mode, where the salutation's place in the letter-cheque layout is set by trying it.
     void doModeTest(bool on);
     bool TestMode() const { return testMode_; } // tests alone: the tests read the window's state through it
@@ -67,7 +62,8 @@ protected:
     void QueryUnload(bool& cancel, platform::ui::UnloadMode mode) override;
     // Ctrl enters the test mode when the list's letter-cheque layout exists.
     void keyPressEvent(QKeyEvent* event) override;
-    // Enter and Tab in the number box check it before the focus leaves it.
+    // The keys of the number box, the cheque date, the test boxes and the upper case of the
+    // boxes; Enter, Tab, Shift+Tab and Escape otherwise move through the fields in tab order.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -79,6 +75,11 @@ private:
     void takeForm(PieceInput& input) const;
     void reloadList();
     bool numberValid() const;
+    bool layoutReady() const;
+    void sayNotPrinted(const QString& number) const;
+    // Enter or Tab in the number box: a number above 0 is written in seven digits and the preview
+    // takes the focus; another stays, the focus with it.
+    void ValidNextNum();
     void print();
     void skip();
     void doCompleter();

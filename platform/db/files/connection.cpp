@@ -46,6 +46,19 @@ bool connectionOtherPostHolds(int code)
            || code == SQLITE_IOERR_CHECKRESERVEDLOCK;
 }
 
+// A text run through Exec that changes rows or definitions (not a pragma, a transaction's
+// statement or a read).
+bool connectionWrites(const char* sql)
+{
+    while (*sql == ' ' || *sql == '\t' || *sql == '\r' || *sql == '\n')
+        ++sql;
+    for (const char* verb : {"CREATE", "ALTER", "DROP", "INSERT", "UPDATE", "DELETE", "REPLACE", "REINDEX", "VACUUM"}) {
+        if (qstrnicmp(sql, verb, qstrlen(verb)) == 0)
+            return true;
+    }
+    return false;
+}
+
 QByteArray connectionSavepointText(bool release, int level)
 {
     return (release ? "RELEASE kvb_level" : "SAVEPOINT kvb_level") + QByteArray::number(level);
@@ -197,8 +210,12 @@ void Connection::Fail(int code) const
     // Kept for the commit the caller may still try: the engine ended the transaction here.
     if (transactionLevel_ > 0 && lostTransactionCode_ == 0 && sqlite3_get_autocommit(db_))
         lostTransactionCode_ = code;
-    if (code == SQLITE_CONSTRAINT_COMMITHOOK && !writeRefusal_.isEmpty())
-        RaiseJet(jeterr::DamagedFile, QDir::toNativeSeparators(path_), writeRefusal_);
+    // A damaged page met by a file open for writing: told as a damaged file, and written no more.
+    if (watch_ && (code & 0xff) == SQLITE_CORRUPT) {
+        const QString found = QString::fromUtf8(sqlite3_errmsg(db_));
+        if (watch_->Damaged(found))
+            RaiseJet(jeterr::DamagedFile, QDir::toNativeSeparators(path_), found);
+    }
     RaiseSqlite(db_, code, path_);
 }
 
@@ -320,9 +337,16 @@ void Connection::Exec(const QByteArray& sql)
     // An undone savepoint may take back a definition made under it.
     if (IsStructuralSql(sql.constData()) || qstrnicmp(sql.constData(), "ROLLBACK", 8) == 0)
         NoteStructureChange();
+    // A definition or a change run alone goes past the watch as a statement does.
+    if (watch_ && transactionLevel_ == 0 && connectionWrites(sql.constData())) {
+        if (sqlite3_txn_state(db_, nullptr) != SQLITE_TXN_WRITE)
+            AskBeforeWrite();
+        wroteAlone_ = true;
+    }
     char* message = nullptr;
     const int rc = sqlite3_exec(db_, sql.constData(), nullptr, nullptr, &message);
     sqlite3_free(message);
+    Stepped();
     if (rc != SQLITE_OK)
         Fail(sqlite3_extended_errcode(db_));
 }
@@ -333,6 +357,7 @@ void Connection::ExecKept(const QByteArray& sql)
     const int rc = sqlite3_step(statement);
     const int code = sqlite3_extended_errcode(db_);
     sqlite3_reset(statement);
+    Stepped();
     if (rc != SQLITE_DONE)
         Fail(code);
 }
@@ -340,7 +365,47 @@ void Connection::ExecKept(const QByteArray& sql)
 void Connection::SetBusyTimeout(int milliseconds)
 {
     busyTimeout_ = milliseconds;
-    sqlite3_busy_timeout(db_, milliseconds);
+    sqlite3_busy_handler(db_, &Connection::Busy, this);
+}
+
+int Connection::Busy(void* self, int tries)
+{
+    auto* connection = static_cast<Connection*>(self);
+    if (connection->watch_)
+        connection->watch_->Waiting();
+    // The engine's own pauses, up to the time-out.
+    static constexpr std::array<int, 12> pauses{1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    int waited = 0;
+    for (int i = 0; i < tries; ++i)
+        waited += pauses[size_t(std::min<int>(i, int(pauses.size()) - 1))];
+    const int pause = std::min(pauses[size_t(std::min<int>(tries, int(pauses.size()) - 1))], connection->busyTimeout_ - waited);
+    if (pause <= 0)
+        return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+    return 1;
+}
+
+void Connection::AskBeforeWrite()
+{
+    if (const QString refusal = watch_->BeforeWrite(); !refusal.isEmpty())
+        RaiseJet(jeterr::DamagedFile, QDir::toNativeSeparators(path_), refusal);
+}
+
+void Connection::WillStep(sqlite3_stmt* statement)
+{
+    if (!watch_ || transactionLevel_ > 0 || sqlite3_stmt_busy(statement) || sqlite3_stmt_readonly(statement))
+        return;
+    if (sqlite3_txn_state(db_, nullptr) != SQLITE_TXN_WRITE)
+        AskBeforeWrite();
+    wroteAlone_ = true;
+}
+
+void Connection::Stepped()
+{
+    if (wroteAlone_ && transactionLevel_ == 0 && sqlite3_get_autocommit(db_)) {
+        wroteAlone_ = false;
+        watch_->WriteEnded();
+    }
 }
 
 void Connection::BeginLevel()
@@ -348,11 +413,18 @@ void Connection::BeginLevel()
     if (transactionLevel_ == 0 && options_.readOnly) {
         Exec("BEGIN");
     } else if (transactionLevel_ == 0) {
-        if (const QString refusal = AskWriteGate(); !refusal.isEmpty())
-            RaiseJet(jeterr::DamagedFile, QDir::toNativeSeparators(path_), refusal);
         Exec(kConnectionWritingCache);
         try {
             Exec("BEGIN IMMEDIATE");
+            // Asked under the write lock: nothing else can write the file until the transaction ends.
+            if (watch_) {
+                try {
+                    AskBeforeWrite();
+                } catch (...) {
+                    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+                    throw;
+                }
+            }
         } catch (...) {
             Exec(kConnectionReadingCache);
             throw;
@@ -372,9 +444,19 @@ void Connection::CommitLevel()
         RaiseSqlite(db_, lostTransactionCode_ != 0 ? lostTransactionCode_ : SQLITE_ABORT, path_);
     }
     if (transactionLevel_ == 1) {
-        if (transactionEnding_)
-            transactionEnding_();
-        Exec("COMMIT");
+        if (watch_) {
+            if (const QString refusal = watch_->BeforeCommit(); !refusal.isEmpty())
+                RaiseJet(jeterr::DamagedFile, QDir::toNativeSeparators(path_), refusal);
+        }
+        try {
+            Exec("COMMIT");
+        } catch (...) {
+            if (watch_)
+                watch_->WriteEnded();
+            throw;
+        }
+        if (watch_)
+            watch_->WriteEnded();
         Exec(kConnectionReadingCache);
     }
     else
@@ -407,25 +489,6 @@ void Connection::RollbackLevel()
         EndTransaction();
 }
 
-void Connection::SetWriteGate(std::function<QString()> gate)
-{
-    writeGate_ = std::move(gate);
-    writeRefusal_.clear();
-    sqlite3_commit_hook(
-        db_, [](void* self) -> int { return static_cast<Connection*>(self)->AskWriteGate().isEmpty() ? 0 : 1; },
-        this);
-}
-
-QString Connection::AskWriteGate()
-{
-    if (!writeGate_)
-        return {};
-    writeRefusal_ = writeGate_();
-    if (writeRefusal_.isEmpty())
-        writeGate_ = nullptr; // answered once for the session
-    return writeRefusal_;
-}
-
 void Connection::EndTransaction()
 {
     lostTransactionCode_ = 0;
@@ -433,8 +496,8 @@ void Connection::EndTransaction()
     // to be put back, the engine tells that at the next statement).
     if (!options_.readOnly)
         sqlite3_exec(db_, kConnectionReadingCache, nullptr, nullptr, nullptr);
-    if (transactionEnding_)
-        transactionEnding_();
+    if (watch_)
+        watch_->WriteEnded();
 }
 
 bool IsStructuralSql(const char* sql)
@@ -466,6 +529,7 @@ ReadTransaction::~ReadTransaction()
     // Reads only: ending it cannot fail in a way the caller could act on.
     if (began_ && !sqlite3_get_autocommit(connection_.handle()))
         sqlite3_exec(connection_.handle(), "COMMIT", nullptr, nullptr, nullptr);
+    connection_.Stepped();
 }
 
 Savepoint::Savepoint(Connection& connection, const char* name) : connection_(connection), name_(name)
@@ -480,6 +544,7 @@ Savepoint::~Savepoint()
         const QByteArray undo = "ROLLBACK TO " + name_ + "; RELEASE " + name_;
         sqlite3_exec(connection_.handle(), undo.constData(), nullptr, nullptr, nullptr);
     }
+    connection_.Stepped();
     connection_.NoteRowsetChange();
 }
 

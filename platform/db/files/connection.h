@@ -24,6 +24,26 @@ struct ConnectionOptions {
     bool wholeCheck = true;
 };
 
+// What a file asks of every write of its connection: the file's open lock noting what the
+// writes leave, and the checks that must let a write through.
+class WriteWatch {
+public:
+    virtual ~WriteWatch() = default;
+    // Before a write transaction writes (its write lock taken) and before a statement writes
+    // outside one: a text refuses the write (3049 naming the file and that text).
+    virtual QString BeforeWrite() = 0;
+    // Before a write transaction commits: a text refuses the commit the same way (a damage found
+    // since it began); otherwise the commit is about to be made.
+    virtual QString BeforeCommit() = 0;
+    // A write reached the file: a commit (made or failed), a rollback, a statement written alone.
+    virtual void WriteEnded() = 0;
+    // A write of this connection waits for a lock of the file.
+    virtual void Waiting() = 0;
+    // A statement found a page that is not one: nothing more is to be written. True when the
+    // failure is to be told as a damaged file (not for the repair, which writes one).
+    virtual bool Damaged(const QString& found) = 0;
+};
+
 class Connection {
 public:
     Connection(const QString& path, const ConnectionOptions& options);
@@ -91,15 +111,14 @@ public:
     void BeginLevel();
     void CommitLevel();
     void RollbackLevel();
-    // Run when a level-1 transaction ends, while its write lock is still held at a commit, so
-    // what was kept for the length of the lock goes back to where other processes read it.
-    void SetTransactionEnding(std::function<void()> ending) { transactionEnding_ = std::move(ending); }
     // Edit's check that the file can be written now, as Jet's record lock would tell.
     void ProbeWritable();
-    // Asked before each write transaction and each commit that writes, until it answers with
-    // nothing: a text refuses the transaction (or makes the commit a rollback) with 3049 naming
-    // the file and that text (a damage found after the open, before anything was written).
-    void SetWriteGate(std::function<QString()> gate);
+    // The watch every write of this connection goes past (none for a file only read).
+    void SetWriteWatch(WriteWatch* watch) { watch_ = watch; }
+    // Around each step of a statement: one that writes outside a write transaction is let through
+    // by the watch first, and the watch hears when its write has reached the file.
+    void WillStep(sqlite3_stmt* statement);
+    void Stepped();
 
 private:
     // A read-only open meeting the journal of a write that never ended: rolled back through a
@@ -114,6 +133,9 @@ private:
     void DropIdleNative();
     // The end of a level-1 transaction, committed or rolled back.
     void EndTransaction();
+    // The watch's word on a write about to be made; raises its refusal.
+    void AskBeforeWrite();
+    static int Busy(void* self, int tries);
 
     QString path_;
     ConnectionOptions options_;
@@ -138,11 +160,9 @@ private:
     int transactionLevel_ = 0;
     // The failure at which the engine rolled the open transaction back itself, 0 while it is open.
     mutable int lostTransactionCode_ = 0;
-    std::function<void()> transactionEnding_;
-    // What the write gate answers, and its last refusal.
-    QString AskWriteGate();
-    std::function<QString()> writeGate_;
-    QString writeRefusal_;
+    WriteWatch* watch_ = nullptr;
+    // A statement wrote outside a level-1 transaction, and the watch has not yet heard its end.
+    bool wroteAlone_ = false;
 };
 
 // A statement that may change the file's structure: a definition or a pragma. (The catalogue says

@@ -4,8 +4,8 @@
 // SQLite connections in one process would lock each other out, so the handles share one.
 #pragma once
 
-#include "platform/db/files/backgroundcheck.h"
 #include "platform/db/files/connection.h"
+#include "platform/db/files/filewritewatch.h"
 #include "platform/db/files/openlock.h"
 #include "platform/db/tabledefs/catalog.h"
 #include "platform/db/tabledefs/schemaedit.h"
@@ -19,8 +19,8 @@ struct DatabaseFile {
     std::unique_ptr<Connection> connection;
     std::unique_ptr<Catalog> catalog;
     std::unique_ptr<SchemaEditor> editor;
-    // The day's whole check while it runs beside the first reads; the first commit waits for it.
-    std::unique_ptr<BackgroundCheck> pendingCheck;
+    // What every write of an open for writing goes past (none for an open that only reads).
+    std::unique_ptr<FileWriteWatch> watch;
 
     // The file already open in the process for the same read-only choice, or a new open.
     // An exclusive open of a file the process already has open raises 3045; any open of a

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QThread>
 #include <algorithm>
+#include <utility>
 #include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -126,8 +127,20 @@ QByteArray openLockCheckStamp(const QString& databasePath)
     return QDate::currentDate().toString(u"yyyyMMdd").toLatin1() + ' ' + file;
 }
 
-// The database file as the last session left it: a write by anything else moves it.
-QByteArray openLockFileState(const QString& databasePath)
+// The value of key's line in the side file's text, empty when it has none.
+QByteArray openLockLineValue(const QByteArray& text, const QByteArray& key)
+{
+    for (const QByteArray& line : text.split('\n')) {
+        const QList<QByteArray> parts = line.split('\t');
+        if (parts.size() == 2 && parts[0] == key)
+            return parts[1];
+    }
+    return {};
+}
+
+} // namespace
+
+QByteArray OpenLock::FileState(const QString& databasePath)
 {
     struct stat info = {};
     if (::stat(QFile::encodeName(databasePath).constData(), &info) != 0)
@@ -135,8 +148,6 @@ QByteArray openLockFileState(const QString& databasePath)
     return QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(info.st_mtim.tv_nsec))
            + ' ' + QByteArray::number(qint64(info.st_size));
 }
-
-} // namespace
 
 QString OpenLock::SideFilePath(const QString& databasePath)
 {
@@ -213,10 +224,12 @@ void OpenLock::BeginSession()
                 endedSessions_.append(parts[0]);
         }
     }
-    // Alone with the file, it must be as the last session closed it: anything else that wrote it
-    // (a copy, a tool, a fault) is not to be trusted.
-    const bool alone = listed.size() == endedSessions_.size();
-    const bool changed = alone && closed != openLockFileState(databasePath_);
+    // Whoever else holds it, the file must be as the sessions' writes last left it: anything else
+    // that wrote it (a copy, a tool, a fault) is not to be trusted.
+    const QByteArray state = FileState(databasePath_);
+    const bool changed = closed != state;
+    if (!changed)
+        knownState_ = state;
     // A byte still listed is never taken again: its line tells of a session not yet checked for.
     const int first = int(::getpid() % kSessionBytes);
     for (int i = 0; i < kSessionBytes && sessionByte_ < 0; ++i) {
@@ -249,12 +262,12 @@ void OpenLock::EndSession()
     if (openLockCountersByte(descriptor_)) {
         QByteArray text = ReadCounters();
         TakeCounter(text, kSessionKey + QByteArray::number(sessionByte_));
-        // A session refused for a damaged file (or never checked) leaves the state the last
-        // whole one noted, so that the next open still finds the file moved.
-        if (!wholeCheckDue_) {
-            TakeCounter(text, kClosedKey);
-            text += kClosedKey + '\t' + openLockFileState(databasePath_) + '\n';
-        }
+        // A session refused for a damaged file (or that never checked a suspect one) leaves the
+        // state as the last note has it, and so does one that finds the file moved since the
+        // sessions' writes: the next open still finds the file moved.
+        const QByteArray state = FileState(databasePath_);
+        if (MayNoteState() && (state == knownState_ || state == openLockLineValue(text, kClosedKey)))
+            NoteState(text);
         WriteCounters(text);
         openLockByte(descriptor_, F_UNLCK, kCountersByte);
     }
@@ -263,6 +276,11 @@ void OpenLock::EndSession()
 }
 
 void OpenLock::NoteWholeCheck()
+{
+    NoteDaysCheck(FileState(databasePath_));
+}
+
+void OpenLock::NoteDaysCheck(const QByteArray& checkedState)
 {
     wholeCheckDue_ = false;
     wholeCheckSuspect_ = false;
@@ -273,9 +291,72 @@ void OpenLock::NoteWholeCheck()
         TakeCounter(text, ended);
     TakeCounter(text, kCheckedKey);
     text += kCheckedKey + '\t' + openLockCheckStamp(databasePath_) + '\n';
+    // The file as checked, or moved since only by writes the sessions noted.
+    const QByteArray state = FileState(databasePath_);
+    if (MayNoteState() && (state == checkedState || state == knownState_ || state == openLockLineValue(text, kClosedKey)))
+        NoteState(text);
     if (WriteCounters(text))
         endedSessions_.clear();
     openLockByte(descriptor_, F_UNLCK, kCountersByte);
+}
+
+void OpenLock::NoteDamage()
+{
+    damaged_ = true;
+    if (!writable_ || !openLockCountersByte(descriptor_))
+        return;
+    QByteArray text = ReadCounters();
+    TakeCounter(text, kClosedKey);
+    WriteCounters(text);
+    openLockByte(descriptor_, F_UNLCK, kCountersByte);
+}
+
+void OpenLock::NoteState(QByteArray& text)
+{
+    knownState_ = FileState(databasePath_);
+    TakeCounter(text, kClosedKey);
+    text += kClosedKey + '\t' + knownState_ + '\n';
+}
+
+bool OpenLock::MovedWithoutNote()
+{
+    const QByteArray state = FileState(databasePath_);
+    if (state == knownState_)
+        return false;
+    // Read without the counters' byte: a note half written only reads as a move, and costs a check.
+    if (state != openLockLineValue(openLockReadText(descriptor_), kClosedKey))
+        return true;
+    knownState_ = state;
+    return false;
+}
+
+void OpenLock::BeginCommit()
+{
+    commitHoldsCounters_ = writable_ && openLockCountersByte(descriptor_);
+}
+
+void OpenLock::WriteEnded()
+{
+    const bool held = std::exchange(commitHoldsCounters_, false);
+    if (held_.isEmpty() && !MayNoteState()) {
+        if (held)
+            openLockByte(descriptor_, F_UNLCK, kCountersByte);
+        return;
+    }
+    // When the counters' byte stays locked, the file keeps the bounds (only a gap in the numbers)
+    // and the state is not noted: the next open checks once more.
+    if (held || (writable_ && openLockCountersByte(descriptor_))) {
+        QByteArray text = ReadCounters();
+        PutBackCounters(text);
+        if (MayNoteState())
+            NoteState(text);
+        WriteCounters(text);
+        openLockByte(descriptor_, F_UNLCK, kCountersByte);
+    } else {
+        // This session's own write is known to it all the same.
+        knownState_ = FileState(databasePath_);
+    }
+    held_.clear();
 }
 
 bool OpenLock::LockRow(const QByteArray& table, qint64 rowid)
@@ -355,6 +436,16 @@ qint64 OpenLock::ReserveCounter(const QByteArray& table, qint64 atLeast, bool he
     return next;
 }
 
+void OpenLock::PutBackCounters(QByteArray& text)
+{
+    for (auto counter = held_.cbegin(); counter != held_.cend(); ++counter) {
+        const qint64 stored = TakeCounter(text, counter.key());
+        // A stored number past the bound was given to another post from it: kept.
+        const qint64 next = stored == counter->bound ? counter->next : std::max(stored, counter->next);
+        text += counter.key() + '\t' + QByteArray::number(next) + '\n';
+    }
+}
+
 void OpenLock::EndHold()
 {
     if (held_.isEmpty())
@@ -362,12 +453,7 @@ void OpenLock::EndHold()
     // When the counters' byte stays locked, the file keeps the bounds: only a gap in the numbers.
     if (openLockCountersByte(descriptor_)) {
         QByteArray text = ReadCounters();
-        for (auto counter = held_.cbegin(); counter != held_.cend(); ++counter) {
-            const qint64 stored = TakeCounter(text, counter.key());
-            // A stored number past the bound was given to another post from it: kept.
-            const qint64 next = stored == counter->bound ? counter->next : std::max(stored, counter->next);
-            text += counter.key() + '\t' + QByteArray::number(next) + '\n';
-        }
+        PutBackCounters(text);
         WriteCounters(text);
         openLockByte(descriptor_, F_UNLCK, kCountersByte);
     }

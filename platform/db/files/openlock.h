@@ -25,11 +25,18 @@
 //   as it has the database open and lists that byte in the text ("!SESSION<byte>"); its close
 //   takes the line away. A listed byte that no one holds is a session that ended without closing
 //   the file (killed, power lost, network cut): the next open checks the file whole;
-// - each close notes the file's time and size ("!CLOSED"): an open alone with the file that finds
-//   them moved knows something else wrote it (a copy, a tool, a fault) and checks it;
+// - the file's time and size as the sessions' writes left it are noted in the text ("!CLOSED",
+//   its name from when only a close noted them): after each write transaction (its commit made
+//   under the counters' byte, so that no other session reads the note between the two), after
+//   each statement written alone, and at the close. An open that finds them moved, whoever else
+//   holds the file, and a session about to write that finds them moved since its own last write
+//   or the last note, know something else wrote it (a copy, a tool, a fault) and check it whole
+//   before anything is written; a fault that keeps the file's time and size is found at the next
+//   day's check;
 // - the last check whole is dated in the text ("!CHECKED" day and the file's identity), so the
 //   first open for writing of each day checks the file, and a file replaced by another (a backup
-//   restored, a copy) is checked at its first open.
+//   restored, a copy) is checked at its first open. A session that finds the file damaged takes
+//   the note of its state away: every open after it checks the file whole.
 // The byte locks go with the process that held them, so several workstations sharing the file
 // need nothing more than the folder SQLite already needs.
 //
@@ -74,13 +81,11 @@ public:
     // The counter AddNew gives: at least atLeast (the next after the rows written), after every
     // number already handed out by any open of the file. 3260 when the side file stays locked.
     // held: this open holds the database's write lock, so the counter may stay here until
-    // EndHold.
+    // WriteEnded.
     qint64 ReserveCounter(const QByteArray& table, qint64 atLeast, bool held);
     // Whether the table's counter is kept here in the current hold (otherwise the next
     // ReserveCounter reads the file, and its caller owes it the first number free in the table).
     bool HoldsCounter(const QByteArray& table) const;
-    // The write lock is given up: the counters kept here go back to the file.
-    void EndHold();
 
     // This session must check the database whole before it writes: a session ended without
     // closing it, the file written by something else since the last close, or no check of this
@@ -90,9 +95,28 @@ public:
     // something else wrote it, another file was put in its place, or the side file cannot tell.
     // Such a file is checked at the open.
     bool WholeCheckSuspect() const { return wholeCheckSuspect_; }
-    // The database was found whole: today's date is kept and the ended sessions seen at the open
-    // forgotten.
+    // The database was found whole as it is now: today's date and its state are kept and the ended
+    // sessions seen at the open forgotten.
     void NoteWholeCheck();
+    // The day's check found the file whole as it stood in checkedState: today's date is kept, and
+    // the state when nothing but the sessions' noted writes moved the file since.
+    void NoteDaysCheck(const QByteArray& checkedState);
+    // The file was found damaged: its state's note is taken away so that every open checks it, and
+    // this session notes nothing more.
+    void NoteDamage();
+
+    // Before this session writes: the file moved since its own last write or the last note, by
+    // something no session noted (then it must be checked whole before anything is written).
+    bool MovedWithoutNote();
+    // A write transaction is about to commit: the counters' byte is taken until WriteEnded, so that
+    // no session reads the note of the file's state between the commit and the note.
+    void BeginCommit();
+    // A write reached the file (a commit, a rollback, a statement written alone): the counters kept
+    // here go back to the file and the file's state is noted.
+    void WriteEnded();
+
+    // The file's time and size now, as the notes write them.
+    static QByteArray FileState(const QString& databasePath);
 
 private:
     OpenLock(int descriptor, bool writable) : descriptor_(descriptor), writable_(writable) {}
@@ -100,11 +124,20 @@ private:
     // Lists this open as a session and sees what the text tells of the file's last check.
     void BeginSession();
     void EndSession();
+    // Whether this session's writes may be noted as the file's state: a session that opened a
+    // suspect file notes nothing until it has checked it, and one that found it damaged nothing.
+    bool MayNoteState() const { return sessionByte_ >= 0 && !wholeCheckSuspect_ && !damaged_; }
+    // The text with the file's state noted as it is now; the state kept as this session's own.
+    void NoteState(QByteArray& text);
+    // The counters kept in the hold written back into the text.
+    void PutBackCounters(QByteArray& text);
 
     struct HeldCounter {
         qint64 next = 0;  // the next number this open gives
         qint64 bound = 0; // what the file says, above every number given here
     };
+    // The counters kept here go back to the file (at the close).
+    void EndHold();
     // The file's counters as "TABLE<tab>next" lines, under the counters' byte.
     QByteArray ReadCounters() const;
     bool WriteCounters(const QByteArray& text) const;
@@ -119,6 +152,9 @@ private:
     QList<QByteArray> endedSessions_; // the lines of sessions that ended unclosed, seen at the open
     bool wholeCheckDue_ = false;
     bool wholeCheckSuspect_ = false;
+    bool damaged_ = false;
+    bool commitHoldsCounters_ = false; // the counters' byte taken by BeginCommit
+    QByteArray knownState_;            // the file's state as this session's last write or the last note left it
 };
 
 } // namespace platform::db

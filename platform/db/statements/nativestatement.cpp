@@ -24,6 +24,8 @@ NativeStatement::~NativeStatement()
     if (IsStructuralSql(sqlite3_sql(statement_)))
         connection_.NoteStructureChange();
     connection_.GiveBackNative(statement_);
+    // A write left part way ends when the statement is reset.
+    connection_.Stepped();
 }
 
 void NativeStatement::BindNumber(int index, double value)
@@ -53,11 +55,13 @@ void NativeStatement::BindUtf8(int index, QByteArrayView text)
 
 bool NativeStatement::Step()
 {
+    connection_.WillStep(statement_);
     const int rc = sqlite3_step(statement_);
     if (rc == SQLITE_ROW)
         return true;
     const int code = sqlite3_extended_errcode(connection_.handle());
     sqlite3_reset(statement_);
+    connection_.Stepped();
     // Recordsets of this connection read again the rows a write may have changed.
     if (writes_)
         connection_.NoteRowsetChange();

@@ -15,19 +15,24 @@ StatementScope::StatementScope(Connection& connection, const QByteArray& sql)
 StatementScope::~StatementScope()
 {
     sqlite3_reset(statement_);
+    connection_.Stepped();
     if (IsStructuralSql(sqlite3_sql(statement_)))
         connection_.NoteStructureChange();
 }
 
 bool StatementScope::Step()
 {
+    connection_.WillStep(statement_);
     const int rc = sqlite3_step(statement_);
     if (rc == SQLITE_ROW)
         return true;
-    if (rc == SQLITE_DONE)
+    if (rc == SQLITE_DONE) {
+        connection_.Stepped();
         return false;
+    }
     const int code = sqlite3_extended_errcode(connection_.handle());
     sqlite3_reset(statement_);
+    connection_.Stepped();
     connection_.Fail(code);
 }
 

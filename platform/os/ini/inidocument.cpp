@@ -108,6 +108,11 @@ qsizetype IniDocument::lineOf(const QString& section, const QString& key) const
     return findKey(section, key) + 1;
 }
 
+qsizetype IniDocument::lineOfSection(const QString& section) const
+{
+    return findSection(section) + 1;
+}
+
 IniValues IniDocument::values() const
 {
     return IniValues(*this);

@@ -26,6 +26,8 @@ public:
     std::optional<QString> value(const QString& section, const QString& key) const;
     // The line of the file (from 1) value() reads the key from; 0 when it reads none.
     qsizetype lineOf(const QString& section, const QString& key) const;
+    // The line of the section's header (from 1); 0 when the file has no such section.
+    qsizetype lineOfSection(const QString& section) const;
     QStringList sections() const;
     // Every value indexed in one pass, for readers of many keys, under the rules of value().
     IniValues values() const;

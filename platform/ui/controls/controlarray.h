@@ -59,6 +59,14 @@ public:
         return it == elements_.end() ? nullptr : it->second.control;
     }
     bool Exists(int index) const { return elements_.contains(index); }
+    // The index of control among the elements; -1 when it is none of them.
+    int IndexOf(const QObject* control) const
+    {
+        for (const auto& [index, element] : elements_)
+            if (element.control == control)
+                return index;
+        return -1;
+    }
 
     int Count() const { return static_cast<int>(elements_.size()); }
     int LBound() const

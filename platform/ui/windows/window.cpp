@@ -85,6 +85,7 @@ void Window::Show(ShowMode mode)
               QStringLiteral("Feuille déjà affichée ; affichage modal impossible"));
 
     WidenToTitle(*this);
+    const QPointer<Window> before = activeMdiChild();
     PlaceOverOwner(*this, true);
     setWindowModality(Qt::ApplicationModal);
     show();
@@ -95,12 +96,26 @@ void Window::Show(ShowMode mode)
     modalLoop_ = &loop;
     QPointer<Window> self(this);
     loop.exec(QEventLoop::DialogExec);
+    // The inner window the user worked in comes back to the front: its activation, as when the
+    // user clicks it (what the dialog did may have to show there, the next entry number first).
+    if (before && before->loaded_ && before == activeMdiChild() && before != self)
+        before->OnActivate();
     if (!self)
         return;
     if (self->modalLoop_ == &loop) // the application quit the loop, not the window
         self->modalLoop_ = nullptr;
     if (!self->isVisible())
         self->setWindowModality(Qt::NonModal);
+}
+
+Window* Window::activeMdiChild()
+{
+    for (Window* window : Forms()) {
+        const QMdiSubWindow* sub = window->subWindow();
+        if (sub != nullptr && sub->isVisible() && sub->mdiArea() != nullptr && sub->mdiArea()->activeSubWindow() == sub)
+            return window;
+    }
+    return nullptr;
 }
 
 void Window::Hide()
@@ -141,6 +156,7 @@ void Window::command(const QString& text)
         return;
     Load();
     const Command parsed = ParseCommand(text);
+    commandHasArgument_ = parsed.hasArgument;
     OnCommand(parsed.name, parsed.argument);
 }
 
@@ -160,6 +176,27 @@ void Window::closeEvent(QCloseEvent* event)
 QMdiSubWindow* Window::subWindow() const
 {
     return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+bool Window::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && loaded_ && subWindow() == nullptr)
+        OnActivate();
+    else if (event->type() == QEvent::ParentChange)
+        watchSubWindow();
+    return QWidget::event(event);
+}
+
+void Window::watchSubWindow()
+{
+    if (QMdiSubWindow* sub = subWindow())
+        connect(sub, &QMdiSubWindow::windowStateChanged, this, &Window::subWindowStateChanged, Qt::UniqueConnection);
+}
+
+void Window::subWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now)
+{
+    if (loaded_ && !before.testFlag(Qt::WindowActive) && now.testFlag(Qt::WindowActive))
+        OnActivate();
 }
 
 QWidget* Window::frame()

@@ -74,12 +74,24 @@ protected:
     virtual void QueryUnload(bool& /*cancel*/, UnloadMode /*mode*/) {}
     virtual void Unloaded() {}
     virtual void OnCommand(const QString& /*name*/, const QString& /*argument*/) {}
+    // While OnCommand runs: the command came with "=" (its argument may be empty).
+    bool CommandHasArgument() const { return commandHasArgument_; }
+    // VB's Form_Activate: the loaded window became the active one, as a top-level window or as
+    // the active child of its MDI area (the activation of the main window around a child is not
+    // the child's own).
+    virtual void OnActivate() {}
+    bool event(QEvent* event) override;
 
     // Closing from the title bar or the MDI frame unloads the window, QueryUnload permitting.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     QMdiSubWindow* subWindow() const;
+    // The loaded inner window active in its MDI area; nullptr when none is.
+    static Window* activeMdiChild();
+    // Placed in an MDI sub-window: its activation becomes the window's.
+    void watchSubWindow();
+    void subWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now);
     // The widget shown and hidden: the MDI sub-window, or the window itself.
     QWidget* frame();
     bool mayUnload(UnloadMode mode);
@@ -89,6 +101,7 @@ private:
     bool loaded_ = false;
     QEventLoop* modalLoop_ = nullptr;
     QString tag_;
+    bool commandHasArgument_ = false;
 };
 
 } // namespace platform::ui

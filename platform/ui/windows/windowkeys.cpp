@@ -1,9 +1,11 @@
 #include "platform/ui/windows/windowkeys.h"
 
+#include "platform/ui/windows/boxkeys.h"
 #include "platform/ui/windows/window.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -14,7 +16,7 @@ namespace {
 
 bool windowkeysUsable(const QPushButton* button, const QWidget* window)
 {
-    return button != nullptr && button->window() == window && button->isVisible() && button->isEnabled();
+    return button != nullptr && window->isAncestorOf(button) && button->isVisible() && button->isEnabled();
 }
 
 QPushButton* windowkeysCaptioned(QWidget& window, std::initializer_list<QLatin1StringView> captions)
@@ -30,25 +32,83 @@ QPushButton* windowkeysCaptioned(QWidget& window, std::initializer_list<QLatin1S
     return nullptr;
 }
 
-// What the window does with the key when its controls leave it.
+// What the window does with the key when its controls leave it: press a button, close, or move
+// the focus on (+1) or back (-1) as Tab and Shift+Tab do.
 struct WindowkeysAnswer {
     QPushButton* button = nullptr;
     bool close = false;
+    int move = 0;
+    bool stays = false;
 
-    bool acts() const { return button != nullptr || close; }
+    bool acts() const { return button != nullptr || close || move != 0 || stays; }
 };
+
+WindowkeysAnswer windowkeysReturn(Window& window, QWidget& focused)
+{
+    ReturnKey rule = ReturnKey::PressesButton;
+    bool ownRule = false;
+    const bool declared = DeclaredReturnKey(focused, rule, ownRule);
+    if (!declared && !window.isWindow())
+        return {};
+    auto* button = qobject_cast<QPushButton*>(&focused);
+    if (rule == ReturnKey::PressesButton || (button != nullptr && !ownRule && windowkeysUsable(button, &window)))
+        return {.button = ReturnButton(window)};
+    if (rule == ReturnKey::MovesOn)
+        return {.move = 1};
+    return {.stays = true};
+}
+
+WindowkeysAnswer windowkeysEscape(Window& window, QWidget& focused)
+{
+    EscapeKey rule = EscapeKey::PressesButton;
+    if (!DeclaredEscapeKey(focused, rule) && !window.isWindow())
+        return {};
+    if (rule == EscapeKey::MovesBack)
+        return {.move = -1};
+    if (rule == EscapeKey::Stays)
+        return {.stays = true};
+    QPushButton* button = EscapeButton(window);
+    return {.button = button, .close = button == nullptr && window.IsShownModal()};
+}
 
 WindowkeysAnswer windowkeysAnswerFor(Window& window, const QKeyEvent& key)
 {
     if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return {};
+    QWidget* focused = window.focusWidget();
+    QWidget& from = focused != nullptr && window.isAncestorOf(focused) ? *focused : window;
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
-        return {.button = ReturnButton(window)};
-    if (key.key() == Qt::Key_Escape) {
-        QPushButton* button = EscapeButton(window);
-        return {.button = button, .close = button == nullptr && window.IsShownModal()};
-    }
+        return windowkeysReturn(window, from);
+    if (key.key() == Qt::Key_Escape)
+        return windowkeysEscape(window, from);
     return {};
+}
+
+// Tab or Shift+Tab handed to the focused control, which moves on through its own handlers as if
+// the user had typed it.
+void windowkeysMove(Window& window, int direction)
+{
+    QWidget* focused = window.focusWidget();
+    QWidget& target = focused != nullptr && window.isAncestorOf(focused) ? *focused : window;
+    QKeyEvent tab(QEvent::KeyPress, direction > 0 ? Qt::Key_Tab : Qt::Key_Backtab,
+                  direction > 0 ? Qt::NoModifier : Qt::ShiftModifier);
+    QCoreApplication::sendEvent(&target, &tab);
+}
+
+// The keypad's decimal key in a text box of the system's windows, which types "," instead; a
+// password keeps the character typed.
+bool windowkeysKeypadDecimal(QObject* watched, const QKeyEvent& key)
+{
+    if (!(key.modifiers() & Qt::KeypadModifier) || (key.key() != Qt::Key_Period && key.key() != Qt::Key_Comma))
+        return false;
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box == nullptr || box->echoMode() != QLineEdit::Normal || KeepsKeypadDecimal(*box))
+        return false;
+    for (QWidget* widget = box; widget != nullptr; widget = widget->parentWidget()) {
+        if (qobject_cast<Window*>(widget) != nullptr)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -66,6 +126,10 @@ QPushButton* ReturnButton(QWidget& window)
 
 QPushButton* EscapeButton(QWidget& window)
 {
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (IsEscapeButton(*button) && windowkeysUsable(button, &window))
+            return button;
+    }
     return windowkeysCaptioned(window, {QLatin1StringView("Annuler"), QLatin1StringView("Fermer"), QLatin1StringView("Quitter"),
                                         QLatin1StringView("Abandonner")});
 }
@@ -81,11 +145,17 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* window = qobject_cast<Window*>(watched);
-        if (event->type() != QEvent::KeyPress || window == nullptr || !window->isWindow() || window == handing_)
+        if (event->type() != QEvent::KeyPress)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!windowkeysAnswerFor(*window, *key).acts())
+        if (windowkeysKeypadDecimal(watched, *key)) {
+            QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, key->modifiers() & ~Qt::KeypadModifier, QStringLiteral(","),
+                            key->isAutoRepeat(), key->count());
+            QCoreApplication::sendEvent(watched, &comma);
+            return true;
+        }
+        auto* window = qobject_cast<Window*>(watched);
+        if (window == nullptr || window == handing_ || !windowkeysAnswerFor(*window, *key).acts())
             return false;
         key->accept();
         const QPointer<Window> alive(window);
@@ -105,6 +175,8 @@ protected:
                 answer.button->click();
             else if (answer.close)
                 alive->close();
+            else if (answer.move != 0)
+                windowkeysMove(*alive, answer.move);
         }
         return true;
     }

@@ -10,7 +10,8 @@ namespace platform::ui {
 // Return and Enter press the focused button, else the default one, else "Ok"; Escape presses
 // "Annuler", else "Fermer", "Quitter" or "Abandonner", and closes a modal window that has none of
 // them, as its close box does. Only windows of their own answer them; an MDI child's keys belong
-// to its grid.
+// to its grid. A window that declares its own rules (boxkeys) has them instead, an MDI child too.
+// The keypad's decimal key types "," in the text boxes of every window.
 void InstallWindowKeys();
 
 // The button Return presses in the window when its controls leave the key; nullptr for none.

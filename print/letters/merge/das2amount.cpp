@@ -1,11 +1,11 @@
 #include "print/letters/merge/das2amount.h"
 
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/amountsettings.h"
-#include "core/settings/globalsettings.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/strings/strings.h"
@@ -65,7 +65,7 @@ double Das2LinesTotal(const QString& reference, const QStringList& prefixes)
     for (; !rs.Eof(); rs.MoveNext()) {
         double amount = ParseMt(das2Field(rs, "MT"));
         if (das2Field(rs, "DEV") == QStringLiteral("1"))
-            amount = ParseMt(FormatNum(amount * Settings().CounterValueRate, AmountFormat()));
+            amount = OtherCurrencyToBooks(amount);
         total -= amount;
     }
     rs.Close();

@@ -139,6 +139,15 @@ void mergeOffice(MergeValues& v, const QString& parameter)
     v.insert(QStringLiteral("ANNEEC"), mergeDate(accountingDate, QStringLiteral("yyyy")));
 }
 
+} // namespace
+
+QString ParticipationVatVariable(int rateType)
+{
+    return rateType == 1 ? QStringLiteral("TVAR") : rateType == 2 ? QStringLiteral("TVAI") : QStringLiteral("TVA");
+}
+
+namespace {
+
 // The participation's fee lines as text columns, with its totals, CRPCEN and VAT; "" without a
 // line to print.
 QString mergeParticipationTable(const platform::db::Recordset& part)
@@ -180,7 +189,8 @@ QString mergeParticipationTable(const platform::db::Recordset& part)
     lines << margin + QStringLiteral("Total HT       ") + amount(QStringLiteral("TOTHT")).rightJustified(10);
     lines << margin + QStringLiteral("CRPCEN ") + rate(QStringLiteral("CRP")) + QStringLiteral(" %  ")
                  + amount(QStringLiteral("CRPCEN"), -1).rightJustified(10);
-    lines << margin + QStringLiteral("TVA ") + column(rate(QStringLiteral("TVA")) + QStringLiteral(" %"), 7) + QStringLiteral("    ")
+    const QString vatName = ParticipationVatVariable(int(platform::Val(mergeField(part, "ITYPETAUX"))));
+    lines << margin + QStringLiteral("TVA ") + column(rate(vatName) + QStringLiteral(" %"), 7) + QStringLiteral("    ")
                  + amount(QStringLiteral("TVA")).rightJustified(10);
     lines << margin + double25;
     lines << margin + QStringLiteral("Total TTC      ") + amount(QStringLiteral("TOTAL")).rightJustified(10);

@@ -40,6 +40,10 @@ QList<QStringList> EcrListLines(int account);
 // blank a no-break space, and a no-break space between a leading "-" and the digits.
 QString LetterAmountText(double amount, const QString& currency);
 
+// The tariff variable of a participation's VAT rate by its PARTAR.ITYPETAUX: "TVAR" (1, the
+// reduced rate), "TVAI" (2), "TVA" otherwise.
+QString ParticipationVatVariable(int rateType);
+
 // Merges the letter. history: "[HIS]" is filled. parameter: "", "IFU=<year>..." or
 // "CHEQUE=<no>\t<date>\t<amount>\t<address lines 1 to 5>".
 void MergeLetterFields(QTextDocument& letter, const LetterRecipient& recipient, bool history,

@@ -381,8 +381,7 @@ std::optional<QString> ParticipationDetailRtf(int partNum, double textWidthCm)
     const auto rate = [&date](const QString& name) {
         return rtfvalFormat(100 * ParseMt(ResolveTariffVariable(name, date)), QStringLiteral("#0.00"));
     };
-    const int rateType = int(platform::Val(rtfvalField(rs, QStringLiteral("ITYPETAUX"))));
-    const QString vatName = rateType == 1 ? QStringLiteral("TVAR") : rateType == 2 ? QStringLiteral("TVAI") : QStringLiteral("TVA");
+    const QString vatName = ParticipationVatVariable(int(platform::Val(rtfvalField(rs, QStringLiteral("ITYPETAUX")))));
     RtfTable totals(rtfvalFont, rtfvalFontSize, rtfvalCellMargin);
     totals.AddColumn(w - 2.52);
     totals.AddColumn(2.3);

@@ -5,9 +5,10 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
-#include "core/users/currentuser.h"
+#include "core/workstation/posts/workstation.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/os/processes/desktopopen.h"
+#include "platform/uiservices/dialogservice.h"
 #include "platform/os/files/filestamp.h"
 #include "platform/os/paths/paths.h"
 #include "platform/os/paths/programfolders.h"
@@ -112,7 +113,7 @@ void rtfoutOfficeVariables(bool signatures)
     if (run != 0 && kept.run == run && kept.signatures == signatures) {
         for (const auto& [name, value] : kept.vars)
             SetFusionVar(name, value);
-        SetFusionVar(QStringLiteral("REF"), CurrentUserRef()); // a letter may have its own
+        SetFusionVar(QStringLiteral("REF"), Workstation().DefaultPaymentRef); // a letter may have its own
         return;
     }
     kept = Kept{run, signatures, {}};
@@ -129,7 +130,7 @@ void rtfoutOfficeVariables(bool signatures)
     set(QStringLiteral("ETUDE-LOC"), Settings().TownForLetters);
     set(QStringLiteral("ETUDE-TEL"), ReadPref(Pref::Telephone));
     set(QStringLiteral("ETUDE-FAX"), ReadPref(Pref::Fax));
-    set(QStringLiteral("REF"), CurrentUserRef());
+    set(QStringLiteral("REF"), Workstation().DefaultPaymentRef);
     if (signatures) {
         set(QStringLiteral("SIGNATURE1"), ReadPref(letterpref::Signature1));
         set(QStringLiteral("SIGNATURE2"), ReadPref(letterpref::Signature2));
@@ -211,7 +212,11 @@ void ShowRtfDocument(const QString& path)
     try {
         platform::OpenWithDesktop(path);
     } catch (...) {
-        // The document stays where it is; the user opens it by hand.
+        // No word processor could be started: the document stays where it is, and the user is told
+        // where to find it.
+        platform::ui::MsgBox(QStringLiteral("Le document n'a pas pu être ouvert dans le traitement de texte.\r\n\r\nIl est enregistré sous :\r\n")
+                                 + QDir::toNativeSeparators(platform::MapPath(path)),
+                             platform::ui::vbInformation, Settings().ProgramTitle);
     }
 }
 

@@ -28,7 +28,8 @@ bool OpenRtfOutput(RtfOutputDoc& doc);
 void AppendRtfLetter(RtfOutputDoc& doc, const QString& letterPath, int index);
 // Writes the final "}" and closes; nothing for a document that is not open.
 void CloseRtfDoc(RtfOutputDoc& doc);
-// Opens the document with the desktop's default application; errors are ignored.
+// Opens the document with the desktop's default application; when none can be started, the user
+// is told where the document is.
 void ShowRtfDocument(const QString& path);
 
 // Writes one letter to the work file outputPath (kept in memory from a run's second letter, see

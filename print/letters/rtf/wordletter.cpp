@@ -8,7 +8,7 @@
 #include "core/records/tariff/tariffvariables.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
-#include "core/users/currentuser.h"
+#include "core/workstation/posts/workstation.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/os/paths/paths.h"
 #include "platform/vb/variant/conversions.h"
@@ -204,8 +204,9 @@ bool MergeCptWordLetter(int accountNum, const QString& outputPath, const QString
     if (inputs.taxeNum > 0 || inputs.partNum > 0)
         reference = !taxe.Eof() ? wordField(taxe, QStringLiteral("REF"))
                                 : (!part.Eof() ? wordField(part, QStringLiteral("REF")) : QString());
-    const QString savedReference = CurrentUserRef();
-    SetCurrentUserRef(reference);
+    // The workstation's reference gives way to the letter's while it is merged.
+    const QString savedReference = Workstation().DefaultPaymentRef;
+    Workstation().DefaultPaymentRef = reference;
 
     QString object;
     if (!taxe.Eof()) {
@@ -246,7 +247,7 @@ bool MergeCptWordLetter(int accountNum, const QString& outputPath, const QString
 
     const bool written = MergeRtfLetterhead(wordFile(QStringLiteral("Lettres-types\\Entête vierge.rtf")), templatePath,
                                             outputPath, true);
-    SetCurrentUserRef(savedReference);
+    Workstation().DefaultPaymentRef = savedReference;
     inputs.partNum = 0;
     return written;
 }

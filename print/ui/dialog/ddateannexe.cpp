@@ -111,4 +111,23 @@ void DdateAnnexe::Command1_Click(int index)
     Hide();
 }
 
+std::optional<QString> AskOneDate(const QString& caption, const QString& prompt, const QString& proposed)
+{
+    const QString annexDate = LayoutValues().AnnexDate;
+    // The dialog shows the annex date when it loads.
+    LayoutValues().AnnexDate = proposed;
+    DdateAnnexe dialog;
+    dialog.SetCaption(caption);
+    dialog.Label1->setText(prompt);
+    dialog.init(0);
+    dialog.Show(platform::ui::ShowMode::Modal);
+    const bool ok = dialog.res == QLatin1String("0");
+    const QString typed = dialog.Text1->text();
+    dialog.Unload();
+    LayoutValues().AnnexDate = annexDate;
+    if (!ok)
+        return std::nullopt;
+    return typed;
+}
+
 } // namespace kvb

@@ -7,6 +7,8 @@
 #include "platform/ui/controls/controlarray.h"
 #include "platform/ui/windows/window.h"
 
+#include <optional>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -34,5 +36,10 @@ protected:
     void OnLoad() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// The dialog as another print's or run's date prompt: its caption and prompt, the proposed date;
+// the text confirmed with "Ok", nothing when cancelled. The annex date it normally edits is left
+// as it was.
+std::optional<QString> AskOneDate(const QString& caption, const QString& prompt, const QString& proposed);
 
 } // namespace kvb

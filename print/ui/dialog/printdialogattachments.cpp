@@ -170,6 +170,9 @@ void PrInit::Check1_Click()
         look.setColor(QPalette::WindowText, colour);
         label->setPalette(look);
     }
+    // The box was a detour: the keys go back to the output button the user was on.
+    if (isVisible() && lastButton_ >= 0)
+        Command1[lastButton_].setFocus();
 }
 
 void PrInit::onItemTicked(QListWidget* list, int row)

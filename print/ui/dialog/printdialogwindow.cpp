@@ -94,6 +94,7 @@ void PrInit::buildPrinterPart()
         auto* button = new QPushButton(QString::fromUtf8(printdialogButtonCaptions[i]), Frame1);
         button->setObjectName(QStringLiteral("Command1_%1").arg(i));
         Command1.Add(i, button);
+        button->installEventFilter(this);
         buttons->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
@@ -145,6 +146,7 @@ void PrInit::OnLoad()
 {
     ApplyFormLook(*this);
     PrintJobEngine().AttachPending = false;
+    lastButton_ = -1;
     Frame2->hide();
     Check1->hide();
     // With no printer on the workstation the form keeps its own caption: an empty one would show the
@@ -226,6 +228,12 @@ void PrInit::choosePrinter(int row)
 
 bool PrInit::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn) {
+        for (int i = 0; i < 6 && Command1.Exists(i); ++i) {
+            if (watched == &Command1[i])
+                lastButton_ = i;
+        }
+    }
     if (event->type() == QEvent::FocusIn && Text1.Exists(1) && Text1.Exists(2)) {
         if (watched == &Text1[1] || watched == &Text1[2])
             Option1[1].setChecked(true);

@@ -72,6 +72,7 @@ private:
     void tickList2(int row);
 
     bool ticking_ = false; // a tick rule is ticking other items
+    int lastButton_ = -1;  // the output button that had the focus last
     bool feeLetterMode_ = false;
 };
 

@@ -1,7 +1,6 @@
 #include "print/ui/output/mailcompose.h"
 
 #include "core/ui/forms/windows/formlook.h"
-#include "core/mail/mailsend.h"
 #include "platform/ui/windows/forms.h"
 
 #include <QFileInfo>
@@ -11,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace kvb {
@@ -58,19 +58,27 @@ void DMailCompose::OnLoad()
     ApplyFormLook(*this);
 }
 
-void DMailCompose::Init(const QString& attachment, const QString& to, const QString& subject, const QString& body)
+void DMailCompose::Init(const MailDraft& draft, std::function<bool(const MailDraft&)> send)
 {
-    attachment_ = attachment;
-    LabelAttachment->setText(QFileInfo(QString(attachment).replace(u'\\', u'/')).fileName());
-    TextTo->setText(to);
-    TextSubject->setText(subject);
-    TextBody->setPlainText(body);
+    draft_ = draft;
+    send_ = std::move(send);
+    QStringList names;
+    for (const QString& file : draft.Attachments.split(u'\t', Qt::SkipEmptyParts))
+        names << QFileInfo(QString(file).replace(u'\\', u'/')).fileName();
+    LabelAttachment->setText(names.join(QStringLiteral(", ")));
+    TextTo->setText(draft.To);
+    TextSubject->setText(draft.Subject);
+    TextBody->setPlainText(draft.Body);
     res->clear();
 }
 
 void DMailCompose::CommandSend_Click()
 {
-    if (!SendMailMapi(attachment_, TextTo->text(), TextSubject->text(), TextBody->toPlainText(), false))
+    MailDraft mail = draft_;
+    mail.To = TextTo->text();
+    mail.Subject = TextSubject->text();
+    mail.Body = TextBody->toPlainText();
+    if (!send_ || !send_(mail))
         return;
     res->setText(QStringLiteral("1"));
     Hide();
@@ -81,10 +89,10 @@ void DMailCompose::CommandCancel_Click()
     Hide();
 }
 
-bool ComposeAndSendMail(const QString& attachment, const QString& to, const QString& subject, const QString& body)
+bool ComposeMail(const MailDraft& draft, const std::function<bool(const MailDraft&)>& send)
 {
     auto& dialog = platform::ui::DefaultForm<DMailCompose>();
-    dialog.Init(attachment, to, subject, body);
+    dialog.Init(draft, send);
     dialog.Show(platform::ui::ShowMode::Modal);
     const bool sent = dialog.res->text() == QStringLiteral("1");
     dialog.Unload();

@@ -1,10 +1,13 @@
-// La fenêtre « Envoyer par e-mail » : les destinataires, l'objet et le texte du message.
-// The compose dialog of the e-mail output: the user checks or completes the recipients, the
-// subject and the text of the message that carries the printed document, then sends it through
-// the office's mail account (core/mailsend.h) or gives up.
+// The compose dialog "Envoyer par e-mail": the user checks or completes the recipients, the
+// subject and the text of a mail (a printed document sent by e-mail, a mail the program prepares
+// and shows before it goes), then sends it through the office's mail account (core/mail/mailsend.h)
+// or gives up.
 #pragma once
 
+#include "core/mail/mailcomposer.h"
 #include "platform/ui/windows/window.h"
+
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -26,11 +29,11 @@ public:
     QPushButton* CommandCancel; // "Annuler"
     QLabel* res;                // hidden: "1" once the message went out
 
-    // The message to show: attachment path (any path text), recipients, subject and text.
-    void Init(const QString& attachment, const QString& to, const QString& subject, const QString& body);
+    // The mail to show; send takes it as the user leaves it.
+    void Init(const MailDraft& draft, std::function<bool(const MailDraft&)> send);
 
-    // Sends the message; the dialog closes when the server took it and stays open otherwise (the
-    // mail routine has told the user why).
+    // Sends the mail; the dialog closes when it went out and stays open otherwise (the mail
+    // routine has told the user why).
     void CommandSend_Click();
     void CommandCancel_Click();
 
@@ -38,10 +41,11 @@ protected:
     void OnLoad() override;
 
 private:
-    QString attachment_;
+    MailDraft draft_;
+    std::function<bool(const MailDraft&)> send_;
 };
 
-// Shows the compose dialog modally on the message; true when it was sent.
-bool ComposeAndSendMail(const QString& attachment, const QString& to, const QString& subject, const QString& body);
+// The installed composer: the dialog shown modally on the mail; true when it was sent.
+bool ComposeMail(const MailDraft& draft, const std::function<bool(const MailDraft&)>& send);
 
 } // namespace kvb

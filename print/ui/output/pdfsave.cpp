@@ -3,13 +3,12 @@
 #include "core/files/operations/filecopy.h"
 #include "core/ui/forms/keyboard/formfocus.h"
 #include "core/settings/knownfolders.h"
-#include "core/files/progress/progresswindow.h"
+#include "core/mail/mailsend.h"
 #include "platform/os/paths/paths.h"
 #include "platform/os/paths/programfolders.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/variant/error.h"
-#include "print/ui/output/mailcompose.h"
 #include "print/job/format/printjobplayer.h"
 #include "print/job/printjobstate.h"
 #include "print/output/pdfoutput.h"
@@ -22,29 +21,6 @@
 namespace kvb {
 
 namespace {
-
-// The progress window of a PDF or e-mail output, caption marked with a no-break space so that
-// the print loop leaves it alone; unloaded when the scope ends, whatever happens.
-class PdfProgressScope {
-public:
-    explicit PdfProgressScope(const QString& caption) : progress_(InstalledProgressWindow())
-    {
-        if (progress_ != nullptr) {
-            progress_->Show(caption + QChar(0x00A0));
-            progress_->SetText(QStringLiteral("Conversion de l'édition en PDF..."));
-        }
-    }
-    ~PdfProgressScope()
-    {
-        if (progress_ != nullptr)
-            progress_->Unload();
-    }
-    PdfProgressScope(const PdfProgressScope&) = delete;
-    PdfProgressScope& operator=(const PdfProgressScope&) = delete;
-
-private:
-    ProgressWindow* progress_;
-};
 
 // "<working folder><file name of the job's title>.PDF".
 QString pdfWorkingTarget()
@@ -115,7 +91,7 @@ void SendPrintJobByMail(bool allPages, int fromPage, int toPage)
     }
     if (!QFileInfo::exists(target))
         return;
-    ComposeAndSendMail(platform::ToWindowsPath(target), requests.MailTo, requests.MailSubject, requests.MailBody);
+    SendMailMapi(platform::ToWindowsPath(target), requests.MailTo, requests.MailSubject, requests.MailBody, true);
     QFile::remove(target);
 }
 

@@ -3,6 +3,7 @@
 #include "core/workstation/machine/doeventsguarded.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "platform/ui/windows/forms.h"
+#include "print/job/outputs/printjobattachments.h"
 #include "platform/ui/windows/mainwindow.h"
 #include "print/output/printoutputrequests.h"
 
@@ -141,6 +142,11 @@ void InstallPrProgress()
 {
     static PrProgressHook hook;
     InstallProgressWindow(&hook);
+    // The documents a print appends say which one is drawn, in the window when it is loaded.
+    PrintJobAttachments().ShowProgressText = [](const QString& text) {
+        if (PrProgress* window = LoadedPrProgress())
+            window->SetText(text);
+    };
 }
 
 } // namespace kvb

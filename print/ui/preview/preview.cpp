@@ -149,6 +149,13 @@ void PrPreview::Unloaded()
     ClosePrintJob();
 }
 
+void PrPreview::OnActivate()
+{
+    platform::ui::SetHourglass(false);
+    if (!lblRect->isHidden())
+        PictAff->setFocus();
+}
+
 void PrPreview::OnCommand(const QString& name, const QString& argument)
 {
     Q_UNUSED(argument)

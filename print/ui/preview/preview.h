@@ -74,6 +74,9 @@ protected:
     void OnLoad() override;
     void Unloaded() override;
     void OnCommand(const QString& name, const QString& argument) override;
+    // The pointer of the print just written goes back to normal; with the measuring rectangle
+    // shown, the page area takes the keys.
+    void OnActivate() override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,6 +1,7 @@
 #include "rents/collection/allocation/allocationgrid.h"
 
 #include "core/amounts/amounts.h"
+#include "core/amounts/othercurrency.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/officearea.h"
@@ -176,7 +177,7 @@ ReceiptAmount ReadReceiptAmount(const QString& text)
     if (!typed.isEmpty() && typed.endsWith(settings.OtherCurrencyLetter, Qt::CaseInsensitive)
         && settings.CounterValueRate > 0) {
         receipt.typed = ParseMt(typed.chopped(1));
-        receipt.amount = RoundAmount(receipt.typed * settings.CounterValueRate);
+        receipt.amount = OtherCurrencyToBooks(receipt.typed);
         receipt.converted = true;
     } else {
         receipt.typed = receipt.amount = ParseMt(typed);

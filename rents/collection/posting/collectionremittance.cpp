@@ -83,7 +83,7 @@ void collectionremittanceInsurance(CollectionContext& context, qint32 leaseKey, 
         }
         const qint32 entry = context.NextEntry();
         const QString label = InsuranceLabel(kind) + QStringLiteral(" : ") + FormatNum(rate, QStringLiteral("##0.00")).trimmed()
-                              + QStringLiteral("% sur ") + CollectionInsuranceBase(kind, base, insuredRent, insuredCharges, insuredDuties);
+                              + QStringLiteral("% sur ") + CollectionInsuranceBase(kind, base, rent, charges, duties);
         context.Write(RentEcrLine(entry, owner.account, 70, context.accounts.date, QString(), label, -premium,
                                   QStringLiteral("ASS") + QString::number(kind), lot));
         context.Write(RentEcrLine(entry, insurer, 70, context.accounts.date, QString(), QStringLiteral("De ") + owner.label, premium));

@@ -12,7 +12,8 @@ namespace kvb::rents {
 // The lease with its key and number (NOBAIL), in the grid's order of lines.
 void RemitLease(CollectionContext& context, const AllocationGrid& grid, qint32 leaseKey, const QString& noBail);
 
-// The kind-3 insurance label's base: "(rent+charges+duties)" in plain numbers.
+// The insurance label's base: the insured base in the amount format, or for kind 3 the rent, the
+// charges and the duties collected, "(rent+charges+duties)" in plain numbers, whichever are insured.
 QString CollectionInsuranceBase(int kind, double base, double rent, double charges, double duties);
 
 } // namespace kvb::rents

@@ -274,6 +274,8 @@ bool LettreReversement(RemittanceLetterRequest& request)
     // Pass 1: the lines on a lot or a farm lease, grouped by it in the order they are met.
     QList<RevLotGroup> groups;
     QHash<qint32, int> groupOf;
+    // Lines of the range or period itself; the previous balance alone makes no letter.
+    bool linesFound = false;
     {
         const QString head = QStringLiteral("SELECT ECR.* FROM ECR LEFT JOIN LOT ON ECR.NUMLF = LOT.NUM WHERE NUMLF>0 AND NUMCPT=? AND ");
         Recordset lines = scope.period
@@ -282,6 +284,7 @@ bool LettreReversement(RemittanceLetterRequest& request)
                               : remittanceletterRows(head + QStringLiteral("ECR.NUM>=? AND ECR.NUM<=? ORDER BY LOT.NUMIMM, DATE, ECR.NUM"),
                                                      {request.owner, request.first, request.last});
         for (; !lines.Eof(); lines.MoveNext()) {
+            linesFound = true;
             const qint32 key = qint32(RowNumber(lines, "NUMLF"));
             auto found = groupOf.constFind(key);
             if (found == groupOf.cend()) {
@@ -347,6 +350,7 @@ bool LettreReversement(RemittanceLetterRequest& request)
                                        : remittanceletterRows(head + QStringLiteral("ECR.NUM>=? AND ECR.NUM<=? ORDER BY DATE, NUM"),
                                                               {request.owner, request.first, request.last});
         for (; !lines.Eof(); lines.MoveNext()) {
+            linesFound = true;
             const double amount = RemittanceLineAmount(lines);
             if (linesHoldRemittance && RowText(lines, "CODELF").trimmed() == QLatin1String("REV")) {
                 remittedFromLines += -amount;
@@ -367,7 +371,7 @@ bool LettreReversement(RemittanceLetterRequest& request)
         misc.credit = miscCredit;
         groups << misc;
     }
-    if (groups.isEmpty() && remittanceLines == 0) {
+    if (!linesFound) {
         owner.Close();
         return false;
     }

@@ -18,11 +18,15 @@ bool InstallRentLetterFiles(const QString& dataFolder)
            && office;
 }
 
-QString RestoreTemplatesQuestion()
+QString RestoreTemplatesQuestion(const QString& code)
 {
-    return QStringLiteral("Voulez-vous vraiment ré-installer les modèles de courriers standards ?\r\n"
-                          "Cette opération écrasera la personnalisation antérieure éventuellement apportée à vos modèles.\r\n"
-                          "\r\nAttention !");
+    const QString overwrites =
+        QStringLiteral("Cette opération écrasera la personnalisation antérieure éventuellement apportée à vos modèles.");
+    const QString question = QStringLiteral("Voulez-vous vraiment ré-installer les modèles de courriers standards ?");
+    // The rent window warns first; the farm-lease window asks first.
+    if (code == QLatin1String("PFX"))
+        return QStringLiteral("Attention !\r\n\r\n") + overwrites + QStringLiteral("\r\n") + question;
+    return question + QStringLiteral("\r\n") + overwrites + QStringLiteral("\r\n\r\nAttention !");
 }
 
 QString RestoreTemplatesDone()

@@ -19,8 +19,9 @@ struct RestoreTemplatesResult {
 // file could not be written.
 bool InstallRentLetterFiles(const QString& dataFolder);
 
-// The question the parameter windows ask first, and their message on success.
-QString RestoreTemplatesQuestion();
+// The question the parameter windows ask first (the rent window's for "PFX", the farm-lease
+// window's otherwise), and their message on success.
+QString RestoreTemplatesQuestion(const QString& code);
 QString RestoreTemplatesDone();
 
 // now: the moment named in the copy folder "Copie ETUDE-<code> DD-MM-YYYY - hh-mm-ss".

@@ -25,6 +25,15 @@ bool CollectionDayClosed(qint32 lastNo, const QString& lastClosedNo, const QDate
         && (switchOverDate.trimmed().isEmpty() || switchOverDate.trimmed() != accountingDate);
 }
 
+bool RefuseUnfinishedSwitchOver()
+{
+    if (ReadPref(Pref(153)).trimmed() != QLatin1String("1"))
+        return false;
+    platform::ui::MsgBox(QStringLiteral("La comptabilisation d'écriture n'est pas autorisée tant que\r\nle basculement FRF -> EUR n'est pas terminé !"),
+                         platform::ui::vbCritical, QStringLiteral("Impossible"));
+    return true;
+}
+
 namespace {
 
 // The dialog of the operation, the workstation marked as in entry around it.
@@ -73,11 +82,8 @@ bool collectiongateEntryChecks(const CollectionGateHost& host, const QString& en
         return false;
     if (!CheckRentProgDate())
         return false;
-    if (ReadPref(Pref(153)).trimmed() == QLatin1String("1")) {
-        platform::ui::MsgBox(QStringLiteral("La comptabilisation d'écriture n'est pas autorisée tant que\r\nle basculement FRF -> EUR n'est pas terminé !"),
-                             platform::ui::vbCritical, QStringLiteral("Impossible"));
+    if (RefuseUnfinishedSwitchOver())
         return false;
-    }
     return !(host.wentToDraft && host.wentToDraft(entryName));
 }
 

@@ -17,6 +17,9 @@ namespace kvb::rents {
 bool CollectionDayClosed(qint32 lastNo, const QString& lastClosedNo, const QDate& lastPosted, const QString& accountingDate,
                          const QString& switchOverDate);
 
+// The switch-over to the euro is not finished (parameter 153): said, and the posting refused.
+bool RefuseUnfinishedSwitchOver();
+
 struct CollectionGateHost {
     // The entry draft offered first (AlertBrouillard with the entry name): True when the user
     // went to the entry window instead.

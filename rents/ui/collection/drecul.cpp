@@ -345,6 +345,7 @@ bool DRecuL::validTenant(QString& mes, QString& text)
         return true;
     }
     items_ = rents::SetLoc(grid_, num);
+    takeOwnerComments(true);
     editCol = 0;
     editRow = 0;
     Text3->hide();
@@ -425,8 +426,9 @@ void DRecuL::LFTotFlex()
     lEcart->setVisible(gap);
     lEuro->setVisible(gap);
     ComboNiv->setCurrentIndex(std::clamp(totals.niveau, 0, 3));
-    ComboNiv->setVisible(totals.niveau > 0);
-    lNiv->setVisible(totals.niveau > 0);
+    // Shown by the level the tenant was loaded with, even when this receipt brings it to 0.
+    ComboNiv->setVisible(items_.nivRelance > 0);
+    lNiv->setVisible(items_.nivRelance > 0);
     const double difference = rents::CellAmount(totals.soldeImput);
     Check1->setEnabled(difference >= 0);
 }

@@ -157,6 +157,9 @@ private:
     // The tenant just loaded (SetLoc) shown: address, delay and payment mode of a new tenant,
     // the lease box, the notes.
     void showTenant(qint32 previous);
+    // The owners' lines of the leases just loaded put into the receipt's comments, after the
+    // comments of the tenant loaded before are dropped when clear is set.
+    void takeOwnerComments(bool clear);
     bool validTenant(QString& mes, QString& text);
     bool validAmount(QString& text);
     bool validClient(QString& mes, QString& text);

@@ -303,6 +303,7 @@ void DRecuL::Imputer()
     const qint32 tenant = items_.tenant;
     if (tenant > 0) {
         items_ = rents::SetLoc(grid_, tenant);
+        takeOwnerComments(false);
         lOwner->setText(items_.ownerLabel);
     }
     Check1->setChecked(false);
@@ -310,6 +311,14 @@ void DRecuL::Imputer()
     editRow = 1;
     editCol = 3;
     EditOpen3();
+}
+
+void DRecuL::takeOwnerComments(bool clear)
+{
+    if (clear)
+        sComment = {};
+    for (qsizetype line = 0; line < items_.comments.size() && line < qsizetype(sComment.size()); ++line)
+        sComment[std::size_t(line)] = items_.comments.at(line);
 }
 
 void DRecuL::showTenant(qint32 previous)

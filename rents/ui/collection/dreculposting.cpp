@@ -83,7 +83,8 @@ rents::CollectionReceipt DRecuL::receiptFields() const
     receipt.comments = sComment;
     receipt.leaseKeys = items_.leaseKeys;
     receipt.leaseNumbers = items_.leaseNumbers;
-    receipt.reminderLevel = items_.nivRelance;
+    // The level shown, 0 once the receipt pays everything due, or the one the user chose.
+    receipt.reminderLevel = std::max(0, ComboNiv->currentIndex());
     receipt.gap = lEcart->text();
     receipt.cancelledEntry = numEcrAnnul;
     receipt.advance = rents::AdvanceEntryMode();

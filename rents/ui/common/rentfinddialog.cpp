@@ -170,10 +170,6 @@ bool RentFindDialog::eventFilter(QObject* watched, QEvent* event)
                 Chercher();
             return enter || box == Text1;
         }
-        if (key->key() == Qt::Key_Period && (key->modifiers() & Qt::KeypadModifier)) {
-            box->insert(QStringLiteral(","));
-            return true;
-        }
         const QString typed = key->text();
         if (typed.size() == 1 && typed.at(0).unicode() < 256 && typed.at(0).isLetter()) {
             int ascii = typed.at(0).unicode();

@@ -226,7 +226,7 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
             dialog.Unload();
     });
     commands.Add(menu, int(MenuLoyerItem::AideDeclarationRevenusFonciers), [](int) { AskAideDeclRF(false); });
-    RegisterOwnerMoneyCommands(commands);
+    RegisterOwnerMoneyCommands(commands, services.wentToDraft);
 }
 
 } // namespace kvb::rents

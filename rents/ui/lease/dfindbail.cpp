@@ -6,7 +6,6 @@
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/menus/statushelp.h"
-#include "core/ui/forms/keyboard/undotext.h"
 #include "core/workstation/machine/doeventsguarded.h"
 #include "platform/vb/variant/conversions.h"
 
@@ -130,7 +129,6 @@ bool DFindBail::eventFilter(QObject* watched, QEvent* event)
     if (watched == Text1) {
         if (event->type() == QEvent::FocusIn) {
             Text1->selectAll();
-            SetUndoText(Text1->text());
             SetStatusHelp(QStringLiteral("<*nom> recherche contenant le nom - < = xxx > recherche par sur le total de l'avis d'échéance"));
         } else if (event->type() == QEvent::FocusOut) {
             SetStatusHelp(QString());

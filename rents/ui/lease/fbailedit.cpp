@@ -6,7 +6,7 @@
 #include "accounts/records/classtable.h"
 #include "accounts/records/cptkinds.h"
 #include "accounts/ui/account/accountwindows.h"
-#include "accounts/ui/search/findcpt.h"
+#include "accounts/ui/search/findtiers.h"
 #include "accounts/ui/account/newaccount.h"
 #include "core/amounts/amounts.h"
 #include "core/dialogs/askvalue.h"
@@ -81,7 +81,7 @@ bool FBail::accountBox(bool tenant, QString& prompt)
         found = -2;
     } else {
         gFocus = false;
-        found = FindCpt(text, true, false);
+        found = FindCptClasseDlg(text, tenant ? cptclass::RentTenants : cptclass::RentOwners, true);
         gFocus = true;
     }
     if (found == -2) {
@@ -187,6 +187,13 @@ bool FBail::lotCell(QString& text)
     if (lot < 0)
         return false;
     const int row = LotsEditor().currentRow - 1;
+    // A lot is let once by a lease: on two of its lines it would be counted twice.
+    for (int other = 0; other < MSFlexGrid1->rowCount(); ++other) {
+        if (other != row && qint32(platform::Val(LotsEditor().Cell(other + 1, 5))) == lot) {
+            warn(QStringLiteral("Ce lot figure déjà sur une autre ligne de ce bail !"));
+            return false;
+        }
+    }
     QString occupancy;
     if (ownerCheck_ && !IsLotVacant(lot, occupancy)) {
         gFocus = false;
@@ -377,8 +384,13 @@ void FBail::Command2_Click(int index)
     if (index == 0) {
         if (!LotsEditor().EditClose())
             return;
-        MSFlexGrid1->setRowCount(MSFlexGrid1->rowCount() + 1);
-        setLotLine(MSFlexGrid1->rowCount() - 1, 0);
+        // A last line still without its lot takes the one to add: a second empty line would be
+        // saved as nothing and leave the first one empty on the screen.
+        const int last = MSFlexGrid1->rowCount() - 1;
+        if (last < 0 || platform::Val(LotsEditor().Cell(last + 1, 5)) > 0) {
+            MSFlexGrid1->setRowCount(MSFlexGrid1->rowCount() + 1);
+            setLotLine(MSFlexGrid1->rowCount() - 1, 0);
+        }
         LotsEditor().GridClick(MSFlexGrid1->rowCount(), 1);
         return;
     }

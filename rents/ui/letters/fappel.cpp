@@ -8,6 +8,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/windows/formplace.h"
 #include "core/ui/forms/controls/mousewheel.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/ui/controls/columnfit.h"
@@ -90,6 +91,7 @@ void FAppel::OnLoad()
 {
     ApplyFormLook(*this);
     HookWheel(*this, SSDBGrid1);
+    CentreFormBelowMenus(*this);
 }
 
 void FAppel::init(bool receipts)

@@ -5,6 +5,7 @@
 #include "core/files/progress/progresswindow.h"
 #include "core/records/year/maindb.h"
 #include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/windows/formplace.h"
 #include "core/ui/forms/controls/mousewheel.h"
 #include "core/workstation/machine/doeventsguarded.h"
 #include "platform/os/paths/programfolders.h"
@@ -19,6 +20,7 @@
 #include "rents/ui/lease/fbail.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
@@ -112,6 +114,7 @@ void FJustif::SSDBGrid1_DblClick()
 void FJustif::OnLoad()
 {
     HookWheel(*this, SSDBGrid1);
+    CentreFormBelowMenus(*this);
 }
 
 void FJustif::Unloaded()

@@ -105,7 +105,7 @@ void LetterTemplatesTab::EditModel()
         return;
     const QListWidgetItem* item = list_.currentItem();
     if (item == nullptr) {
-        platform::ui::MsgBox(QStringLiteral("Il n'y a pas de modèle à modifier !"), platform::ui::vbExclamation, QStringLiteral("Pas de modèle"));
+        platform::ui::MsgBox(QStringLiteral("Il n'y a pas de modèle à modifier !"), platform::ui::vbInformation, QStringLiteral("Pas de modèle"));
         return;
     }
     ShowRtfDocument(LeaseTemplatePath(modelKind(), item->text(), family_));
@@ -148,7 +148,7 @@ void LetterTemplatesTab::RenameModel()
     if (newName.isEmpty())
         return;
     if (!RenameLeaseTemplate(modelKind(), name, newName, family_))
-        platform::ui::MsgBox(lettertemplatestabRefused(), platform::ui::vbExclamation, QStringLiteral("Pas de modèle"));
+        platform::ui::MsgBox(lettertemplatestabRefused(), platform::ui::vbInformation, QStringLiteral("Pas de modèle"));
     fillModels();
     changed_();
 }

@@ -1,5 +1,9 @@
 #include "rents/ui/owners/fassu.h"
 
+#include "core/ui/forms/controls/mousewheel.h"
+#include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/windows/formplace.h"
+
 #include "core/amounts/amounts.h"
 #include "core/files/progress/progresswindow.h"
 #include "core/records/prefs/prefs.h"
@@ -57,6 +61,19 @@ FAssu::FAssu() : Window(QStringLiteral("FAssu")), TDBGrid1(new QTableWidget(this
     layout->addWidget(TDBGrid1);
     layout->addLayout(buttons);
     resize(platform::ui::TwipsToPixelsX(10000), platform::ui::TwipsToPixelsY(6000));
+}
+
+void FAssu::OnLoad()
+{
+    ApplyFormLook(*this);
+    HookWheel(*this, TDBGrid1);
+    CentreFormBelowMenus(*this);
+}
+
+void FAssu::Unloaded()
+{
+    UnhookWheel(*this);
+    Window::Unloaded();
 }
 
 int FAssu::init(bool silent, bool technical)

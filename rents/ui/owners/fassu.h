@@ -27,6 +27,8 @@ public:
     void Command1_Click(int index);
 
 protected:
+    void OnLoad() override;
+    void Unloaded() override;
     void changeEvent(QEvent* event) override;
 
 private:

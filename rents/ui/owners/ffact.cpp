@@ -4,6 +4,7 @@
 #include "core/amounts/amounts.h"
 #include "core/ui/forms/keyboard/navkeywiring.h"
 #include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/windows/formplace.h"
 #include "core/settings/amountsettings.h"
 #include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
@@ -53,6 +54,11 @@ FFact::FFact()
     ApplyFormLook(*this);
     init();
     InitListe();
+}
+
+void FFact::OnLoad()
+{
+    CentreFormBelowMenus(*this);
 }
 
 void FFact::buildList()

@@ -61,6 +61,7 @@ public:
     int Order() const { return order_; } // tests alone: the tests read the window's state through it
 
 protected:
+    void OnLoad() override;
     // A box left is validated by the keyboard layer, then loses its line breaks.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -4,7 +4,11 @@
 #include "core/dialogs/askvalue.h"
 #include "core/dialogs/questiondialog.h"
 #include "core/files/progress/progresswindow.h"
+#include "core/ini/rentproglink.h"
 #include "core/records/year/maindb.h"
+#include "core/users/accessrights.h"
+#include "core/workstation/posts/closingelsewhere.h"
+#include "core/workstation/posts/entryusers.h"
 #include "core/workstation/machine/doeventsguarded.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/os/paths/programfolders.h"
@@ -19,6 +23,7 @@
 #include "rents/insurance/insuranceannualrecap.h"
 #include "rents/insurance/insurancerecaps.h"
 #include "rents/managementfees/managementfeerun.h"
+#include "rents/ui/collection/collectiongate.h"
 #include "rents/ui/owners/fassu.h"
 #include "rents/ui/runs/fdivliste.h"
 
@@ -96,9 +101,12 @@ FDivListe& ownermoneyListWindow()
     return platform::ui::DefaultInnerForm<FDivListe>();
 }
 
-// The tenants' cheques whose remittance waits for their delay, of the rents (1) or the farm leases (2).
+// The tenants' cheques whose remittance waits for their delay, of the rents (1) or the farm leases (2);
+// the rents' list only at a day the rent-management program has not passed.
 void ownermoneyShowDelayedReceipts(int management)
 {
+    if (management == 1 && !CheckRentProgDate())
+        return;
     FDivListe& window = ownermoneyListWindow();
     window.init(management);
     window.Show(platform::ui::ShowMode::Modeless);
@@ -201,28 +209,56 @@ void ownermoneyCumulativeStatementsRun()
 
 } // namespace
 
+namespace {
+
+// The entry draft offered before the run (AlertBrouillard), as the rent menus were given it.
+std::function<bool(const QString&)>& ownermoneyWentToDraft()
+{
+    static std::function<bool(const QString&)> wentToDraft;
+    return wentToDraft;
+}
+
+// The refusals before the run: the right, the daily closing elsewhere, the unfinished
+// switch-over, the rent program's date, the entry draft. True when the run may start.
+bool ownermoneyInsuranceRunAllowed()
+{
+    if (!VerifDroitAcces(accessfn::CalculAssurances))
+        return false;
+    if (RefuseEntryDuringClosingElsewhere() || RefuseUnfinishedSwitchOver() || !CheckRentProgDate())
+        return false;
+    const auto& wentToDraft = ownermoneyWentToDraft();
+    return !(wentToDraft && wentToDraft(QStringLiteral("ASSU. LOYER")));
+}
+
+} // namespace
+
 void OpenInsuranceRun(bool technical)
 {
+    if (!ownermoneyInsuranceRunAllowed())
+        return;
     FAssu& window = platform::ui::DefaultInnerForm<FAssu>();
     if (window.isVisible()) {
         window.raise();
         window.activateWindow();
         return;
     }
+    SetUserInEntry();
     platform::ui::SetHourglass(true);
     const int count = window.init(false, technical);
     platform::ui::SetHourglass(false);
     if (count < 1) {
         if (window.IsLoaded())
             window.Unload();
-        return;
+    } else {
+        window.Show(platform::ui::ShowMode::Modeless);
+        window.raise();
     }
-    window.Show(platform::ui::ShowMode::Modeless);
-    window.raise();
+    SetUserOutOfEntry();
 }
 
-void RegisterOwnerMoneyCommands(MenuCommands& commands)
+void RegisterOwnerMoneyCommands(MenuCommands& commands, std::function<bool(const QString&)> wentToDraft)
 {
+    ownermoneyWentToDraft() = std::move(wentToDraft);
     commands.Add(QStringLiteral("MenuTaxe"), ownermoneyManagementFees, [&commands](int) { ownermoneyManagementFeeRun(commands); });
     commands.Add(QStringLiteral("MenuLoyer"), ownermoneyInsuranceRun, [](int) { OpenInsuranceRun(false); });
     commands.Add(QStringLiteral("MenuLoyer"), ownermoneyQuarterRecap, [](int) {

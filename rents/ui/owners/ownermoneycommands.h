@@ -11,14 +11,18 @@
 
 namespace kvb::rents {
 
-void RegisterOwnerMoneyCommands(MenuCommands& commands);
+// wentToDraft: the entry draft offered before the insurance run (AlertBrouillard with the entry
+// name), True when the user went to the entry window instead.
+void RegisterOwnerMoneyCommands(MenuCommands& commands, std::function<bool(const QString& entryName)> wentToDraft = {});
 
 // "Baux arrivant à expiration..." of the rent menu (gestion 1) or of the farm menu (2, without the
 // kinds of lease; farmLeaseOpener opens a farm lease double-clicked in the list).
 void OpenExpiringLeases(int gestion, std::function<void(qint32)> farmLeaseOpener = {});
 
-// The insurance window of the rent menu (technical from the rent parameters' "Calcul..."):
-// shown when it lists something, else unloaded.
+// "Calcul des assurances..." of the rent menu (technical from the rent parameters' "Calcul..."),
+// after its refusals (the right, the daily closing elsewhere, the switch-over, the rent program's
+// date, the entry draft): the insurance window, shown when it lists something, else unloaded,
+// the workstation marked as in entry meanwhile.
 void OpenInsuranceRun(bool technical);
 
 } // namespace kvb::rents

@@ -23,13 +23,13 @@ DueNoticeHooks RentDueNoticeHooks(const rents::RentMenuServices& services)
                == platform::ui::vbOK;
     };
     hooks.offerIndexation = [services] { OfferIndexation(services); };
+    hooks.quit = services.quit;
     return hooks;
 }
 
 void RunDueNotices(qint32 lease, bool offer, const rents::RentMenuServices& services)
 {
-    if (GenereAvisEcheance(lease, offer, RentDueNoticeHooks(services)) == DueNoticeOutcome::Quit && services.quit)
-        services.quit();
+    GenereAvisEcheance(lease, offer, RentDueNoticeHooks(services));
 }
 
 void ShowIndexationDialog(DIndex& dialog, const rents::RentMenuServices& services)

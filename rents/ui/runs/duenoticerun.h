@@ -13,7 +13,7 @@ class DIndex;
 // What the run asks, answered by the user.
 DueNoticeHooks RentDueNoticeHooks(const rents::RentMenuServices& services);
 
-// GenereAvisEcheance for lease (0 all), the program quitting when the user gives up waiting.
+// GenereAvisEcheance for lease (0 all), with the rent windows' hooks.
 void RunDueNotices(qint32 lease, bool offer, const rents::RentMenuServices& services);
 
 // The indexation dialog shown modally, then the due notices of all leases made again when it

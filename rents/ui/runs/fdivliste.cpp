@@ -1,13 +1,16 @@
 #include "rents/ui/runs/fdivliste.h"
 
+#include "core/ui/forms/windows/formplace.h"
+#include "print/ui/dialog/ddateannexe.h"
+
 #include "accounts/ui/account/accountwindows.h"
 #include "core/amounts/amounts.h"
-#include "core/dialogs/askvalue.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/year/yearflags.h"
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/controls/mousewheel.h"
 #include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/windows/formplace.h"
 #include "core/users/techintervention.h"
 #include "core/workstation/posts/closingelsewhere.h"
 #include "core/workstation/posts/lockfile.h"
@@ -199,8 +202,9 @@ void FDivListe::Command1_Click()
     const DelayedReceiptRow receipt = rows_.at(row);
     const QDate accounting = QDate::fromString(ReadPref(Pref::DateComptable), QStringLiteral("dd/MM/yyyy"));
     for (;;) {
-        const platform::Variant answer = AskOneValue(QStringLiteral("Expiration délai d'encaiss."), Caption(), fdivlisteDate(receipt.expiry));
-        const QString typed = answer.isEmpty() || answer.isNull() ? QString() : platform::CStr(answer).trimmed();
+        // The one-date dialog completes a date typed in part.
+        const std::optional<QString> answer = AskOneDate(Caption(), QStringLiteral("Expiration délai d'encaiss."), fdivlisteDate(receipt.expiry));
+        const QString typed = answer ? answer->trimmed() : QString();
         if (typed.isEmpty())
             return;
         const QDate expiry = QDate::fromString(typed, QStringLiteral("dd/MM/yyyy"));
@@ -245,6 +249,7 @@ void FDivListe::OnLoad()
 {
     ApplyFormLook(*this);
     HookWheel(*this, SSDBGrid1);
+    CentreFormBelowMenus(*this);
 }
 
 void FDivListe::Unloaded()

@@ -6,6 +6,7 @@
 #include "core/settings/amountsettings.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/hourglass.h"
 #include "platform/vb/variant/conversions.h"
 #include "rents/letters/templates/rentletterservices.h"
 #include "rents/reminders/unpaidoffer.h"
@@ -30,7 +31,7 @@ void rentrunsDirectDebits()
     dialog.SetText(QStringLiteral("Label1(103)"), QStringLiteral("Echéance à prélever (MM/AAAA)"));
     const QDate accounting = QDate::fromString(ReadPref(Pref::DateComptable), QStringLiteral("dd/MM/yyyy"));
     dialog.SetText(QStringLiteral("Text1(37)"), accounting.isValid() ? accounting.toString(QStringLiteral("MM/yyyy")) : QString());
-    const bool sepa = !ReadPref(Pref(377)).trimmed().isEmpty();
+    const bool sepa = !ReadPref(Pref::IcsIdPrelevementSepa).trimmed().isEmpty();
     dialog.SetVisible(QStringLiteral("Check8"), sepa);
     dialog.SetValue(QStringLiteral("Check8"), false);
     dialog.ShowModal();
@@ -53,8 +54,10 @@ void rentrunsDirectDebits()
 
 void rentrunsProofs()
 {
+    platform::ui::SetHourglass(true);
     FJustif& window = platform::ui::DefaultInnerForm<FJustif>();
     window.init();
+    platform::ui::SetHourglass(false);
     window.Show(platform::ui::ShowMode::Modeless);
     window.raise();
     window.activateWindow();
@@ -67,7 +70,7 @@ void RunUnpaidReminders(int kind)
     const bool rents = kind == 1;
     QuestionDialog& question = LoadDQuestDiv();
     question.init(40, false);
-    question.SetText(QStringLiteral("Text1(66)"), FormatNum(ParseMt(ReadPref(Pref(rents ? 184 : 197))), AmountFormat()));
+    question.SetText(QStringLiteral("Text1(66)"), FormatNum(ParseMt(ReadPref(rents ? Pref::MinimumRelancePfx : Pref::MinimumRelanceTdm)), AmountFormat()));
     for (const char* control : {"Check5", "Label6", "Combo2"})
         question.SetVisible(QString::fromLatin1(control), rents);
     if (rents)

@@ -1,6 +1,7 @@
 #include "schema/repair/checks/feelinesn.h"
 
 #include "core/amounts/amounts.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/archivenames.h"
 #include "core/records/feenotes/feeformula.h"
 #include "core/records/year/maindb.h"
@@ -61,7 +62,7 @@ void RecalcTaxeLignesN(platform::db::Database db)
     if (rs.Eof())
         return;
     platform::db::Recordset count = db.OpenRecordset(QStringLiteral("SELECT COUNT(*) ") + from, platform::db::dbOpenSnapshot);
-    const qint64 total = static_cast<qint64>(platform::Val(platform::CStr(count.Value(0))));
+    const qint64 total = static_cast<qint64>(platform::Val(ValueText(count.Value(0))));
     count.Close();
     const QString label = QFileInfo(db.Name()).fileName() + QStringLiteral("\nCalcul des lignes en 'N' - ");
     UpgradeProgress progress;

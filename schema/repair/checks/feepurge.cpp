@@ -2,6 +2,7 @@
 
 #include "core/amounts/amounts.h"
 #include "core/files/progress/progresswindow.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/recordset/records.h"
@@ -72,7 +73,7 @@ bool feepurgeSuffixFree(const QString& number)
 
 bool feepurgeStays(const platform::db::Recordset& note, bool notTwoOnly)
 {
-    const QString model = platform::CStr(note.Value(u"CANEVAS"));
+    const QString model = ValueText(note.Value(u"CANEVAS"));
     if (notTwoOnly && !feepurgeIsNotTwo(model))
         return true;
     const platform::Variant num = note.Value(u"NUM");
@@ -85,7 +86,7 @@ bool feepurgeStays(const platform::db::Recordset& note, bool notTwoOnly)
     };
     if ((number("INOT2") != 0 && !(number("INOT2COUNT") > 0)) || (number("IEMOLREM") != 0 && !(number("IEMOLREMCOUNT") > 0)))
         return true;
-    const QString ntaxe = platform::CStr(note.Value(u"NTAXE"));
+    const QString ntaxe = ValueText(note.Value(u"NTAXE"));
     const QString base = feepurgeBase(ntaxe);
     return !base.isEmpty() && !feepurgeSuffixFree(ntaxe)
            && feepurgeAny(QStringLiteral("SELECT TOP 1 NUM FROM TAXE WHERE NUM<>? AND NTAXE LIKE ? AND TERMINE=0"),

@@ -3,6 +3,7 @@
 #include "core/amounts/amounts.h"
 #include "core/files/operations/dirpath.h"
 #include "core/files/operations/filetext.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/recordset/hasrows.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
@@ -147,7 +148,7 @@ void migrated4119InterestTransfers(bool quiet)
                     {qint32(platform::Val(migrated4119Text(accounts, QStringLiteral("MIGRATION_NOECR")))), num});
                 for (; !lines.Eof(); lines.MoveNext()) {
                     if (migrated4119Text(lines, QStringLiteral("LIBELLE")).startsWith(QLatin1String("DE 4142")))
-                        amounts.push_back(RoundMtFormat(platform::CDbl(lines.Value(u"MT")), 0));
+                        amounts.push_back(RoundMtFormat(ValueNumber(lines.Value(u"MT")), 0));
                 }
                 lines.Close();
                 for (const double amount : amounts) {

@@ -199,6 +199,15 @@ void upgradestructureApplyToTable(Database db, const SchemaTable& table, const S
         if (upgradestructureBy(field.step, by) || upgradestructureAnyBy(field.readded, by))
             upgradestructureAddField(db, table, field, step, errors);
     }
+    // An index the step removes goes before the field it covers is rebuilt.
+    for (const SchemaIndex& index : table.indexes) {
+        if (upgradestructureBy(index.dropped, by)) {
+            upgradestructureRemove(
+                db, errors, QStringLiteral("Suppression de l'index ") + table.name + QLatin1Char('.') + index.name,
+                [&](const TableDef& t) { return TableHasIndex(t, index.name); },
+                [&](const TableDef& t) { t.Indexes().Delete(index.name); }, table.name);
+        }
+    }
     for (const SchemaField& field : table.fields) {
         if (upgradestructureLastBy(field.changed, by)) {
             const QString statement =
@@ -209,14 +218,6 @@ void upgradestructureApplyToTable(Database db, const SchemaTable& table, const S
     for (const SchemaIndex& index : table.indexes) {
         if (!index.office && (upgradestructureBy(index.step, by) || upgradestructureAnyBy(index.readded, by)))
             upgradestructureMakeIndex(db, table, index, errors);
-    }
-    for (const SchemaIndex& index : table.indexes) {
-        if (upgradestructureBy(index.dropped, by)) {
-            upgradestructureRemove(
-                db, errors, QStringLiteral("Suppression de l'index ") + table.name + QLatin1Char('.') + index.name,
-                [&](const TableDef& t) { return TableHasIndex(t, index.name); },
-                [&](const TableDef& t) { t.Indexes().Delete(index.name); }, table.name);
-        }
     }
     for (const SchemaField& field : table.fields) {
         if (upgradestructureBy(field.dropped, by)) {
@@ -234,6 +235,14 @@ void ApplySchemaStep(platform::db::Database db, qint32 step, UpgradeErrors error
 {
     for (const SchemaTable& table : AccountingYearSchema()) {
         if (platform::db::SameName(table.database, database))
+            upgradestructureApplyToTable(db, table, SchemaChange{step, {}}, errors);
+    }
+}
+
+void ApplySchemaStepOn(platform::db::Database db, qint32 step, const QStringList& tables, UpgradeErrors errors)
+{
+    for (const SchemaTable& table : AccountingYearSchema()) {
+        if (table.database.isEmpty() && tables.contains(table.name, Qt::CaseInsensitive))
             upgradestructureApplyToTable(db, table, SchemaChange{step, {}}, errors);
     }
 }

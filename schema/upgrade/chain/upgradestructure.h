@@ -7,6 +7,7 @@
 #include "platform/db/files/database.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace kvb {
@@ -19,12 +20,17 @@ enum class UpgradeErrors { Ignored, Reported };
 // Brings db what step `step` brought to the tables of one database (database "" the
 // accounting-year database, else the base name the schema data gives, such as "Indice"), in
 // this order: the tables it created, with their fields and indexes as they stood then; the
-// fields it added or added again; the fields whose type or size it set last, rebuilt in place
-// with their values; the indexes it made or made again; the indexes and fields it removed.
+// fields it added or added again; the indexes it removed; the fields whose type or size it set
+// last, rebuilt in place with their values; the indexes it made or made again; the fields it
+// removed.
 // Left to the step's own code: renames, rows, changes the step made before a later one
 // (their sizes are not in the data) and tables copied with their rows.
 void ApplySchemaStep(platform::db::Database db, qint32 step, UpgradeErrors errors = UpgradeErrors::Ignored,
                      const QString& database = QString());
+
+// ApplySchemaStep on the tables named alone (case ignored), for a step whose passages on different
+// tables of the accounting-year database treat their failures differently.
+void ApplySchemaStepOn(platform::db::Database db, qint32 step, const QStringList& tables, UpgradeErrors errors);
 
 // What a routine the steps run (CreateVoreliStructure, WidenPiece8) brought to the tables of the
 // accounting-year database, in the same order as ApplySchemaStep.

@@ -8,15 +8,17 @@ namespace kvb {
 
 UpgradeProgress::UpgradeProgress() : UpgradeProgress(QStringLiteral("Mise à jour ") + Settings().ProgramTitle) {}
 
-UpgradeProgress::UpgradeProgress(const QString& caption)
+UpgradeProgress::UpgradeProgress(const QString& caption) : UpgradeProgress(caption, true) {}
+
+UpgradeProgress::UpgradeProgress(const QString& caption, bool shown) : shown_(shown)
 {
-    if (ProgressWindow* window = InstalledProgressWindow())
+    if (ProgressWindow* window = InstalledProgressWindow(); window && shown_)
         window->Show(caption);
 }
 
 UpgradeProgress::~UpgradeProgress()
 {
-    if (ProgressWindow* window = InstalledProgressWindow())
+    if (ProgressWindow* window = InstalledProgressWindow(); window && shown_)
         window->Unload();
 }
 
@@ -27,7 +29,7 @@ void UpgradeProgress::Show(qint64 done, qint64 total)
 
 void UpgradeProgress::ShowText(const QString& text)
 {
-    if (ProgressWindow* window = InstalledProgressWindow())
+    if (ProgressWindow* window = InstalledProgressWindow(); window && shown_)
         window->SetText(text);
 }
 

@@ -17,6 +17,8 @@ public:
     // "Mise à jour " + the program's short title.
     UpgradeProgress();
     explicit UpgradeProgress(const QString& caption);
+    // A window shown only when the walk has records (shown); otherwise nothing appears.
+    UpgradeProgress(const QString& caption, bool shown);
     // Unloads the window, also when the walk ends on an error.
     ~UpgradeProgress();
     UpgradeProgress(const UpgradeProgress&) = delete;
@@ -28,6 +30,9 @@ public:
     void ShowText(const QString& text);
     // label + done / total formatted "### %", or in the format given.
     void ShowShare(const QString& label, qint64 done, qint64 total, const QString& format = UpgradeShareFormat);
+
+private:
+    bool shown_ = true;
 };
 
 // done / total formatted "### %", or in the format given (a nought share when total is 0).

@@ -118,9 +118,12 @@ void upgradesteps025IndexTypes()
         upgradesteps025ShiftedNotices();
 }
 
+// After the accounts' field, the first failure ends the step: a database that already has the
+// transfers table keeps its parameter 93.
 void upgradesteps025Transfers()
 {
     MainDb().Execute(QStringLiteral("UPDATE CPT SET NOMAPPEL=''"));
+    ApplySchemaStepOn(MainDb(), 35, {u"QUITTANCES"_qs, u"VIREMENTS"_qs}, UpgradeErrors::Reported);
     WritePrefs({{93, OfficeRepairApplies(35, OfficeMatch::Contains) ? u"1"_qs : u"0"_qs}});
 }
 
@@ -243,7 +246,10 @@ void AddUpgradeSteps025To045(UpgradeStepTable& steps)
     });
     AddPrefsStep(steps, 33, {{91, u"0"_qs}});
     AddSchemaPrefsStep(steps, 34, {{92, QString()}});
-    AddSchemaThenTransactedStep(steps, 35, upgradesteps025Transfers);
+    steps.Add(35, [] {
+        ApplySchemaStepOn(MainDb(), 35, {u"CPT"_qs}, UpgradeErrors::Ignored);
+        RunStepInTransaction(35, upgradesteps025Transfers);
+    });
     AddTransactedStep(steps, 36, upgradesteps025ReportTableName);
     AddSchemaPrefsStep(steps, 37, {{95, u"0"_qs}});
     AddPrefsStep(steps, 38, {{96, u"01/01/1999"_qs}});

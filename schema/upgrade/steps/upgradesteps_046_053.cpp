@@ -68,7 +68,7 @@ void upgradesteps046Crdb()
 {
     const double threshold = MonthlyDutyThreshold();
     const QList<DutyCall> calls = upgradesteps046DutyCalls();
-    UpgradeProgress progress(QStringLiteral("Mise à jour LOYERS : CRDB"));
+    UpgradeProgress progress(QStringLiteral("Mise à jour LOYERS : CRDB"), !calls.isEmpty());
     qint64 done = 0;
     for (const DutyCall& call : calls) {
         progress.Show(done++, calls.size());

@@ -105,7 +105,7 @@ void upgradesteps056AprilVat()
                       lib.isNull() ? QString() : platform::CStr(lib),
                       NumberOrZero(rs.Value(u"AMT")), GetMoisPeriode(qint32(NumberOrZero(rs.Value(u"PERIODICITE"))))});
     }
-    UpgradeProgress progress(QStringLiteral("Mise à jour LOYERS : TVA"));
+    UpgradeProgress progress(QStringLiteral("Mise à jour LOYERS : TVA"), !calls.isEmpty());
     qint64 done = 0;
     for (const VatCall& call : calls) {
         progress.Show(done++, calls.size());

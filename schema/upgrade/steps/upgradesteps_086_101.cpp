@@ -113,12 +113,12 @@ void upgradesteps086FrancAmounts()
 void AddUpgradeSteps086To101(UpgradeStepTable& steps)
 {
     steps.Add(86, [] {
+        // The lease fields alone ignore errors; the rest ends the step at its first failure, so a
+        // database that already has the categories does not list them twice.
+        ApplySchemaStepOn(MainDb(), 86, {u"BAIL"_qs}, UpgradeErrors::Ignored);
         RunStepInTransaction(86, [] {
-            // The index on REF goes before REF is rebuilt wider; it is not made again.
-            RunIgnored(QStringLiteral("Suppression de l'index TIERS.REF"), [] {
-                MainDb().TableDefs().Item(QStringLiteral("TIERS")).Indexes().Delete(QStringLiteral("REF"));
-            });
-            ApplySchemaStep(MainDb(), 86);
+            ApplySchemaStepOn(MainDb(), 86, {u"CATTIERS"_qs, u"TIERS"_qs, u"CPT"_qs, u"CH_BAIL2"_qs, u"FACTDIF"_qs},
+                              UpgradeErrors::Reported);
             upgradesteps086Categories();
         });
     });

@@ -75,7 +75,7 @@ void upgradesteps343Labels()
     UpgradeProgress progress;
     qint64 done = 0;
     for (const upgradesteps343Account& entry : upgradesteps343Accounts) {
-        progress.ShowShare(QStringLiteral("Mise à jour du plan comptable - "), done++, qint64(std::size(upgradesteps343Accounts)));
+        progress.ShowShare(QStringLiteral("Mise à jour du plan comptable - "), ++done, qint64(std::size(upgradesteps343Accounts)));
         const QString account = QString::fromUtf16(entry.number);
         const QString label = platform::UCase(QString::fromUtf16(entry.label));
         const platform::Variant num = FirstValue(QStringLiteral("SELECT NUM FROM CPT WHERE NCPT=? AND CLASSE=''"), QStringLiteral("NUM"), {account});

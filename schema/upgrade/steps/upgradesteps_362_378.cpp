@@ -4,6 +4,7 @@
 #include "schema/upgrade/chain/upgradesteps.h"
 
 #include "core/records/recordset/fieldcolumns.h"
+#include "core/records/books/generalaccount.h"
 #include "core/ini/inikeys.h"
 #include "core/places/birthcommune.h"
 #include "core/records/year/maindb.h"
@@ -14,7 +15,6 @@
 #include "platform/db/values/daoconstants.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/strings/strings.h"
-#include "schema/accountmoves/generalaccountmove.h"
 #include "schema/rebuild/tablecopy.h"
 #include "schema/repair/checks/colischeck.h"
 #include "schema/repair/opening/tariffupdate.h"
@@ -103,11 +103,11 @@ void AddUpgradeSteps362To378(UpgradeStepTable& steps)
 {
     AddSchemaThenTransactedStep(steps, 362, upgradesteps362BirthInsee);
     AddSchemaPrefsStep(steps, 363, {{434, u"0"_qs}, {435, QString()}}, UpgradeErrors::Reported);
-    // The withholding account is made only when missing: one already there keeps its number, its
-    // lines and its label.
+    // The withholding account takes its number: an account already there moves to the next free
+    // number, its lines with it.
     AddTransactedStep(steps, 364, [] {
         if (!IsArchiveDatabase(MainDb().Name()))
-            GetOrCreateCptGen(QStringLiteral("44310000"), platform::UCase(u"Etat - Prélèvement à la source"_qs));
+            RenumCptGeneral(QStringLiteral("44310000"), platform::UCase(u"Etat - Prélèvement à la source"_qs), QString());
     });
     steps.AddSchemaStep(365);
     steps.AddSchemaStep(366);

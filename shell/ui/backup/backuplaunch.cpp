@@ -12,7 +12,10 @@
 #include "core/workstation/quit/quitprogress.h"
 #include "shell/quit/quitsignal.h"
 
+#include "platform/os/paths/paths.h"
+
 #include <QDateTime>
+#include <QDir>
 
 namespace kvb {
 
@@ -36,10 +39,10 @@ bool LaunchSauvegarde(const QString& kind, bool checkNetwork, const std::functio
     const QStringList list = BackupFiles(kind);
 
     QString reason;
+    const QDateTime when = QDateTime::currentDateTime();
     {
         QuitProgress progress(Settings().ProgramTitle);
         progress.SetText(QStringLiteral("Votre poste effectue actuellement une ") + backuplaunchName(kind) + QLatin1Char('.'));
-        const QDateTime when = QDateTime::currentDateTime();
         reason = MakeBackupArchive(kind, list, when);
         if (reason.isEmpty())
             RecordBackupHistory(kind, BackupArchiveName(kind, when), when);
@@ -51,6 +54,11 @@ bool LaunchSauvegarde(const QString& kind, bool checkNetwork, const std::functio
         platform::ui::MsgBox(QStringLiteral("Attention !\r\n\r\nLa ") + backuplaunchName(kind)
                                  + QStringLiteral(" a échoué !\r\n\r\n") + reason,
                              platform::ui::vbCritical, Settings().ProgramTitle);
+    } else {
+        // The archive is on this workstation's disk: the user is told where to find it.
+        platform::ui::MsgBox(QStringLiteral("La ") + backuplaunchName(kind) + QStringLiteral(" est terminée.\r\n\r\nElle est enregistrée sous :\r\n")
+                                 + QDir::toNativeSeparators(platform::MapPath(BackupArchiveName(kind, when))),
+                             platform::ui::vbInformation, Settings().ProgramTitle);
     }
     return true;
 }

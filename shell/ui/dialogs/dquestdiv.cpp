@@ -15,13 +15,13 @@
 #include "core/settings/knownfolders.h"
 #include "core/settings/officefolders.h"
 #include "core/settings/programini.h"
+#include "core/settings/uppercaseentry.h"
 #include "core/ui/forms/controls/controlprops.h"
 #include "core/ui/forms/keyboard/formfocus.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/windows/formplace.h"
 #include "core/ui/forms/keyboard/keystates.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
-#include "core/ui/forms/keyboard/undotext.h"
 #include "fees/notedialogs/ownfeequestion.h"
 #include "fees/notedialogs/sharedfee.h"
 #include "fees/tariff/articlepanel.h"
@@ -30,6 +30,7 @@
 #include "fees/ui/note/articlepanelview.h"
 #include "fees/ui/tariff/dfindart444.h"
 #include "platform/os/paths/paths.h"
+#include "platform/ui/windows/boxkeys.h"
 #include "platform/ui/windows/mainwindow.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
@@ -136,7 +137,9 @@ DQuestDiv::DQuestDiv()
     Command1[dquestdivLetters].hide();
     Command2->hide();
     controls_[QStringLiteral("Command2")] = Command2;
+    // Enter on the last field leads to "Ok", where Enter gives the answer.
     Command1[dquestdivOk].setDefault(true);
+    SetControlTag(Command1[dquestdivOk], QStringLiteral("TAB"));
     connect(Command2, &QPushButton::clicked, this, &DQuestDiv::Command2_Click);
     connect(qobject_cast<QLineEdit*>(&Text1[dquestdivFee]), &QLineEdit::textChanged, this, [this] {
         if (mode_ == 53)
@@ -326,6 +329,9 @@ bool DQuestDiv::init(int indCase, bool bExport)
     if (frame_ >= 0)
         Frame1[frame_].hide();
     mode_ = indCase;
+    // The keypad's decimal key types "," in every field but those of the e-mail address (mode 54).
+    for (const int index : Text1.Indices())
+        platform::ui::KeepKeypadDecimal(Text1[index], mode_ == 54);
     frame_ = mode->frame;
     Frame1[frame_].show();
     // A wrapped note keeps the width its text asks for: the height it is given then holds all its lines.
@@ -898,7 +904,6 @@ bool DQuestDiv::eventFilter(QObject* watched, QEvent* event)
         ShowTooltipT5(reference ? dquestdivSeries : 0);
     }
     if (isText && event->type() == QEvent::FocusIn) {
-        SetUndoText(dquestdivBoxText(*control));
         if (dquestdivSelectsOnFocus(int(platform::Val(control->objectName().mid(6)))))
             SelectAllText(*control);
     } else if (isText && event->type() == QEvent::FocusOut) {
@@ -925,17 +930,9 @@ bool DQuestDiv::eventFilter(QObject* watched, QEvent* event)
     return Window::eventFilter(watched, event);
 }
 
-// The keypad's decimal key types "," in every field but the e-mail address of mode 54; the
-// keyboard layer then checks and moves on Enter and Tab.
+// The keyboard layer checks and moves on Enter and Tab.
 bool DQuestDiv::textKeyPress(QWidget& box, QKeyEvent& key)
 {
-    const bool keypadDecimal = (key.modifiers() & Qt::KeypadModifier) &&
-                               (key.key() == Qt::Key_Period || key.key() == Qt::Key_Comma);
-    if (keypadDecimal && mode_ != 54) {
-        if (auto* line = qobject_cast<QLineEdit*>(&box))
-            line->insert(QStringLiteral(","));
-        return true;
-    }
     int keyCode = VbKeyCode(key.key());
     const bool named = keyCode != 0;
     const int shift = VbShiftState(key.modifiers());
@@ -944,6 +941,7 @@ bool DQuestDiv::textKeyPress(QWidget& box, QKeyEvent& key)
     // Tab, Enter and Esc never reach the field.
     if (keyAscii == 9 || keyAscii == 13 || keyAscii == 27 || (named && keyCode == 0))
         return true;
+    capitalise(box, keyAscii);
     NavKeyPressText(*this, box, keyAscii);
     if (!key.text().isEmpty() && keyAscii == 0)
         return true;
@@ -954,6 +952,19 @@ bool DQuestDiv::textKeyPress(QWidget& box, QKeyEvent& key)
         return true;
     }
     return false;
+}
+
+// A tariff variable's name and a receipt number are typed in capitals; pieces, references, postcodes,
+// towns and distribution offices when the office types in capitals.
+void DQuestDiv::capitalise(const QWidget& box, int& keyAscii) const
+{
+    static const QStringList officeChoice = {QStringLiteral("PIECE"), QStringLiteral("REF"), QStringLiteral("CP"),
+                                             QStringLiteral("LOC"), QStringLiteral("BDIST")};
+    const QString check = dquestdivTagCheck(box);
+    if ((mode_ == 30 && &box == &Text1[53]) || (&box == &Text1[64] && check == QLatin1String("NUMRECU")))
+        UCaseKey(keyAscii);
+    else if (officeChoice.contains(check))
+        UCaseKeyIfPref(keyAscii);
 }
 
 void DQuestDiv::ShowTooltipT5(int textIndex)

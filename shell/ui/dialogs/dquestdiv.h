@@ -109,6 +109,7 @@ private:
     void recountSuccessions();
     void listLetters();
     bool textKeyPress(QWidget& box, QKeyEvent& key);
+    void capitalise(const QWidget& box, int& keyAscii) const;
     // Mode 53: the shared fee's check of a field by its tag (false for a tag it has not), the
     // fee's colour, and a key typed in a fee of the tariff's.
     bool sharedFeeCheck(const QString& tag, QString& message, bool& passed);

@@ -18,7 +18,7 @@
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/variant/conversions.h"
 #include "print/ui/output/deferredwindow.h"
-#include "print/ui/output/mailcompose.h"
+#include "core/mail/mailsend.h"
 #include "schema/rebuild/rebuildblocking.h"
 #include "shell/menus/abouttext.h"
 #include "shell/menus/menutable.h"
@@ -113,8 +113,8 @@ void MDIMain::StartCalculator()
 // nothing.
 void MDIMain::WriteToMaker()
 {
-    ComposeAndSendMail(QString(), ReadProgramParam(QStringLiteral("MAIL_EDITEUR"), QString()),
-                       ReadPref(Pref::Crpcen) + QStringLiteral(" - Demande d'amélioration"), QString());
+    SendMailMapi(QString(), ReadProgramParam(QStringLiteral("MAIL_EDITEUR"), QString()),
+                 ReadPref(Pref::Crpcen) + QStringLiteral(" - Demande d'amélioration"), QString(), true);
 }
 
 void MDIMain::Timer2_Timer()

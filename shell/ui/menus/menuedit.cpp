@@ -65,9 +65,10 @@ void MDIMain::MenuEdit_Click(int index)
     QClipboard& clipboard = *QApplication::clipboard();
     switch (MenuEditItem(index)) {
     case MenuEditItem::Annuler:
-        // Back to the text the box held when it took the focus.
+        // Back to the text the box held when it took the focus. A rich-text box (a letter) takes
+        // back its own last change: the kept text may be another box's, and the letter unsaved.
         if (rich != nullptr) {
-            rich->setHtml(UndoText());
+            rich->undo();
         } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
             line->setText(UndoText());
             SelectAllText(*control);

@@ -19,6 +19,7 @@
 #include "core/workstation/posts/workstation.h"
 #include "entry/ui/grid/entrymenucommands.h"
 #include "entry/ui/levies/dparamfiscint.h"
+#include "platform/ui/windows/boxkeys.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/vb/variant/conversions.h"
 #include "print/ui/dialog/ddateannexe.h"
@@ -45,6 +46,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -244,6 +246,12 @@ Param::Param()
     layout->addLayout(commands);
 
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
+    // Enter goes on to the next field and Escape back in the boxes; only on the tab strip does
+    // Enter press "Ok".
+    platform::ui::SetReturnKey(*this, platform::ui::ReturnKey::MovesOn);
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        platform::ui::SetEscapeKey(*box, platform::ui::EscapeKey::MovesBack);
+    platform::ui::SetReturnKey(*SSTab1->tabBar(), platform::ui::ReturnKey::PressesButton);
     // The whole of the tallest page, cut down to the screen when shown.
     resize(sizeHint());
 }

@@ -4,8 +4,9 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/year/yearflags.h"
 #include "core/ui/forms/windows/formlook.h"
-#include "core/ui/forms/controls/saisieincorrecte.h"
+#include "core/ui/forms/keyboard/navkeywiring.h"
 #include "platform/ui/controls/columnfit.h"
+#include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
@@ -111,6 +112,7 @@ ParamF::ParamF()
     , SSDBGrid1(new QTableWidget(this))
     , List2(new QListWidget(this))
     , Command2(new QPushButton(QStringLiteral("Ré-installation des courriers standards..."), this))
+    , wiring_(new NavKeyWiring(*this, this))
 {
     setWindowTitle(QStringLiteral("Paramètres des fermages"));
     auto* layout = new QVBoxLayout(this);
@@ -128,19 +130,12 @@ ParamF::ParamF()
         if (field.control == ParamControl::Text && field.maxLength > 0)
             Text1[field.index].setMaxLength(field.maxLength);
     }
-    for (int index : Text1.Indices()) {
-        connect(&Text1[index], &QLineEdit::editingFinished, this, [this, index] {
-            if (!Text1[index].isModified())
-                return;
-            Text1[index].setModified(false);
-            QString message;
-            if (!ValidControl(index, message)) {
-                MsgSaisieIncorrecte(message);
-                Text1[index].selectAll();
-                Text1[index].setFocus();
-            }
-        });
-    }
+    for (int index : Text1.Indices())
+        wiring_->Wire(Text1[index]);
+    for (int index : Combo1.Indices())
+        wiring_->Wire(Combo1[index]);
+    for (int index : Check1.Indices())
+        wiring_->Wire(Check1[index]);
 
     auto* periods = new QGroupBox(QStringLiteral("Périodes de révision"), tabs[1]);
     auto* periodsLayout = new QHBoxLayout(periods);
@@ -178,7 +173,7 @@ ParamF::ParamF()
         connect(button, &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
     }
     templatesLayout->addWidget(Command2, 3, 2);
-    connect(Command2, &QPushButton::clicked, this, [] { AskRestoreStandardLetters(QStringLiteral("TDM")); });
+    connect(Command2, &QPushButton::clicked, this, [this] { AskRestoreStandardLetters(QStringLiteral("TDM"), windowTitle()); });
     grids[2]->addWidget(templates, grids[2]->rowCount(), 0, 1, 2);
 
     auto* buttons = new QHBoxLayout;
@@ -230,6 +225,15 @@ bool ParamF::ValidControl(int index, QString& message)
     if (valid && text != Text1[index].text())
         Text1[index].setText(text);
     return valid;
+}
+
+bool ParamF::ValidControl(QString& prompt, QWidget& control)
+{
+    for (int index : Text1.Indices()) {
+        if (&control == &Text1[index])
+            return ValidControl(index, prompt);
+    }
+    return true;
 }
 
 void ParamF::Command1_Click(int index)

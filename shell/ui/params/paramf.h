@@ -3,6 +3,7 @@
 // revision periods of the leases and the office's letter templates.
 #pragma once
 
+#include "core/ui/forms/keyboard/navkeys.h"
 #include "platform/ui/controls/controlarray.h"
 #include "platform/ui/windows/window.h"
 #include "shell/params/farmparams.h"
@@ -18,7 +19,11 @@ class QTableWidget;
 
 namespace kvb {
 
-class ParamF : public platform::ui::Window {
+class NavKeyWiring;
+
+// Its fields, combos and check boxes take the keyboard layer: Enter and Tab check a field and move
+// on, Shift+Tab moves back; a field left with the mouse is checked too.
+class ParamF : public platform::ui::Window, public NavForm {
     Q_OBJECT
 public:
     ParamF();
@@ -27,6 +32,7 @@ public:
     void Command1_Click(int index);
     // The check of a text field as it is left; False keeps the focus there.
     bool ValidControl(int index, QString& message);
+    bool ValidControl(QString& prompt, QWidget& control) override;
     void List1_Click();
     // A new revision date for the leases of the line, written at once.
     void List1_DblClick();
@@ -58,6 +64,7 @@ private:
     int templateKind() const;
 
     QList<FarmRevisionPeriod> periods_;
+    NavKeyWiring* wiring_;
 };
 
 } // namespace kvb

@@ -6,6 +6,7 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "platform/db/statements/transaction.h"
 #include "platform/ui/controls/columnfit.h"
+#include "platform/ui/windows/boxkeys.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
 #include "platform/uiservices/msgbox.h"
@@ -170,7 +171,7 @@ ParamL::ParamL()
     auto* update = new QPushButton(QStringLiteral("Mise à jour échéances..."), this);
     forms_[paramlInsuranceFrame]->addRow(compute);
     grids[2]->addWidget(Command3, grids[2]->rowCount(), 0);
-    connect(Command3, &QPushButton::clicked, this, [] { AskRestoreStandardLetters(QStringLiteral("PFX")); });
+    connect(Command3, &QPushButton::clicked, this, [this] { AskRestoreStandardLetters(QStringLiteral("PFX"), windowTitle()); });
     connect(update, &QPushButton::clicked, this, [this] { Command1_Click(0); });
     connect(compute, &QPushButton::clicked, this, [this] { Command1_Click(3); });
 
@@ -189,6 +190,8 @@ ParamL::ParamL()
 
     for (int index : Text1.Indices())
         connect(&Text1[index], &QLineEdit::editingFinished, this, [this, index] { Text1_LostFocus(index); });
+    // Enter goes to the next field (a new line in "Libellé 'loyer'"); only "Ok" saves.
+    platform::ui::SetReturnKey(*this, platform::ui::ReturnKey::MovesOn);
     buildChargeCodesPage();
 }
 

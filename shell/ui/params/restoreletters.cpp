@@ -1,23 +1,29 @@
 #include "shell/ui/params/restoreletters.h"
 
-#include "core/settings/globalsettings.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/msgbox.h"
 #include "rents/letters/templates/restoretemplates.h"
 
 namespace kvb {
 
-void AskRestoreStandardLetters(const QString& code)
+void AskRestoreStandardLetters(const QString& code, const QString& caption)
 {
-    const QString title = Settings().ProgramTitle;
-    if (platform::ui::MsgBox(RestoreTemplatesQuestion(), platform::ui::vbYesNo | platform::ui::vbDefaultButton2, title)
+    // The rent window asks with the question icon, the farm-lease window without.
+    const int icon = code == QLatin1String("PFX") ? platform::ui::vbQuestion : 0;
+    if (platform::ui::MsgBox(RestoreTemplatesQuestion(code), platform::ui::vbYesNo | platform::ui::vbDefaultButton2 | icon,
+                             caption)
         != platform::ui::vbYes)
         return;
-    const RestoreTemplatesResult result = RestoreModelesORI(code);
+    RestoreTemplatesResult result;
+    {
+        const platform::ui::Hourglass busy;
+        result = RestoreModelesORI(code);
+    }
     if (result.restored)
-        platform::ui::MsgBox(RestoreTemplatesDone(), platform::ui::vbInformation, title);
+        platform::ui::MsgBox(RestoreTemplatesDone(), platform::ui::vbInformation, caption);
     else
-        platform::ui::MsgBox(result.fault, platform::ui::vbCritical, title);
+        platform::ui::MsgBox(result.fault, platform::ui::vbCritical, caption);
 }
 
 } // namespace kvb

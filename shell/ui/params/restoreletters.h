@@ -6,7 +6,7 @@
 namespace kvb {
 
 // Asks, restores the standard templates of the code ("PFX" rent, "TDM" farm lease) and says how
-// it went.
-void AskRestoreStandardLetters(const QString& code);
+// it went, under the caption of the window that asks.
+void AskRestoreStandardLetters(const QString& code, const QString& caption);
 
 } // namespace kvb

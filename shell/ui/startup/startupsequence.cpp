@@ -68,12 +68,11 @@ void startupMakeFolder(const QString& folder)
     QDir().mkpath(platform::MapPath(folder));
 }
 
+// The work folder of this copy, once its data folder is known (see InstanceWorkFolderName): the
+// system's one "KVB\" under the temporary folder would be shared by every office a user opens.
 void startupWorkFolders(StartupState& state)
 {
-    // The temporary folder kept private, refused when another user made it first; the INI folder.
-    platform::ProgramFolders::createSystemFolders();
-    state.TempFolder = GetTempFolder();
-    state.WorkFolder = state.TempFolder + QStringLiteral("KVB\\");
+    state.WorkFolder = state.TempFolder + InstanceWorkFolderName(state.DataFolder, ProgramExeName()) + QLatin1Char('\\');
     platform::ProgramFolders::setWork(state.WorkFolder);
     startupMakeFolder(state.WorkFolder);
     state.DraftFolder = state.WorkFolder + QStringLiteral("TempKVB\\");
@@ -85,7 +84,6 @@ void startupWorkFolders(StartupState& state)
 // The services of the program that the windows and the print engine reach through the core.
 void startupInstallServices(MDIMain& main)
 {
-    InitPrintJobPaths();
     InstallPrProgress();
     InstallPrintedDiagnosticReport();
     InstallPrintFonts();
@@ -225,7 +223,9 @@ bool startupOpenLastYear(MDIMain& main, const StartupState& state)
 bool RunStartup(MDIMain& main, const StartupOptions& options)
 {
     StartupState& state = Startup();
-    startupWorkFolders(state);
+    // The temporary folder kept private, refused when another user made it first; the INI folder.
+    platform::ProgramFolders::createSystemFolders();
+    state.TempFolder = GetTempFolder();
     startupInstallServices(main);
     platform::ui::SetHourglass(true);
     state.FreeResourcesQuery = CanGetFreeResources();
@@ -248,6 +248,8 @@ bool RunStartup(MDIMain& main, const StartupOptions& options)
         main.SetCaption(QString());
         return false;
     }
+    startupWorkFolders(state);
+    InitPrintJobPaths();
     if (ownDataFolder)
         PrepareFirstRun(platform::MapPath(state.DataFolder));
     // Ctrl held: the repair utilities, before any accounting year is listed or opened.

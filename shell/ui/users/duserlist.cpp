@@ -6,6 +6,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
+#include "core/ui/forms/keyboard/navkeywiring.h"
 #include "core/ui/forms/keyboard/typedfields.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
@@ -60,6 +61,7 @@ DUserList::DUserList()
     : Window(QStringLiteral("DUserList"))
     , List1(new QListWidget(this))
     , Frame1(new QGroupBox(QStringLiteral("Définition de l'utilisateur"), this))
+    , wiring_(new NavKeyWiring(*this, this))
 {
     setWindowTitle(duserlistTitle);
     // Laid out from the captions, one right or profile to a line: the captions change with the
@@ -80,6 +82,8 @@ DUserList::DUserList()
     connect(&Text1[3], &QLineEdit::textEdited, this, [this] { pwdTyped_ = true; });
     UpperCaseTyping(Text1[0]);
     connect(&Text1[2], &QLineEdit::returnPressed, this, [this] { Frame1->setFocus(); });
+    for (int index : {0, 1, 3, duserlistSeuil})
+        wiring_->Wire(Text1[index]);
     connect(&Text1[duserlistSeuil], &QLineEdit::editingFinished, this, [this] {
         QLineEdit& seuil = Text1[duserlistSeuil];
         if (!seuil.text().trimmed().isEmpty())
@@ -288,6 +292,12 @@ bool DUserList::ValidControl(int index, QString& message)
     if (text != Text1[index].text())
         Text1[index].setText(text);
     return valid;
+}
+
+bool DUserList::ValidControl(QString& prompt, QWidget& control)
+{
+    const int index = Text1.IndexOf(&control);
+    return index < 0 || ValidControl(index, prompt);
 }
 
 void DUserList::refuse(int index, const QString& message)

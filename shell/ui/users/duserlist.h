@@ -4,6 +4,7 @@
 // window keeps the edited user, its changed flag and the list.
 #pragma once
 
+#include "core/ui/forms/keyboard/navkeys.h"
 #include "platform/ui/controls/controlarray.h"
 #include "platform/ui/windows/window.h"
 #include "shell/users/usermanager.h"
@@ -17,7 +18,11 @@ class QRadioButton;
 
 namespace kvb {
 
-class DUserList : public platform::ui::Window {
+class NavKeyWiring;
+
+// Its fields take the keyboard layer: Enter and Tab check a field and move on, a field left is
+// checked; Enter in the first name goes to the definition.
+class DUserList : public platform::ui::Window, public NavForm {
     Q_OBJECT
 public:
     DUserList();
@@ -35,6 +40,7 @@ public:
     void doUserActivate(bool enabled);
     void MaintainCommand();
     bool ValidControl(int index, QString& message);
+    bool ValidControl(QString& prompt, QWidget& control) override;
 
     // The NUM of the user shown, -1 for a new one not yet saved.
     qint32 EditedNum() const { return num_; }
@@ -69,6 +75,7 @@ private:
     bool pwdTyped_ = false; // the password box was typed in since the user was shown
     int index_ = -1;
     bool validationFailed_ = false;
+    NavKeyWiring* wiring_;
 };
 
 } // namespace kvb

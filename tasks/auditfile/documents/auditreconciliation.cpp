@@ -1,5 +1,6 @@
 #include "tasks/auditfile/documents/auditreconciliation.h"
 
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/dates/dates.h"
@@ -28,13 +29,13 @@ QStringList AuditBankJournals()
         QStringLiteral("SELECT JL, NCPT, DEBIT, CREDIT FROM CPT WHERE JL<>'' ORDER BY JL"), platform::db::dbOpenSnapshot);
     QStringList journals;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString account = platform::CStr(rs.Value("NCPT"));
+        const QString account = ValueText(rs.Value("NCPT"));
         if (!account.startsWith(QLatin1String("542")) && !account.startsWith(QLatin1String("512")))
             continue;
         const qint64 debit = auditreconciliationCents(rs.Value("DEBIT"));
         const qint64 credit = auditreconciliationCents(rs.Value("CREDIT"));
         if ((debit != 0 || credit != 0) && debit - credit >= 1)
-            journals << platform::CStr(rs.Value("JL")).trimmed();
+            journals << ValueText(rs.Value("JL")).trimmed();
     }
     rs.Close();
     return journals;
@@ -52,7 +53,7 @@ AuditReconciliations AuditLastReconciliations(const QDate& end)
             platform::db::dbOpenSnapshot, {journal, end});
         if (!rs.Eof()) {
             const QDate statement = auditreconciliationDate(rs.Value("DTRELEVE"));
-            found.lines << QStringLiteral("- journal ") + platform::CStr(rs.Value("JL")).trimmed()
+            found.lines << QStringLiteral("- journal ") + ValueText(rs.Value("JL")).trimmed()
                                + QStringLiteral(", pointage avec limite au ") + auditreconciliationDate(rs.Value("DATE")).toString(format)
                                + QStringLiteral(" (relevé bancaire du ") + statement.toString(format) + u')';
             found.datesDiffer = found.datesDiffer || statement != end;

@@ -1,5 +1,6 @@
 #include "tasks/auditfile/pack/auditstate.h"
 
+#include "accounts/records/rowvalues.h"
 #include "core/files/operations/dirpath.h"
 #include "core/files/operations/filedelete.h"
 #include "core/records/year/maindb.h"
@@ -41,7 +42,7 @@ QString auditstateLastClosedDay()
     platform::db::Recordset rs =
         MainDb().OpenRecordset(QStringLiteral("SELECT TOP 1 [DATE] FROM CLOJ ORDER BY [DATE] DESC"), platform::db::dbOpenSnapshot);
     const QString day =
-        rs.Eof() ? QString() : platform::DateOfSerial(platform::CDate(rs.Value("DATE")).dateSerial()).toString(auditstateDateFormat);
+        rs.Eof() ? QString() : ValueDate(rs.Value("DATE")).toString(auditstateDateFormat);
     rs.Close();
     return day;
 }

@@ -1,6 +1,7 @@
 #include "tasks/ui/auditfile/secondtimewindow.h"
 
 #include "core/records/prefs/prefs.h"
+#include "core/ui/forms/keyboard/navkeywiring.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "core/users/techintervention.h"
@@ -68,7 +69,8 @@ DInspect::DInspect(std::function<void(const QString&, int)> runMenuEntry)
       Check1(new QCheckBox(QStringLiteral("Uniquement les valeurs de fin de mois"))),
       Check2(new QCheckBox(QStringLiteral("Tableau de bord "))),
       Check3(new QCheckBox(QStringLiteral("Analyse du fonds de roulement"))),
-      runMenuEntry_(std::move(runMenuEntry))
+      runMenuEntry_(std::move(runMenuEntry)),
+      wiring_(new NavKeyWiring(*this, this))
 {
     setWindowTitle(QStringLiteral("Inspection comptable"));
     auto* layout = new QGridLayout(this);
@@ -95,6 +97,7 @@ DInspect::DInspect(std::function<void(const QString&, int)> runMenuEntry)
         auto* box = new QCheckBox(QString::fromUtf8(lineCaptions[i]), lines);
         box->setObjectName(QStringLiteral("Option1_%1").arg(i));
         box->setChecked(i != 0 && i != 7);
+        wiring_->Wire(*box);
         Option1.Add(i, box);
         inner->addWidget(box, i % 5, i / 5);
     }
@@ -104,6 +107,7 @@ DInspect::DInspect(std::function<void(const QString&, int)> runMenuEntry)
     for (int i = 0; i < 3; ++i) {
         auto* option = new QRadioButton(QString::fromUtf8(valueCaptions[i]), values);
         option->setObjectName(QStringLiteral("Option2_%1").arg(i));
+        wiring_->Wire(*option);
         Option2.Add(i, option);
         inner->addWidget(option, 0, i);
     }
@@ -115,6 +119,7 @@ DInspect::DInspect(std::function<void(const QString&, int)> runMenuEntry)
         auto* box = new QLineEdit(dates);
         box->setObjectName(QStringLiteral("Text1_%1").arg(i));
         box->setMaxLength(10);
+        wiring_->Wire(*box);
         Text1.Add(i, box);
         inner->addWidget(new QLabel(QString::fromUtf8(dateLabels[i]), dates), 0, i * 2);
         inner->addWidget(box, 0, i * 2 + 1);
@@ -207,6 +212,12 @@ bool DInspect::ValidControl(int index, QString& message)
     if (!valid)
         Text1[index].setFocus();
     return valid;
+}
+
+bool DInspect::ValidControl(QString& prompt, QWidget& control)
+{
+    const int index = Text1.IndexOf(&control);
+    return index < 0 || ValidControl(index, prompt);
 }
 
 void DInspect::Command1_Click(int index)

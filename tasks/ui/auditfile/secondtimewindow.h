@@ -6,6 +6,7 @@
 // bShowAfterHide stays set.
 #pragma once
 
+#include "core/ui/forms/keyboard/navkeys.h"
 #include "platform/ui/controls/controlarray.h"
 #include "platform/ui/windows/window.h"
 
@@ -18,7 +19,11 @@ class QRadioButton;
 
 namespace kvb {
 
-class DInspect : public platform::ui::Window {
+class NavKeyWiring;
+
+// Its dates and options take the keyboard layer: Enter and Tab check a date and move on, Shift+Tab
+// moves back; a date left with the mouse is checked too.
+class DInspect : public platform::ui::Window, public NavForm {
     Q_OBJECT
 public:
     // runMenuEntry runs an entry of the main menus ("MenuEtat", 5).
@@ -36,6 +41,7 @@ public:
     void Command1_Click(int index);
     // The date check of "Du" (index 0) or "Au" (index 1): false with the message.
     bool ValidControl(int index, QString& message);
+    bool ValidControl(QString& prompt, QWidget& control) override;
     // The dashboard with breakdown at a date asked in the annex date dialog.
     void ImprVentil();
     // The totals of the ledgers and balances of the general accounts and of each class at a date
@@ -52,6 +58,7 @@ private:
     void refreshDates();
 
     std::function<void(const QString&, int)> runMenuEntry_;
+    NavKeyWiring* wiring_;
 };
 
 // "Second temps" of the accounting control: the window shown again as long as it asks to be.

@@ -6,6 +6,7 @@
 #include "accounts/ui/account/accountwindows.h"
 #include "accounts/ui/tabs/cpthangingtabs.h"
 #include "accounts/ui/controls/fixedgridcolumns.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/text/accounts/cptcode.h"
 #include "core/ui/forms/windows/formlook.h"
@@ -155,7 +156,7 @@ bool FTaches::init(qint32 account)
     if (account_ > 0) {
         platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), 0, {account_});
         if (!rs.Eof())
-            filter(40).setText(GetCptCode(rs) + u' ' + platform::CStr(rs.Value(u"LIB")));
+            filter(40).setText(GetCptCode(rs) + u' ' + ValueText(rs.Value(u"LIB")));
         rs.Close();
     }
     ComboTri->setEnabled(false);

@@ -3,6 +3,7 @@
 #include "accounts/tasks/taskalert.h"
 #include "accounts/ui/search/findcpt.h"
 #include "core/amounts/dates.h"
+#include "core/records/recordset/fieldcolumns.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/text/accounts/cptcode.h"
@@ -36,7 +37,7 @@ QString taskeditorAccountText(qint32 num)
     if (num > 0) {
         platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"), 0, {num});
         if (!rs.Eof())
-            shown = GetCptCode(rs) + u' ' + platform::CStr(rs.Value(u"LIB"));
+            shown = GetCptCode(rs) + u' ' + ValueText(rs.Value(u"LIB"));
         rs.Close();
     }
     return shown;
@@ -49,7 +50,7 @@ QStringList TaskUserRefs()
     QStringList refs;
     platform::db::Recordset rs = MainDb().OpenRecordset(QStringLiteral("SELECT REF FROM USERLIST ORDER BY REF"));
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString ref = platform::CStr(rs.Value(u"REF")).trimmed();
+        const QString ref = ValueText(rs.Value(u"REF")).trimmed();
         if (!ref.isEmpty())
             refs << ref;
     }

@@ -19,6 +19,7 @@ namespace {
 constexpr int taskmenuListeDesTaches = 0;
 constexpr int taskmenuImmobilisations = 40;
 constexpr int taskmenuExportFiscal = 10;
+constexpr int taskmenuMonthlyDashboard = 15; // of "Export des données comptables"
 constexpr int taskmenuSecondTemps = 2;
 constexpr int taskmenuRemoteClosing = 4;
 
@@ -47,6 +48,11 @@ void RegisterMenuCommands(MenuCommands& commands)
     commands.Add(QStringLiteral("MenuUtil"), taskmenuListeDesTaches, [](int) { ShowTaskList(); });
     commands.Add(QStringLiteral("MenuConsulte"), taskmenuImmobilisations, [](int) { ShowFAmmort(); });
     commands.Add(QStringLiteral("MenuExport"), taskmenuExportFiscal, [](int) { RunExportFec(); });
+    // The dashboard sent is the one its print shows: the same right.
+    commands.Add(QStringLiteral("MenuExport"), taskmenuMonthlyDashboard, [](int) {
+        if (VerifDroitAcces(accessfn::ClotureJournaliere))
+            ShowDashboardExport(false);
+    });
     commands.Add(QStringLiteral("MenuInspect"), taskmenuSecondTemps, [&commands](int) {
         if (VerifDroitAcces(accessfn::ComptesGeneraux))
             OpenSecondTime([&commands](const QString& array, int index) { commands.Run(array, index); });

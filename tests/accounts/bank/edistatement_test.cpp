@@ -1,10 +1,12 @@
 #include "accounts/bank/edistatement.h"
 #include "accounts/bank/edistatementanswer.h"
+#include "core/amounts/importamounts.h"
 #include "core/edi/component/ediexchangefolder.h"
 #include "core/records/year/maindb.h"
 #include "core/records/recordset/records.h"
 #include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
+#include "platform/os/ini/inidocument.h"
 #include "platform/os/ini/inifile.h"
 #include "platform/os/paths/paths.h"
 #include "platform/vb/variant/conversions.h"
@@ -16,6 +18,9 @@
 #include "tests/support/mutations.h"
 
 #include <QRandomGenerator>
+#include <functional>
+#include <QRegularExpression>
+#include <cmath>
 
 namespace {
 
@@ -79,7 +84,7 @@ protected:
         put(QStringLiteral("EXTRAIT"), "DTFIN", QLatin1String(operations.empty() ? "" : operations.back().date));
         put(QStringLiteral("EXTRAIT"), "NBOPE", QString::number(operations.size()));
         put(QStringLiteral("EXTRAIT"), "SOLDEDEB", opening);
-        put(QStringLiteral("EXTRAIT"), "SOLDEFIN", QStringLiteral("0,00"));
+        put(QStringLiteral("EXTRAIT"), "SOLDEFIN", closingOf(opening, operations));
         for (size_t n = 0; n < operations.size(); ++n) {
             const QString section = QStringLiteral("LIGNE%1").arg(n + 1);
             const Operation& o = operations[n];
@@ -97,6 +102,18 @@ protected:
         }
         put(QStringLiteral("FAKEFILES"), "1", QStringLiteral("STATEMENT.XML|EXTRAIT.XML"));
         makeFile(QDir(path(QString())).relativeFilePath(inExchange(QStringLiteral("STATEMENT.XML"))), "<releve/>");
+    }
+
+    // The new balance the old one and the operations give ("0,00" when one is not an amount).
+    static QString closingOf(const QString& opening, const std::vector<Operation>& operations)
+    {
+        std::optional<double> closing = kvb::ReadImportAmount(opening, kvb::FrenchFileAmounts(true));
+        for (const Operation& o : operations) {
+            const std::optional<double> amount = kvb::ReadImportAmount(QLatin1String(o.amount), kvb::FrenchFileAmounts());
+            closing = closing && amount ? std::optional<double>(*closing + (QLatin1String(o.sens) == u"D" ? -*amount : *amount))
+                                        : std::nullopt;
+        }
+        return QString::number(closing.value_or(0), 'f', 2).replace(u'.', u',');
     }
 
     void script(const QString& key, const QString& value)
@@ -364,19 +381,68 @@ TEST_F(EdiStatementTest, TheRefusalNamesTheLineOfTheAmount)
     const QString file = path(QStringLiteral("EXTRAIT.TXT"));
     QFile out(file);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write("[EXTRAIT]\r\nNBOPE=2\r\nSOLDEDEB=10,00\r\n[LIGNE1]\r\nDTECR=01/03/2024\r\nMNT=1,00\r\n"
+    out.write("[EXTRAIT]\r\nNBOPE=2\r\nSOLDEDEB=10,00\r\nSOLDEFIN=10,00\r\n[LIGNE1]\r\nDTECR=01/03/2024\r\nMNT=1,00\r\nSENS=C\r\n"
               "[LIGNE2]\r\nDTECR=02/03/2024\r\nSENS=D\r\nMNT=1,5E300\r\n");
     out.close();
-    const kvb::EdiStatement statement = kvb::ReadEdiStatement(file);
+    const kvb::EdiStatement statement = kvb::ReadEdiStatement(file, kvb::EdiStatementReading::Received);
     EXPECT_TRUE(statement.lines.empty());
-    EXPECT_EQ(statement.error, QStringLiteral("Le montant « 1,5E300 » de la ligne 10 du fichier %1 n'est pas un montant valide.").arg(file));
+    EXPECT_EQ(statement.error, QStringLiteral("Le montant « 1,5E300 » de la ligne 12 du fichier %1 n'est pas un montant valide.").arg(file));
 }
 
-// Thousands of damaged copies of a good answer: a statement the reader takes holds only amounts
-// written as amounts, each read for what it writes.
-TEST_F(EdiStatementTest, FuzzedStatementsHoldNoGarbageAmount)
+// A statement that loses or adds an operation, or whose lines do not lead to its new balance, is
+// refused before anything of it is archived or recorded, its line named.
+TEST_F(EdiStatementTest, AStatementThatIsNotWholeOrDoesNotBalanceIsRefusedNamingItsLine)
 {
-    const QByteArray good = "[EXTRAIT]\r\nDTDEB=01/03/2024\r\nNBOPE=3\r\nSOLDEDEB=-1 234,56\r\nSOLDEFIN=1 000,00\r\n"
+    const QString file = inExchange(QStringLiteral("FAKE-EXTRAIT.INI"));
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+        const char* said;
+    } cases[] = {
+        {"a date damaged", [&] { platform::WritePrivateProfileString("LIGNE2", "DTECR", "15/O3/2024", file); },
+         "porte une date d'opération illisible (« 15/O3/2024 »)"},
+        {"a date gone", [&] { platform::WritePrivateProfileString("LIGNE2", "DTECR", "", file); }, "porte une date d'opération illisible"},
+        {"a line announced missing", [&] { platform::WritePrivateProfileString("EXTRAIT", "NBOPE", "4", file); },
+         "annonce 4 opération(s) alors que la section LIGNE4 manque"},
+        {"a line beyond the count", [&] { platform::WritePrivateProfileString("EXTRAIT", "NBOPE", "2", file); },
+         "ouvre la section LIGNE3 alors que le relevé annonce 2 opération(s)"},
+        {"a count that is no count", [&] { platform::WritePrivateProfileString("EXTRAIT", "NBOPE", "21e308", file); },
+         "Le nombre « 21e308 » de la ligne"},
+        {"a direction damaged", [&] { platform::WritePrivateProfileString("LIGNE3", "SENS", "E", file); },
+         "porte un sens qui n'est ni « D » ni « C » (« E »)"},
+        {"an amount changed", [&] { platform::WritePrivateProfileString("LIGNE1", "MNT", "12,50", file); },
+         "porte un nouveau solde de 179,50 alors que l'ancien solde et les opérations du relevé donnent 287,50"},
+        {"the new balance gone", [&] { platform::WritePrivateProfileString("EXTRAIT", "SOLDEFIN", "", file); },
+         "porte un ancien solde alors que le relevé n'a pas de nouveau solde"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        answer(threeOperations);
+        c.damage();
+        {
+            kvbtest::DialogScript dialogs;
+            dialogs.AnswerMsgBox(vbOK, QString::fromUtf8(c.said));
+            EXPECT_FALSE(request());
+            ASSERT_EQ(dialogs.Asked().size(), 1);
+            EXPECT_TRUE(dialogs.Asked()[0].prompt.contains(QStringLiteral(" du fichier "))) << dialogs.Asked()[0].prompt.toStdString();
+            EXPECT_TRUE(dialogs.Asked()[0].prompt.endsWith(QStringLiteral("Le relevé reçu n'a pas été enregistré.")));
+        }
+        EXPECT_EQ(count(QStringLiteral("SELECT NUM FROM RELEVE_EDI"), {}), 0);
+        EXPECT_EQ(count(QStringLiteral("SELECT NUM FROM RELEVESEDI"), {}), 0);
+        EXPECT_EQ(aff(), QStringLiteral("14/03/2024"));
+        EXPECT_FALSE(QDir(path(QStringLiteral("data/EDI-LOG/RELEVES"))).exists()) << "nothing archived";
+    }
+    // The same statement whole is taken.
+    answer(threeOperations);
+    EXPECT_TRUE(request());
+}
+
+// Thousands of damaged copies of a good answer: a statement the reader takes holds every line it
+// announces, none beyond, each dated and with a direction, only amounts written as amounts, each
+// read for what it writes, and its old balance plus its lines give its new one.
+TEST_F(EdiStatementTest, FuzzedStatementsAreTakenOnlyWholeAndBalanced)
+{
+    const QByteArray good = "[EXTRAIT]\r\nDTDEB=01/03/2024\r\nNBOPE=3\r\nSOLDEDEB=-1 234,56\r\nSOLDEFIN=999,50\r\n"
                             "[LIGNE1]\r\nDTECR=01/03/2024\r\nMNT=120,50\r\nSENS=D\r\n"
                             "[LIGNE2]\r\nDTECR=02/03/2024\r\nMNT=2 355,06\r\nSENS=C\r\n"
                             "[LIGNE3]\r\nDTECR=03/03/2024\r\nMNT=0,5\r\nSENS=D\r\n";
@@ -384,32 +450,55 @@ TEST_F(EdiStatementTest, FuzzedStatementsHoldNoGarbageAmount)
     const auto oracle = [](const QString& text, bool negative) {
         return kvbtest::OracleAmount(text, QStringLiteral(","), 2, negative, true);
     };
+    const auto cents = [](double amount) { return qint64(std::llround(amount * 100)); };
     QRandomGenerator random(2027);
     int taken = 0;
+    int refused = 0;
     for (int round = 0; round < 3000; ++round) {
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(kvbtest::Mutate(good, random));
+        const QByteArray bytes = kvbtest::Mutate(good, random);
+        out.write(bytes);
         out.close();
-        const kvb::EdiStatement statement = kvb::ReadEdiStatement(file);
+        const kvb::EdiStatement statement = kvb::ReadEdiStatement(file, kvb::EdiStatementReading::Received);
         if (!statement.error.isEmpty()) {
             EXPECT_TRUE(statement.lines.empty());
+            EXPECT_TRUE(statement.error.contains(QStringLiteral(" de la ligne ")) || statement.error.startsWith(QStringLiteral("La ligne ")))
+                << statement.error.toStdString();
+            ++refused;
             continue;
         }
-        taken += statement.lines.empty() ? 0 : 1;
+        ++taken;
+        const platform::IniDocument document = platform::IniDocument::parse(QString::fromLatin1(bytes));
+        const QString announced = document.value(QStringLiteral("EXTRAIT"), QStringLiteral("NBOPE")).value_or(QString());
+        ASSERT_EQ(qsizetype(statement.lines.size()), announced.isEmpty() ? 0 : announced.trimmed().toLongLong()) << bytes.toStdString();
+        static const QRegularExpression lineSection(QStringLiteral("^LIGNE([0-9]+)$"), QRegularExpression::CaseInsensitiveOption);
+        for (const QString& name : document.sections()) {
+            const QRegularExpressionMatch match = lineSection.match(name);
+            if (match.hasMatch())
+                EXPECT_LE(match.captured(1).toLongLong(), qint64(statement.lines.size())) << "a line beyond the count:\n" << bytes.toStdString();
+        }
         for (const auto& [text, value] : {std::pair(statement.openingBalance, statement.opening), std::pair(statement.closingBalance, statement.closing)})
             EXPECT_TRUE(text.isEmpty() ? value == 0 : oracle(text, true) == value) << text.toStdString();
-        for (const kvb::EdiStatementLine& line : statement.lines)
+        qint64 running = cents(statement.opening);
+        for (const kvb::EdiStatementLine& line : statement.lines) {
             EXPECT_EQ(oracle(line.amount, false), line.debit ? -line.value : line.value) << line.amount.toStdString();
+            EXPECT_TRUE(platform::IsDate(line.operationDate)) << line.operationDate.toStdString();
+            running += cents(line.value);
+        }
+        EXPECT_EQ(statement.openingBalance.isEmpty(), statement.closingBalance.isEmpty()) << bytes.toStdString();
+        if (!statement.closingBalance.isEmpty())
+            EXPECT_EQ(running, cents(statement.closing)) << "an unbalanced statement taken:\n" << bytes.toStdString();
     }
     EXPECT_GT(taken, 0);
+    EXPECT_GT(refused, 0);
 }
 
 // Damaged answers: cut anywhere, lines of wrong lengths, random bytes. The reader never fails and
-// keeps only the operations that carry a date.
+// keeps only operations that carry a date.
 TEST_F(EdiStatementTest, DamagedAnswersReadWithoutFailing)
 {
-    QByteArray whole = "[EXTRAIT]\r\nDTDEB=01/03/2024\r\nNBOPE=3\r\nSOLDEDEB=10,00\r\n";
+    QByteArray whole = "[EXTRAIT]\r\nDTDEB=01/03/2024\r\nNBOPE=3\r\nSOLDEDEB=10,00\r\nSOLDEFIN=7,00\r\n";
     for (int n = 1; n <= 3; ++n)
         whole += QStringLiteral("[LIGNE%1]\r\nDTECR=0%1/03/2024 12:00\r\nMNT=1,00\r\nSENS=D\r\nTXTLIB1=%2\r\n")
                      .arg(n)
@@ -421,7 +510,7 @@ TEST_F(EdiStatementTest, DamagedAnswersReadWithoutFailing)
         EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(bytes);
         out.close();
-        return kvb::ReadEdiStatement(file);
+        return kvb::ReadEdiStatement(file, kvb::EdiStatementReading::Received);
     };
     EXPECT_EQ(readBytes(whole).lines.size(), 3U);
     for (qsizetype cut = 0; cut < whole.size(); cut += 7) {
@@ -430,7 +519,8 @@ TEST_F(EdiStatementTest, DamagedAnswersReadWithoutFailing)
         for (const kvb::EdiStatementLine& line : statement.lines)
             EXPECT_TRUE(platform::IsDate(line.operationDate)) << cut;
     }
-    EXPECT_EQ(readBytes("[EXTRAIT]\r\nNBOPE=999999999999\r\n[LIGNE2]\r\nDTECR=02/03/2024\r\nMNT=1,00\r\n").lines.size(), 1U);
+    // A count no statement holds is refused, not walked through.
+    EXPECT_FALSE(readBytes("[EXTRAIT]\r\nNBOPE=999999999999\r\n[LIGNE2]\r\nDTECR=02/03/2024\r\nMNT=1,00\r\n").error.isEmpty());
     EXPECT_EQ(readBytes("[EXTRAIT]\r\nNBOPE=-5\r\n[LIGNE1]\r\nDTECR=02/03/2024\r\n").lines.size(), 0U);
     QRandomGenerator random(64);
     for (int round = 0; round < 200; ++round) {

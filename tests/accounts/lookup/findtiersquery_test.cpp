@@ -1,5 +1,6 @@
 #include "accounts/lookup/findtiersquery.h"
 #include "tests/accounts/accountsdbfixture.h"
+#include "tests/support/qstringprint.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(FindTiersQueryTest, TypedCharactersMatchThemselves)
+TEST_F(FindTiersQueryTest, TypedCharactersMatchThemselvesBarTheLeadingStar)
 {
     const struct {
         const char* text;
@@ -37,7 +38,12 @@ TEST_F(FindTiersQueryTest, TypedCharactersMatchThemselves)
     } cases[] = {
         {"L'HERMITE", false, {"HERM"}},
         {"l'herm", false, {"HERM"}},
-        {"*", false, {"*"}},
+        // The leading "*" keeps its meaning: anything before; "*" alone lists the whole directory.
+        {"*", false, {"*", "A?B", "DUP", "HERM", "N#1"}},
+        {"*DUP", false, {"DUP"}},
+        {"*ERM", false, {"HERM"}},
+        {"*?", false, {"A?B"}},
+        {"**", false, {"*"}},
         {"?", false, {"A?B"}},
         {"#", false, {"N#1"}},
         {"[SA", false, {"DUP"}},

@@ -21,6 +21,7 @@ TEST_F(GeneralNumbers, ATypedNumberIsCompletedCheckedAndRefusedWithItsMessage)
         int type;
         const char* number;
         const char* message;
+        int typeAfter = -1; // the type list afterwards, -1 unchanged
     } cases[] = {
         {"4011", 0, "40110002", ""},          // the third of its series
         {"40111", 0, "40111002", ""},         // its series starts at 1, 40111001 taken
@@ -31,16 +32,18 @@ TEST_F(GeneralNumbers, ATypedNumberIsCompletedCheckedAndRefusedWithItsMessage)
         {"123456789", 0, "12345678", "Ce numéro de compte n'est pas valide !"},
         {"40110000", 0, "40110000", "Ce numéro de compte existe déjà !"},
         {"41100000", 1, "41100000", ""},
-        {"41100001", 1, "41100001", "Les 4 derniers chiffres d'un compte collectif doivent être zéro."},
-        {"40100000", 1, "40100000", "Un compte collectif doit obligatoirement être en classe 411 ou 461."},
+        {"41100001", 1, "41100001", "Les 4 derniers chiffres d'un compte collectif doivent être zéro.", 0},
+        {"40100000", 1, "40100000", "Un compte collectif doit obligatoirement être en classe 411 ou 461.", 0},
         {"46100000", 1, "46100000", ""},
     };
     for (const Case& c : cases) {
         QString number = c.typed;
         QString message;
-        EXPECT_EQ(kvb::ValidGeneralNumber(number, c.type, message), QString(c.message).isEmpty()) << c.typed;
+        int type = c.type;
+        EXPECT_EQ(kvb::ValidGeneralNumber(number, type, message), QString(c.message).isEmpty()) << c.typed;
         EXPECT_EQ(number, c.number) << c.typed;
         EXPECT_EQ(message, c.message) << c.typed;
+        EXPECT_EQ(type, c.typeAfter < 0 ? c.type : c.typeAfter) << c.typed;
     }
     kvb::WritePref(kvb::Pref::ChambreOuCrn, "1");
     QString message;
@@ -60,7 +63,8 @@ TEST_F(GeneralNumbers, TheChartOfTheProfessionLimitsNewNumbers)
     EXPECT_FALSE(kvb::IsCptInAnxPcn("70000000"));
     QString number = "7";
     QString message;
-    EXPECT_FALSE(kvb::ValidGeneralNumber(number, 0, message));
+    int normal = 0;
+    EXPECT_FALSE(kvb::ValidGeneralNumber(number, normal, message));
     EXPECT_EQ(message, "Ce numéro de compte n'est pas prévu au plan comptable A.D.S.N !");
 }
 

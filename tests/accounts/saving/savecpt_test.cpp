@@ -242,7 +242,7 @@ TEST_F(SaveCpt, AGridRewriteCutShortKeepsTheOldRows)
     EXPECT_EQ(count("SELECT COUNT(*) FROM INDIV WHERE NUMPROP=?", {owner}), 2);
 }
 
-TEST_F(SaveCpt, AGeneralAccountSavedReloadsTheRentParameters)
+TEST_F(SaveCpt, AnAccountOfTheGeneralOrClientWindowSavedReloadsTheRentParameters)
 {
     int reloads = 0;
     kvb::InstallAccountSaveHooks({.reloadRentParams = [&reloads] { ++reloads; }});
@@ -250,10 +250,14 @@ TEST_F(SaveCpt, AGeneralAccountSavedReloadsTheRentParameters)
         ~Uninstall() { kvb::InstallAccountSaveHooks({}); }
     } uninstall;
     addRange("A", 12, 40);
-    ASSERT_EQ(saveNew(card("4110", {{"NOCPT", "4110-012041"}, {"LIB", "DUPONT"}})).outcome, kvb::CptSaveOutcome::Saved);
-    EXPECT_EQ(reloads, 0) << "a class account is no rent setting";
-    ASSERT_EQ(saveNew(card("", {{"NOCPT", "70640000"}, {"LIB", "HONORAIRES DE GERANCE"}})).outcome, kvb::CptSaveOutcome::Saved);
+    kvb::CptCardWrite owner = card("4112", {{"NOCPT", "4112-012041"}, {"LIB", "DURAND"}});
+    owner.rentWindow = true;
+    ASSERT_EQ(saveNew(owner).outcome, kvb::CptSaveOutcome::Saved);
+    EXPECT_EQ(reloads, 0) << "the rent window's own accounts";
+    ASSERT_EQ(saveNew(card("4110", {{"NOCPT", "4110-012042"}, {"LIB", "DUPONT"}})).outcome, kvb::CptSaveOutcome::Saved);
     EXPECT_EQ(reloads, 1);
+    ASSERT_EQ(saveNew(card("", {{"NOCPT", "70640000"}, {"LIB", "HONORAIRES DE GERANCE"}})).outcome, kvb::CptSaveOutcome::Saved);
+    EXPECT_EQ(reloads, 2);
 }
 
 } // namespace

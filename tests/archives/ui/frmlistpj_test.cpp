@@ -4,6 +4,8 @@
 #include "tests/archives/archivefixture.h"
 #include "tests/support/dialogscript.h"
 
+#include <QTest>
+
 namespace {
 
 using platform::ui::vbCancel;
@@ -51,6 +53,25 @@ TEST_F(AttachmentsWindowTest, ListsTheAccountAndItsLinkedAccounts)
     EXPECT_EQ(window.LabelInfo->text(), "2 pièce(s) jointe(s)");
     EXPECT_TRUE(kvb::PJExist("10", false));
     EXPECT_FALSE(kvb::PJExist("99", true));
+}
+
+// A file line clicked with Shift, Ctrl or Alt opens the menu of actions; a heading disables them.
+TEST_F(AttachmentsWindowTest, AModifiedClickOnAFileOpensTheActionsMenu)
+{
+    window.Show();
+    QListWidget& list = *window.ListPJ[0];
+    const auto click = [&list](int row, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, list.visualItemRect(list.item(row)).center());
+    };
+    click(1, Qt::NoModifier);
+    EXPECT_TRUE(window.BoutonAction->isEnabled());
+    EXPECT_FALSE(window.plus->isVisible()) << "a plain click only chooses the line";
+    click(1, Qt::ControlModifier);
+    EXPECT_TRUE(window.plus->isVisible());
+    window.plus->hide();
+    click(0, Qt::ShiftModifier);
+    EXPECT_FALSE(window.BoutonAction->isEnabled()) << "a heading";
+    EXPECT_FALSE(window.plus->isVisible());
 }
 
 TEST_F(AttachmentsWindowTest, AttachesANewFileThenOffersToDeleteTheSource)

@@ -63,6 +63,8 @@ TEST(AsciiArchiveMedia, TargetsWordsAndLimits)
     const kvb::AsciiArchiveMedium zipOnA = kvb::AsciiArchiveMediumOf(true, "A:\\", false, QString());
     EXPECT_EQ(zipOnA.target, "A:\\");
     EXPECT_EQ(zipOnA.limit, 100000000);
+    EXPECT_EQ(zipOnA.one, "la disquette") << "asked for as a diskette";
+    EXPECT_EQ(zipOnA.several, "disquette(s)");
     const kvb::AsciiArchiveMedium diskette = kvb::AsciiArchiveMediumOf(false, "E:\\", false, QString());
     EXPECT_EQ(diskette.target, "A:\\");
     EXPECT_EQ(diskette.several, "disquette(s)");

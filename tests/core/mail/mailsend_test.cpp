@@ -1,10 +1,14 @@
 #include "core/mail/mailsend.h"
 
+#include "core/mail/mailcomposer.h"
+
 #include "tests/support/dialogscript.h"
 #include "tests/support/temptree.h"
 #include "tests/core/loopbackmailfixture.h"
 #include "tests/support/loopbackserver.h"
 #include "tests/support/mimeparts.h"
+
+#include <optional>
 
 namespace {
 
@@ -89,12 +93,85 @@ TEST_F(MailSendTest, MissingAttachmentIsReportedBeforeAnyConnection)
                                    QStringLiteral("Rappel"), QStringLiteral("Bonjour"), false));
 }
 
-TEST_F(MailSendTest, EmptyRecipientListIsRefused)
+TEST_F(MailSendTest, EmptyRecipientListIsRefusedWithoutAComposeWindow)
 {
+    kvbtest::PointMailAt(QStringLiteral("EMAIL"), kvbtest::UnusedLoopbackPort());
     kvbtest::DialogScript dialogs;
     dialogs.AnswerMsgBox(platform::ui::vbOK, "aucun destinataire n'est indiqué");
     EXPECT_FALSE(kvb::SendMailMapi(QString(), QStringLiteral(" ; "), QStringLiteral("Rappel"),
                                    QStringLiteral("Bonjour"), false));
+}
+
+TEST_F(MailSendTest, WithoutAMailServerNoSessionOpens)
+{
+    kvbtest::WriteMailKey(QStringLiteral("EMAIL"), "SmtpHost", QString());
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Impossible d'ouvrir la session MAPI !");
+    EXPECT_FALSE(kvb::SendMailMapi(QString(), QStringLiteral("client@exemple.fr"), QStringLiteral("Rappel"),
+                                   QStringLiteral("Bonjour"), true));
+}
+
+// The compose window stood in by a script: what it was shown, and what the user does.
+class MailSendComposeTest : public MailSendTest {
+protected:
+    void SetUp() override
+    {
+        MailSendTest::SetUp();
+        kvb::InstallMailComposer([this](const kvb::MailDraft& draft, const std::function<bool(const kvb::MailDraft&)>& send) {
+            shown << draft;
+            if (!typedTo)
+                return false; // "Annuler"
+            kvb::MailDraft mail = draft;
+            mail.To = *typedTo;
+            mail.Body = QStringLiteral("Texte écrit par l'utilisateur");
+            return send(mail);
+        });
+    }
+
+    void TearDown() override
+    {
+        kvb::InstallMailComposer({});
+        MailSendTest::TearDown();
+    }
+
+    QList<kvb::MailDraft> shown;
+    std::optional<QString> typedTo;
+};
+
+TEST_F(MailSendComposeTest, TheMailIsShownForTheUserToWriteItWhenAskedOrWithoutRecipient)
+{
+    kvbtest::SmtpTestServer server;
+    kvbtest::PointMailAt(QStringLiteral("EMAIL"), server.port());
+    typedTo = QStringLiteral("client@exemple.fr");
+    EXPECT_TRUE(kvb::SendMailMapi(QString(), QStringLiteral("client@exemple.fr"), QStringLiteral("MARTIN / VENTE"), QString(), true));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].Subject, QStringLiteral("MARTIN / VENTE"));
+    EXPECT_EQ(QString::fromUtf8(kvbtest::ReadMime(server.session().data).content), QStringLiteral("Texte écrit par l'utilisateur"))
+        << "the mail goes as the user wrote it";
+}
+
+TEST_F(MailSendComposeTest, WithoutRecipientTheWindowStandsInForTheAddressBook)
+{
+    kvbtest::SmtpTestServer server;
+    kvbtest::PointMailAt(QStringLiteral("EMAIL"), server.port());
+    typedTo = QStringLiteral("notaire@exemple.fr");
+    EXPECT_TRUE(kvb::SendMailMapi(QString(), QString(), QStringLiteral("Rappel"), QStringLiteral("Bonjour"), false));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(server.session().rcptTo, QStringList{QStringLiteral("notaire@exemple.fr")});
+}
+
+TEST_F(MailSendComposeTest, GivingUpSendsNothingAndSaysSo)
+{
+    kvbtest::PointMailAt(QStringLiteral("EMAIL"), kvbtest::UnusedLoopbackPort());
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "L'envoi de l'e-mail a été abandonné !");
+    EXPECT_FALSE(kvb::SendMailMapi(QString(), QStringLiteral("client@exemple.fr"), QStringLiteral("Rappel"), QString(), true));
+    EXPECT_EQ(shown.size(), 1);
+
+    // Without the window asked and with a recipient, the mail goes at once.
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "L'e-mail n'a pas été envoyé pour le motif suivant :");
+    EXPECT_FALSE(kvb::SendMailMapi(QString(), QStringLiteral("client@exemple.fr"), QStringLiteral("Rappel"), QString(), false));
+    EXPECT_EQ(shown.size(), 1);
 }
 
 } // namespace

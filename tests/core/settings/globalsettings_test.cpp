@@ -228,6 +228,16 @@ TEST_F(GlobalSettingsTest, AdvanceEntryMenusUnlessTheRentProgramIsHere)
     EXPECT_EQ(Settings().EditionWord, "Gérance ");
 }
 
+// Letters are dated from the office's town while "Localité (courrier)" is left blank.
+TEST_F(GlobalSettingsTest, ABlankMailTownTakesTheOfficesTown)
+{
+    EXPECT_EQ(kvb::MailTown(QStringLiteral("  "), QStringLiteral("TOURS")), QStringLiteral("TOURS"));
+    EXPECT_EQ(kvb::MailTown(QStringLiteral("AMBOISE"), QStringLiteral("TOURS")), QStringLiteral("AMBOISE"));
+    Prefs({{Pref::LocalitePourCourrier, "  "}, {Pref::Localite, "TOURS"}});
+    Load();
+    EXPECT_EQ(Settings().TownForLetters, "TOURS");
+}
+
 TEST_F(GlobalSettingsTest, FlagsAndTextsOfTheOffice)
 {
     Prefs({{Pref::DateComptable, "15/03/2024"},

@@ -217,14 +217,17 @@ TEST_F(ParticipationCommandsTest, SettlementTypedIntoTheLastLine)
     }
 }
 
-TEST_F(ParticipationCommandsTest, ReceiptTypedIntoTheCreditColumn)
+TEST_F(ParticipationCommandsTest, ReceiptTypedIntoTheCreditColumnUpToAnEmptyVoucherKind)
 {
     makeGrid(true);
     const kvb::ParticipationEntryLine line = kvb::ParticipationReceiptLine(receiveRow(), kvb::ParticipationReceipt::Transfer);
-    EXPECT_EQ(kvb::TypeParticipationLine(*grid, line, true), ParticipationTyping::Typed);
+    ASSERT_EQ(line.voucher, "") << "the portfolio journal prints no receipt";
+    EXPECT_EQ(kvb::TypeParticipationLine(*grid, line, true), ParticipationTyping::Stopped);
     EXPECT_EQ(grid->Line(0).colMt.trimmed(), "");
     EXPECT_EQ(grid->Line(0).colMt2.trimmed(), "1 200,00");
-    EXPECT_EQ(grid->Line(0).colLib, "PR*126 - RECU H2 - VENTE");
+    // Without a kind the user is left on the voucher cell, the label not typed.
+    EXPECT_EQ(focus(), EntryCell::Piece);
+    EXPECT_EQ(grid->Line(0).colLib, "");
 }
 
 TEST_F(ParticipationCommandsTest, MissingOrRefusedJournalWarns)

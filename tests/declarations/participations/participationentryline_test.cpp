@@ -44,7 +44,7 @@ protected:
             const kvb::ParticipationChoiceList list = kvb::ChoosableParticipations(account, kind);
             if (!choose || list.rows.isEmpty())
                 return kvb::ParticipationChoice{};
-            const kvb::ParticipationLineText line = kvb::ParticipationLine(kind, list.rows.at(0), list.noteTotals.at(0));
+            const kvb::ParticipationLineText line = kvb::ParticipationLine(kind, list, 0);
             return kvb::ParticipationChoice{list.rows.at(0).num, line.amount, line.label};
         });
     }

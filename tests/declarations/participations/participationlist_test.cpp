@@ -188,13 +188,14 @@ TEST_F(ParticipationListTest, ChooserOffersUnsettledOfTheAccount)
 TEST_F(ParticipationListTest, ChosenParticipationGivesAmountAndLabel)
 {
     const kvb::ParticipationChoiceList receive = kvb::ChoosableParticipations(notaryA, QStringLiteral("AR"));
-    const kvb::ParticipationLineText r = kvb::ParticipationLine(QStringLiteral("AR"), receive.rows.at(0), receive.noteTotals.at(0));
+    const kvb::ParticipationLineText r = kvb::ParticipationLine(QStringLiteral("AR"), receive, 0);
     EXPECT_EQ(r.amount, QStringLiteral("1 200,00"));
     EXPECT_EQ(r.label, QStringLiteral("PR*125 - RECU H2 - VENTE"));
+    EXPECT_EQ(kvb::ParticipationRowCells(receive.rows.at(0))[5], QStringLiteral("PARTAGE")) << "the chooser shows the note's object";
 
     const kvb::ParticipationChoiceList due = kvb::ChoosableParticipations(notaryA, QStringLiteral("AP"));
     EXPECT_EQ(due.rows.at(0).total, -1200); // shown negated
-    const kvb::ParticipationLineText p = kvb::ParticipationLine(QStringLiteral("AP"), due.rows.at(0), due.noteTotals.at(0));
+    const kvb::ParticipationLineText p = kvb::ParticipationLine(QStringLiteral("AP"), due, 0);
     EXPECT_EQ(p.amount, QStringLiteral("1 200,00")); // offered with the note's own sign
     EXPECT_EQ(p.label, QStringLiteral("PP*140 - RGLT H2 ?BENEF - SUCCESSION"));
 }

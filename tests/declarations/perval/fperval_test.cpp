@@ -121,6 +121,26 @@ TEST_F(FPervalTest, PointedPrintedAndDeleted)
     window.Unload();
 }
 
+TEST_F(FPervalTest, TheMarkIsTickedOnlyByPointing)
+{
+    deed("10", "01/03/2026", "VENTE DUPONT");
+    const qint32 other = deed("11", "02/03/2026", "VENTE MARTIN");
+    kvb::FPerval window;
+    window.Load();
+    window.Show();
+    ASSERT_EQ(window.SSDBGrid2->rowCount(), 2);
+    QTableWidget& grid = *window.SSDBGrid2;
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(0, 3)).center());
+    EXPECT_EQ(grid.item(0, 3)->checkState(), Qt::Unchecked) << "a click is no pointing";
+    EXPECT_EQ(window.Label1_2->text(), "0");
+
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment supprimer les lignes sélectionnées ?");
+    window.Command1[4]->click();
+    EXPECT_EQ(kvbtest::QueryRows(db, QStringLiteral("SELECT COUNT(*) FROM PERVAL")), QStringList("2")) << "nothing pointed, nothing deleted";
+    EXPECT_EQ(kvbtest::QueryRows(db, QStringLiteral("SELECT COUNT(*) FROM PERVAL WHERE NUM=%1").arg(other)), QStringList("1"));
+    window.Unload();
+}
+
 TEST_F(FPervalTest, FiftyNineDeedsAPage)
 {
     QList<kvb::PervalDeed> deeds;

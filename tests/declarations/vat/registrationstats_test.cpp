@@ -2,6 +2,7 @@
 // the totals they leave for form 2646.
 #include "declarations/vat/registrationstats.h"
 #include "tests/declarations/vat/vatfixture.h"
+#include "tests/support/recordingprogress.h"
 
 namespace {
 
@@ -126,6 +127,16 @@ TEST_F(RegistrationStatistics, AMonthWithoutDutiesLeavesTheTotalsAlone)
     RegistrationStatResults() = {5, 6};
     EXPECT_EQ(printMonth(3), QStringList());
     EXPECT_DOUBLE_EQ(RegistrationStatResults().normalTotal, 5);
+}
+
+TEST_F(RegistrationStatistics, TheProgressShowsTheShareOfTheTwoPassesOnce)
+{
+    const qint32 march = deedNote("T11", QDate(2024, 3, 4));
+    dutyLine(march, "F00051", QDate(2024, 3, 6), "44271000", "ENR", 125);
+    dutyLine(march, "F00052", QDate(2024, 3, 7), "44271000", "ENR", 125);
+    kvbtest::RecordingProgress progress;
+    printMonth(3);
+    EXPECT_TRUE(progress.texts.contains(QStringLiteral("Préparation des données... 50,00 % - Page1"))) << progress.texts.join(u'|').toStdString();
 }
 
 } // namespace

@@ -85,24 +85,6 @@ TEST_F(LandRegistryTransferTest, LabelsAndSignsOfTheTwoLines)
     }
 }
 
-TEST_F(LandRegistryTransferTest, AmountBoxesWithTheOtherCurrency)
-{
-    const struct {
-        const char* typed;
-        const char* shown; // "refused": not valid
-        const char* prefix;
-    } cases[] = {
-        {"1000", "1 000,00", ""},          {"F1000", "152,45", "F1 000,00/"}, {"f1000", "152,45", "F1 000,00/"},
-        {"1000F", "152,45", "F1 000,00/"}, {"12-", "-12,00", ""},           {"0", "0,00", ""},
-        {"ABC", "refused", ""},           {"999999999999", "refused", ""},
-    };
-    for (const auto& c : cases) {
-        const std::optional<kvb::LandRegistryAmount> amount = kvb::NormaliseLandRegistryAmount(c.typed);
-        EXPECT_EQ(amount ? amount->shown : QString("refused"), c.shown) << c.typed;
-        EXPECT_EQ(amount ? amount->prefix : QString(), c.prefix) << c.typed;
-    }
-}
-
 TEST_F(LandRegistryTransferTest, OkRefusesInTheDialogsOrder)
 {
     kvb::LandRegistryTransfer transfer = ready();

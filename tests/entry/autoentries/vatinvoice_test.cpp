@@ -2,14 +2,14 @@
 // of an invoice or credit note with their schedule mark, and the invoice reaching the schedule
 // once the lines loaded from the draft are posted.
 #include "core/records/prefs/prefs.h"
-#include "core/settings/globalsettings.h"
 #include "entry/autoentries/vatinvoice.h"
 #include "entry/draft/draftfile.h"
 #include "entry/posting/saveecr.h"
+#include "tests/core/currencysettingsguard.h"
 #include "tests/entry/autoentries/vatinvoiceoffice.h"
 #include "tests/entry/postingdbfixture.h"
+#include "tests/support/qstringprint.h"
 
-#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace {
@@ -127,13 +127,8 @@ TEST_F(VatInvoiceTest, LinesByAccountClassMonthAndRate)
 
 TEST_F(VatInvoiceTest, OtherCurrencyAmountsAndTheRoundingLine)
 {
-    auto& settings = kvb::Settings();
-    const auto restore = qScopeGuard([&settings, letter = settings.OtherCurrencyLetter, rate = settings.CounterValueRate] {
-        settings.OtherCurrencyLetter = letter;
-        settings.CounterValueRate = rate;
-    });
-    settings.OtherCurrencyLetter = QStringLiteral("F");
-    settings.CounterValueRate = 1 / 6.55957;
+    const kvbtest::CurrencySettingsGuard currencies;
+    kvbtest::CurrencySettingsGuard::books(true);
     kvb::VatInvoice invoice = ready();
     // 1 000 F at 19,6 %: 152,45 excluding VAT; the francs including VAT convert to 182,33.
     kvb::VatInvoiceInput typed = input("60610000", 152.45, 19.6);
@@ -159,6 +154,36 @@ TEST_F(VatInvoiceTest, OtherCurrencyAmountsAndTheRoundingLine)
     const kvb::VatInvoiceLines refused = invoice.Lines(7, typed, "16/03/2026");
     EXPECT_EQ(refused.refusal, "Le compte 66880000 n'existe pas !");
     EXPECT_TRUE(refused.lines.empty());
+}
+
+TEST_F(VatInvoiceTest, TheSupplierOfAnInvoiceTypedInTheOtherCurrencyOwesBothAmounts)
+{
+    const kvbtest::CurrencySettingsGuard currencies;
+    const struct {
+        bool euros;
+        const char* object;
+        double ht1, ht2;
+        QStringList lines; // "account|amount", no rounding line: they balance
+    } cases[] = {
+        // 1 000 F at 20 %: 1 200 F are 182,94; a second amount of 76,22 at 20 % adds 91,46.
+        {true, "F1 000,00/FACTURE", 152.45, 76.22,
+         {"40100000|274,40", "60610000|-152,45", "44566201|-30,49", "60610000|-76,22", "44566201|-15,24"}},
+        {true, "F1 000,00/FACTURE", 152.45, 0, {"40100000|182,94", "60610000|-152,45", "44566201|-30,49"}},
+        // 100 E at 20 %: 120 E are 787,15 F.
+        {false, "E100,00/FACTURE", 655.96, 100,
+         {"40100000|907,15", "60610000|-655,96", "44566201|-131,19", "60610000|-100,00", "44566201|-20,00"}},
+    };
+    kvb::VatInvoice invoice = ready();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.object) + " " + std::to_string(c.ht2));
+        kvbtest::CurrencySettingsGuard::books(c.euros);
+        kvb::VatInvoiceInput typed = input("60610000", c.ht1, 20, c.ht2, 20);
+        typed.object = QString::fromLatin1(c.object);
+        QStringList lines;
+        for (const kvb::PostingLine& line : invoice.Lines(7, typed, "16/03/2026").lines)
+            lines << line.colCpt + u'|' + line.colMt.trimmed();
+        EXPECT_EQ(lines, c.lines);
+    }
 }
 
 TEST_F(VatInvoiceTest, ScheduleMarks)

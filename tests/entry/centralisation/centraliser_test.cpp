@@ -1,3 +1,4 @@
+#include "core/records/declarations/dapdata.h"
 #include "entry/centralisation/centraliser.h"
 #include "platform/db/files/workspace.h"
 #include "tests/entry/postingdbfixture.h"
@@ -36,6 +37,20 @@ TEST_F(CentraliserTest, CollectiveAndJournalLinesPerMonthAndSide)
     EXPECT_DOUBLE_EQ(number("SELECT DEBIT_JNL FROM ECR WHERE NOECR=2"), 40);
     EXPECT_DOUBLE_EQ(number("SELECT CREDIT_JNL FROM ECR WHERE NOECR=2"), 100);
     EXPECT_DOUBLE_EQ(number("SELECT MAX(CREDIT_CPT) FROM ECR WHERE NOECR=0 AND NUMCPT=?", {clientsCollective}), 100);
+}
+
+// Marking a line centralised saves it with the entry-table hooks: a transfer line left by a
+// posting that had not run them marks the analytic extraction out of date.
+TEST_F(CentraliserTest, ATransferLineMarksTheAnalyticExtractionOutOfDate)
+{
+    markAnalyticExtractionUpToDate();
+    post(1, client, 100, QDate(2026, 3, 5));
+    kvb::Centraliser();
+    EXPECT_EQ(kvb::GetDapData("EXTRAIT_ANA"), "1");
+    post(2, client, -100, QDate(2026, 3, 5));
+    db.Execute("UPDATE ECR SET PIECE='E' WHERE NOECR=2");
+    kvb::Centraliser();
+    EXPECT_EQ(kvb::GetDapData("EXTRAIT_ANA"), "0");
 }
 
 TEST_F(CentraliserTest, EachLineCountsOnce)

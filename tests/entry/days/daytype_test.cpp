@@ -81,7 +81,12 @@ TEST_F(DayTypeTest, TheZeroEntryTurnsTheDayNormal)
     dialogs.AnswerMsgBox(platform::ui::vbYes,
                          "Le changement de mois ne peut avoir lieu car la dernière journée comptable clôturée "
                          "(10/03/2026) est une journée simplifiée !");
-    ASSERT_TRUE(kvb::CheckJourneeSimplifiee(day, false));
+    int housekeeping = 0;
+    kvb::InstallDayTypeRefresh([&housekeeping] { ++housekeeping; });
+    const bool madeNormal = kvb::CheckJourneeSimplifiee(day, false);
+    kvb::InstallDayTypeRefresh(nullptr);
+    ASSERT_TRUE(madeNormal);
+    EXPECT_EQ(housekeeping, 1) << "the main window's timer runs once";
     platform::db::Recordset rs = db.OpenRecordset("SELECT * FROM ECR WHERE NUMCPT=?", 0, {profits});
     ASSERT_FALSE(rs.Eof());
     EXPECT_EQ(rs.Value("NOECR").number(), 42);

@@ -14,7 +14,11 @@ using kvb::PostingLine;
 
 TEST(DraftRecord, AnEmptyRecordIs701Bytes)
 {
-    EXPECT_EQ(kvb::EncodeDraftRecord(PostingLine(), false).size(), kvb::DraftRecordEmptySize);
+    const QByteArray empty = kvb::EncodeDraftRecord(PostingLine(), false);
+    EXPECT_EQ(empty.size(), kvb::DraftRecordEmptySize);
+    // The unused first cheque amount: 15 zero bytes after the two first cheque arrays.
+    EXPECT_EQ(empty.mid(479, 15), QByteArray(15, '\0'));
+    EXPECT_EQ(empty.mid(494, 15), QByteArray(15, ' '));
     PostingLine line;
     line.sMode = "CHEQUE";
     EXPECT_EQ(kvb::EncodeDraftRecord(line, false).size(), kvb::DraftRecordEmptySize + 6);

@@ -160,4 +160,23 @@ TEST_F(AmountCommandsTest, IPrintsTheStatementOfTheLinesAccountAndEmptiesTheCell
     EXPECT_EQ(focus(), EntryCell::Amount);
 }
 
+// On a line of a transfer list "M" a figure reading 0 is refused with the list's message; the
+// command words are not figures and keep their own meaning.
+TEST_F(AmountCommandsTest, OnATransferListLineOnlyAZeroFigureIsRefusedForTheList)
+{
+    QList<int> menus;
+    grid->Hooks().consultMenu = [&menus](int index, qint32, const QString&) { menus << index; };
+    type({"12", "70610000", "-10", "M", "VIREMENT"});
+    kvb::PostingLine& line = grid->Line(0);
+    double other = 0;
+    for (const char* word : {"V", "M"}) {
+        line.colMt = word;
+        EXPECT_FALSE(grid->FSaisieValidMtDC(0, other, 1)) << word;
+    }
+    EXPECT_EQ(menus, (QList<int>{2, 3}));
+    line.colMt = "0,00";
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Le montant doit obligatoirement être renseigné pour un virement multi.");
+    EXPECT_FALSE(grid->FSaisieValidMtDC(0, other, 1));
+}
+
 } // namespace

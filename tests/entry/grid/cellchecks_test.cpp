@@ -340,6 +340,43 @@ TEST_F(CellChecksTest, LabelCodesGoThroughTheLabelCodeCheck)
     EXPECT_EQ(grid->FocusLine(), 1u);
 }
 
+// A final " *" accepts the label without a code: the star goes and the cell keeps the focus; the
+// next Enter takes the label.
+TEST_F(CellChecksTest, AFinalBlankAndStarIsDroppedAndTheFocusKept)
+{
+    grid->Hooks().verifPrefixeLib = [](QString& label) { return label.startsWith("HY/") || label.endsWith(" *"); };
+    type({"12", "70610000", "-10", "", "HONORAIRES *"});
+    EXPECT_EQ(focus(), EntryCell::Label);
+    EXPECT_EQ(grid->Line(0).colLib, QString("HONORAIRES "));
+    type({grid->Line(0).colLib});
+    EXPECT_EQ(grid->FocusLine(), 1u);
+    EXPECT_FALSE(grid->Line(0).colLib.contains('*'));
+}
+
+// A DAS2 code asks its third party by the reference typed after it: the label is rewritten with
+// the third party's reference; without a text after the reference it is refused silently.
+TEST_F(CellChecksTest, ADas2CodeAsksItsThirdParty)
+{
+    db.Execute("INSERT INTO TIERS (REF) VALUES ('MARTIN01')");
+    const qint32 payee = qint32(number("SELECT MAX(NUM) FROM TIERS"));
+    grid->Hooks().verifPrefixeLib = [](QString& label) { return label.startsWith("D2/") || label.startsWith("DH/"); };
+    QStringList asked;
+    grid->Hooks().findTiersDas2 = [&](const QString& text) {
+        asked << text;
+        return payee;
+    };
+    type({"12", "70610000", "-10", "", "D2/MART HONORAIRES EXPERT"});
+    EXPECT_EQ(asked, QStringList{"MART"});
+    EXPECT_EQ(grid->Line(0).colLib, QString("D2/MARTIN01 HONORAIRES EXPERT"));
+    EXPECT_EQ(grid->FocusLine(), 1u);
+
+    type({"*", "4110-000123", "10", "DH/"});
+    EXPECT_EQ(asked.last(), QString("*DH"));
+    EXPECT_EQ(grid->Line(1).colLib, QString("DH/MARTIN01 "));
+    EXPECT_EQ(focus(), EntryCell::Label) << "no text after the reference";
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 TEST(LineRules, ValidIncompat)
 {
     // Without a database the parameters read empty.

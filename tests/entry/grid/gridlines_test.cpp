@@ -55,6 +55,22 @@ TEST_F(GridLinesTest, StarJoinsTheEntryAboveAndRenumbersTheLinesBelow)
     EXPECT_EQ(numbers(), (std::vector<qint32>{1, 1, 2, 3}));
 }
 
+TEST_F(GridLinesTest, RenumberingKeepsTheTypingLineInTheEntryItJoined)
+{
+    typeLine("12", "70610000", "-10", "", "A");
+    type({"*"});
+    EXPECT_EQ(numbers(), (std::vector<qint32>{1, 1}));
+    // Another post numbered meanwhile: the activation shifts the band, the joined line with it.
+    addLine(41, QDate(2026, 3, 10));
+    grid->RenumEcr();
+    EXPECT_EQ(numbers(), (std::vector<qint32>{42, 42}));
+    EXPECT_FALSE(grid->NumberShown(1));
+    // A typing line that opens an entry follows the last line.
+    typeLine("12", "70610000", "10", "", "B");
+    grid->RenumEcr();
+    EXPECT_EQ(numbers(), (std::vector<qint32>{42, 42, 43}));
+}
+
 TEST_F(GridLinesTest, TheNextEdiKeyFollowsTheRenumberedHeldBand)
 {
     typeEntry("100");

@@ -106,4 +106,24 @@ TEST_F(LabelLengthTest, CopyingTheLabelAboveTogglesBetween64And67)
     EXPECT_EQ(grid->LabelMaxLength(), 80);
 }
 
+// An EDI transfer to a land-registry office without an analytic code: "No" to the question makes
+// the label ask its code, and the label is kept with the code and without the star that asked it.
+TEST_F(LabelLengthTest, ALandRegistryTransferRefusedWithoutCodeTakesTheCodeChosen)
+{
+    grid->Hooks().verifPrefixeLib = [](QString& label) {
+        if (!label.endsWith(" *") && label.startsWith("HY/"))
+            return true;
+        label.prepend("HY/");
+        return true;
+    };
+    type({"12", "46710000", "-10"});
+    ASSERT_EQ(focus(), EntryCell::Piece);
+    grid->Line(0).colPiece = "E";
+    grid->Line(0).colLib = "FRAIS DE PUBLICATION";
+    dialogs.AnswerMsgBox(platform::ui::vbNo, "voulez-vous vraiment saisir cette écriture sans code analytique ?");
+    QString message;
+    EXPECT_TRUE(grid->FSaisieValidLib(0, message, false));
+    EXPECT_EQ(grid->Line(0).colLib, QString("HY/FRAIS DE PUBLICATION"));
+}
+
 } // namespace

@@ -212,7 +212,7 @@ TEST_F(LotCellsTest, DeductibleWorksNameTheirBeneficiary)
     // "*" picks the beneficiary in the directory.
     grid = nullptr;
     makeGrid(false);
-    grid->Hooks().findTiersDas2 = [this] { return qint32(number("SELECT NUM FROM TIERS WHERE REF='PLOMB1'")); };
+    grid->Hooks().findTiersDas2 = [this](const QString&) { return qint32(number("SELECT NUM FROM TIERS WHERE REF='PLOMB1'")); };
     typeOwnerLine("4112-000051");
     type({"", "TD", "*REPARATION"});
     EXPECT_EQ(grid->Line(0).colLib, QString("PLOMB1 - REPARATION"));

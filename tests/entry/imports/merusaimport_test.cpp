@@ -121,6 +121,31 @@ TEST_F(MerusaImportTest, AFileIsPostedOnceAsOneEntryOfJournal70)
     EXPECT_EQ(read(file, refusal), MerusaRead::NoFile);
 }
 
+// The other program's pieces are only references: a piece read as a transfer, a receipt or a
+// letter-cheque is posted as a plain line, with its totals, and nothing waits in the side tables.
+TEST_F(MerusaImportTest, EveryPieceIsPostedAsAPlainLineOfJournal70)
+{
+    writeMerusa({kvbtest::MerusaLine("E", "4110-123", "VIREMENT DUPONT", "40,00D"),
+                 kvbtest::MerusaLine("M", "4110-124", "VIREMENT DURAND", "10,00D"),
+                 kvbtest::MerusaLine("V", "4110-123", "VIREMENT", "5,00D"),
+                 kvbtest::MerusaLine("R", "70610000", "RECU", "25,00"),
+                 kvbtest::MerusaLine("L", "70610000", "LETTRE-CHEQUE", "30,00")});
+    MerusaFile file;
+    QString refusal;
+    ASSERT_EQ(read(file, refusal), MerusaRead::Read);
+    const kvb::MerusaPosting posting = kvb::PostMerusaFile(file);
+    ASSERT_TRUE(posting.posted) << posting.message.toStdString();
+    EXPECT_EQ(posting.entryNumber, 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR=1 AND NUMJRL=70 AND AVANCE=0 AND [DATE]=#03/16/2026#"), 5);
+    EXPECT_EQ(value("SELECT PIECE FROM ECR WHERE NUMCPT=? AND MT=-40", {client}).text(), "E");
+    EXPECT_DOUBLE_EQ(balance(client), -45);
+    EXPECT_DOUBLE_EQ(balance(client2), -10);
+    EXPECT_DOUBLE_EQ(balance(fees), 55);
+    for (const char* table : {"VIREMENTS", "LCR", "CHEQUE"})
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM ") + table), 0) << table;
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR<>0 AND CENTRALISE=FALSE"), 0);
+}
+
 TEST_F(MerusaImportTest, AFailureMidPostingLeavesNoLineAndTheFileInPlace)
 {
     writeMerusa({kvbtest::MerusaLine("0000001", "4110-123", "HONORAIRES DUPONT", "100,00D"),

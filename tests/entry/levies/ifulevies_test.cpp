@@ -16,13 +16,7 @@ protected:
     void SetUp() override
     {
         PostingDbTest::SetUp();
-        levyAccount = addAccount("", "44260000", "ETAT PRELEVEMENTS");
-        const std::pair<int, const char*> prefs[] = {{379, "44260000"}, {380, "PRELEV. FORF. OBLIG."}, {381, "12,80"},
-                                                     {382, "44260000"}, {383, "PRELEV. SOC."},         {384, "17,20"},
-                                                     {385, "9,20"},     {386, "0,50"},                 {387, "7,50"},
-                                                     {388, "0,00"},     {389, "0,00"}};
-        for (const auto& [number, value] : prefs)
-            kvb::WritePref(static_cast<kvb::Pref>(number), QString::fromUtf8(value));
+        levyAccount = addLevyRates();
     }
 
     // A beneficiary of the client account.

@@ -161,6 +161,10 @@ TEST_F(ModelEditorTest, LinesAreAddedInsertedAndDeleted)
     dialogs.AnswerMsgBox(platform::ui::vbOK, "La saisie est limitée à 50 lignes !");
     editor.Command(ModelEditor::AddLine);
     EXPECT_EQ(editor.Rows().size(), 50u);
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "La saisie est limitée à 50 lignes !");
+    editor.Command(ModelEditor::InsertLine);
+    EXPECT_EQ(dialogs.Asked().last().title, "Insérer une ligne") << "titled with its button";
+    EXPECT_EQ(editor.Rows().size(), 50u);
     editor.OpenCell(2, col::Label);
     editor.SetEditorText("TROIS");
     editor.Command(ModelEditor::DeleteLine);

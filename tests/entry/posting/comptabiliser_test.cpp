@@ -25,6 +25,7 @@ public:
     void ShowIncorrect(const QString& message, const kvb::VerifControl&) override { incorrect << message; }
     void FocusTypingJournal() override { ++typingFocus; }
     void ShowPostedEntries(const QString& command) override { shownEntries << command; }
+    QString PostingCaption() const override { return "Saisie d'avance au 17/03/2026"; }
 
     std::vector<size_t> checkedLines;
     size_t failingLine = SIZE_MAX;
@@ -103,20 +104,10 @@ TEST_F(ComptabiliserTest, PostsAfterTheQuestionAndEmptiesTheDraft)
 
 TEST_F(ComptabiliserTest, TheInterestOfAConsignationClosingPostsItsLevies)
 {
-    const qint32 levies = addAccount("", "44260000", "ETAT PRELEVEMENTS");
+    const qint32 levies = addInterestLevies();
     const qint32 consignation = addAccount("4119", "000900", "DUPONT");
-    const std::pair<int, const char*> prefs[] = {{379, "44260000"}, {380, "PRELEV. FORF. OBLIG."}, {381, "12,80"}, {382, "44260000"},
-                                                 {383, "PRELEV. SOC."}, {384, "17,20"}, {385, "9,20"}, {386, "0,50"}, {387, "7,50"},
-                                                 {388, "0,00"}, {389, "0,00"}};
-    for (const auto& [number, text] : prefs)
-        kvb::WritePref(static_cast<kvb::Pref>(number), QString::fromUtf8(text));
-    db.Execute("INSERT INTO INTERV (ADR1, IFU_BENEF, IFU_STATUT, IFU_RESIDENT, IFU_PAYS, DELETED) VALUES ('DUPONT', 1, 0, 1, 'FRANCE', 0)");
-    db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV, IFU_PART) VALUES (?, ?, '100%')", {client, number("SELECT MAX(NUM) FROM INTERV")});
-
     PostingGrid grid;
-    grid.lines.push_back(line(1, "12", bank, "4110-000123", client, "100,00", "INTERETS VERSES POUR LE COMPTE DO"));
-    grid.lines[0].lAutoKind = kvb::autokind::ConsignationClosed;
-    grid.lines[0].lAutoLink = consignation;
+    grid.lines.push_back(consignationInterest(1, consignation));
     dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment enregistrer ces écritures ?");
     EXPECT_EQ(run(grid), PostingOutcome::Posted);
 
@@ -128,6 +119,18 @@ TEST_F(ComptabiliserTest, TheInterestOfAConsignationClosingPostsItsLevies)
     EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE CENTRALISE=FALSE"), 0);
     EXPECT_EQ(number("SELECT CLOSAISIE FROM CPT WHERE NUM=?", {consignation}), 1);
     EXPECT_FALSE(kvb::HoldsLockRec(kvb::lockrec::Posting));
+}
+
+// The day-type question is titled with the caption of the window that posts.
+TEST_F(ComptabiliserTest, TheDayTypeQuestionTakesTheWindowsCaption)
+{
+    kvb::WritePref(kvb::Pref::TypeJourneeEnCours, "1");
+    PostingGrid grid;
+    addSaleEntry(grid, 1, "10,00");
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment enregistrer ces écritures ?")
+        .AnswerMsgBox(platform::ui::vbNo, "va devenir une journée comptable 'normale'");
+    run(grid);
+    EXPECT_EQ(dialogs.Asked().last().title, "Saisie d'avance au 17/03/2026");
 }
 
 TEST_F(ComptabiliserTest, RefusalsChangeNothing)

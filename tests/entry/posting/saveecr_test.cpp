@@ -1,8 +1,14 @@
+#include "core/records/declarations/dapdata.h"
+#include "core/records/prefs/prefs.h"
+#include "core/settings/globalsettings.h"
+#include "core/text/accounts/libautoprefixhook.h"
 #include "core/users/currentuser.h"
 #include "entry/days/daytype.h"
 #include "entry/posting/saveecr.h"
+#include "tests/core/currencysettingsguard.h"
 #include "tests/entry/postingdbfixture.h"
 #include "tests/support/faultinjection.h"
+#include "tests/support/qstringprint.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +83,95 @@ TEST_F(SaveEcrTest, AReceiptWritesOnePaymentRowAndItsCheques)
     EXPECT_EQ(number("SELECT COUNT(*) FROM CHEQUE WHERE TIREUR='M. DUPONT' AND JL=12"), 2);
     EXPECT_DOUBLE_EQ(number("SELECT SUM(MT) FROM CHEQUE"), 150);
     EXPECT_EQ(number("SELECT COUNT(*) FROM CHEQUE, ECR WHERE CHEQUE.NUMECR=ECR.NUM AND ECR.NUMCPT=?", {client}), 2);
+}
+
+// Only the whole pieces "R" and "L" are receipts and letter-cheques waiting for their print: a
+// piece numbered by hand is not, and must not hold a row the print list never takes.
+TEST_F(SaveEcrTest, OnlyTheWholePiecesRAndLWritePaymentRows)
+{
+    const struct {
+        const char* piece;
+        int rows;
+    } cases[] = {{"R", 1}, {"L", 1}, {"R0000042", 0}, {"L12", 0}, {"RG", 0}};
+    qint32 entry = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.piece);
+        db.Execute("DELETE FROM LCR");
+        PostingGrid grid;
+        grid.lines.push_back(line(entry, "12", bank, "4110-000123", client, "20,00", "REGLEMENT", c.piece));
+        grid.lines.push_back(line(entry, "12", bank, "70610000", fees, "-20,00", "REGLEMENT", c.piece));
+        ++entry;
+        EXPECT_EQ(kvb::SaveEcr(grid).lcrRows, c.rows);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM LCR"), c.rows);
+    }
+}
+
+// The analytic extraction of the activity declaration is out of date once a posting writes a
+// transfer line "E" or a label with an automatic code; other lines leave it as it is.
+TEST_F(SaveEcrTest, TransfersAndCodedLabelsMarkTheAnalyticExtractionOutOfDate)
+{
+    kvb::InstallHasPrefixeLibAuto([](QString& label) { return label.startsWith(QLatin1String("HY/")); });
+    markAnalyticExtractionUpToDate();
+    const struct {
+        const char* name;
+        const char* piece;
+        const char* label;
+        const char* mark;
+    } cases[] = {
+        {"a plain entry", "", "HONORAIRES", "1"},
+        {"an EDI transfer", "E", "VIREMENT", "0"},
+        {"a coded label", "", "HY/FRAIS", "0"},
+    };
+    qint32 entry = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kvb::SetDapData("EXTRAIT_ANA", "1");
+        PostingGrid grid;
+        const qint32 noEcr = QLatin1String(c.piece) == QLatin1String("E") ? 800000 + entry : entry;
+        grid.lines.push_back(line(noEcr, "12", bank, "4110-000123", client, "-20,00", c.label, c.piece));
+        grid.lines.push_back(line(noEcr, "12", bank, "70610000", fees, "20,00", c.label, c.piece));
+        ++entry;
+        kvb::SaveEcr(grid);
+        EXPECT_EQ(kvb::GetDapData("EXTRAIT_ANA"), c.mark);
+    }
+    kvb::InstallHasPrefixeLibAuto({});
+}
+
+TEST_F(SaveEcrTest, TheChequesOfAReceiptTypedInTheOtherCurrencyKeepItAndTheirValueInTheBooks)
+{
+    kvb::WritePref(kvb::Pref::UtiliseDepotCheque, "1");
+    kvb::WritePref(kvb::Pref(65), "12");
+    const kvbtest::CurrencySettingsGuard currencies;
+    const struct {
+        bool euros;
+        const char* label;
+        const char* amount;   // of the entry line, in the books' currency
+        const char* cheque;   // the cheque's amount as typed in its slot
+        int euro;
+        double mt, mtf;
+    } cases[] = {
+        {true, "F1 000,00/REGLEMENT DUPONT", "152,45", "1 000,00", 1, 1000, 152.45},
+        {false, "E100,00/REGLEMENT DUPONT", "655,96", "100,00", 1, 100, 655.96},
+        {true, "REGLEMENT DUPONT", "152,45", "152,45", 0, 152.45, 152.45},
+        {false, "REGLEMENT DUPONT", "655,96", "655,96", 0, 655.96, 655.96},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        kvbtest::CurrencySettingsGuard::books(c.euros);
+        db.Execute("DELETE FROM CHEQUE");
+        PostingGrid grid;
+        grid.lines.push_back(line(1, "12", bank, "4110-000123", client, c.amount, c.label, "R"));
+        grid.lines.push_back(line(1, "12", bank, "70610000", fees, QStringLiteral("-") + c.amount, c.label, "R"));
+        grid.lines[0].sMode = "CHEQUE";
+        grid.lines[0].sAdr[0] = "M. DUPONT";
+        grid.lines[0].sChqNo = {"", "1234567", "", ""};
+        grid.lines[0].sChqMt = {"", c.cheque, "", ""};
+        kvb::SaveEcr(grid);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM CHEQUE"), 1);
+        EXPECT_EQ(number("SELECT EURO FROM CHEQUE"), c.euro);
+        EXPECT_DOUBLE_EQ(number("SELECT MT FROM CHEQUE"), c.mt);
+        EXPECT_DOUBLE_EQ(number("SELECT MTF FROM CHEQUE"), c.mtf);
+    }
 }
 
 TEST_F(SaveEcrTest, AnEdiTransferIsHeldWithoutTotals)
@@ -168,6 +263,28 @@ TEST_F(SaveEcrTest, SideTablesOfGeneratedLines)
     EXPECT_EQ(number("SELECT COUNT(*) FROM FACTECH WHERE NUM=?", {oldSchedule}), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM MODELE WHERE DTUTIL=#03/16/2026#"), 1);
     EXPECT_EQ(number("SELECT CLOSAISIE FROM CPT WHERE NUM=?", {consignation}), 1);
+}
+
+// The levies of a consignation closing's interest are part of its posting: every poster gets
+// them, and a levy that cannot be written leaves nothing of the posting behind.
+TEST_F(SaveEcrTest, TheLeviesOfAConsignationClosingAreWrittenInsideThePosting)
+{
+    const qint32 levies = addInterestLevies();
+    const qint32 consignation = addAccount("4119", "000900", "DUPONT");
+    PostingGrid grid;
+    grid.lines.push_back(consignationInterest(1, consignation));
+    kvbtest::InjectFault(db, "BEFORE INSERT ON IFU_IMPOT");
+    EXPECT_THROW(kvb::SaveEcr(grid), platform::Error);
+    kvbtest::DropFault(db);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR"), 0);
+    EXPECT_EQ(number("SELECT CLOSAISIE FROM CPT WHERE NUM=?", {consignation}), 0);
+    EXPECT_EQ(grid.lines.size(), 1u);
+
+    kvb::SaveEcr(grid);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM IFU_IMPOT WHERE PREL1=12.8 AND PREL2=17.2"), 1);
+    EXPECT_DOUBLE_EQ(balance(levies), 30);
+    EXPECT_DOUBLE_EQ(balance(client), 70);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE CENTRALISE=FALSE"), 0);
 }
 
 TEST_F(SaveEcrTest, AnAccountantOnASimplifiedDayMayDecline)

@@ -85,6 +85,21 @@ TEST_F(ZuqGeneratedTest, AVatInclusiveAmountPostsTheNetOperationAndItsVatRow)
                                     row(2, client, collected, "200", "TVA20,00*1 000,00 / HONORAIRES")}));
 }
 
+// Without a VAT account for the date the VAT is 0: the whole amount is posted, and no VAT row.
+TEST_F(ZuqGeneratedTest, WithoutAVatAccountForTheDateTheWholeAmountIsPosted)
+{
+    kvb::ZuqOperation made = operation(supplies, "60640000", bank, "51210000", 120, "FOURNITURES");
+    made.vat = true;
+    made.inclusive = true;
+    made.vatRate = 20;
+    made.vatAmount = 20;
+    made.vatDate = "16/02/2026"; // no deductible VAT account for February
+    EXPECT_EQ(post(made), 1);
+    EXPECT_EQ(rows(), QStringList{row(1, supplies, bank, "120", "FOURNITURES")});
+    EXPECT_EQ(balance(supplies), -120);
+    EXPECT_EQ(balance(bank), 120);
+}
+
 TEST_F(ZuqGeneratedTest, CollectionFeesFollowTheClientSide)
 {
     const struct {
@@ -136,14 +151,20 @@ TEST_F(ZuqGeneratedTest, AChequeDepositIsTwoOperationsAndARoundingInTheOtherCurr
 
 TEST_F(ZuqGeneratedTest, ABalanceByProfitOrLoss)
 {
+    // A debit balance of 35 written off to losses with its VAT: the client is credited both.
+    db.Execute("UPDATE CPT SET DEBIT=35 WHERE NUM=?", {client2});
     ASSERT_TRUE(write([&] { kvb::WriteZuqProfitOrLoss(client2, "SOLDE PAR PERTE", -30, -25, -5); }));
     EXPECT_EQ(rows(), QStringList({row(1, losses, client2, "30", "SOLDE PAR PERTE"),
-                                   row(1, client2, deductible, "5", "TVA20,00*25,00 / 4110-000124 DURAND")}));
+                                   row(1, deductible, client2, "5", "TVA20,00*25,00 / 4110-000124 DURAND")}));
+    EXPECT_EQ(balance(client2), 0);
 
+    // A credit balance of 120 to profits: the client is debited both.
+    db.Execute("UPDATE CPT SET CREDIT=120 WHERE NUM=?", {client});
     ASSERT_TRUE(write([&] { kvb::WriteZuqProfitOrLoss(client, "SOLDE PAR PROFIT", 100, 100, 20); }));
-    EXPECT_EQ(rows(2), QStringList({row(2, profits, client, "100", "SOLDE PAR PROFIT"),
-                                    row(2, collected, client, "20", "TVA20,00*-100,00 / 4110-000123 DUPONT"),
+    EXPECT_EQ(rows(2), QStringList({row(2, client, profits, "100", "SOLDE PAR PROFIT"),
+                                    row(2, client, collected, "20", "TVA20,00*-100,00 / 4110-000123 DUPONT"),
                                     row(3, crpcenExpense, crpcenPayable, "4", "COTISATION CRPCEN / 4110-000123 DUPONT")}));
+    EXPECT_EQ(balance(client), 0);
 }
 
 TEST_F(ZuqGeneratedTest, APostingBrokenHalfwayLeavesNothing)

@@ -146,6 +146,21 @@ TEST_F(FarmRentIndexationTest, MemorisedThenUndoneExactly)
     EXPECT_EQ(kvb::farm::LastFarmIndexation(FarmIndexationKind::Fermages), "");
 }
 
+// A money line in a department without an index keeps its rent when another line of the lease is
+// indexed; the undo puts both back.
+TEST_F(FarmRentIndexationTest, AMoneyLineWithoutIndexKeepsItsRent)
+{
+    const qint32 dordogne = addDepartment("24", "DORDOGNE");
+    const qint32 lease = moneyLease("B1", gironde, 1000, QDate(2023, 10, 5));
+    db.Execute("UPDATE BAILFERM SET NUMDEP2=?, NUMDEN2=-2, QTDEN2=500 WHERE NUM=?", {dordogne, lease});
+    const kvb::farm::FarmIndexationList list = kvb::farm::FarmLeasesToIndex(store, "10/2024", FarmIndexationKind::Fermages, "");
+    ASSERT_EQ(list.rows.size(), 1);
+    kvb::farm::MemoriseFarmIndexation(list, "10/2024", FarmIndexationKind::Fermages);
+    EXPECT_EQ(QueryRows(db, "SELECT QTDEN1, ANCQTDEN1, QTDEN2, ANCQTDEN2 FROM BAILFERM"), QStringList("1020|1000|500|500"));
+    EXPECT_EQ(kvb::farm::UndoFarmIndexation(FarmIndexationKind::Fermages, "10/2024"), 1);
+    EXPECT_EQ(QueryRows(db, "SELECT QTDEN1, QTDEN2 FROM BAILFERM"), QStringList("1000|500"));
+}
+
 TEST_F(FarmRentIndexationTest, HousingUndoAndAnOlderIndexationByItsDate)
 {
     store.Execute("INSERT INTO INDICE (TRIMESTRE, MOYEN) VALUES ('2023/2', 140)");

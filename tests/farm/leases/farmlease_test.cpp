@@ -129,6 +129,18 @@ TEST_F(FarmLeaseTest, AccountsAndMoneyKindsShowTheirTexts)
     EXPECT_EQ(kvb::farm::MoneyRentLabel(-4), "FERMAGE EN NATURE");
     EXPECT_EQ(kvb::farm::MoneyRentLabel(-5), "");
     EXPECT_EQ(kvb::farm::MoneyRentLabel(3), "");
+    // A new line takes the fourth kind only when the parameter names one: the "1" that the
+    // reconciliation print's option leaves in it is no kind of rent.
+    struct Offer {
+        const char* parameter;
+        qint32 kind;
+        bool offered;
+    };
+    for (const Offer& c : {Offer{"FERMAGE EN NATURE", -4, true}, Offer{"1", -4, false}, Offer{"0", -4, false}, Offer{"", -4, false},
+                           Offer{"1", -1, true}, Offer{"1", -3, true}, Offer{"1", 2, false}}) {
+        kvb::WritePref(kvb::Pref(352), c.parameter);
+        EXPECT_EQ(kvb::farm::MoneyRentOffered(c.kind), c.offered) << c.parameter << " " << c.kind;
+    }
 }
 
 } // namespace

@@ -49,11 +49,11 @@ TEST_F(FarmLeaseSheetTest, ALeaseIsDrawnAtItsRectanglesAndItsParcelsRunOntoThree
     const qint32 tenant = addAccount("4113", "42", "MARTIN PAUL");
     const qint32 num = addLease("00007");
     db.Execute("UPDATE BAILFERM SET NUMLOC=?, NUMPROP=0, PERFACT=1, MOISFACT='03/09', JOURSFACT='15/ ', HONOLOC=12.5, NINI=1, "
-               "FACTIMPOT=1, MOISIMPOT='09', NUMDEP1=?, NUMDEN1=?, QTDEN1=12.5, NUMDEP3=?, NUMDEN3=9999, QTDEN3=1, "
-               "DTDEB=#10/01/2020# WHERE NUM=?",
-               {tenant, dep, wheat, dep, num});
+               "FACTIMPOT=1, MOISIMPOT='09', NUMDEP1=?, NUMDEN1=?, QTDEN1=12.5, NUMDEP2=?, NUMDEN2=-2, QTDEN2=300, NUMDEP3=?, "
+               "NUMDEN3=9999, QTDEN3=1, DTDEB=#10/01/2020# WHERE NUM=?",
+               {tenant, dep, wheat, dep, dep, num});
     kvb::WritePref(kvb::Pref(129), "30"); // September's invoicing day
-    addLandTax(num, commune, 500);
+    db.Execute("UPDATE IMPOT SET PARTCOM=50, PARTDEP=12.5 WHERE NUM=?", {addLandTax(num, commune, 500)});
     for (int i = 0; i < 100; ++i)
         db.Execute("INSERT INTO PARCELLE (NUMBAIL, NUMCOM, SECTION, [NO], SURFACE, REVENU, REMEMB, ASSAIN) VALUES (?, ?, 'A', ?, 10, 2.5, 0, 0)",
                    {num, commune, QString::number(i)});
@@ -75,7 +75,11 @@ TEST_F(FarmLeaseSheetTest, ALeaseIsDrawnAtItsRectanglesAndItsParcelsRunOntoThree
         "text 240,250,380,264 [33-GIRONDE] 0",
         "text 383,250,533,264 [BLE] 0",
         "text 536,250,586,264 [12,50] 2",
+        "text 383,264,533,278 [Loyer des terres] 0", // a sum of money, whatever its kind
         "text 383,278,533,292 [???] 0",
+        "text 357,404,417,418 [50,00 %] 2",
+        "text 420,404,480,418 [12,5 %] 2", // the shares other than the commune's as stored
+        "text 483,404,543,418 [0 %] 2",
         "text 10,404,115,418 [012 (N)  - SAINT-JEAN] 0",
         "text 118,404,188,418 [500,00] 2",
         "text 84,306,184,320 [TOTAUX] 2",

@@ -56,6 +56,30 @@ TEST_F(FeeNoteDateTest, AStoredNoteKeepsItsVatRate)
     EXPECT_TRUE(kvb::ValidFeeNoteDate("15/12/2013", context).accepted);
 }
 
+TEST_F(FeeNoteDateTest, TheVatRatesComparedAreReadAsTyped)
+{
+    // The rates of 2000 and 2014 as the "Variable de taxe" dialog lets them be typed.
+    const struct {
+        const char* before;
+        const char* after;
+        bool accepted;
+    } cases[] = {
+        {"0,196", "0,2", false},
+        {"0.196", "0,2", false},
+        {"0,2", "0.2", true},
+        {"0,055", "0,1", false},
+    };
+    kvb::FeeDateContext context = Stored();
+    context.storedDate = "15/03/2013";
+    context.millesimeTaxe = -1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " " + c.after);
+        db.Execute("UPDATE VARTAXE SET VALVAR=? WHERE NOMVAR='TVA' AND VALDATE=#01/01/2000#", {QString::fromLatin1(c.before)});
+        db.Execute("UPDATE VARTAXE SET VALVAR=? WHERE NOMVAR='TVA' AND VALDATE=#01/01/2014#", {QString::fromLatin1(c.after)});
+        EXPECT_EQ(kvb::ValidFeeNoteDate("15/03/2014", context).accepted, c.accepted);
+    }
+}
+
 TEST_F(FeeNoteDateTest, AStoredNoteKeepsItsDecreeUnlessItHasValueUnitLines)
 {
     kvb::FeeDateCheck check = kvb::ValidFeeNoteDate("15/03/2016", Stored());

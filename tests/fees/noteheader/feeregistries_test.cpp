@@ -65,12 +65,22 @@ TEST_F(FeeRegistriesTest, TheVatMonthFollowsParameter51)
     }
 }
 
-TEST_F(FeeRegistriesTest, TheAmountBeforeVatTakesTheRateOfTheNoteDate)
+TEST_F(FeeRegistriesTest, TheAmountBeforeVatIsTheAmountOver1206)
 {
-    // 1 206,00 at the 19,6 % of 2013, 1 200,00 at the 20 % of 2014.
-    EXPECT_NEAR(kvb::FeeAmountBeforeVat(1206, QStringLiteral("15/03/2013"), kvb::FeeVatType::Normal), 1008.36, 0.01);
-    EXPECT_NEAR(kvb::FeeAmountBeforeVat(1200, QStringLiteral("15/03/2022"), kvb::FeeVatType::Normal), 1000, 0.001);
-    EXPECT_NEAR(kvb::FeeAmountBeforeVat(1100, QStringLiteral("15/03/2022"), kvb::FeeVatType::Reduced), 1000, 0.001);
+    const struct {
+        double amount, before;
+    } cases[] = {{1206, 1000}, {1206.5, 1000.41}, {0.6, 0.5}, {12.06, 10}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(kvb::FeeAmountBeforeVat(c.amount), c.before, 0.005) << c.amount;
+}
+
+TEST_F(FeeRegistriesTest, TheReducedRateOfTheListIsReadAsTyped)
+{
+    for (const char* typed : {"0,055", "0.055"}) {
+        db.Execute("DELETE FROM VARTAXE WHERE NOMVAR='TVAR'");
+        Variable("TVAR", typed, "01/01/2000");
+        EXPECT_EQ(kvb::FeeVatRates().value(1), QStringLiteral("Taux réduit (5,50%)")) << typed;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The client account and balances a fee note starts from.
 #include "fees/noteside/feeclientaccount.h"
 #include "tests/fees/noteside/feesidefixture.h"
+#include "tests/support/qstringprint.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,35 @@ TEST_F(FeeClientAccountTest, HeldEntriesTurnTheCaptionsIntoForecasts)
     EXPECT_DOUBLE_EQ(note.header.soldeActuel, 540);
     EXPECT_DOUBLE_EQ(note.header.advanceTotal, 25);
     EXPECT_FALSE(note.header.cptNotaire);
+}
+
+TEST_F(FeeClientAccountTest, TheBalancesKeepTheirCents)
+{
+    const struct {
+        double held;     // an entry held for the next day (NOECR above 800000)
+        double advance;  // an advance entry
+        const char* heldAdvance;
+        double current;  // 500 on the account, plus what is held
+    } cases[] = {
+        {-123.45, 0, "Ecrit. SAS = -123,45", 376.55},
+        {0.5, 0, "Ecrit. SAS = 0,50", 500.5},
+        {-0.25, 12.75, "Ecrit. SAS = -0,25      Ecrit. d'avance = 12,75", 499.75},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heldAdvance);
+        const int client = Account("4110", "123", "DUPONT", 0, 500);
+        Entry(client, 800001, c.held, "VIREMENT EDI");
+        if (c.advance != 0)
+            Entry(client, 12, c.advance, "AVANCE", 9);
+        const kvb::FeeClientAccount account = kvb::InitCompta(note, client, false);
+        EXPECT_EQ(account.heldAdvanceText, QString::fromLatin1(c.heldAdvance));
+        EXPECT_DOUBLE_EQ(account.held, c.held);
+        EXPECT_DOUBLE_EQ(account.advance, c.advance);
+        EXPECT_DOUBLE_EQ(account.currentBalance, c.current);
+        EXPECT_DOUBLE_EQ(note.header.soldeActuel, c.current);
+        db.Execute("DELETE FROM ECR");
+        db.Execute("DELETE FROM CPT WHERE NUM=?", {client});
+    }
 }
 
 TEST_F(FeeClientAccountTest, AdvanceEntriesAloneShowOnlyTheirPart)
@@ -58,6 +88,29 @@ TEST_F(FeeClientAccountTest, InvoicedRowsNotPostedYetComeOffTheBalanceOnEightDig
     const kvb::FeeClientAccount account = kvb::InitCompta(note, client, false);
     EXPECT_DOUBLE_EQ(account.currentBalance, 760);
     EXPECT_EQ(note.totals.balanceText, QStringLiteral("760,00"));
+}
+
+TEST_F(FeeClientAccountTest, AnInvoicedRowWithAnEmptyFieldCountsForNothing)
+{
+    const struct {
+        const char* change; // made on the row of 200 to post
+        double notPosted;
+    } cases[] = {
+        {"UPDATE LIGNES_TAXE SET MT=NULL WHERE MT=200", 40},
+        {"UPDATE LIGNES_TAXE SET CPT=NULL WHERE MT=200", 40},
+        {"UPDATE LIGNES_TAXE SET CPT='' WHERE MT=200", 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        db.Execute("DELETE FROM LIGNES_TAXE");
+        const int client = Account("4110", "9", "DURAND", 0, 1000);
+        const int noteNum = Note(client, "0001");
+        FeeRow(noteNum, "F00002", "70620000", 200);
+        FeeRow(noteNum, "F00002", "44571000", 40);
+        db.Execute(c.change);
+        EXPECT_DOUBLE_EQ(kvb::FeeInvoicedNotPosted(client), c.notPosted);
+        EXPECT_DOUBLE_EQ(kvb::InitCompta(note, client, false).currentBalance, 1000 - c.notPosted);
+    }
 }
 
 TEST_F(FeeClientAccountTest, NotaryAndOwnerAccountsAndProjects)

@@ -2,6 +2,7 @@
 #include "core/records/year/yearflags.h"
 #include "tests/fees/saving/feesavefixture.h"
 #include "tests/support/faultinjection.h"
+#include "tests/support/qstringprint.h"
 
 namespace {
 
@@ -50,6 +51,50 @@ TEST_F(FeeSaveTest, ALoweredLineGoesOnTheWaitingInvoiceOrOnACreditNote)
     EXPECT_EQ(kvb::ReadPref(Pref(7)), u"1"_qs);
     EXPECT_EQ(Increments().last(), u"A00001|70641000|-20"_qs);
     EXPECT_EQ(Rows("SELECT NUMFAC FROM FACTMP"), QStringList(u"F00013"_qs));
+}
+
+TEST_F(FeeSaveTest, TheStoredAmountsAreReadBackWithTheirCents)
+{
+    // The waiting invoice takes a lowered line while what it holds, cents included, covers it.
+    const struct {
+        const char* first;
+        const char* second;
+        const char* invoice;
+    } cases[] = {
+        {"0,60", "0,10", "F00013"},
+        {"0,75", "0,25", "F00013"},
+        {"0,60", "0,00", "F00013"},
+        {"0,60", "-0,40", "A00001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " " + c.second);
+        db.Execute("DELETE FROM TAXE");
+        db.Execute("DELETE FROM LIGNES_TAXE");
+        db.Execute("DELETE FROM FACTMP");
+        kvb::WritePref(Pref(6), QStringLiteral("12"));
+        kvb::WritePref(Pref(7), QStringLiteral("0"));
+        note.Clear();
+        request.noteNum = 0;
+        Amount("70641000", c.first);
+        ASSERT_EQ(Save().invoice, u"F00013"_qs);
+        note.SetCell(1, FeeCol::Total, QString::fromLatin1(c.second));
+        EXPECT_EQ(Save().invoice, QString::fromLatin1(c.invoice));
+    }
+
+    // A settled participation note saved again at the same total is no change: its row is not made again.
+    db.Execute("DELETE FROM TAXE");
+    note.Clear();
+    request.noteNum = 0;
+    note.header.cptNotaire = true;
+    note.header.templateName = QStringLiteral("ACCNOT2");
+    request.definitive = true;
+    request.settle = true;
+    Amount("70641000", "100,50");
+    ASSERT_TRUE(Save().saved);
+    EXPECT_EQ(Rows("SELECT TOTAL FROM PARTAR"), QStringList(u"100,5"_qs));
+    db.Execute("DELETE FROM PARTAR");
+    ASSERT_TRUE(Save().saved);
+    EXPECT_TRUE(Rows("SELECT TOTAL FROM PARTAR").isEmpty());
 }
 
 TEST_F(FeeSaveTest, AnInvoiceAlreadyPostedIsNotAddedTo)

@@ -1,6 +1,7 @@
 // The fee templates a new office receives: each reads as a template, a sale priced from "VENTE" by
 // the tariff of its deed date, and that note saved and carried into the accounts by the fee
 // posting with the CRPCEN rate of the new year.
+#include "core/amounts/amounts.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/knownfolders.h"
@@ -113,6 +114,67 @@ TEST_F(ShippedFeeTemplatesTest, EveryAccountOfATemplateIsInTheNewChart)
     EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
 }
 
+// Every shipped template of every tariff, computed on a typical base typed in each line it leaves
+// to complete, charges the VAT of the new year's rate on what it is due on: the emoluments, or the
+// reductions for a reduction note; the sale charges the land-registry contribution on its price.
+TEST_F(ShippedFeeTemplatesTest, EveryTemplateComputesItsVatOnATypicalBase)
+{
+    // The VAT rate in force on the deed's date: 19,6 % before 2014.
+    const struct {
+        const char* deed;
+        QString folder;
+        double rate;
+    } tariffs[] = {{"15/06/2010", QString(), 0.196},
+                   {"15/06/2018", QStringLiteral("TARIF2016/"), 0.20},
+                   {"15/06/2022", QStringLiteral("TARIF2020/"), 0.20}};
+    const QString root = platform::MapPath(kvb::FeeTemplateFolder(0));
+    for (const auto& tariff : tariffs) {
+        for (const QString& file : QDir(root + tariff.folder).entryList({QStringLiteral("*.CAN")}, QDir::Files)) {
+            const QString name = file.chopped(4);
+            SCOPED_TRACE(name.toStdString() + " " + tariff.deed);
+            kvb::FeeNote note = fromTemplate(name, QString::fromLatin1(tariff.deed));
+            int vat = 0;
+            for (int row = 1; row <= note.RowCount(); ++row) {
+                const QString account = note.Cell(row, FeeCol::Compte);
+                if (account.startsWith(QLatin1String("445"))) {
+                    EXPECT_EQ(vat, 0) << "one VAT line";
+                    vat = row;
+                } else if (note.Cell(row, FeeCol::Qte).isEmpty() && !account.startsWith(QLatin1String("4423"))) {
+                    const bool reduction = account.startsWith(QLatin1String("709"));
+                    note.SetCell(row, FeeCol::Qte, reduction ? QStringLiteral("-1000") : QStringLiteral("200000"));
+                    // An emolument line left without its article takes the amount typed.
+                    if (note.header.millesime > 0 && account.startsWith(QLatin1String("7062")) && note.Cell(row, FeeCol::Serie).isEmpty()) {
+                        note.SetCell(row, FeeCol::Qte, QStringLiteral("1"));
+                        note.SetCell(row, FeeCol::Prix, QStringLiteral("1000"));
+                    }
+                    note.SetCurrentRow(row);
+                    kvb::CalculLine(note, true);
+                }
+            }
+            ASSERT_GT(vat, 0);
+            const bool reductions = name.startsWith(QLatin1String("REM"));
+            double base = 0;
+            for (int row = 1; row <= note.RowCount(); ++row)
+                if (note.Cell(row, FeeCol::Compte).startsWith(reductions ? QLatin1String("7096") : QLatin1String("706")))
+                    base += kvb::ParseMt(note.Cell(row, FeeCol::Total));
+            EXPECT_NE(base, 0);
+            EXPECT_EQ(note.Cell(vat, FeeCol::Total), kvb::FormatNum(base * tariff.rate, kvb::AmountFormat()).trimmed());
+            EXPECT_EQ(note.Cell(vat, FeeCol::Compte), name == QLatin1String("NOT2") ? "44566000" : "44571000")
+                << "a participation due carries the VAT the fellow office charges";
+            const int csi = rowOf(note, QStringLiteral("44220000"));
+            EXPECT_EQ(csi > 0, name == QLatin1String("VENTE"));
+            if (csi > 0) {
+                note.SetCell(csi, FeeCol::Qte, QStringLiteral("200000"));
+                note.SetCurrentRow(csi);
+                kvb::CalculLine(note, true);
+                EXPECT_EQ(note.Cell(csi, FeeCol::Total), "200,00") << "0,10 % of the price";
+                EXPECT_EQ(note.Cell(vat, FeeCol::Total), kvb::FormatNum(base * tariff.rate, kvb::AmountFormat()).trimmed())
+                    << "no VAT on what is collected for the State";
+            }
+        }
+    }
+}
+
 TEST_F(ShippedFeeTemplatesTest, ASaleFromVenteIsPricedSavedAndPosted)
 {
     // 6 500 × 3,870 % + 10 500 × 1,596 % + 43 000 × 1,064 % + 140 000 × 0,799 % = 1 995,25
@@ -122,21 +184,10 @@ TEST_F(ShippedFeeTemplatesTest, ASaleFromVenteIsPricedSavedAndPosted)
     ASSERT_GT(sale, 0);
     note.SetCell(sale, FeeCol::Qte, QStringLiteral("200000"));
     note.SetCurrentRow(sale);
-    kvb::CalculLine(note, false);
+    kvb::CalculLine(note, true);
     ASSERT_EQ(note.Cell(sale, FeeCol::Total), "1 995,25");
+    EXPECT_EQ(note.Cell(rowOf(note, QStringLiteral("44571000")), FeeCol::Total), "399,05");
 
-    // What the posting needs of the office beyond the shipped rate and chart: for the CRPCEN
-    // contribution, its accounts and the roots it is levied on (the fee parameters).
-    const auto account = [this](const char* ncpt, const char* lib) {
-        if (kvbtest::QueryRows(db, QStringLiteral("SELECT COUNT(*) FROM CPT WHERE NCPT='%1'").arg(QLatin1String(ncpt))) == QStringList{"0"})
-            db.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES ('', ?, ?, 0, 0, 0)",
-                       {QString::fromLatin1(ncpt), QString::fromLatin1(lib)});
-    };
-    account("43700000", "CRPCEN");
-    account("64530000", "COTISATIONS CRPCEN");
-    kvb::WritePref(Pref(29), QStringLiteral("43700000"));
-    kvb::WritePref(Pref(30), QStringLiteral("64530000"));
-    kvb::WritePref(Pref::RacinesSoumisesCrpcen, QStringLiteral("706"));
     kvb::WritePref(Pref::TaxeFrequenceReportTaxes, QStringLiteral("0")); // posted by "Report des taxes"
     db.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES ('4110', '000123', 'DUPONT', 0, 0, 0)");
     kvb::FeeNoteSaveRequest request;
@@ -146,13 +197,16 @@ TEST_F(ShippedFeeTemplatesTest, ASaleFromVenteIsPricedSavedAndPosted)
     kvbtest::DialogScript dialogs;
     const kvb::FeeNoteSaveResult saved = kvb::SaveCalculs(note, request);
     ASSERT_TRUE(saved.saved) << saved.refusal.toStdString();
-    EXPECT_EQ(kvbtest::QueryRows(db, "SELECT CPT, MT FROM LIGNES_TAXE WHERE NUMFAC='F00001'"), QStringList{"70620100|1995,25"});
+    EXPECT_EQ(kvbtest::QueryRows(db, "SELECT CPT, MT FROM LIGNES_TAXE WHERE NUMFAC='F00001' ORDER BY CPT"),
+              (QStringList{"44571000|399,05", "70620100|1995,25"}));
 
     EXPECT_TRUE(kvb::ReportTaxes(false));
     const QStringList posted = kvbtest::QueryRows(db, "SELECT CPT.NCPT, ECR.MT FROM ECR, CPT WHERE ECR.NUMCPT=CPT.NUM "
                                                       "AND ECR.NUMJRL=70 AND ECR.NOECR<>0 ORDER BY ECR.NOECR");
-    // To the cent, and the CRPCEN contribution at the new year's 4 %: 1 995,25 × 4 % = 79,81.
-    EXPECT_EQ(posted, (QStringList{"000123|0", "000123|-1995,25", "70620100|1995,25", "43700000|79,81", "64530000|-79,81"}));
+    // To the cent, with its VAT at 20 %, and the CRPCEN contribution the new office's parameters
+    // levy at the new year's 4 % on the emoluments: 1 995,25 × 4 % = 79,81.
+    EXPECT_EQ(posted, (QStringList{"000123|0", "000123|-1995,25", "000123|-399,05", "44571000|399,05", "70620100|1995,25",
+                                   "43520000|79,81", "64520000|-79,81"}));
 }
 
 } // namespace

@@ -8,8 +8,10 @@
 #include "tests/installer/installerfixture.h"
 #include "tests/installer/otherworkstation.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/recordingprogress.h"
 #include "platform/os/files/textfile.h"
 
+#include <QRegularExpression>
 #include <QThread>
 #include <memory>
 
@@ -46,8 +48,14 @@ TEST_F(PostsQuit, BothProgramsAreAskedToQuitAndTheyDo)
     ASSERT_TRUE(kvb::IsMultiSaisieInUse());
     ASSERT_TRUE(kvb::IsConsultationProgramInUse());
 
+    kvbtest::RecordingProgress progress;
     EXPECT_TRUE(kvb::VerifQuitte(path(QStringLiteral("office")) + QStringLiteral("/KVB.EXE")));
     EXPECT_FALSE(kvb::IsMainProgramInUse());
+    // The countdown puts a blank before the seconds left.
+    EXPECT_FALSE(progress.texts.filter(QRegularExpression(QStringLiteral(
+                                           "^Patientez pendant que les utilisateurs sont invités à quitter TALVO COMPTA\\.\\.\\.\r \\d+ secondes \\.\\.\\.$")))
+                     .isEmpty())
+        << progress.texts.join(u'|').toStdString();
     // The request stays up for the run; the first wait lasted its whole 30 seconds.
     const QStringList signal = platform::ReadTextLines(QStringLiteral("FINKVBC"));
     ASSERT_EQ(signal.size(), 1);

@@ -3,6 +3,7 @@
 #include "core/settings/programini.h"
 #include "installer/startup/installerload.h"
 #include "platform/os/files/textfile.h"
+#include "tests/core/zipfixture.h"
 #include "tests/installer/installerfixture.h"
 #include "tests/installer/otherworkstation.h"
 #include "tests/support/dialogscript.h"
@@ -381,6 +382,51 @@ TEST_F(InstallRun, DamagedOrHostileArchivesInstallNothing)
         kvb::RunInstallation(loaded, {});
     }
     EXPECT_EQ(filesOutsideUnzip(path(QString())), before);
+}
+
+// A package refused at any of its entries, whether a name leaves the unzip folder, a checksum is
+// wrong or an entry holds more than it says, installs nothing: the program folder, the unzip folder
+// and everything beside them are byte for byte as they were.
+TEST_F(InstallRun, APackageRefusedAtAnyEntryLeavesEveryFolderAsItWas)
+{
+    options({});
+    const std::vector<ZipFile> files = {{QStringLiteral("KVB.EXE"), QByteArray(4000, 'p'), receivedDay},
+                                        {QStringLiteral("Kvb.mdb"), QByteArray(4000, 'k'), receivedDay},
+                                        {QStringLiteral("Anx/NOTE.TXT"), QByteArray(4000, 'n'), receivedDay},
+                                        {QStringLiteral("ZivUvu.mdb"), QByteArray(4000, 'z'), receivedDay}};
+    // The run's own traces aside: the package it reads, and its unzip folder, which it makes (and
+    // which must stay empty).
+    const auto state = [this] {
+        std::vector<std::string> tree = kvbtest::TreeSnapshot(path(QString()));
+        std::erase_if(tree, [](const std::string& entry) { return entry.starts_with("received") || entry == "c/Maj TALVO/"; });
+        return tree;
+    };
+    const std::vector<std::string> before = state();
+    enum class Fault { NameLeaving, BadCrc, LongerData };
+    for (const Fault fault : {Fault::NameLeaving, Fault::BadCrc, Fault::LongerData}) {
+        for (size_t k = 0; k < files.size(); ++k) {
+            SCOPED_TRACE(QStringLiteral("fault %1 at entry %2").arg(int(fault)).arg(k + 1).toStdString());
+            std::vector<ZipFile> entries = files;
+            if (fault == Fault::NameLeaving)
+                entries[k].name = QStringLiteral("../../office/") + entries[k].name;
+            receive(entries);
+            if (fault != Fault::NameLeaving) {
+                QFile archive(path(QStringLiteral("received/Maj.zip")));
+                ASSERT_TRUE(archive.open(QIODevice::ReadWrite));
+                const QByteArray bytes = kvbtest::DamageZipEntry(archive.readAll(), QStringLiteral("Maj/") + files[k].name,
+                                                                 fault == Fault::BadCrc ? kvbtest::ZipDamage::BadCrc
+                                                                                        : kvbtest::ZipDamage::LongerData);
+                archive.seek(0);
+                archive.write(bytes);
+            }
+            {
+                kvbtest::DialogScript dialogs;
+                dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La mise à jour n'est PAS FAITE."));
+                EXPECT_EQ(run(), kvb::InstallEnd::Ended);
+            }
+            EXPECT_EQ(state(), before);
+        }
+    }
 }
 
 // A package whose names hold a control character or differ only by case, or which would be too

@@ -116,6 +116,21 @@ TEST_F(FPtHypoTest, PointsTwoEntriesPassesTheRegularisationAndFinishes)
     EXPECT_EQ(kvbtest::QueryRows(db, "SELECT NOMIMP FROM CPT WHERE NUM=?", {registry}), QStringList{""});
 }
 
+TEST_F(FPtHypoTest, EscapeOnTheListIsFinAndInTheBoxesGoesBack)
+{
+    kvb::FPtHypo& window = open();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Text1[1].setFocus();
+    QTest::keyClick(&window.Text1[1], Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), &window.Text1[0]) << "Escape acts as Shift+Tab in the boxes";
+    search(window, "-300", "");
+    window.SSDBGrid1->setFocus();
+    questions.Answer(9, 0);
+    QTest::keyClick(window.SSDBGrid1, Qt::Key_Escape);
+    EXPECT_EQ(platform::ui::FindForm<kvb::FPtHypo>(), nullptr) << "\"Fin\" saved and closed the window";
+}
+
 TEST_F(FPtHypoTest, SearchWidensUntilSomethingMatchesAndUnpointAsks)
 {
     kvb::FPtHypo& window = open();
@@ -170,6 +185,24 @@ TEST_F(FPtHypoTest, SeveralCandidatesAreOfferedMostRecentFirstAndEnterPointsTheS
     window.Command1[2].click();
     EXPECT_EQ(offered, (QStringList{"00 REGUL DOSSIER A BIS", "00 REGUL DOSSIER A"}));
     EXPECT_EQ(kvbtest::QueryRows(db, "SELECT MT, REGUL FROM HYPOTMP WHERE NUMECR=?", {later}), QStringList{"1,5|0"});
+    EXPECT_EQ(kvbtest::QueryRows(db, "SELECT COUNT(*) FROM HYPOTMP WHERE NUMECR=?", {regul}), QStringList{"0"});
+}
+
+TEST_F(FPtHypoTest, EscapeAnywhereInTheCandidatesPassesWithoutPointing)
+{
+    entry(4, QDate(2026, 2, 3), 1.5, "REGUL DOSSIER A BIS");
+    kvb::FPtHypo& window = open();
+    search(window, "-148,50", "HYPO A");
+    window.Command2[3].click();
+    for (const bool onTheButton : {false, true}) {
+        kvbtest::WhenShownModal<kvb::FPtHypoR>([onTheButton](kvb::FPtHypoR& dialog) {
+            QWidget* from = onTheButton ? static_cast<QWidget*>(&dialog.Command2[3]) : dialog.SSDBGrid1;
+            from->setFocus();
+            QTest::keyClick(from, Qt::Key_Escape);
+        });
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "1 écriture de régularisation n'a pu être pointée.");
+        window.Command1[2].click();
+    }
     EXPECT_EQ(kvbtest::QueryRows(db, "SELECT COUNT(*) FROM HYPOTMP WHERE NUMECR=?", {regul}), QStringList{"0"});
 }
 

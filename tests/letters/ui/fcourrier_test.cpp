@@ -15,11 +15,13 @@
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"
 #include "accounts/ui/search/dfindtiers.h"
+#include "print/ui/dialog/printdialogwindow.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -252,6 +254,8 @@ TEST_F(FCourrierTest, MergingForAThirdPartyOfTheDirectory)
     questions.Answer(17, 1, {}, {{QStringLiteral("Option1(12)"), true}});
     kvbtest::WhenShownModal<kvb::DFindTiers>([](kvb::DFindTiers& dialog) {
         ASSERT_EQ(dialog.ResultCount(), 2);
+        EXPECT_FALSE(dialog.Command2->isVisibleTo(&dialog)) << "no new third party from a merge";
+        EXPECT_FALSE(dialog.Command4->isVisibleTo(&dialog));
         dialog.ChooseRow(0);
     });
     window.Fusionner();
@@ -259,6 +263,33 @@ TEST_F(FCourrierTest, MergingForAThirdPartyOfTheDirectory)
     EXPECT_EQ(window.numKVB, 0);
     EXPECT_EQ(window.Rtf->toPlainText(), "CABINET EXPERT");
     EXPECT_FALSE(window.Command1->isEnabled());
+}
+
+} // namespace fcourriertest
+
+namespace fcourriertest {
+
+TEST_F(FCourrierTest, ADas2MailingOverALetterKeptAtTheSaveQuestionPrintsNothing)
+{
+    writeTemplate(QStringLiteral("Lettres-types/Mailing DAS2.rtf"), "[ADR1] [MTDAS2]");
+    addThirdParty(QStringLiteral("EXPERT"), true);
+    kvb::FCourrier& window = kvb::letters::LoadFCourrier();
+    window.Rtf->setPlainText(QStringLiteral("Lettre en cours"));
+    window.bModif = true;
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbCancel, "Voulez-vous enregistrer les modifications de ce courrier avant de fermer ?");
+    bool printAsked = false;
+    QObject guard;
+    QTimer::singleShot(0, &guard, [&printAsked] {
+        if (auto* dialog = platform::ui::FindForm<kvb::PrInit>()) {
+            printAsked = true;
+            dialog->Command1_Click(2);
+        }
+    });
+    window.MailingDAS2();
+    EXPECT_FALSE(printAsked) << "the letter being written would go to every DAS2 payee";
+    EXPECT_EQ(window.Rtf->toPlainText(), QStringLiteral("Lettre en cours"));
+    EXPECT_TRUE(window.bModif);
 }
 
 } // namespace fcourriertest

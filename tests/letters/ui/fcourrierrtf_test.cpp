@@ -4,6 +4,9 @@
 #include "letters/ui/lettermenucommands.h"
 #include "letters/ui/rtfeditor.h"
 #include "letters/ui/rtfletterswindow.h"
+#include "letters/ui/fcourrier.h"
+#include "letters/ui/startletterforcpt.h"
+#include "tests/core/questionscript.h"
 #include "core/dialogs/letterstate.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/keystate.h"
@@ -254,6 +257,24 @@ TEST_F(FCourrierRtfTest, TheMenuAsksToActivateTheEditorAndNoOpensTheOlderWindow)
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible);
     EXPECT_TRUE(text(*window).startsWith(QStringLiteral("Madame, Monsieur,")));
+}
+
+TEST_F(FCourrierRtfTest, AParticipationLetterOpensInTheEditorWhoseTemplatesWereListed)
+{
+    // The participation and cheque questions list the editor's templates whenever it is loaded,
+    // without a choice of engine: the letter is the editor's too.
+    writeTemplate(QStringLiteral("Participations dues/Rappel.rtf"), "[ADR1] []");
+    const int account = addAccount(QStringLiteral("M. DUPONT"), 0, 0);
+    kvb::FCourrierRTF& window = loaded();
+    window.Start();
+    kvbtest::QuestionScript questions;
+    questions.SetItems(QStringLiteral("List1(0)"), {QStringLiteral("Rappel")});
+    questions.Answer(46, 1);
+    kvb::StartLetterForCpt(account, QString(), QStringLiteral("AP"));
+    EXPECT_EQ(platform::ui::FindForm<kvb::FCourrier>(), nullptr);
+    EXPECT_EQ(window.gNumCptFusion, account);
+    EXPECT_TRUE(text(window).startsWith(QStringLiteral("M. DUPONT"))) << text(window).toStdString();
+    EXPECT_TRUE(window.QWidget::isVisible());
 }
 
 } // namespace fcourrierrtftest

@@ -53,6 +53,7 @@ protected:
     {
         AccountsDbTest::SetUp();
         kvbtest::StartPrintEngine(path(QStringLiteral("work")));
+        installed = &kvb::InstalledOutputWindows();
         kvb::InstallOutputWindows(&windows);
         QDir().mkpath(path(QStringLiteral("bank")));
         platform::SetDriveFolder(QStringLiteral("E"), path(QStringLiteral("bank")));
@@ -68,7 +69,8 @@ protected:
     void TearDown() override
     {
         platform::SetDriveFolder(QStringLiteral("E"), QString());
-        kvb::InstallOutputWindows(nullptr);
+        // The program's windows come back for the tests that follow in the same run.
+        kvb::InstallOutputWindows(installed);
         kvbtest::StopPrintEngine();
         AccountsDbTest::TearDown();
     }
@@ -125,6 +127,7 @@ protected:
     }
 
     SavingOutputWindows windows;
+    kvb::OutputWindows* installed = nullptr;
     kvbtest::DialogScript dialogs;
     kvbtest::OfficeSettingsGuard office;
 };

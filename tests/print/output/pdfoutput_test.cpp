@@ -165,8 +165,11 @@ TEST_F(PdfOutputTest, MailStepSendsThePdfAsAnAttachment)
 TEST_F(PdfOutputTest, MailComposeCancelledSendsNothing)
 {
     writeSampleJob();
+    kvbtest::PointMailAt(QStringLiteral("EMAIL"), kvbtest::UnusedLoopbackPort());
     kvb::OutputRequests().MailTo = QStringLiteral("client@exemple.fr");
     QTimer::singleShot(0, [] { platform::ui::FindForm<kvb::DMailCompose>()->CommandCancel->click(); });
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "L'envoi de l'e-mail a été abandonné !");
     kvb::SendPrintJobByMail(true, 0, 0);
     EXPECT_EQ(platform::ui::FindForm<kvb::DMailCompose>(), nullptr);
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("temp/KVB/Grand livre exercice 2026.PDF"))));

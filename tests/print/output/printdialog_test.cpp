@@ -5,6 +5,8 @@
 #include "tests/print/printdialogfixture.h"
 #include "tests/support/dialogscript.h"
 
+#include <QApplication>
+
 namespace {
 
 using kvb::PrInit;
@@ -317,6 +319,24 @@ TEST_F(PrintDialogTest, AttachmentsFollowTheTickRulesAndAreRemembered)
             dialog.Command1_Click(2);
         },
         answer) == false);
+}
+
+TEST_F(PrintDialogTest, TickingTheAttachmentsGivesTheFocusBackToTheLastButton)
+{
+    kvb::PrintJobEngine().AttachCptNum = 12;
+    PrintDialogAnswer answer;
+    run(
+        [&](PrInit& dialog) {
+            QApplication::setActiveWindow(&dialog);
+            dialog.Command1[3].setFocus();
+            // A click with the mouse: the box takes the focus, then ticks.
+            dialog.Check1->setFocus(Qt::MouseFocusReason);
+            dialog.Check1->click();
+            EXPECT_TRUE(dialog.Check1->isChecked());
+            EXPECT_EQ(dialog.focusWidget(), &dialog.Command1[3]);
+            dialog.Command1_Click(2);
+        },
+        answer);
 }
 
 TEST_F(PrintDialogTest, SingleFeeNoteIsNotTickedByAFeeDocument)

@@ -11,6 +11,7 @@
 #include "core/settings/globalsettings.h"
 #include "tests/support/dialogscript.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -137,6 +138,30 @@ TEST_F(FPtTest, ALimitThatIsNoDateIsToldOnEnterAndKeepsTheFocus)
     QTest::keyClick(dialog.Text1, Qt::Key_Return);
     EXPECT_EQ(dialog.Text1->text(), QStringLiteral("15/03/2026"));
     EXPECT_FALSE(dialog.Text1->hasFocus());
+    dialog.Unload();
+}
+
+TEST_F(FPtTest, TheJournalChoiceChecksTheLimitOnEnterAndTabAndEnterOnAButtonMovesOn)
+{
+    kvb::DChJL dialog;
+    dialog.Load();
+    dialog.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
+        dialog.Text1->setFocus();
+        dialog.Text1->setText(QStringLiteral("45/45"));
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Date invalide !"));
+        QTest::keyClick(dialog.Text1, key);
+        EXPECT_EQ(QApplication::focusWidget(), dialog.Text1) << key;
+    }
+    dialog.Text1->setText(QStringLiteral("30/06/2026"));
+    QTest::keyClick(dialog.Text1, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), &dialog.Command1[0]);
+    QTest::keyClick(&dialog.Command1[0], Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), &dialog.Command1[1]) << "Enter on \"Ok\" moves on";
+    EXPECT_EQ(dialog.res, QStringLiteral("-1"));
+    EXPECT_TRUE(dialog.isVisible());
     dialog.Unload();
 }
 

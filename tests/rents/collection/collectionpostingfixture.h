@@ -59,6 +59,21 @@ protected:
         return posted;
     }
 
+    // Premiums on collections, the PASS-GRL cover of the lot at 2 % on the parts flags names; the
+    // June rent and charges received. The insurer's account.
+    qint32 passGrlOnCollection(const char* flags)
+    {
+        kvb::WritePref(kvb::Pref(93), "1");
+        const qint32 insurer = addAccount("", "46730000", "PASS GRL");
+        kvb::WritePref(kvb::Pref(92), "46730000");
+        db.Execute(QStringLiteral("UPDATE LOT SET ASSU3=2, %1 WHERE NUM=?").arg(QLatin1String(flags)), {lotA1});
+        pay("L06", 750);
+        pay("C06", 50);
+        receipt.amountText = "800";
+        post();
+        return insurer;
+    }
+
     // "NOECR|account|journal|voucher|label|MT|code|NUMLF" of the lines from entry from on.
     QStringList entries(int from = 1)
     {

@@ -1,5 +1,6 @@
 #include "core/amounts/workdate.h"
 #include "platform/vb/variant/conversions.h"
+#include "core/leases/ownerlots.h"
 #include "rents/data/lotutilities.h"
 #include "rents/data/lotvacancy.h"
 #include "tests/rents/rentsdbfixture.h"
@@ -116,7 +117,7 @@ TEST_F(LotUtilities, LotOrLeaseRowsOfAnOwner)
         QStringList codes;
     };
     const Case cases[] = {
-        {"rent owner, lots", owner, false, {"00000", "1", "2", "3", "4"}},
+        {"rent owner, without the flag: the leases with a tenant, each later than the lot's one before", owner, false, {"00000", "1", "1", "3"}},
         {"rent owner, leases: those without end and the latest of each lot", owner, true, {"00000", "1 /00001", "1 /00002", "3 /00003"}},
         {"farm owner", farmOwner, true, {"00000", "F0001"}},
         {"another class", other, true, {"00000"}},
@@ -132,6 +133,11 @@ TEST_F(LotUtilities, LotOrLeaseRowsOfAnOwner)
     EXPECT_EQ(rows[2].description, QString("MARTIN") + QChar(0xA0) + "- 12 RUE DES LILAS - LYON");
     EXPECT_EQ(rows[2].num, lotA1);
     EXPECT_EQ(kvb::LotBailRows(other, false)[0].description, "Si cette écriture ne se rapporte pas à un bail");
+    EXPECT_EQ(kvb::LotBailRows(farmOwner, false)[1].description, QString("MARTIN") + QChar(0xA0) + "- NOVEMBRE");
+
+    // The place of the lot: its parts trimmed one after the other.
+    db.Execute("UPDATE LOT SET ENTREE=' A ', BATIMENT=' B2 ', NIVEAU='', PORTE='12 ' WHERE NUM=?", {lotB1});
+    EXPECT_EQ(kvb::LotBailRows(owner, false)[3].description, QString("MARTIN") + QChar(0xA0) + "- 12 AVENUE FOCH - A B2 12 - LYON");
 }
 
 TEST_F(LotUtilities, TheOfficeOptionNeedsItsKeyword)

@@ -4,6 +4,7 @@
 #include "core/amounts/amounts.h"
 #include "rents/engine/rentcall.h"
 #include "rents/indices/rentindices.h"
+#include "rents/settings/rentsettings.h"
 #include "tests/rents/rentleasefixture.h"
 #include "tests/support/qstringprint.h"
 
@@ -59,6 +60,20 @@ TEST_F(ProvisionalIndexTest, TheFinalValueRecomputesTheRentAndCompletesTheDaysCa
     // 2.50 a month more over April and May: 61 days at 2.50 / 30.
     EXPECT_TRUE(called.contains("L06|CPL. Loyer - 01/04/2026 au 31/05/2026|5.08")) << called.join(" ; ").toStdString();
     EXPECT_TRUE(called.filter("L06|Loyer").value(0).endsWith("|512.50")) << "the month at the final rent, no advance";
+}
+
+// The rent rounding mode rounds the new rent, not the complement of the days already called,
+// which is only brought to the amount format.
+TEST_F(ProvisionalIndexTest, TheComplementIsNotRoundedByTheRentMode)
+{
+    kvb::RentSettings settings = kvb::RentParams();
+    settings.roundRent = 2;
+    kvb::SetRentParams(settings);
+    index("2026/1", 143.5);
+    kvb::CalculAppelsBail("01/06/2026", lease, kvb::CallNewLines);
+    EXPECT_DOUBLE_EQ(kvb::ParseMt(leaseField(lease, "LOYER")), 513) << "512.50 rounded to the unit";
+    // 3.00 a month more over April and May: 61 days at 3 / 30.
+    EXPECT_TRUE(lines(lease).contains("L06|CPL. Loyer - 01/04/2026 au 31/05/2026|6.10")) << lines(lease).join(" ; ").toStdString();
 }
 
 } // namespace

@@ -141,6 +141,10 @@ TEST_F(InsurancePrintsTest, AnnualRecapWaitsForDecemberThenPrintsLotByLot)
     dialogs.AnswerMsgBox(platform::ui::vbOK, "Vous devez d'abord effecuter le calcul mensuel des assurances de 12/2026 !");
     EXPECT_FALSE(kvb::PrintRecapAssuAnnuel());
     EXPECT_TRUE(output.titles.isEmpty());
+    kvb::WritePref(kvb::Pref(93), "");
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Vous devez d'abord effecuter le calcul mensuel des assurances de 12/2026 !");
+    EXPECT_FALSE(kvb::PrintRecapAssuAnnuel()) << "a parameter never set reads as 0, premiums on calls";
+    EXPECT_TRUE(output.titles.isEmpty());
 
     kvb::WritePref(kvb::Pref(94), "15/12/2026");
     ASSERT_TRUE(kvb::PrintRecapAssuAnnuel());

@@ -3,6 +3,7 @@
 #include "rents/lease/leasecharges.h"
 
 #include "core/records/prefs/prefs.h"
+#include "core/settings/globalsettings.h"
 #include "core/settings/programini.h"
 #include "core/workstation/posts/lockfile.h"
 #include "platform/db/statements/transaction.h"
@@ -144,20 +145,30 @@ TEST_F(LeaseChargesTest, FreeLinesStatementTotalsAndRefundButton)
     EXPECT_EQ(water.cells[2], QString());
 }
 
-TEST_F(LeaseChargesTest, TheOfficeRentOptionAddsTheRetainedProvisionToTheSkeleton)
+// The retained provision follows its own office option, not the rent option that turns the page
+// into per-code mode (where "Calculer" is not even shown): once after the household-waste tax and
+// once after the co-ownership charges.
+TEST_F(LeaseChargesTest, TheRetainedProvisionOptionAddsItsTwoLinesToTheSkeleton)
 {
-    kvb::WritePref(kvb::Pref(1), QStringLiteral("AGENCE DU PORT"));
-    kvb::WriteProgramParam(QStringLiteral("MOTETUDE"), QStringLiteral("AGENCE"));
+    kvb::WriteProgramParam(QStringLiteral("PROVISIONRETENUE"), QStringLiteral("1"));
+    kvb::LoadGlobalSettings();
     QList<kvb::LeaseChargeLine> lines;
     kvb::ComputeChargesStatement(lines, QStringLiteral("01/01/2026"), QStringLiteral("31/12/2026"), {300, 40});
+    kvb::WriteProgramParam(QStringLiteral("PROVISIONRETENUE"), QString());
+    kvb::LoadGlobalSettings();
+    QStringList labels;
+    for (const kvb::LeaseChargeLine& line : lines)
+        labels << line.cells[1];
+    EXPECT_EQ(labels, QStringList({"* PROV. CH. ENCAISSÉES DU 01/01/2026 AU 31/12/2026", "", "* TAXE D'ENLÈVEMENT D'ORDURES MÉNAGÈRES", "",
+                                   "", "PROVISION RETENUE SUR DÉCOMPTE PRÉCÉDENT", "", "* CHARGES LOCATIVES DE CO-PROPRIÉTÉ", "",
+                                   "PROVISION RETENUE SUR DÉCOMPTE PRÉCÉDENT"}));
+
+    kvb::WritePref(kvb::Pref(1), QStringLiteral("AGENCE DU PORT"));
+    kvb::WriteProgramParam(QStringLiteral("MOTETUDE"), QStringLiteral("AGENCE"));
+    lines.clear();
+    kvb::ComputeChargesStatement(lines, QStringLiteral("01/01/2026"), QStringLiteral("31/12/2026"), {300, 40});
     kvb::WriteProgramParam(QStringLiteral("MOTETUDE"), QString());
-    ASSERT_EQ(lines.size(), 8);
-    EXPECT_EQ(lines[2].cells[1], QStringLiteral("* TAXE D'ENLÈVEMENT D'ORDURES MÉNAGÈRES"));
-    EXPECT_EQ(lines[3].cells[1], QString());
-    EXPECT_EQ(lines[4].cells[1], QString());
-    EXPECT_EQ(lines[5].cells[1], QStringLiteral("PROVISION RETENUE SUR DÉCOMPTE PRÉCÉDENT"));
-    EXPECT_EQ(lines[6].cells[1], QString());
-    EXPECT_EQ(lines[7].cells[1], QStringLiteral("* CHARGES LOCATIVES DE CO-PROPRIÉTÉ"));
+    EXPECT_EQ(lines.size(), 5) << "the rent option alone adds nothing";
 }
 
 TEST_F(LeaseChargesTest, SuggestedProvisionAndRegularisationLine)

@@ -60,8 +60,34 @@ TEST_F(LeaseStoreTest, FirstSaveWritesTheLeaseItsLotAndItsConditions)
               QStringList{QStringLiteral("6000|%1").arg(form.num)});
     EXPECT_EQ(form.text(QStringLiteral("DTINDEX")), QStringLiteral("01/01/2026"));
     EXPECT_EQ(form.dueDate, firstOfMonth());
-    EXPECT_EQ(leaseField(form.num, "DTAPPEL"), QStringLiteral("<null>"));
+    // Its first save takes the due date the window shows once it is saved.
+    EXPECT_EQ(leaseField(form.num, "DTAPPEL"), firstOfMonth());
+    EXPECT_EQ(leaseField(form.num, "DTNEXTAPPEL"), firstOfMonth(1));
     EXPECT_FALSE(kvb::HoldsLockRec(kvb::lockrec::LeaseSave));
+}
+
+// A new lease owes its first period from its first save: the call of the period its due date
+// falls in is made with it, once; a lease that was called before is left as its lines stand.
+TEST_F(LeaseStoreTest, ANewLeaseIsCalledForItsFirstPeriodOnce)
+{
+    kvb::LeaseForm form = typed();
+    ASSERT_TRUE(kvb::SaveLeaseForm(form));
+    const QString month = firstOfMonth().mid(3, 2);
+    EXPECT_EQ(rows("SELECT CODE, MT FROM APPELS WHERE NUMBAIL=? ORDER BY ORDRE", {form.num}),
+              QStringList{QStringLiteral("L%1|500").arg(month)});
+    EXPECT_EQ(leaseField(form.num, "TOTECH"), QStringLiteral("500"));
+
+    // Reloaded and saved again, as the window does: the same line, not a second call.
+    form = kvb::LoadLeaseForm(form.num, kvb::ChargesMode::FreeLines);
+    ASSERT_EQ(form.calls.size(), 1);
+    ASSERT_TRUE(kvb::SaveLeaseForm(form));
+    EXPECT_EQ(rows("SELECT CODE FROM APPELS WHERE NUMBAIL=?", {form.num}), QStringList{QStringLiteral("L%1").arg(month)});
+
+    // Its lines taken away after a receipt: no new call.
+    db.Execute("INSERT INTO QUITTANCES (NUMBAIL, CODE, LIB, MT) VALUES (?, 'L01', 'LOYER', 500)", {form.num});
+    form.calls.clear();
+    ASSERT_TRUE(kvb::SaveLeaseForm(form));
+    EXPECT_TRUE(rows("SELECT CODE FROM APPELS WHERE NUMBAIL=?", {form.num}).isEmpty());
 }
 
 TEST_F(LeaseStoreTest, SaveKeepsTheLotOrderAndDropsTheExcessLine)

@@ -1,18 +1,25 @@
 // The due-notice run in other processes, as other workstations run it: killed at random moments it
 // leaves every lease either as it was or wholly moved on, no payment pointing nowhere and lock
 // record 10 free; while another workstation runs it, a second waits on the busy message and then
-// leaves the work done there.
+// leaves the work done there, or quits the program on Cancel.
 #include "core/amounts/workdate.h"
 #include "core/files/progress/progresswindow.h"
 #include "core/workstation/posts/lockfile.h"
 #include "core/workstation/posts/workstation.h"
 #include "rents/notices/duenotices.h"
+#include "rents/notices/leaseupdate.h"
+#include "rents/ui/runs/duenoticerun.h"
 #include "accounts/records/rowvalues.h"
 #include "tests/rents/rentleasefixture.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/dialogscript.h"
 #include "tests/support/forkedworkstations.h"
+#include "tests/support/killprobe.h"
+#include "tests/support/queryrows.h"
 
+#include <QMap>
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -45,7 +52,7 @@ protected:
         RentLeaseTest::SetUp();
         today = kvb::ValueDate(kvb::GetWorkDate());
         thisMonth = QDate(today.year(), today.month(), 1);
-        for (int i = 0; i < kLeases; ++i) {
+        for (int i = 0; i < leaseCount; ++i) {
             const qint32 lease = addLease({.loyer = 500}, {lotA1});
             for (int line = 0; line < 3; ++line) {
                 db.Execute("INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT, ORIGINE, ORDRE) VALUES (?, ?, 'Loyer', 100, 0, ?)",
@@ -87,8 +94,47 @@ protected:
         EXPECT_TRUE(kvb::UnlockRec(10, true));
     }
 
+    // The body of another workstation that holds record 10 until the parent says '2'.
+    std::function<int(const kvbtest::ChildChannel&)> holdingRecord10()
+    {
+        return [this](const kvbtest::ChildChannel& channel) {
+            forkedYear.reopen();
+            kvb::Workstation().WorkstationNo = 8;
+            if (!kvb::LockRec(10, true))
+                return 3;
+            channel.send('1');
+            channel.receive(); // until this workstation has seen the message
+            kvb::UnlockRec(10, true);
+            return 0;
+        };
+    }
+
+    // Each lease's rows the run writes: its call dates and totals, its call lines and receipts.
+    QStringList leaseRows(qint32 lease)
+    {
+        const QList<platform::Variant> num{lease};
+        return kvbtest::QueryRows(db, "SELECT DTAPPEL, DTNEXTAPPEL, TOTECH, TOTNORMAL, DTLETTRE, AVISEXCEP FROM BAIL WHERE NUM=?", num)
+               + kvbtest::QueryRows(db, "SELECT NUM, CODE, LIB, MT, ORIGINE, ORDRE FROM APPELS WHERE NUMBAIL=? ORDER BY NUM", num)
+               + kvbtest::QueryRows(db, "SELECT CODE, LIB, MT, NUMAPPELS FROM QUITTANCES WHERE NUMBAIL=? ORDER BY NUMAPPELS", num);
+    }
+
+    QList<qint32> leases()
+    {
+        QList<qint32> nums;
+        for (const QString& row : kvbtest::QueryRows(db, "SELECT NUM FROM BAIL ORDER BY NUM"))
+            nums << row.toInt();
+        return nums;
+    }
+
+    int leaseCount = kLeases;
     kvbtest::ForkedYear forkedYear{db};
     QDate today, thisMonth;
+};
+
+// The kill table's run: a few leases, killed at each of the run's commits.
+class DueNoticeKillTest : public DueNoticeProcessesTest {
+protected:
+    DueNoticeKillTest() { leaseCount = 6; }
 };
 
 TEST_F(DueNoticeProcessesTest, ARunKilledAtAnyMomentLeavesEveryLeaseWhole)
@@ -122,21 +168,60 @@ TEST_F(DueNoticeProcessesTest, ARunKilledAtAnyMomentLeavesEveryLeaseWhole)
     expectWholeLeases();
 }
 
+// The rent calls of the due-notice run killed at each of its commits: once the year is opened
+// again every lease is as it was or wholly called for its next period, and the next run finishes
+// the work as an uninterrupted one does.
+TEST_F(DueNoticeKillTest, KilledAtAnyCommitEachLeaseIsAsBeforeOrWhollyCalled)
+{
+    makeDue();
+    QMap<qint32, QStringList> before;
+    for (const qint32 lease : leases())
+        before.insert(lease, leaseRows(lease));
+    forkedYear.close();
+    const kvbtest::KeptFolders kept({path(QStringLiteral("data"))});
+    const auto run = [this] {
+        forkedYear.reopen();
+        kvb::Workstation().WorkstationNo = 7;
+        kvb::GenereAvisEcheance(0, false);
+    };
+    const kvbtest::KilledRun whole = kvbtest::RunKilledAt(0, run);
+    ASSERT_EQ(whole.exitCode, 0);
+    ASSERT_GE(whole.commits.size(), leaseCount);
+    forkedYear.reopen();
+    QMap<qint32, QStringList> called;
+    for (const qint32 lease : leases())
+        called.insert(lease, leaseRows(lease));
+    forkedYear.close();
+
+    for (int killAt = 1; killAt <= whole.commits.size(); ++killAt) {
+        SCOPED_TRACE(killAt);
+        kept.restore();
+        ASSERT_TRUE(kvbtest::RunKilledAt(killAt, run).killed);
+        forkedYear.reopen();
+        int moved = 0;
+        for (const qint32 lease : leases()) {
+            const QStringList rows = leaseRows(lease);
+            EXPECT_TRUE(rows == before.value(lease) || rows == called.value(lease))
+                << "lease " << lease << " half called:\n" << rows.join('\n').toStdString();
+            moved += rows == called.value(lease) && rows != before.value(lease) ? 1 : 0;
+        }
+        EXPECT_LT(moved, leaseCount) << "a run killed before its end has a lease left";
+        expectWholeLeases();
+        // The next run goes on from there.
+        kvb::GenereAvisEcheance(0, false);
+        for (const qint32 lease : leases())
+            EXPECT_EQ(leaseRows(lease), called.value(lease)) << "lease " << lease;
+        forkedYear.close();
+    }
+    forkedYear.reopen();
+}
+
 TEST_F(DueNoticeProcessesTest, ASecondWorkstationWaitsAndThenDoesNothing)
 {
     makeDue();
     forkedYear.close();
     {
-        kvbtest::ChildProcess holder([this](const kvbtest::ChildChannel& channel) {
-            forkedYear.reopen();
-            kvb::Workstation().WorkstationNo = 8;
-            if (!kvb::LockRec(10, true))
-                return 3;
-            channel.send('1');
-            channel.receive(); // until the other workstation has seen the message
-            kvb::UnlockRec(10, true);
-            return 0;
-        });
+        kvbtest::ChildProcess holder(holdingRecord10());
         ASSERT_EQ(holder.channel().receive(), '1');
         forkedYear.reopen();
         int asked = 0;
@@ -154,6 +239,36 @@ TEST_F(DueNoticeProcessesTest, ASecondWorkstationWaitsAndThenDoesNothing)
         << "nothing done here";
     EXPECT_TRUE(kvb::LockRec(10, true));
     kvb::UnlockRec(10, true);
+}
+
+// Cancel on the busy message quits the program, whichever road started the run: the opening of
+// the year (all leases, with the offer), the update of all leases, one indexed lease again.
+TEST_F(DueNoticeProcessesTest, CancelWhileAnotherWorkstationRunsThemQuitsTheProgram)
+{
+    makeDue();
+    forkedYear.close();
+    kvbtest::ChildProcess holder(holdingRecord10());
+    ASSERT_EQ(holder.channel().receive(), '1');
+    forkedYear.reopen();
+    int quits = 0;
+    int services = 0;
+    kvb::rents::RentMenuServices menu;
+    menu.quit = [&] { ++services; };
+    kvb::DueNoticeHooks hooks = kvb::RentDueNoticeHooks(menu);
+    hooks.quit = [&, rentQuit = hooks.quit] {
+        ++quits;
+        rentQuit();
+    };
+    kvbtest::DialogScript dialogs;
+    for (int run = 0; run < 3; ++run)
+        dialogs.AnswerMsgBox(platform::ui::vbCancel, "La mise à jour des avis d'échéance est en cours sur un autre poste de saisie.");
+    EXPECT_EQ(kvb::GenereAvisEcheance(0, true, hooks), kvb::DueNoticeOutcome::Quit);
+    EXPECT_EQ(kvb::MajBauxAll(hooks), kvb::DueNoticeOutcome::Quit);
+    EXPECT_EQ(kvb::GenereAvisEcheance(qint32(number("SELECT MIN(NUM) FROM BAIL")), false, hooks), kvb::DueNoticeOutcome::Quit);
+    EXPECT_EQ(quits, 3);
+    EXPECT_EQ(services, 3) << "the rent windows' hooks quit through the main window";
+    holder.channel().send('2');
+    EXPECT_EQ(holder.wait(), 0);
 }
 
 } // namespace

@@ -124,6 +124,28 @@ TEST_F(DueNoticesTest, PaidLinesBecomeReceiptsAndUnpaidMonthsAreCarried)
     }
 }
 
+// A lease that was never called (no line, no receipt) is owed the period of its closing call too:
+// its lines are made and, unpaid, carried into the new call after this month's.
+TEST_F(DueNoticesTest, ALeaseNeverCalledOwesItsFirstPeriodWithTheNext)
+{
+    const qint32 lease = dueLease();
+    EXPECT_EQ(kvb::GenereAvisEcheance(lease, false), kvb::DueNoticeOutcome::Done);
+    const QString last = thisMonth.addMonths(-1).toString("MM");
+    const QString now = thisMonth.toString("MM");
+    EXPECT_EQ(count("SELECT NUM FROM APPELS WHERE NUMBAIL=? AND CODE=? AND ORIGINE=1", {lease, QStringLiteral("L") + last}), 1)
+        << "its first period carried";
+    EXPECT_EQ(count("SELECT NUM FROM APPELS WHERE NUMBAIL=? AND CODE=?", {lease, QStringLiteral("L") + now}), 1);
+    EXPECT_DOUBLE_EQ(kvb::ParseMt(leaseField(lease, "TOTECH")), 1000);
+    EXPECT_EQ(leaseField(lease, "DTAPPEL"), thisMonth.toString("dd/MM/yyyy"));
+
+    // Once receipted, a lease left without lines is only called for the next period.
+    const qint32 receipted = dueLease();
+    db.Execute("INSERT INTO QUITTANCES (NUMBAIL, CODE, LIB, MT) VALUES (?, ?, 'LOYER', 500)", {receipted, QStringLiteral("L") + last});
+    kvb::GenereAvisEcheance(receipted, false);
+    EXPECT_EQ(count("SELECT NUM FROM APPELS WHERE NUMBAIL=? AND CODE=?", {receipted, QStringLiteral("L") + last}), 0);
+    EXPECT_EQ(count("SELECT NUM FROM APPELS WHERE NUMBAIL=? AND CODE=?", {receipted, QStringLiteral("L") + now}), 1);
+}
+
 TEST_F(DueNoticesTest, TheTotalDueCountsTheNewCallAndWhatRemainsOfTheCarriedLines)
 {
     const qint32 lease = dueLease();

@@ -2,8 +2,10 @@
 #include "rents/receipts/feebases.h"
 
 #include "core/workstation/posts/lockfile.h"
+#include "tests/core/currencysettingsguard.h"
 #include "tests/rents/receipts/delayedreceiptsfixture.h"
 #include "tests/support/faultinjection.h"
+#include "tests/support/qstringprint.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,30 @@ TEST_F(DelayedReceiptsTest, LinesMatchedByEntryThenByPieceAlone)
             EXPECT_EQ(run.remitted, c.remitted ? 1 : 0);
             EXPECT_EQ(waiting().isEmpty(), c.remitted);
             EXPECT_EQ(written().isEmpty(), !c.remitted);
+        });
+    }
+}
+
+TEST_F(DelayedReceiptsTest, ALineOfTheOldCurrencyIsRemittedConvertedOnceTheBooksAreInEuros)
+{
+    const kvbtest::CurrencySettingsGuard currencies;
+    const struct {
+        bool euros;
+        int dev;      // of the rent line of 750
+        const char* rent; // remitted to the owner
+    } cases[] = {
+        {true, 1, "114,34"}, // 750 francs
+        {true, 0, "750"},
+        {false, 1, "750"},   // francs in franc books
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.euros) + " " + std::to_string(c.dev));
+        kvbtest::CurrencySettingsGuard::books(c.euros);
+        rolledBack([&] {
+            db.Execute("UPDATE ECR SET DEV=? WHERE LIBELLE LIKE 'LOYER JUIN*'", {c.dev});
+            EXPECT_EQ(kvb::TraiteRecuDelai(false).remitted, 1);
+            EXPECT_EQ(kvbtest::QueryRows(db, "SELECT MT FROM ECR WHERE NUMJRL=41 AND NUMCPT=? AND LIBELLE LIKE 'LOYER JUIN de*'", {owner}),
+                      QStringList(c.rent));
         });
     }
 }

@@ -138,6 +138,21 @@ TEST_F(OwnersToRemitTest, WhoIsListed)
     EXPECT_NE(find(list(false), quarterly), nullptr) << "month 14 behaves as 2: 2, 5, 8, 11";
 }
 
+// The account window stores "Montant fixe (provision)" as typed: blank, or with a decimal comma.
+TEST_F(OwnersToRemitTest, FixedProvisionAsTheAccountWindowStoresIt)
+{
+    const qint32 blank = ownerWith("000031", "A BLANK", 1000, "PROP_FIXE=''");
+    line(blank, 1000);
+    const qint32 comma = ownerWith("000032", "B COMMA", 1000, "PROP_FIXE='400,50'");
+    line(comma, 1000);
+
+    const QList<kvb::OwnerToRemit> rows = list(false);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_DOUBLE_EQ(find(rows, blank)->toRemit, 1000) << "a blank provision keeps the whole credit";
+    EXPECT_DOUBLE_EQ(find(rows, comma)->toRemit, 400.5);
+    EXPECT_DOUBLE_EQ(find(rows, comma)->balance, 599.5);
+}
+
 TEST_F(OwnersToRemitTest, RentsToReceiveWithSharesAndFutureCalls)
 {
     const qint32 owner = ownerWith("000021", "A OWNER", 100);

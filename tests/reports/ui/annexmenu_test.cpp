@@ -1,6 +1,8 @@
 #include "core/commands/menucommands.h"
 #include "core/records/prefs/prefs.h"
+#include "core/settings/programini.h"
 #include "core/users/currentuser.h"
+#include "platform/os/ini/inifile.h"
 #include "platform/uiservices/msgbox.h"
 #include "print/layout/reportheaderentryno.h"
 #include "print/pagelayout/pagelayoutvalues.h"
@@ -108,6 +110,18 @@ TEST_F(AnnexMenu, ADashboardPrintedForAnEarlierDayKeepsItsValues)
     EXPECT_EQ(kept(QDate(2024, 4, 15)), 0) << "the accounting day's values are kept by its closing";
     printedFromMenu(17, "31/03/2024");
     EXPECT_EQ(kept(QDate(2024, 3, 31)), 20);
+}
+
+TEST_F(AnnexMenu, TheTimeOfTheDashboardIsShownWhenTheOfficeAsksForIt)
+{
+    kvb::SetProgramIniPath(path("KVB.INI"));
+    platform::WritePrivateProfileString(QStringLiteral("PARAM"), QStringLiteral("DUREE_TDB"), QStringLiteral("1"), kvb::ProgramIniPath());
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Le fichier de formules 8899.ANX est introuvable !");
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Durée TDB : 00:");
+    printedFromMenu(21, "15/04/2024");
+    dialogs.VerifyAllUsed();
+    kvb::SetProgramIniPath(QString());
 }
 
 TEST_F(AnnexMenu, TheBreakdownBoxPrintsTheDashboardWithItsHeadingsBrokenDownForAllowedUsers)

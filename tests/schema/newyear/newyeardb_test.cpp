@@ -2,6 +2,7 @@
 
 #include "core/records/books/auxclasses.h"
 #include "core/records/prefs/prefs.h"
+#include "schema/newyear/newyearfarm.h"
 #include "schema/newyear/newyearprefs.h"
 #include "platform/db/tabledefs/index.h"
 #include "platform/db/tabledefs/tabledef.h"
@@ -34,13 +35,17 @@ TEST_F(NewYearDbTest, HoldsTheOfficesFactsAndIsKeptInEurosByThisProgram)
     EXPECT_EQ(kvb::ReadPref(Pref::SansMotsDePasse), QStringLiteral("0"));
     EXPECT_EQ(kvb::ReadPref(Pref::EtatBasculementEuro), QStringLiteral("2"));
     EXPECT_EQ(kvb::ReadPref(Pref::DateBasculementEuro), QStringLiteral("01/01/2002"));
+    // Never kept in francs: no counter-value printed in them.
+    EXPECT_EQ(kvb::ReadPref(Pref::ContrevaleurEnFrf), QStringLiteral("0"));
+    // The fee postings levy the CRPCEN contribution on the emoluments.
+    EXPECT_EQ(kvb::ReadPref(Pref::RacinesSoumisesCrpcen), QStringLiteral("706"));
 }
 
 TEST_F(NewYearDbTest, HoldsTheJournalsTheClassesAndTheNumberRanges)
 {
     EXPECT_EQ(rows(QStringLiteral("SELECT JL, NCPT FROM CPT WHERE TYPE=2 ORDER BY JL")),
-              (QStringList{"00|58900000", "01|53100000", "06|51120000", "12|51210000", "13|51200000", "41|41000000",
-                           "70|70000000", "95|58950000"}));
+              (QStringList{"00|58900000", "01|53100000", "03|54210000", "06|54120000", "07|51120000", "12|51210000",
+                           "13|51200000", "41|41000000", "70|70000000", "95|58950000"}));
     QStringList classes;
     for (const kvb::AuxClass& auxClass : kvb::ReadClassesAux(db))
         classes += auxClass.ncpt.left(4) + u' ' + auxClass.lib;
@@ -88,6 +93,30 @@ TEST_F(NewYearDbTest, HoldsEntryOneAsTheCarryForwardOfAnEmptyYear)
                   .toStdString(),
               "1|01/01/2026|12000000|0||R*REPORT A NOUVEAU|0|0|oui");
     EXPECT_EQ(rows(QStringLiteral("SELECT DEBIT, CREDIT FROM CPT WHERE NCPT='12000000'")), QStringList{"0|0"});
+}
+
+// A farm lease can have its rent at once: every French department is there with the usual
+// commodities of the prefectoral orders, their prices left to the office; a list the office
+// made is never added to.
+TEST_F(NewYearDbTest, HoldsTheDepartmentsWithTheirUsualCommodities)
+{
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM DEPARTEMENT")), QStringList{"101"});
+    for (const char* department : {"01|AIN", "2A|CORSE-DU-SUD", "2B|HAUTE-CORSE", "21|CÔTE-D'OR", "69|RHÔNE", "974|LA RÉUNION",
+                                   "976|MAYOTTE"})
+        EXPECT_EQ(rows(QStringLiteral("SELECT NODEP, LIB FROM DEPARTEMENT WHERE NODEP='%1'")
+                           .arg(QString::fromUtf8(department).section(u'|', 0, 0))),
+                  QStringList{QString::fromUtf8(department)});
+    EXPECT_EQ(rows(QStringLiteral("SELECT DENREES.LIB, COURS, COURSANT FROM DENREES, DEPARTEMENT WHERE NUMDEP=DEPARTEMENT.NUM "
+                                  "AND NODEP='69' ORDER BY DENREES.NUM")),
+              (QStringList{"Blé fermage (quintal)|0|0", "Seigle (quintal)|0|0", "Orge (quintal)|0|0", "Avoine (quintal)|0|0",
+                           "Maïs (quintal)|0|0", "Lait (hectolitre)|0|0", "Viande de boeuf (kg)|0|0", "Vin (hectolitre)|0|0"}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM DENREES")), QStringList{"808"});
+
+    db.Execute("DELETE FROM DENREES");
+    db.Execute("DELETE FROM DEPARTEMENT WHERE NODEP<>'69'");
+    kvb::WriteNewYearFarmLists(db);
+    EXPECT_EQ(rows(QStringLiteral("SELECT NODEP FROM DEPARTEMENT")), QStringList{"69"});
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM DENREES")), QStringList{"0"});
 }
 
 // Both tariffs come built from the shipped sources, with the indexes the article search and the

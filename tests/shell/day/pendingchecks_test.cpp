@@ -154,4 +154,23 @@ TEST_F(ActivityDeclarationGate, FeesToCarryUntilTheyAreCarried)
     EXPECT_TRUE(kvb::CheckActivityDeclarationEntry(caption));
 }
 
+// Before the switch-over every owner must be remitted: one whose "Montant fixe (provision)" was
+// left blank in the account window counts like the others.
+class SwitchOverGate : public kvbtest::SchemaDbTest {
+protected:
+    kvbtest::DialogScript dialogs;
+};
+
+TEST_F(SwitchOverGate, AnOwnerWithABlankFixedProvisionIsStillToRemit)
+{
+    kvb::WritePref(kvb::Pref::DateComptable, "15/06/2026");
+    db.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, CREDIT, DEBIT, NUMECRVERSE, PROP_PER, PROP_FIXE) "
+               "VALUES ('4112', '00000031', 'PROPRIETAIRE', 1000, 0, 0, 0, '')");
+    db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, DEV) SELECT 3, #06/01/2026#, 0, NUM, 1000, 0 FROM CPT");
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Avant de procéder au basculement FRF -> EUR, vous devez effectuer TOUS les reversements "
+                                             "aux propriétaires-loyers !");
+    EXPECT_EQ(kvb::CheckSwitchOverEntry(QStringLiteral("Basculement FRF -> EUR..."), QString()), kvb::AnnualClosingGate::Refused);
+    EXPECT_EQ(dialogs.Asked().front().title, "Loyers");
+}
+
 } // namespace

@@ -47,6 +47,18 @@ TEST(FarmParamsTest, ShownAndStoredForms)
     EXPECT_EQ(kvb::ParamStoredValue(ParamSave::Text, QStringLiteral(" a ")), QStringLiteral(" a "));
 }
 
+TEST(FarmParamsTest, AnAmountStoredWithACommaOrAPointIsShownWhole)
+{
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"2.5", "2,50"}, {"2,5", "2,50"}, {"-123,45", "-123,45"}, {"1 234,56", "1 234,56"}, {"0,75", "0,75"}, {"", "0,00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kvb::ParamShownValue(kvb::ParamLoad::Amount, QString::fromLatin1(c.stored)), QString::fromLatin1(c.shown)) << c.stored;
+}
+
 TEST(FarmParamsTest, EveryParameterIsWrittenOnce)
 {
     QList<int> numbers;

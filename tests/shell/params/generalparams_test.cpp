@@ -103,12 +103,6 @@ TEST(GeneralParamsTest, TwoWaySettingsAndTheInterestLevyBox)
     EXPECT_EQ(kvb::ParamTickStored(*ifu, false), QStringLiteral("0"));
 }
 
-TEST(GeneralParamsTest, ABlankMailTownTakesTheTown)
-{
-    EXPECT_EQ(kvb::MailTown(QStringLiteral("  "), QStringLiteral("TOURS")), QStringLiteral("TOURS"));
-    EXPECT_EQ(kvb::MailTown(QStringLiteral("AMBOISE"), QStringLiteral("TOURS")), QStringLiteral("AMBOISE"));
-}
-
 TEST(GeneralParamsTest, EachControlAndParameterAppearsOnce)
 {
     QSet<QString> controls;

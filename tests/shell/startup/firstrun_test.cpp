@@ -7,8 +7,10 @@
 #include "shell/ui/years/yearlist.h"
 #include "tests/core/programtreefixture.h"
 #include "tests/shell/openerfixture.h"
+#include "tests/support/qstringprint.h"
 #include "tests/support/queryrows.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -46,6 +48,38 @@ TEST_F(FirstRunTest, EmptyDataFolderGetsTheOfficeYearAndTheDemonstration)
     EXPECT_EQ(kvb::ReadProgramParam(QStringLiteral("USER"), QString()), QStringLiteral("1"));
 }
 
+TEST_F(FirstRunTest, TheDataFolderHoldsOneAnnexFolder)
+{
+    const struct {
+        const char* name;
+        const char* before; // a file made first, relative to data/, "" none
+        const char* kept;
+    } cases[] = {
+        {"a new office", "", "Anx"},
+        {"an office of ANX", "ANX/QZTParam.txt", "ANX"},
+        {"twins of an earlier start", "ANX/IFU/IFU.TXT", "Anx"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(path(QStringLiteral("data"))).removeRecursively();
+        if (*c.before != 0)
+            makeFile(QStringLiteral("data/") + QString::fromLatin1(c.before), "kept");
+        if (std::string(c.name) == "twins of an earlier start")
+            makeFile(QStringLiteral("data/Anx/6677.ANX"), "kept");
+        ASSERT_TRUE(kvb::PrepareFirstRun(path(QStringLiteral("data")), today));
+        QStringList annexes;
+        for (const QString& entry : QDir(path(QStringLiteral("data"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (entry.compare(QStringLiteral("anx"), Qt::CaseInsensitive) == 0)
+                annexes << entry;
+        EXPECT_EQ(annexes, QStringList(QString::fromLatin1(c.kept)));
+        // The shipped layouts and templates went into it.
+        EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("data/") + QString::fromLatin1(c.kept) + QStringLiteral("/DAS2/TD-DAS2.txt"))));
+        EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("data/") + QString::fromLatin1(c.kept) + QStringLiteral("/TDB_2011.ANX"))));
+        if (*c.before != 0)
+            EXPECT_TRUE(QFileInfo::exists(platform::MapPath(QString::fromLatin1(c.before), path(QStringLiteral("data")))));
+    }
+}
+
 TEST_F(FirstRunTest, WhatExistsIsLeftAsItIs)
 {
     kvb::WriteProgramParam(QStringLiteral("USER"), QStringLiteral("3"));
@@ -74,7 +108,7 @@ TEST_F(FirstRunTest, TheOfficesYearOpensWithItsChartAndTheDemonstrationWithItsOf
     const QString office = path(QStringLiteral("data/KVB.MDB"));
     EXPECT_EQ(kvbtest::QueryFileRows(office, "SELECT PREF FROM PREF WHERE NUM IN (1, 2, 58, 62) ORDER BY NUM"),
               (QStringList{"ETUDE", "15/03/2026", "01/01/2026", "1"}));
-    EXPECT_EQ(kvbtest::QueryFileRows(office, "SELECT COUNT(*) FROM CPT WHERE TYPE=2"), QStringList{"8"});
+    EXPECT_EQ(kvbtest::QueryFileRows(office, "SELECT COUNT(*) FROM CPT WHERE TYPE=2"), QStringList{"10"});
     // Only its entry 1, the carry-forward of a year with nothing to carry.
     EXPECT_EQ(kvbtest::QueryFileRows(office, "SELECT NOECR, MT FROM ECR"), QStringList{"1|0"});
     // The payroll's exchange folder the year names exists: the entry window looks into it.
@@ -94,8 +128,9 @@ TEST_F(FirstRunTest, TheOfficesYearOpensWithItsChartAndTheDemonstrationWithItsOf
     EXPECT_GE(kvbtest::QueryFileRows(demo, "SELECT COUNT(*) FROM ECR WHERE NOECR>0").value(0).toInt(), 1200);
 }
 
-// The letter and fee templates go where the letters and the fee notes look for them, the rent and
-// farm letters' standard copies into "Modèles ORI"; a template the office changed stays its own.
+// The letter and fee templates and the receipt and letter-cheque layouts go where the letters, the
+// fee notes and the cheque prints look for them, the rent and farm letters' standard copies into
+// "Modèles ORI"; a template the office changed stays its own.
 TEST_F(FirstRunTest, TheOfficeReceivesItsLetterAndFeeTemplates)
 {
     ASSERT_TRUE(kvb::PrepareFirstRun(path(QStringLiteral("data")), today));
@@ -106,7 +141,7 @@ TEST_F(FirstRunTest, TheOfficeReceivesItsLetterAndFeeTemplates)
                              "Gestion/Modèles fermages/Relance1 - lettre.rtf", "Gestion/Modèles ORI/Modèles fermages/Facture.rtf",
                              "Courriers RTF/Lettres-types/01 - Lettre vierge client.rtf",
                              "Courriers/Lettres-types/01 - Lettre vierge client.rtf", "Canevas/TARIF2020/VENTE.CAN",
-                             "Canevas/TARIF2016/REMCLI.CAN", "Canevas/TAXE.CAN"})
+                             "Canevas/TARIF2016/REMCLI.CAN", "Canevas/TAXE.CAN", "LCR/RC.TXT", "LCR/L03.TXT"})
         EXPECT_TRUE(QFileInfo(path(QStringLiteral("data/") + QString::fromUtf8(file))).isFile()) << file;
     // The rate the fee posting needs.
     EXPECT_EQ(kvbtest::QueryFileRows(path(QStringLiteral("data/KVB.MDB")), "SELECT VALVAR FROM VARTAXE WHERE NOMVAR='CRP'"),

@@ -186,6 +186,42 @@ TEST_F(StartupTest, ASecondCopyOnTheSameDataFolderSaysSoAndEndsUnlessShiftIsHeld
     EXPECT_FALSE(third.tryLock(0));
 }
 
+// Each office a user opens has a work folder of its own under his temporary folder, found again
+// at its next start with its "Kvb.log"; a second copy on the same office (Shift held) works in
+// another one; the consultation post in its own.
+TEST_F(StartupTest, EachCopyWorksInAFolderOfItsOwn)
+{
+    const QString office = path(QStringLiteral("office"));
+    const QString other = path(QStringLiteral("other"));
+    ASSERT_FALSE(kvb::RefuseSecondInstance(office));
+    const QString name = kvb::InstanceWorkFolderName(office, kvb::ProgramExeName());
+    EXPECT_TRUE(name.startsWith(kvb::ProgramExeName().toUpper() + QLatin1Char('-')));
+    EXPECT_EQ(kvb::InstanceWorkFolderName(office + QStringLiteral("/"), kvb::ProgramExeName()), name) << "the same folder";
+    EXPECT_NE(kvb::InstanceWorkFolderName(office, QStringLiteral("Kvbc")), name);
+    kvb::ReleaseInstanceLock();
+    ASSERT_FALSE(kvb::RefuseSecondInstance(other));
+    EXPECT_NE(kvb::InstanceWorkFolderName(other, kvb::ProgramExeName()), name);
+    kvb::ReleaseInstanceLock();
+
+    {
+        kvb::MDIMain first;
+        logInAsAdministrator();
+        ASSERT_TRUE(kvb::RunStartup(first, options));
+        EXPECT_EQ(kvb::Startup().WorkFolder, kvb::Startup().TempFolder + name + QLatin1Char('\\'));
+        EXPECT_TRUE(QFileInfo::exists(platform::MapPath(kvb::Startup().WorkFolder + QStringLiteral("Kvb.log"))));
+        kvb::CloseMainDb();
+        kvb::ReleaseRunningHold();
+        kvb::ReleaseInstanceLock();
+    }
+    // Another copy holds the office: this one, started with Shift, has a folder of its own.
+    QLockFile held(kvb::InstanceLockPath(office, kvb::ProgramExeName()));
+    ASSERT_TRUE(held.tryLock(0));
+    const platform::ui::HeldKeys shift(Qt::ShiftModifier);
+    ASSERT_FALSE(kvb::RefuseSecondInstance(office));
+    EXPECT_EQ(kvb::InstanceWorkFolderName(office, kvb::ProgramExeName()),
+              name + QLatin1Char('-') + QString::number(QCoreApplication::applicationPid()));
+}
+
 TEST_F(StartupTest, TheMainPostsDailyBackupIsToldAndEndsTheStart)
 {
     {

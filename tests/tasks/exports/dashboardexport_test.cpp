@@ -138,4 +138,15 @@ TEST_F(DashboardExport, ARefusalWithAGarbledAnswerIsSaid)
                                              QDateTime(QDate(2024, 4, 15), QTime(14, 6))));
 }
 
+TEST_F(DashboardExport, ARefusedConversionStopsWithoutAWord)
+{
+    writeFormulas("TDB_2011", "N139=NUM512\r\n");
+    const QString answer = platform::MapPath(kvb::EdiExchangeFolder() + QStringLiteral("FAKE-TDB_TXT2XML.INI"));
+    platform::WritePrivateProfileString(QStringLiteral("FAKEEDI"), QStringLiteral("EXITCODE"), QStringLiteral("1"), answer);
+    kvbtest::DialogScript dialogs; // any message fails the test
+    EXPECT_FALSE(kvb::ExportMonthlyDashboard({"Mars 2024", 3, 2024, false}, QDate(2024, 4, 15), {"12", "3", "2"}, {"10", "3", "1"},
+                                             QDateTime(QDate(2024, 4, 15), QTime(14, 7))));
+    EXPECT_FALSE(QFile::exists(platform::MapPath(kvb::GetDataFolder() + QStringLiteral("ARCH\\TDB_PLANETE202404151407.TXT"))));
+}
+
 } // namespace

@@ -37,9 +37,12 @@ QString FecFault(const QByteArray& bytes)
         const QStringList f = line.split(u'\t');
         if (f.size() != kvb::kFecColumns || line.contains(u'\r') || line.contains(u'\n'))
             return QStringLiteral("fields: ") + line;
-        for (const int d : {3, 9, 15})
+        for (const int d : {3, 9})
             if (!date.match(f[d]).hasMatch())
                 return QStringLiteral("date: ") + line;
+        // A validation date once the entry is closed; none before.
+        if (!f[15].isEmpty() && !date.match(f[15]).hasMatch())
+            return QStringLiteral("validation date: ") + line;
         if (!f[14].isEmpty() && !date.match(f[14]).hasMatch())
             return QStringLiteral("lettering date: ") + line;
         if (!amount.match(f[11]).hasMatch() || !amount.match(f[12]).hasMatch())
@@ -106,6 +109,8 @@ protected:
         kvb::WritePref(kvb::Pref(18), QStringLiteral("123 456 789"));
         kvb::WritePref(kvb::Pref::DateComptable, QStringLiteral("31/03/2026"));
         kvb::WritePref(kvb::Pref::DateReouvertureExercice, QStringLiteral("01/01/2026"));
+        // The days of the fixture's entries are closed.
+        kvb::WritePref(kvb::Pref::NoEcrDerniereEcrCloturee, QStringLiteral("1200"));
         folder = path("export");
         QDir().mkpath(folder);
     }
@@ -164,6 +169,31 @@ TEST_F(FecExportTest, APostedYearPassesTheCheckerWithItsCounterLines)
     // The checker, without the unknown journal's "***" account.
     db.Execute("DELETE FROM ECR WHERE NOECR=6");
     written(kvb::WriteFecFile(QDate(2026, 3, 31), folder, {}));
+    EXPECT_EQ(FecFault(bytes), QString());
+}
+
+// A line of no amount (entry 1 of a new office, a fee note's heading) is no line of the file; an
+// entry after the last one closed has no validation date yet.
+TEST_F(FecExportTest, LinesOfNoAmountAreLeftOutAndEntriesNotClosedAreNotValidated)
+{
+    kvb::WritePref(kvb::Pref::NoEcrDerniereEcrCloturee, QStringLiteral("2"));
+    addLine(1, QDate(2026, 1, 1), 0, client, 0, "R*REPORT A NOUVEAU");
+    addLine(2, QDate(2026, 3, 2), 70, client, -120, "HONORAIRES DUPONT", "F1");
+    addLine(2, QDate(2026, 3, 2), 70, fees, 0, "VENTE DUPONT", "F1");
+    addLine(2, QDate(2026, 3, 2), 70, fees, 120, "HONORAIRES DUPONT", "F1");
+    addLine(3, QDate(2026, 3, 3), 12, client, 50, "VERSEMENT DUPONT");
+    addLine(4, QDate(2026, 3, 3), 12, client, 0.001, "ARRONDI");
+
+    const kvb::FecExportResult result = kvb::WriteFecFile(QDate(2026, 3, 31), folder, {});
+    ASSERT_EQ(result.kind, kvb::FecExportResult::Kind::Written);
+    const QStringList lines = written(result);
+    ASSERT_EQ(lines.size(), 1 + 2 * 3) << lines.join('\n').toStdString();
+    for (const char* absent : {"REPORT A NOUVEAU", "VENTE DUPONT", "ARRONDI"})
+        EXPECT_FALSE(bytes.contains(absent)) << absent;
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(lines[k].split(u'\t')[15], "20260302") << "entry 2 is closed: " << lines[k].toStdString();
+    for (int k = 5; k <= 6; ++k)
+        EXPECT_EQ(lines[k].split(u'\t')[15], "") << "entry 3 is not: " << lines[k].toStdString();
     EXPECT_EQ(FecFault(bytes), QString());
 }
 

@@ -1,5 +1,6 @@
 #include "print/ui/dialog/printdialogwindow.h"
 #include "tasks/assets/assetprints.h"
+#include "core/settings/uppercaseentry.h"
 #include "tasks/ui/fammort.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -218,6 +220,75 @@ TEST_F(AssetWindow, PendingChangesAreAskedAboutBeforeMoving)
         window.Command1_Click(2);
     }
     EXPECT_EQ(count("SELECT * FROM IMMO", {}), 1);
+    window.Hide();
+}
+
+TEST_F(AssetWindow, ABoxLeftIsCheckedExceptForAnnulerWhichDropsTheChanges)
+{
+    kvb::AssetRecord asset;
+    asset.ncptImmo = "2184";
+    asset.ncptAmort = "28184";
+    asset.nom = "ARMOIRE";
+    asset.achat = asset.debut = "01/01/2020";
+    asset.prix = 1200;
+    asset.duree = "4";
+    kvb::SaveAsset(asset, kvb::CalculAmmort(asset.depreciation()));
+    window.init();
+    window.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_EQ(window.SSDBGrid1->rowCount(), 1);
+    // Enter arms the check of boxes left otherwise.
+    window.Text1[2].setFocus();
+    QTest::keyClick(&window.Text1[2], Qt::Key_Return);
+    QLineEdit& scrap = window.Text1[12];
+    {
+        kvbtest::DialogScript dialogs;
+        scrap.setFocus();
+        QTest::keyClicks(&scrap, QStringLiteral("21"));
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Année invalide !");
+        QTest::mouseClick(&window.Text1[2], Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), &scrap) << "a refused box takes the focus back";
+    }
+    {
+        kvbtest::DialogScript dialogs; // no question: "Annuler" is not held back by the refused box
+        QTest::keyClicks(&scrap, QStringLiteral("9"));
+        QTest::mouseClick(&window.Command2[1], Qt::LeftButton);
+    }
+    EXPECT_EQ(scrap.text(), QString()) << "the record as it was stored";
+    EXPECT_EQ(window.Text1[2].text(), QStringLiteral("ARMOIRE"));
+    window.Hide();
+}
+
+TEST_F(AssetWindow, EnterInTheScheduleGoesToTheNextRowsAmountAndTheAccountTakesCapitals)
+{
+    window.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Command1_Click(0);
+    kvb::SetUpperCaseEntry(true);
+    window.Text1[0].setFocus();
+    QTest::keyClicks(&window.Text1[0], QStringLiteral("2184ab"));
+    kvb::SetUpperCaseEntry(false);
+    EXPECT_EQ(window.Text1[0].text(), QStringLiteral("2184AB"));
+    for (const auto& [box, text] : std::initializer_list<std::pair<int, const char*>>{
+             {0, "2184"}, {2, "BUREAU"}, {3, "01/07/2020"}, {5, "1440"}, {6, "240"}, {9, "4"}})
+        type(box, QString::fromUtf8(text));
+    window.Command2_Click(2);
+    ASSERT_EQ(window.Schedule().size(), 5);
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Vous pouvez forcer le calcul de l'amortissement");
+        window.MSFlexGrid1_Click(0, 2);
+    }
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("100"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(window.Schedule().at(0).montant, 100);
+    EXPECT_EQ(window.MSFlexGrid1->currentRow(), 1);
+    auto* next = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(next, nullptr) << "the next row's amount is open";
+    EXPECT_EQ(window.MSFlexGrid1->indexAt(next->geometry().center()).row(), 1);
     window.Hide();
 }
 

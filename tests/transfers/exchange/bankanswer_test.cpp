@@ -172,6 +172,67 @@ TEST_F(BankAnswerTest, AnIncoherentNoticeIsAFunctionalError)
     EXPECT_EQ(kvb::DecideAnswer(iniFile(), xmlFile(), "VRT", false, 0).state, "OK");
 }
 
+// A case closing the CDC says executed must say with what amount: without [DEST] MNTDEST the answer
+// is a functional error and nothing of it is stored as the closing's amount. A closing left waiting
+// needs none; a transfer missing its amount on either side is not the amount sent.
+TEST_F(BankAnswerTest, AnAnswerMissingItsAmountIsAFunctionalError)
+{
+    const qint32 num = addTransfer(TransferRow{.noEdi = 44});
+    db.Execute("UPDATE VIREMENTS SET MT=321 WHERE NUM=?", {num});
+    const auto closingAnswer = [this](const char* idMsg, bool withAmount) {
+        QFile::remove(iniFile());
+        answer({{"EXE", "EXERESULT", "OK"}, {"MSG", "TYPEMSG", "INF"}, {"MSG", "IDMSG", idMsg}, {"CLOTURE", "IDAFF", "F0001"}});
+        if (withAmount)
+            answer({{"DEST", "MNTDEST", "250,00"}});
+        xml("<AVOPERE><REFCLOT><IDAFF>F0001</IDAFF></REFCLOT></AVOPERE>");
+    };
+    closingAnswer("1500", false);
+    const kvb::AnswerDecision missing = kvb::DecideAnswer(iniFile(), xmlFile(), "CLOTURE", true, 3);
+    EXPECT_EQ(missing.state, "ERR_FONCT");
+    EXPECT_EQ(missing.code, 99);
+    EXPECT_TRUE(missing.message.startsWith(
+        QStringLiteral("Avis d'opéré illisible : Le montant de la clôture ([DEST] MNTDEST) manque dans le fichier %1.").arg(iniFile())))
+        << missing.message.toStdString();
+    // The closing's own exchange files.
+    for (const auto& [from, to] : {std::pair(iniFile(), kvb::RequestFilePath(true)), std::pair(xmlFile(), kvb::AnswerXmlPath(true))}) {
+        QFile::remove(to);
+        ASSERT_TRUE(QFile::copy(from, to));
+    }
+    kvb::AnswerContext context;
+    context.headNum = num;
+    context.verb = "CLOTURE";
+    context.closing = true;
+    context.now = now;
+    kvb::NoticeExport exports(path("notices") + "/", false);
+    const kvb::AnswerOutcome outcome = kvb::TraiteAO(context, exports, errors);
+    EXPECT_EQ(outcome.decision.code, 99);
+    EXPECT_EQ(field(num, "ETAT"), "99");
+    EXPECT_EQ(field(num, "MT"), "321") << "no amount taken from the answer";
+
+    closingAnswer("1500", true);
+    EXPECT_EQ(kvb::DecideAnswer(iniFile(), xmlFile(), "CLOTURE", true, 3).state, "OK");
+    closingAnswer("1560", false);
+    EXPECT_EQ(kvb::DecideAnswer(iniFile(), xmlFile(), "CLOTURE", true, 3).state, "AT") << "a closing waiting has no amount yet";
+
+    for (const char* side : {"INI", "XML", "both"}) {
+        SCOPED_TRACE(side);
+        QFile::remove(iniFile());
+        coherentAnswer();
+        answer({{"MSG", "TYPEMSG", "INF"}, {"MSG", "IDMSG", "1500"}});
+        if (QByteArray(side) != "XML")
+            platform::WritePrivateProfileString("DEST", "MNTDEST", QString(), iniFile());
+        if (QByteArray(side) != "INI")
+            xml("<AVOPERE><CPTDEST><CBQ>30002</CBQ><CGU>00550</CGU><CPT>0000157841Z</CPT><CLERIB>25</CLERIB></CPTDEST></AVOPERE>");
+        QFile ini(iniFile());
+        ASSERT_TRUE(ini.open(QIODevice::ReadWrite));
+        const QByteArray text = ini.readAll().replace("MNTDEST=\r\n", "");
+        ini.resize(0);
+        ini.write(text);
+        ini.close();
+        EXPECT_EQ(kvb::DecideAnswer(iniFile(), xmlFile(), "VRT", false, 0).state, "ERR_FONCT");
+    }
+}
+
 // An amount of the answer that is not one: the answer is a functional error naming the file, the
 // line and the text, and nothing of it is stored as an amount.
 TEST_F(BankAnswerTest, AnAnswerWhoseAmountIsNotOneIsRefused)
@@ -199,12 +260,11 @@ TEST_F(BankAnswerTest, AnAnswerWhoseAmountIsNotOneIsRefused)
     }
 }
 
-// Thousands of damaged copies of a good answer: an answer taken as executed holds amounts written
-// as amounts, the same in both files.
-TEST_F(BankAnswerTest, FuzzedAnswersAreTakenOnlyWithAmountsWrittenAsAmounts)
+// Thousands of damaged copies of good answers, a transfer's and a case closing's: an answer taken as
+// executed holds amounts written as amounts, the same in both files for a transfer whose destination
+// is compared, and for a closing the amount it closed with.
+TEST_F(BankAnswerTest, FuzzedAnswersAreTakenOnlyWithTheirAmountsWhole)
 {
-    coherentAnswer();
-    answer({{"MSG", "TYPEMSG", "INF"}, {"MSG", "IDMSG", "1500"}});
     const auto bytesOf = [](const QString& file) {
         QFile in(file);
         return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
@@ -214,28 +274,46 @@ TEST_F(BankAnswerTest, FuzzedAnswersAreTakenOnlyWithAmountsWrittenAsAmounts)
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(bytes);
     };
-    const QByteArray goodIni = bytesOf(iniFile());
-    const QByteArray goodXml = bytesOf(xmlFile());
     const auto oracle = [](const QString& text) { return kvbtest::OracleAmount(text, QStringLiteral(","), 2, false, true); };
     QRandomGenerator random(2028);
-    int taken = 0;
-    for (int round = 0; round < 2000; ++round) {
-        write(iniFile(), round % 2 == 0 ? kvbtest::Mutate(goodIni, random) : goodIni);
-        write(xmlFile(), round % 2 == 1 ? kvbtest::Mutate(goodXml, random) : goodXml);
-        const QByteArray ini = bytesOf(iniFile());
-        const QByteArray xml = bytesOf(xmlFile());
-        if (kvb::DecideAnswer(iniFile(), xmlFile(), "VRT", false, 0).code != 1)
-            continue;
-        ++taken;
-        const platform::IniDocument document = platform::IniDocument::parse(QString::fromLatin1(ini));
-        const std::optional<QString> iniText = document.value(QStringLiteral("DEST"), QStringLiteral("MNTDEST"));
-        if (iniText)
-            EXPECT_TRUE(oracle(*iniText).has_value()) << ini.toStdString();
-        const QString xmlText = QString::fromLatin1(xml);
-        if (kvb::XmlTagLine(xmlText, QStringLiteral("MNTDEST")) > 0)
-            EXPECT_TRUE(oracle(kvb::GetXmlTagText(xmlText, QStringLiteral("MNTDEST"))).has_value()) << xml.toStdString();
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing);
+        QFile::remove(iniFile());
+        coherentAnswer();
+        answer({{"MSG", "TYPEMSG", "INF"}, {"MSG", "IDMSG", "1500"}});
+        if (closing) {
+            answer({{"CLOTURE", "IDAFF", "F0001"}});
+            xml("<AVOPERE>\n<CPTDEST><CBQ>30002</CBQ><CGU>00550</CGU><CPT>0000157841Z</CPT><CLERIB>25</CLERIB></CPTDEST>\n"
+                "<REFCLOT><IDAFF>F0001</IDAFF></REFCLOT></AVOPERE>");
+        }
+        const QByteArray goodIni = bytesOf(iniFile());
+        const QByteArray goodXml = bytesOf(xmlFile());
+        int taken = 0;
+        for (int round = 0; round < 2000; ++round) {
+            write(iniFile(), round % 2 == 0 ? kvbtest::Mutate(goodIni, random) : goodIni);
+            write(xmlFile(), round % 2 == 1 ? kvbtest::Mutate(goodXml, random) : goodXml);
+            const QByteArray ini = bytesOf(iniFile());
+            const QByteArray xml = bytesOf(xmlFile());
+            if (kvb::DecideAnswer(iniFile(), xmlFile(), closing ? "CLOTURE" : "VRT", closing, closing ? 3 : 0).code != 1)
+                continue;
+            ++taken;
+            const platform::IniDocument document = platform::IniDocument::parse(QString::fromLatin1(ini));
+            const std::optional<QString> iniText = document.value(QStringLiteral("DEST"), QStringLiteral("MNTDEST"));
+            if (iniText)
+                EXPECT_TRUE(oracle(*iniText).has_value()) << ini.toStdString();
+            const QString xmlText = QString::fromLatin1(xml);
+            const bool xmlAmount = kvb::XmlTagLine(xmlText, QStringLiteral("MNTDEST")) > 0;
+            if (xmlAmount)
+                EXPECT_TRUE(oracle(kvb::GetXmlTagText(xmlText, QStringLiteral("MNTDEST"))).has_value()) << xml.toStdString();
+            if (closing) {
+                EXPECT_TRUE(iniText.has_value()) << "a closing taken without its amount:\n" << ini.toStdString();
+            } else if (!document.value(QStringLiteral("DEST"), QStringLiteral("CBQ")).value_or(QString()).isEmpty()) {
+                ASSERT_TRUE(iniText.has_value() && xmlAmount) << "a transfer taken without its amount:\n" << ini.toStdString() << xml.toStdString();
+                EXPECT_EQ(oracle(*iniText), oracle(kvb::GetXmlTagText(xmlText, QStringLiteral("MNTDEST"))));
+            }
+        }
+        EXPECT_GT(taken, 0);
     }
-    EXPECT_GT(taken, 0);
 }
 
 TEST_F(BankAnswerTest, AnOkAnswerIsStoredWithItsReferenceAndBic)

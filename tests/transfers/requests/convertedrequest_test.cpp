@@ -7,6 +7,7 @@
 #include "tests/support/temptree.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,7 +56,7 @@ TEST_F(ConvertedRequestTest, AnAmountThatIsNotOneRefusesTheRequest)
         return kvb::ReadConvertedRequest(request(QByteArray("[DEMANDE_VIREMENT]\r\nNDESTINATAIRE=2\r\nMONTANT=") + own
                                                  + "\r\n[DESTINATAIRE1]\r\nMONTANT=1 000,00\r\n[DESTINATAIRE2]\r\nMONTANT=" + second
                                                  + "\r\n"))
-            .amountFault;
+            .fault;
     };
     const QString file = path(QStringLiteral("data/DDV_TXT/DEMANDE_DDV.TXT"));
     EXPECT_EQ(fault("2 000.00", "1000,5"), QString());
@@ -79,22 +80,77 @@ TEST_F(ConvertedRequestTest, AnAmountThatIsNotOneRefusesTheRequest)
     EXPECT_TRUE(kvb::RequestAmountText(QStringLiteral("1,5E300")).isEmpty());
 }
 
-// Thousands of damaged copies of a good request: a request taken holds only amounts written as
-// amounts, and each is shown for what it writes.
-TEST_F(ConvertedRequestTest, FuzzedRequestsHoldNoGarbageAmount)
+// The count of beneficiaries is read as a count and matches their sections, or the request is
+// refused naming the file and the line; the reading itself never fails.
+TEST_F(ConvertedRequestTest, ACountThatIsNotOneOrThatTheSectionsBelieRefusesTheRequest)
+{
+    const QString file = path(QStringLiteral("data/DDV_TXT/DEMANDE_DDV.TXT"));
+    const struct {
+        const char* head;
+        const char* sections;
+        const char* fault;
+    } cases[] = {
+        {"NDESTINATAIRE=2\r\n", "[DESTINATAIRE1]\r\n[DESTINATAIRE2]\r\n", ""},
+        {"", "[DESTINATAIRE1]\r\n", ""},
+        {"NDESTINATAIRE=21e308\r\n", "[DESTINATAIRE1]\r\n", "Le nombre « 21e308 » de la ligne 2 du fichier %1 n'est pas un nombre valide."},
+        {"NDESTINATAIRE=-3\r\n", "[DESTINATAIRE1]\r\n", "Le nombre « -3 » de la ligne 2 du fichier %1 n'est pas un nombre valide."},
+        {"NDESTINATAIRE=2,5\r\n", "[DESTINATAIRE1]\r\n", "Le nombre « 2,5 » de la ligne 2 du fichier %1 n'est pas un nombre valide."},
+        {"NDESTINATAIRE=3000000000\r\n", "[DESTINATAIRE1]\r\n",
+         "Le nombre « 3000000000 » de la ligne 2 du fichier %1 n'est pas un nombre valide."},
+        {"NDESTINATAIRE=3\r\n", "[DESTINATAIRE1]\r\n[DESTINATAIRE2]\r\n",
+         "La ligne 2 du fichier %1 annonce 3 destinataire(s) alors que la section DESTINATAIRE3 manque."},
+        {"NDESTINATAIRE=1\r\n", "[DESTINATAIRE1]\r\n[DESTINATAIRE2]\r\n",
+         "La ligne 4 du fichier %1 ouvre la section DESTINATAIRE2 alors que la demande annonce 1 destinataire(s)."},
+        {"", "[DESTINATAIRE01]\r\n",
+         "La ligne 2 du fichier %1 ouvre la section DESTINATAIRE01 alors que la demande annonce 1 destinataire(s)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.head);
+        const kvb::ConvertedRequest read =
+            kvb::ReadConvertedRequest(request(QByteArray("[DEMANDE_VIREMENT]\r\n") + c.head + c.sections));
+        EXPECT_EQ(read.fault, *c.fault ? QString::fromUtf8(c.fault).arg(file) : QString());
+    }
+    // A client account whose number is no number names none, and reads without failing.
+    for (const char* account : {"4110-1e400", "21e308", "4110-1234567", "4110-12,5"})
+        EXPECT_EQ(kvb::ListedClientAccount(QLatin1String(account)), QString()) << account;
+}
+
+// Thousands of damaged copies of a good request: a request taken holds a count of beneficiaries
+// written as a count with exactly their sections, and only amounts written as amounts, each shown
+// for what it writes; no reading fails.
+TEST_F(ConvertedRequestTest, FuzzedRequestsAreTakenOnlyWithTheirCountAndAmountsWhole)
 {
     const QByteArray good = "[DEMANDE_VIREMENT]\r\nNDESTINATAIRE=2\r\nLIBELLE=frais\r\nMONTANT=1 250.50\r\n"
                             "[DESTINATAIRE1]\r\nTITULAIRE=A\r\nMONTANT=1000\r\n[DESTINATAIRE2]\r\nTITULAIRE=B\r\nMONTANT=250,5\r\n";
     const auto oracle = [](const QString& text) { return kvbtest::OracleAmount(text, QStringLiteral(",."), 2, false, true); };
+    static const QRegularExpression count(QStringLiteral("^[0-9]+$"));
+    static const QRegularExpression beneficiary(QStringLiteral("^DESTINATAIRE[0-9]+$"), QRegularExpression::CaseInsensitiveOption);
     QRandomGenerator random(2029);
     int taken = 0;
+    int refused = 0;
     for (int round = 0; round < 3000; ++round) {
         const QByteArray bytes = kvbtest::Mutate(good, random);
         const kvb::ConvertedRequest read = kvb::ReadConvertedRequest(request(bytes));
-        if (!read.amountFault.isEmpty())
+        if (!read.fault.isEmpty()) {
+            ++refused;
             continue;
+        }
         ++taken;
         const platform::IniDocument document = platform::IniDocument::parse(QString::fromLatin1(bytes));
+        const std::optional<QString> declared = document.value(QStringLiteral("DEMANDE_VIREMENT"), QStringLiteral("NDESTINATAIRE"));
+        ASSERT_TRUE(!declared || count.match(declared->trimmed()).hasMatch()) << bytes.toStdString();
+        EXPECT_EQ(read.beneficiaries, declared ? declared->trimmed().toInt() : 1) << bytes.toStdString();
+        QStringList sections;
+        for (const QString& section : document.sections()) {
+            if (beneficiary.match(section).hasMatch())
+                sections << section.toUpper();
+        }
+        QStringList expected;
+        for (int n = 1; n <= read.beneficiaries; ++n)
+            expected << QStringLiteral("DESTINATAIRE%1").arg(n);
+        sections.sort();
+        expected.sort();
+        EXPECT_EQ(sections, expected) << bytes.toStdString();
         for (const QString& section : document.sections()) {
             const std::optional<QString> text = document.value(section, QStringLiteral("MONTANT"));
             if (!text || !(section.startsWith(QLatin1String("DESTINATAIRE"), Qt::CaseInsensitive)
@@ -106,6 +162,7 @@ TEST_F(ConvertedRequestTest, FuzzedRequestsHoldNoGarbageAmount)
         }
     }
     EXPECT_GT(taken, 0);
+    EXPECT_GT(refused, 0);
 }
 
 TEST(ConvertedRequestPath, UpperCaseNameWithTxtExtension)

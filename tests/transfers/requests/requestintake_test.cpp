@@ -1,5 +1,7 @@
 #include "transfers/requests/requestintake.h"
 
+#include "transfers/requests/convertedrequest.h"
+
 #include "core/users/currentuser.h"
 #include "tests/transfers/requests/requestsfixture.h"
 
@@ -128,6 +130,44 @@ TEST_F(RequestIntakeTest, RandomAnswersAndRequestsNeverCrash)
     EXPECT_EQ(kvb::BeneficiaryCount(convertedFile("NDESTINATAIRE=2000000000\r\n"), 2000000000), 5) << "a count no file holds";
     EXPECT_EQ(kvb::BeneficiaryCount(convertedFile("NDESTINATAIRE=2\r\n"), 2), 2);
     EXPECT_EQ(kvb::BeneficiaryCount(convertedFile("NDESTINATAIRE=-3\r\n"), -3), 0);
+}
+
+// A request whose count cannot be read is refused alone, answered as unreadable and removed; the
+// requests after it are read and kept for the list.
+TEST_F(RequestIntakeTest, ARequestWithABadCountIsRefusedAloneAndTheOthersAreRead)
+{
+    const QString conversion = exchange + QStringLiteral("DDV_TXT\\");
+    const QByteArray whole = "[DEMANDE_VIREMENT]\r\nNDESTINATAIRE=1\r\nMONTANT=100,00\r\n[DESTINATAIRE1]\r\nMONTANT=100,00\r\n";
+    const struct {
+        const char* name;
+        QByteArray converted;
+    } requested[] = {
+        {"ACTE_1_DDV.xml", whole},
+        {"ACTE_2_DDV.xml", QByteArray(whole).replace("NDESTINATAIRE=1", "NDESTINATAIRE=21e308")},
+        {"ACTE_3_DDV.xml", whole},
+        {"ACTE_4_DDV.xml", QByteArray(whole).replace("NDESTINATAIRE=1", "NDESTINATAIRE=2")},
+        {"ACTE_5_DDV.xml", whole},
+    };
+    QStringList names;
+    for (const auto& r : requested) {
+        addRequest(QString::fromLatin1(r.name));
+        makeFile(QDir(path(QString())).relativeFilePath(platform::MapPath(kvb::ConvertedRequestPath(conversion, QString::fromLatin1(r.name)))),
+                 r.converted);
+        names << QString::fromLatin1(r.name);
+    }
+    const QStringList refusals = kvb::RefuseUnreadableRequests(requests, conversion, names);
+    EXPECT_EQ(names, (QStringList{"ACTE_1_DDV.xml", "ACTE_3_DDV.xml", "ACTE_5_DDV.xml"}));
+    ASSERT_EQ(refusals.size(), 2);
+    EXPECT_TRUE(refusals[0].startsWith(QStringLiteral("ACTE_2_DDV.xml : Le nombre « 21e308 » de la ligne 2 du fichier ")))
+        << refusals[0].toStdString();
+    EXPECT_TRUE(refusals[1].startsWith(QStringLiteral("ACTE_4_DDV.xml : La ligne 2 du fichier "))) << refusals[1].toStdString();
+    for (const auto& r : requested)
+        EXPECT_EQ(QFile::exists(platform::MapPath(requests + QLatin1String(r.name))), names.contains(QLatin1String(r.name))) << r.name;
+    for (const QString& name : names)
+        EXPECT_EQ(kvb::RequestListRow(kvb::ConvertedRequestPath(conversion, name), name, QDateTime()).value(kvb::RequestBeneficiaries),
+                  QStringLiteral("1"));
+    // The component's count of unreadable requests is read as a count too.
+    EXPECT_EQ(kvb::ReadConversionErrors(answerFile("[ERR]\r\nNERR=21e308\r\nFILENAME1=A_DDV.xml\r\n")), QStringList());
 }
 
 TEST_F(RequestIntakeTest, RowsOfTheConvertedRequests)

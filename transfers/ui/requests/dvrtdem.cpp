@@ -11,6 +11,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/text/accounts/cptcode.h"
 #include "core/ui/forms/controls/combocode.h"
+#include "core/ui/forms/keyboard/navkeywiring.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/users/accessrights.h"
 #include "entry/ui/grid/entrymenucommands.h"
@@ -58,6 +59,7 @@ DVrtDem::DVrtDem()
     , SSDBGrid2(new QTableWidget(0, 9, this))
     , Combo2(new QComboBox(this))
     , PictFocus(new QWidget(this))
+    , wiring_(new NavKeyWiring(*this, this))
 {
     SetCaption(QStringLiteral("Demandes de virement EDI-CDC"));
     auto* layout = new QVBoxLayout(this);
@@ -72,12 +74,13 @@ DVrtDem::DVrtDem()
 
     auto* form = new QFormLayout;
     AddRequestBoxes(*this, Text2, dvrtdemBoxes, {13}, *form);
-    WireRequestAccountBox(Text2[13], [this](QString& message) { return ValidControl(Text2[13], message); });
+    WireRequestBoxes(*wiring_, Text2, {13});
     connect(&Text2[0], &QLineEdit::textEdited, this, [this] {
         debited_ = 0;
         doLoad(true);
     });
     form->addRow(QStringLiteral("Code libellé"), Combo2);
+    wiring_->Wire(*Combo2);
     layout->addLayout(form);
 
     auto* buttons = new QHBoxLayout;
@@ -219,6 +222,12 @@ void DVrtDem::enableButtons()
     Command2[1].setEnabled(debited_ > 0 && HasEdiRight(1));
     if (debited_ > 0)
         PictFocus->setFocus();
+}
+
+bool DVrtDem::ValidControl(QString& prompt, QWidget& control)
+{
+    auto* box = qobject_cast<QLineEdit*>(&control);
+    return box == nullptr || ValidControl(*box, prompt);
 }
 
 bool DVrtDem::ValidControl(QLineEdit& control, QString& message)

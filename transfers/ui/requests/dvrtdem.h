@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/ui/controls/controlarray.h"
+#include "core/ui/forms/keyboard/navkeys.h"
 #include "platform/ui/windows/window.h"
 #include "transfers/requests/olderrequest.h"
 
@@ -16,7 +17,11 @@
 
 namespace kvb {
 
-class DVrtDem : public platform::ui::Window {
+class NavKeyWiring;
+
+// Its boxes and lists take the keyboard layer: Enter and Tab check a box and move on, Shift+Tab
+// moves back, a box left is checked.
+class DVrtDem : public platform::ui::Window, public NavForm {
     Q_OBJECT
 public:
     DVrtDem();
@@ -27,6 +32,7 @@ public:
     void SetCPTDEB(qint32 num);
     // The account box (Tag "CPTE"); false when no account was found or chosen.
     bool ValidControl(QLineEdit& control, QString& message);
+    bool ValidControl(QString& prompt, QWidget& control) override;
     // 0 "Consulter...", 1 "Enregistrer la demande de virement", 2 "Nouveau...".
     void Command2_Click(int index);
 
@@ -59,6 +65,7 @@ private:
     int lastLoadedRow_ = -1;
     bool firstLoad_ = true;
     std::vector<OlderRequest> requests_;
+    NavKeyWiring* wiring_;
 };
 
 // "Demandes de virement CDCNet-EDI..." for interop version 2005: the window under lock record 24,

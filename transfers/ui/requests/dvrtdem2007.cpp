@@ -15,6 +15,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/globalsettings.h"
 #include "core/ui/forms/controls/combocode.h"
+#include "core/ui/forms/keyboard/navkeywiring.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/machine/doeventsguarded.h"
@@ -33,6 +34,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace kvb {
@@ -89,6 +91,7 @@ DVrtDem2007::DVrtDem2007()
     , LabelHint(new QLabel(this))
     , lTaches(new QLabel(this))
     , PictFocus(new QWidget(this))
+    , wiring_(new NavKeyWiring(*this, this))
 {
     SetCaption(QStringLiteral("Demandes de virement EDI-CDC"));
     SSDBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -102,7 +105,7 @@ DVrtDem2007::DVrtDem2007()
     auto* form = new QFormLayout;
     boxForm_ = form;
     AddRequestBoxes(*this, Text2, dvrtdem2007Boxes, {13, 0, 10}, *form);
-    WireRequestAccountBox(Text2[13], [this](QString& message) { return ValidControl(Text2[13], message); });
+    WireRequestBoxes(*wiring_, Text2, {13, 0, 10});
     for (int index : {13, 0, 10})
         connect(&Text2[index], &QLineEdit::editingFinished, this, [this, index] { Text2_LostFocus(index); });
     connect(&Text2[0], &QLineEdit::textEdited, this, [this] { causeEdited(); });
@@ -110,6 +113,8 @@ DVrtDem2007::DVrtDem2007()
     entry::OpenTasksOnDoubleClick(*lTaches, [this] { return debited_; });
     form->addRow(QStringLiteral("Compte crédité"), Combo1);
     form->addRow(QStringLiteral("Code libellé"), Combo2);
+    wiring_->Wire(*Combo1);
+    wiring_->Wire(*Combo2);
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
     layout->addLayout(form);
     LabelMemo->setFlat(true);
@@ -249,7 +254,7 @@ int DVrtDem2007::init(bool noQuestion, const QString& salaryFolder)
     if (!unknown.isEmpty())
         platform::ui::MsgBox(AnsweredRequestsSummary(QStringLiteral("de type inconnu"), unknown, true), platform::ui::vbInformation,
                              QStringLiteral("Demande(s) de virement de type inconnu"));
-    const QStringList unreadable = RefuseUnreadableAmounts(exchangeFolder_, conversionFolder_, kept);
+    const QStringList unreadable = RefuseUnreadableRequests(exchangeFolder_, conversionFolder_, kept);
     if (!unreadable.isEmpty())
         platform::ui::MsgBox(AnsweredRequestsSummary(QStringLiteral("illisible(s)"), unreadable, false),
                              platform::ui::vbInformation, QStringLiteral("Demande(s) de virement illisible(s)"));
@@ -527,13 +532,28 @@ void DVrtDem2007::SetCPTDEB(qint32 num)
     lTaches->setText(debited_ > 0 ? GetTaskTabCaption(debited_) : QString());
     Command2[0].setEnabled(debited_ > 0);
     VerifRibACreer();
+    // Where the user acts next: the account again when none was found, the recording once it can
+    // be made (the keyboard layer leaves the focus to this window).
+    if (debited_ == 0) {
+        Text2[13].selectAll();
+        Text2[13].setFocus();
+    } else if (Command2[1].isEnabled()) {
+        PictFocus->setFocus();
+    }
+}
+
+bool DVrtDem2007::ValidControl(QString& prompt, QWidget& control)
+{
+    auto* box = qobject_cast<QLineEdit*>(&control);
+    return box == nullptr || ValidControl(*box, prompt);
 }
 
 bool DVrtDem2007::ValidControl(QLineEdit& control, QString& message)
 {
     message.clear();
-    if (control.property("Tag").toString().toUpper() != QLatin1String("CPTE"))
+    if (control.property("Tag").toString().toUpper() != QLatin1String("CPTE") || checkingAccount_)
         return true;
+    const QScopedValueRollback checking(checkingAccount_, true);
     const QString refusal = AccountantAbsenceRefusal(Cell(RequestName), requestAmount());
     Command2[1].setVisible(refusal.isEmpty());
     Command2[4].setEnabled(refusal.isEmpty());

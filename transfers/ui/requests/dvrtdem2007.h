@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/ui/controls/controlarray.h"
+#include "core/ui/forms/keyboard/navkeys.h"
 #include "platform/ui/windows/window.h"
 #include "transfers/requests/convertedrequest.h"
 #include "transfers/requests/journallist.h"
@@ -21,7 +22,11 @@
 
 namespace kvb {
 
-class DVrtDem2007 : public platform::ui::Window {
+class NavKeyWiring;
+
+// Its boxes and lists take the keyboard layer: Enter and Tab check a box and move on, Shift+Tab
+// moves back, a box left is checked.
+class DVrtDem2007 : public platform::ui::Window, public NavForm {
     Q_OBJECT
 public:
     DVrtDem2007();
@@ -37,6 +42,7 @@ public:
     void Text2_LostFocus(int index);
     // The debited-account box; false when no account was kept.
     bool ValidControl(QLineEdit& control, QString& message);
+    bool ValidControl(QString& prompt, QWidget& control) override;
     // The beneficiaries still to create; enables the record button and the beneficiary hint.
     int VerifRibACreer();
     void AfficheMemo();
@@ -99,6 +105,9 @@ private:
     QStringList journalCodes_;
     QString officeJournalCode_;
     qint32 debited_ = 0;
+    // The account box is being checked: the events let through after its debtor warning may leave
+    // the box again, which must not check it a second time.
+    bool checkingAccount_ = false;
     double planned_ = 0; // the debited account's balance after the request
     bool officeFound_ = false;
     QString lastRequest_;
@@ -106,6 +115,7 @@ private:
     bool fullLoad_ = true;
     bool degraded_ = false;
     QString ibanBicBox_;
+    NavKeyWiring* wiring_;
 };
 
 // "Demandes de virement CDCNet-EDI..." for interop version 2007 and later: the window under lock

@@ -6,6 +6,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/text/accounts/cptcode.h"
+#include "core/ui/forms/keyboard/navkeywiring.h"
 #include "core/ui/forms/keyboard/typedfields.h"
 #include "entry/ui/history/dmatch.h"
 #include "platform/db/values/daoconstants.h"
@@ -114,14 +115,11 @@ void AddRequestButtons(QWidget& parent, platform::ui::ControlArray<QPushButton>&
     }
 }
 
-void WireRequestAccountBox(QLineEdit& box, const std::function<bool(QString& message)>& check)
+void WireRequestBoxes(NavKeyWiring& wiring, platform::ui::ControlArray<QLineEdit>& boxes, std::initializer_list<int> editable)
 {
-    box.setProperty("Tag", QStringLiteral("CPTE"));
-    QObject::connect(&box, &QLineEdit::returnPressed, &box, [check] {
-        QString message;
-        if (!check(message) || !message.isEmpty())
-            ShowRequestBoxMessage(message);
-    });
+    boxes[13].setProperty("Tag", QStringLiteral("CPTE"));
+    for (int index : editable)
+        wiring.Wire(boxes[index]);
 }
 
 ShownDebitedAccount ShowDebitedAccount(qint32 num, double amount, QLineEdit& account, QLineEdit& current, QLineEdit& planned)

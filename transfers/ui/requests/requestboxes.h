@@ -21,6 +21,8 @@ class QWidget;
 
 namespace kvb {
 
+class NavKeyWiring;
+
 // The amount (FormatMtDC with parameter 222 "Saisie DC" at 1), red when red.
 void ShowRequestBalance(QLineEdit& box, double value, bool red);
 // A box's text in red (a balance below zero, a beneficiary still to create) or black.
@@ -56,8 +58,9 @@ void AddRequestBoxes(QWidget& parent, platform::ui::ControlArray<QLineEdit>& box
 // The command buttons by index from 0, added to row; click gets the index.
 void AddRequestButtons(QWidget& parent, platform::ui::ControlArray<QPushButton>& buttons, std::initializer_list<const char*> captions,
                        const std::function<void(int)>& click, QHBoxLayout& row);
-// The debited-account box (Tag "CPTE"): Enter runs the window's check, whose message is shown.
-void WireRequestAccountBox(QLineEdit& box, const std::function<bool(QString& message)>& check);
+// The boxes typed in take the keyboard layer (Enter and Tab check a box and move on, a box left
+// is checked); box 13, the debited account, is the one the windows' check knows (Tag "CPTE").
+void WireRequestBoxes(NavKeyWiring& wiring, platform::ui::ControlArray<QLineEdit>& boxes, std::initializer_list<int> editable);
 
 // SetCPTDEB's display: the account box takes the account's code and title, the current box its
 // balance (CREDIT - DEBIT) and the planned box that balance less amount, each red below 0. An

@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace kvb {
@@ -82,6 +83,7 @@ DValidVirt::DValidVirt() : platform::ui::Window(QStringLiteral("DValidVirt"))
             platform::ui::SetColumnWidthToFit(*SSDBGrid2, column, look.widthTwips / 15);
     }
     connect(SSDBGrid2, &QTableWidget::cellDoubleClicked, this, [this] { CocheValidation(); });
+    SSDBGrid2->installEventFilter(this);
     connect(SSDBGrid2, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
         if (row != previous)
             MaintainDetail();
@@ -156,6 +158,26 @@ void DValidVirt::showEvent(QShowEvent* event)
     reloadOnShow_ = false;
     Combo1_Click();
     Form_Activate();
+}
+
+bool DValidVirt::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != SSDBGrid2 || event->type() != QEvent::KeyPress)
+        return platform::ui::Window::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape) {
+        Unload(platform::ui::UnloadMode::ControlMenu);
+        return true;
+    }
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return platform::ui::Window::eventFilter(watched, event);
+    if (Command2[0].isEnabled()) {
+        const int row = SSDBGrid2->currentRow();
+        CocheValidation();
+        if (row >= 0 && row + 1 < SSDBGrid2->rowCount())
+            SSDBGrid2->setCurrentCell(row + 1, std::max(0, SSDBGrid2->currentColumn()));
+    }
+    return true;
 }
 
 void DValidVirt::QueryUnload(bool& cancel, platform::ui::UnloadMode /*mode*/)

@@ -137,6 +137,9 @@ protected:
     // The first showing after the opening reloads the list by the criteria: every line of the
     // requests, not only their heads.
     void showEvent(QShowEvent* event) override;
+    // In the list, Enter ticks the row as a double-click does and goes down one row (while
+    // "Validation unitaire" is enabled); Escape closes the window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Opening steps.

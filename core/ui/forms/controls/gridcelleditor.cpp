@@ -120,11 +120,11 @@ void GridCellEditor::MoveForward()
     if (StaysOnEmpty(col) && Cell(row, col).trimmed().isEmpty())
         moveTo(row, col);
     else if (col < lastColumn_)
-        moveTo(row, col + 1);
+        moveTo(row, std::max(col + 1, FirstColumn()));
     else if (row >= DataRows())
         AddRow();
     else
-        moveTo(row + 1, 1);
+        moveTo(row + 1, FirstColumn());
 }
 
 void GridCellEditor::MoveBack()
@@ -132,7 +132,7 @@ void GridCellEditor::MoveBack()
     if (!leaveCell())
         return;
     const int row = currentRow, col = currentCol;
-    if (col > 1)
+    if (col > FirstColumn())
         moveTo(row, col - 1);
     else if (row > 1)
         moveTo(row - 1, lastColumn_);
@@ -143,7 +143,7 @@ void GridCellEditor::MoveBack()
 void GridCellEditor::GridClick(int row, int col)
 {
     if (leaveCell()) {
-        if (col > 0 && col <= lastColumn_ && row >= 1 && row <= DataRows())
+        if (col >= FirstColumn() && col <= lastColumn_ && row >= 1 && row <= DataRows())
             moveTo(row, col);
     } else if (!editor_->isHidden() && !editor_->text().isEmpty()) {
         editing_ = false;

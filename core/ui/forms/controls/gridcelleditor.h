@@ -54,6 +54,8 @@ protected:
     virtual void AddRow() = 0;
     // Enter or Tab in a cell of column col left empty keeps the editor on it.
     virtual bool StaysOnEmpty(int /*col*/) const { return false; }
+    // The first column the mouse and the keys reach; the columns before it are locked.
+    virtual int FirstColumn() const { return 1; }
     // The editor opened on column col, or closed (0): a grid sets the box's length limit here.
     virtual void Opened(int /*col*/) {}
     // A cell or the rows changed: the window's record is marked modified.

@@ -67,7 +67,9 @@ void MoveFocus(QWidget& window, QWidget& control, int direction)
     if (start < count) {
         for (qsizetype position = start + direction; position >= 0 && position < count; position += direction) {
             QWidget& candidate = *controls[position];
-            if (!VisibleProp(candidate) || !focusmoveEligible(candidate))
+            // A control of a hidden frame (another mode's fields of a shared dialog) cannot take
+            // the focus: given it, the keys typed next would go nowhere.
+            if (!VisibleProp(candidate) || !candidate.isVisibleTo(&window) || !focusmoveEligible(candidate))
                 continue;
             if (ControlTag(candidate).contains(QLatin1String("NOTAB")) || !EnabledProp(candidate)) {
                 MoveFocus(window, candidate, direction);

@@ -1,5 +1,6 @@
 #include "core/ui/forms/keyboard/navkeys.h"
 
+#include "core/settings/uppercaseentry.h"
 #include "core/ui/forms/controls/boxroom.h"
 #include "core/ui/forms/controls/controlprops.h"
 #include "core/ui/forms/keyboard/focusmove.h"
@@ -12,6 +13,7 @@
 #include "platform/vb/variant/error.h"
 #include "platform/vb/strings/strings.h"
 
+#include <QTimer>
 #include <QWidget>
 
 namespace kvb {
@@ -58,15 +60,6 @@ bool navkeysOverflows(const QWidget& box, int keyAscii)
     return !FitsBox(box, BoxText(box) + platform::Chr(keyAscii));
 }
 
-void navkeysUpperCase(int& keyAscii)
-{
-    if (keyAscii < 0 || keyAscii > 255)
-        return;
-    const QString capital = platform::UCase(platform::Chr(keyAscii));
-    if (capital.size() == 1)
-        keyAscii = platform::Asc(capital);
-}
-
 // The prompt a refused validation left: shown, then the user is put back in the field.
 void navkeysShowPrompt(const QString& prompt)
 {
@@ -92,7 +85,7 @@ void NavKeyPressText(QWidget&, QWidget& box, int& keyAscii)
     const QString tag = ControlTag(box);
     const auto semicolon = tag.indexOf(QLatin1Char(';'));
     if (semicolon >= 0 && tag.mid(semicolon + 1).contains(QLatin1String("UCASE")))
-        navkeysUpperCase(keyAscii);
+        UCaseKey(keyAscii);
     if (keyAscii == vbKeyTab || (keyAscii == vbKeyReturn && !navkeysEnterTypesNewLine(box, 405)))
         keyAscii = 0;
     if (navkeysOverflows(box, keyAscii))
@@ -224,6 +217,11 @@ void NavLostFocusText(QWidget& window, QWidget& box)
     if (!form.ValidControl(prompt, box)) {
         MsgSaisieIncorrecte(prompt);
         platform::ui::DoEvents();
+        // As a refusal on Enter does: the refused text selected, the keys typed next replace it
+        // instead of joining it. Selected once the box has finished losing the focus, which clears
+        // a selection.
+        if (!(IsLeftAlignedBox(box) && BoxScrollBars(box) == 2))
+            QTimer::singleShot(0, &box, [&box] { SelectAllText(box); });
         SetFocusIfActive(box);
     }
     form.gFocus = true;

@@ -2,6 +2,8 @@
 
 #include "core/ui/forms/keyboard/keystates.h"
 #include "core/ui/forms/keyboard/navkeys.h"
+#include "core/ui/forms/keyboard/textboxtraits.h"
+#include "platform/ui/windows/boxleave.h"
 #include "platform/vb/strings/strings.h"
 
 #include <QCheckBox>
@@ -14,6 +16,13 @@ namespace kvb {
 
 NavKeyWiring::NavKeyWiring(QWidget& window, QObject* parent) : QObject(parent), window_(window)
 {
+}
+
+void NavKeyWiring::Wire(QWidget& control)
+{
+    control.installEventFilter(this);
+    if (IsTextBox(control))
+        platform::ui::WhenBoxLeft(control, [this, &control] { NavLostFocusText(window_, control); });
 }
 
 bool NavKeyWiring::eventFilter(QObject* watched, QEvent* event)

@@ -1,7 +1,9 @@
 #include "core/ui/forms/keyboard/typedfields.h"
 
 #include "core/amounts/exercicedate.h"
+#include "core/settings/uppercaseentry.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace kvb {
@@ -15,6 +17,18 @@ void UpperCaseTyping(QLineEdit& box)
         box.setText(text.toUpper());
         box.setCursorPosition(cursor);
     });
+}
+
+bool TypeCapitalIfPref(QLineEdit& box, const QKeyEvent& key)
+{
+    if (key.text().size() != 1)
+        return false;
+    int typed = key.text().at(0).unicode();
+    UCaseKeyIfPref(typed);
+    if (typed == key.text().at(0).unicode())
+        return false;
+    box.insert(QString(QChar(typed)));
+    return true;
 }
 
 void EmptyUnlessDateInExercice(QLineEdit& box)

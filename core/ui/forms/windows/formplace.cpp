@@ -192,6 +192,24 @@ void CentreForm(QWidget& main, QWidget& form)
                               top - platform::ui::PixelsToTwipsY(origin.y()), own.width(), own.height());
 }
 
+void CentreFormBelowMenus(QWidget& form)
+{
+    QWidget* main = platform::ui::MainWindow();
+    if (main == nullptr)
+        return;
+    const QRect outer = main->frameGeometry();
+    const QSize mainTwips = formplaceMainTwips();
+    const QRect own = formplaceGeometryTwips(form);
+    double left = (mainTwips.width() - own.width()) / 2.0;
+    double top = (mainTwips.height() - 750 - own.height() - 255) / 2.0;
+    // A window of its own is placed on the screen, an MDI child within the main window.
+    if (formplaceFrame(form).isWindow()) {
+        left += platform::ui::PixelsToTwipsX(outer.x());
+        top += platform::ui::PixelsToTwipsY(outer.y());
+    }
+    formplaceSetGeometryTwips(form, left, top, own.width(), own.height());
+}
+
 void PlaceFormTopLeft(QWidget& form)
 {
     static const QStringList ownWidth = {

@@ -29,6 +29,10 @@ void PlaceForm(QWidget& form);
 // Centres the form on the main window; an MDI child a little above the centre.
 void CentreForm(QWidget& main, QWidget& form);
 
+// From the load of a list window: centred across the main window, and down it in the room its
+// menu and status bars leave (750 and 255 twips).
+void CentreFormBelowMenus(QWidget& form);
+
 // From the load of a rent record window: top-left, 8800 wide (FBail, FBailFerm, FLot and FImm
 // keep their width), as high as the main window leaves room for.
 void PlaceFormTopLeft(QWidget& form);

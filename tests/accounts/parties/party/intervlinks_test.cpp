@@ -126,9 +126,17 @@ TEST_F(PartiesOfAnAccount, AConsignmentAccountShowsItsTwinClientAccount)
     EXPECT_EQ(target.numCpt, -2);
     EXPECT_EQ(target.caption, "Intervenants & bénéficiaires : association impossible (plusieurs 4110)");
 
+    // Without a case reference of its own, the consignment account cannot tell them apart, even when one of
+    // them has a reference and the other none.
+    db.Execute("UPDATE CPT SET AFF='VENTE' WHERE NUM<>? AND NUM<>?", {consignment, twin});
+    EXPECT_EQ(kvb::FindTwinClientCpt(consignment), -2);
+
     // The file reference picks one of them.
+    db.Execute("UPDATE CPT SET AFF=NULL", {});
     db.Execute("UPDATE CPT SET AFF='VENTE' WHERE NUM IN (?, ?)", {consignment, twin});
     EXPECT_EQ(kvb::FindTwinClientCpt(consignment), twin);
+    db.Execute("UPDATE CPT SET AFF='vente' WHERE NUM<>? AND NUM<>?", {consignment, twin});
+    EXPECT_EQ(kvb::FindTwinClientCpt(consignment), -2) << "two of the same reference";
     EXPECT_EQ(kvb::BenefWithoutTwinMessage("MARTIN", "VENTE"),
               "La saisie de bénéficiaire(s) n'est pas possible tant qu'UN et UN SEUL compte 4110 portant l'intitulé "
               "\"MARTIN\" et l'affaire \"VENTE\" n'existe pas !");

@@ -9,6 +9,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
 #include "tests/accounts/accountsdbfixture.h"
+#include "tests/support/entrymenu.h"
 
 #include <QMdiArea>
 #include <gtest/gtest.h>
@@ -54,6 +55,8 @@ protected:
     kvb::FCpt& window(int i) { return *kvb::aFCpt().at(std::size_t(i)); }
     void grantConfidential() { kvb::CurrentUser().PROFIL = 1; }
 
+    // Entries allowed: the windows offer their new card, save and delete.
+    EntryMenu entryMenu;
     QMdiArea area;
     kvb::MenuCommands commands;
     qint32 general = 0, first = 0, secret = 0, owner = 0, confidential = 0;

@@ -1,5 +1,6 @@
 #include "accounts/records/classtable.h"
 #include "accounts/ui/account/dchclasse.h"
+#include "accounts/ui/account/newaccount.h"
 
 #include "tests/support/whenshownmodal.h"
 
@@ -44,9 +45,23 @@ TEST_F(ClassChooser, TheMenuCallerPreselectsTheFirstClassAndNouveauAnswersItsCod
         EXPECT_EQ(dialog.List1->currentRow(), 1);
         dialog.command("REFRESH");
         EXPECT_EQ(dialog.List1->count(), 5) << "another command is ignored";
+        dialog.command("INIT");
+        EXPECT_EQ(dialog.List1->count(), 5) << "a bare INIT is no command";
         dialog.Command1[0]->click();
     });
     EXPECT_EQ(classe, "4110");
+}
+
+// The main window's menu of new accounts asks its class on its first auxiliary class.
+TEST_F(ClassChooser, TheNewAccountMenuPreselectsTheFirstClass)
+{
+    int row = -1;
+    kvbtest::WhenShownModal<kvb::DChClasse>([&row](kvb::DChClasse& dialog) {
+        row = dialog.List1->currentRow();
+        dialog.Command1[1]->click();
+    });
+    kvb::NewCptFromNewAccountMenu(0, false);
+    EXPECT_EQ(row, 1);
 }
 
 TEST_F(ClassChooser, EachWayOfLeavingAnswers)

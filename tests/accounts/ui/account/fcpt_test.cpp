@@ -54,6 +54,15 @@ TEST_F(AccountWindows, OneWindowPerClassOpensFromTheMenus)
     EXPECT_TRUE(window(3).isVisible());
 }
 
+TEST(ClassMenuCaptions, TheDepositOfficeKeepsItsCapitalsInsideTheName)
+{
+    kvb::SetClassesAux({{"41190000", "CONSIGNATIONS DO ANCIEN DO", 1}, {"41100000", "  CLIENTS  ", 2}});
+    EXPECT_EQ(kvb::accounts::ClassMenuCaption(1), "4119 - Consignations DO ancien do...")
+        << "the word is found with a blank after it, so a final one stays as typed";
+    EXPECT_EQ(kvb::accounts::ClassMenuCaption(2), "4110 - Clients...");
+    kvb::SetClassesAux({});
+}
+
 TEST_F(AccountWindows, TheJournalFrameFollowsTheClassAndTheAccountType)
 {
     // Only visible boxes are asked about: the window is shown, its card view chosen.

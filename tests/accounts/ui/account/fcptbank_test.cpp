@@ -229,3 +229,28 @@ TEST_F(BankDetails, AFrenchIbanGivesItsRibAndItsCountryMustAgree)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BankDetails, ANewCardStartsAsAnIbanWithThePlainTabCaptions)
+{
+    db.Execute("UPDATE CPT SET BQ_FORMAT=0, BQ_IBAN='', OPP='SAISIE' WHERE NUM=?", {first});
+    kvb::Settings().EdiVersion = "8.4";
+    kvb::FCpt& w = clients();
+    ASSERT_TRUE(w.OptionBq[0].isChecked());
+    ASSERT_NE(w.SSTab1->tabText(6), "Opposition");
+    kvb::Settings().EdiVersion = "8.5";
+    w.command("NEW");
+    EXPECT_TRUE(w.OptionBq[1].isChecked()) << "the bank details of a new account are an IBAN";
+    EXPECT_EQ(w.SSTab1->tabText(6), "Opposition");
+    EXPECT_EQ(w.SSTab1->tabText(7), "Tâches");
+    w.Text1[1].setText("NOUVEAU");
+    w.Modif = "*";
+    w.Toolbar[4].click();
+    platform::db::Recordset rs = db.OpenRecordset("SELECT BQ_FORMAT FROM CPT WHERE LIB='NOUVEAU'", 0);
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(platform::CInt(rs.Value(0)), 1);
+    rs.Close();
+}
+
+} // namespace

@@ -253,6 +253,20 @@ TEST_F(FieldEditing, TheTypeListOfAGeneralAccount)
     EXPECT_EQ(generals.Combo1->currentText(), "Normal") << "charges never centralise a journal";
 }
 
+TEST_F(FieldEditing, ANewCollectiveNumberAgainstTheRuleTurnsTheTypeBackToNormal)
+{
+    kvb::FCpt& generals = open("");
+    generals.command("NEW");
+    generals.Combo1->setCurrentIndex(1);
+    generals.Text1[0].setText("40100000");
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Un compte collectif doit obligatoirement être en classe 411 ou 461.");
+    QString message;
+    EXPECT_FALSE(generals.ValidChampCpt(0, message));
+    EXPECT_TRUE(message.isEmpty()) << "told under its own title";
+    EXPECT_EQ(generals.Combo1->currentText(), "Normal");
+}
+
 TEST_F(FieldEditing, TheRentCombosShowWhatTheirChoiceUses)
 {
     kvb::FCpt& owners = open("4112");
@@ -273,10 +287,15 @@ TEST_F(FieldEditing, TheRentCombosShowWhatTheirChoiceUses)
     owners.Combo3[2].setCurrentIndex(1);
     owners.Combo3_Click(2);
     EXPECT_TRUE(owners.Text1Box("PROP_HONOLOYER")->isEnabled());
-    owners.Text1Box("PROP_HONOTOUT")->setText("5");
-    owners.DesactiveTauxHono(1);
-    EXPECT_FALSE(owners.Text1Box("PROP_HONOLOYER")->isEnabled()) << "a rate on everything replaces the others";
-    EXPECT_TRUE(owners.Text1Box("PROP_HONOTOUT")->isEnabled());
+    for (const char* rate : {"5", "0,5", "7,25"}) {
+        owners.DesactiveTauxHono(1);
+        ASSERT_TRUE(owners.Text1Box("PROP_HONOLOYER")->isEnabled());
+        owners.Text1Box("PROP_HONOTOUT")->setText(rate);
+        owners.DesactiveTauxHono(1);
+        EXPECT_FALSE(owners.Text1Box("PROP_HONOLOYER")->isEnabled()) << "a rate on everything replaces the others: " << rate;
+        EXPECT_TRUE(owners.Text1Box("PROP_HONOTOUT")->isEnabled());
+        owners.Text1Box("PROP_HONOTOUT")->clear();
+    }
 
     kvb::FCpt& tenants = open("4111");
     tenants.Combo3[5].setCurrentText("CHEQUE");

@@ -1,5 +1,9 @@
+#include "accounts/ui/prints/classprints.h"
 #include "accounts/ui/tabs/cptentriestab.h"
+#include "accounts/ui/tabs/cpthangingtabs.h"
+#include "accounts/ui/tabs/intervtab.h"
 #include "accounts/ui/account/fcpt.h"
+#include "accounts/ui/tabs/landincometab.h"
 #include "core/bank/details/bankcountry.h"
 #include "core/settings/globalsettings.h"
 #include "tests/accounts/ui/account/accountwindowsfixture.h"
@@ -94,6 +98,8 @@ TEST_F(ClassWindows, CaptionsListsAndLimitsOfTheClass)
     EXPECT_EQ(farmOwners.CaptionOf(farmOwners.Text1Box("PROP_HONOLOYER"))->text(), "Sur fermage");
     EXPECT_EQ(farmOwners.CaptionOf(farmOwners.Text1Box("PROP_HONOCH"))->text(), "Sur TVA");
     EXPECT_EQ(farmOwners.Check1[0].text(), "Réouvrir par historique");
+    EXPECT_EQ(farmOwners.RevFonciers->BuildingLabel->text(), "Bail");
+    EXPECT_EQ(windowOf("4112").RevFonciers->BuildingLabel->text(), "Immeuble");
     EXPECT_EQ(windowOf("4111").Combo3[4].count(), 5);
     EXPECT_EQ(windowOf("4112").Combo3[2].itemText(1), "spécifiques à ce prop.");
     // The list: ten columns, the last three hidden, the numbers of the class in title order.
@@ -197,6 +203,8 @@ TEST_F(ClassWindows, ClosedByTheUserTheWindowIsOnlyHidden)
     clients.bSendNew = true;
     clients.bSendNewTaxe = true;
     clients.sProjet = "PROJET";
+    clients.Taches->ComboTri->setCurrentIndex(1);
+    clients.Taches->ComboSel->setCurrentIndex(1);
     EXPECT_FALSE(clients.Unload(platform::ui::UnloadMode::ControlMenu));
     EXPECT_TRUE(clients.IsLoaded());
     EXPECT_FALSE(clients.isVisible());
@@ -204,11 +212,51 @@ TEST_F(ClassWindows, ClosedByTheUserTheWindowIsOnlyHidden)
     EXPECT_FALSE(clients.bSendNew);
     EXPECT_FALSE(clients.bSendNewTaxe);
     EXPECT_TRUE(clients.sProjet.isEmpty());
+    EXPECT_EQ(clients.Taches->ComboTri->currentIndex(), 0) << "the task lists start again at their first choice";
+    EXPECT_EQ(clients.Taches->ComboSel->currentIndex(), 0);
     // Reopened, it keeps its class and its list.
     ASSERT_EQ(kvb::OpenFicheCpt(first, 0, 0, false, false), 1);
     EXPECT_EQ(clients.Classe, "4110");
     EXPECT_TRUE(clients.isVisible());
     EXPECT_EQ(clients.Text1Box("LIB")->text(), "ALPHA");
+}
+
+TEST_F(ClassWindows, ANewCardKeepsToItsFirstTabAndItsPrintUntilAnAccountIsShown)
+{
+    kvb::ClassPrints().PrintFicheCpt = [](qint32) {};
+    struct Uninstall {
+        ~Uninstall() { kvb::ClassPrints().PrintFicheCpt = nullptr; }
+    } uninstall;
+    ASSERT_EQ(kvb::OpenFicheCpt(first, 0, 0, false, false), 1);
+    kvb::FCpt& clients = windowOf("4110");
+    ASSERT_TRUE(clients.Toolbar[5].isEnabled());
+    clients.command("NEW");
+    EXPECT_FALSE(clients.SSTab1->isTabEnabled(2));
+    EXPECT_FALSE(clients.Toolbar[5].isEnabled()) << "nothing to print of a card not saved";
+    // Another window shows an account in the window meanwhile: its tabs come back.
+    ASSERT_EQ(kvb::OpenFicheCpt(first, 0, 3, false, false), 1);
+    EXPECT_TRUE(clients.New.isEmpty());
+    EXPECT_TRUE(clients.SSTab1->isTabEnabled(2));
+    EXPECT_EQ(clients.SSTab1->currentIndex(), 3);
+    EXPECT_TRUE(clients.Toolbar[5].isEnabled());
+}
+
+TEST_F(ClassWindows, TheComplementAndFeeTabsReadTheirRowsAgainWhenSelected)
+{
+    ASSERT_EQ(kvb::OpenFicheCpt(first, 0, 0, false, false), 1);
+    kvb::FCpt& clients = windowOf("4110");
+    ASSERT_EQ(clients.Taxes->SSDBGrid4->rowCount(), 0);
+    db.Execute("INSERT INTO TAXE (NUMKVB, NTAXE, REF, DATE, OBJET, TOTAL, TERMINE) VALUES (?, 7, 'R1', #03/01/2024#, "
+               "'VENTE', 10, 0)",
+               {first});
+    db.Execute("INSERT INTO INTERV (ADR1, DELETED) VALUES ('NOTAIRE VOISIN', 0)");
+    platform::db::Recordset party = db.OpenRecordset("SELECT MAX(NUM) AS LAST FROM INTERV");
+    db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV) VALUES (?, ?)", {first, party.Value("LAST")});
+    party.Close();
+    clients.SSTab1->setCurrentIndex(4);
+    EXPECT_EQ(clients.Taxes->SSDBGrid4->rowCount(), 1) << "a fee note made elsewhere shows";
+    clients.SSTab1->setCurrentIndex(1);
+    EXPECT_EQ(clients.Frame7->SSDBGrid5->rowCount(), 1) << "a party linked elsewhere shows";
 }
 
 TEST_F(ClassWindows, TheHistoryGridFillsItsTab)

@@ -7,6 +7,7 @@
 #include "accounts/ui/hooks/feewindowhooks.h"
 #include "accounts/ui/search/dfindcpt.h"
 #include "accounts/ui/search/findcpt.h"
+#include "accounts/ui/tabs/oppogrideditor.h"
 #include "core/edi/interop/publishedrequest.h"
 #include "platform/vb/variant/conversions.h"
 #include "tests/accounts/ui/account/accountwindowsfixture.h"
@@ -163,6 +164,47 @@ TEST_F(SavingWindows, ANewGeneralAccountCompletesItsNumber)
     general.Toolbar[4].click();
     EXPECT_EQ(value("SELECT LIB FROM CPT WHERE NCPT='51200001' AND CLASSE=''"), "BANQUE POSTALE");
     EXPECT_EQ(value("SELECT NEWVAL FROM MODIFPARAM WHERE TYPEMODIF=1"), "51200001 BANQUE POSTALE");
+}
+
+TEST_F(SavingWindows, ANewStatementAccountIsDatedTheDayBeforeTheAccountingDate)
+{
+    grantConfidential();
+    ASSERT_TRUE(commands.Run("MenuConsulte", 4));
+    kvb::FCpt& general = window(0);
+    general.command("NEW");
+    type(general.Text1[0], "54220000");
+    type(general.Text1[1], "releves");
+    general.Toolbar[4].click();
+    EXPECT_EQ(value("SELECT AFF FROM CPT WHERE NCPT='54220000' AND CLASSE=''"), "14/03/2024");
+}
+
+TEST_F(SavingWindows, WithoutTheEntryMenuTheCardsCreateAndSaveNothing)
+{
+    entryMenu.Set(false);
+    kvb::AllFCptLoad(&area);
+    ASSERT_EQ(kvb::OpenFicheCpt(first, 0, 0, false, false), 1);
+    kvb::FCpt& clients = window(1);
+    for (const int button : {0, 4, 8})
+        EXPECT_FALSE(clients.Toolbar[button].isEnabled()) << button;
+    type(*clients.Text1Box("JFC_NOM"), "ALPHA SARL");
+    clients.Toolbar_Click(4);
+    EXPECT_EQ(value("SELECT JFC_NOM FROM CPT WHERE NUM=?", {first}), "") << "the save key does not save either";
+}
+
+TEST_F(SavingWindows, TheSaveQuestionOnClosingKeepsTheOppositionBeingTyped)
+{
+    ASSERT_EQ(kvb::OpenFicheCpt(first, 0, 0, false, false), 1);
+    kvb::FCpt& clients = window(1);
+    clients.SSTab1->setCurrentIndex(6);
+    clients.OppoEditor->Command3_Click(0);
+    clients.OppoEditor->Editor()->setText("SAISIE");
+    QTest::keyClick(clients.OppoEditor->Editor(), Qt::Key_Tab);
+    clients.OppoEditor->Editor()->setText("1500");
+    ASSERT_EQ(clients.Modif, "*");
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous enregistrer les modifications ?");
+    EXPECT_FALSE(clients.Unload(platform::ui::UnloadMode::ControlMenu));
+    EXPECT_FALSE(clients.isVisible());
+    EXPECT_EQ(value("SELECT MT FROM OPPO WHERE NUMCPT=? AND MOTIF='SAISIE'", {first}), "1500");
 }
 
 } // namespace

@@ -1,8 +1,16 @@
-// The account windows' toolbar: the delete with its refusals, the buttons each window shows.
+// The account windows' toolbar: the delete with its refusals, the buttons each window shows, the
+// mail shown for the user to write before it goes.
 #include "platform/vb/variant/conversions.h"
 #include "tests/accounts/ui/account/accountwindowsfixture.h"
 #include "core/records/year/yearflags.h"
+#include "print/ui/output/mailcompose.h"
+#include "tests/core/loopbackmailfixture.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/whenshownmodal.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +58,32 @@ TEST_F(ToolbarWindows, AFreeClientAccountIsDeletedAfterTheQuestion)
     EXPECT_NE(clients.Text1[1].text(), QString("ALPHA"));
 }
 
+TEST_F(ToolbarWindows, NextOnTheLastAccountReadsItAgainAndTheCardButtonShowsTheRowChosenInTheList)
+{
+    kvb::FCpt& clients = open("4110");
+    clients.Toolbar_Click(7);
+    ASSERT_EQ(clients.view, "2");
+    ASSERT_EQ(clients.SSDBGrid1->item(2, 1)->text(), "GAMMA");
+    clients.SSDBGrid1->selectRow(2);
+    clients.Toolbar_Click(7);
+    EXPECT_EQ(clients.view, "1");
+    EXPECT_EQ(clients.Text1Box("LIB")->text(), "GAMMA") << "the card of the row chosen";
+
+    db.Execute("UPDATE CPT SET JFC_NOM='GAMMA SA' WHERE LIB='GAMMA'");
+    clients.Toolbar_Click(2);
+    EXPECT_EQ(clients.Text1Box("LIB")->text(), "GAMMA") << "the last account stays";
+    EXPECT_EQ(clients.Text1Box("JFC_NOM")->text(), "GAMMA SA") << "read again";
+}
+
+TEST_F(ToolbarWindows, NextOnAnEmptyListHidesTheCard)
+{
+    kvb::FCpt& clients = open("4110");
+    db.Execute("DELETE FROM CPT WHERE CLASSE='4110'");
+    clients.cptRs.Requery();
+    clients.Toolbar_Click(2);
+    EXPECT_TRUE(clients.SSTab1->isHidden());
+}
+
 TEST_F(ToolbarWindows, TheDeleteDoesNothingInAnArchiveYear)
 {
     kvb::FCpt& clients = open("4110");
@@ -57,6 +91,22 @@ TEST_F(ToolbarWindows, TheDeleteDoesNothingInAnArchiveYear)
     clients.Toolbar[8].click();
     kvb::SetEntryAllowed(true);
     EXPECT_EQ(count("SELECT * FROM CPT WHERE NUM=?", {first}), 1);
+}
+
+TEST_F(ToolbarWindows, MailIsShownForTheUserToWriteBeforeItGoes)
+{
+    kvb::FCpt& clients = open("4110");
+    const QString title = clients.Text1[1].text();
+    QString shown;
+    kvbtest::WhenShownModal<kvb::DMailCompose>([&shown](kvb::DMailCompose& compose) {
+        shown = compose.TextSubject->text() + u'|' + compose.TextBody->toPlainText();
+        compose.CommandCancel->click();
+    });
+    kvbtest::InstallOfficeMailSettings();
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "L'envoi de l'e-mail a été abandonné !");
+    clients.Toolbar[9].click();
+    EXPECT_EQ(shown, title + u'|') << "the account's title as subject, the text for the user to write";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "accounts/ui/tabs/cptentriestab.h"
 #include "accounts/ui/account/fcpt.h"
 #include "accounts/ui/lookup/drechecr.h"
+#include "accounts/journals/journalview.h"
 #include "accounts/ui/lookup/fjlgen.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/consultcolumns.h"
@@ -115,7 +116,7 @@ TEST_F(JournalWindows, F11OpensTheMonthOfTheLastLineAndMoves)
     window.SSCommand2_Click();
     EXPECT_FALSE(window.SSDBGrid1->isColumnHidden(7));
     EXPECT_TRUE(kvb::ConsultDebitCredit());
-    EXPECT_EQ(kvb::ReadPref(kvb::Pref::ConsultationDebitCredit), "0");
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::ConsultationDebitCredit), "1") << "the database's parameter follows";
     EXPECT_EQ(cell(window.Data1(), 0, 7), "100,00");
     EXPECT_EQ(cell(window.Data1(), 0, 1), "28/03");
 
@@ -182,6 +183,24 @@ TEST_F(JournalWindows, ARangeShowsOnlyItsEntriesAndLocksTheLists)
     window.command("INIT");
     EXPECT_EQ(window.Data1().rowCount(), 4) << "the year again, lists still locked";
     EXPECT_FALSE(window.Combo2->isEnabled());
+}
+
+// Opened while the program types in advance, the view ends on the last advance line and lists the
+// advance lines; "D/C" keeps the choice in the database's parameter 41.
+TEST_F(JournalWindows, InAdvanceEntryTheViewEndsOnTheLastAdvanceLineAndDCIsKept)
+{
+    line(900001, "20/04/2024", 40, 9);
+    kvb::InstallAdvanceEntryQuery([] { return true; });
+    ASSERT_TRUE(commands.Run("MenuConsulte", 7));
+    kvb::FJlGen& window = kvb::TheFJlGen();
+    EXPECT_EQ(window.sDateMax, "20/04/2024");
+    EXPECT_EQ(window.Data1().rowCount(), 4) << "the advance line with the month's";
+    kvb::InstallAdvanceEntryQuery(nullptr);
+
+    window.SSCommand2->click();
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::ConsultationDebitCredit), "1");
+    window.SSCommand2->click();
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::ConsultationDebitCredit), "0");
 }
 
 TEST_F(JournalWindows, TheEntrySearchFindsALineAndShowsItInItsDay)
@@ -262,6 +281,28 @@ TEST_F(JournalWindows, TheEntrySearchEmptiesTheListSelectionAndShowsTheTransferO
     clickCell(1, 0);
     EXPECT_FALSE(search->Picture7->isVisible()) << "only the piece column shows it";
     kvb::Workstation().WorkstationNo = 0;
+}
+
+// The IBAN typed is grouped by four as the validated transfers keep it, and found so; the search
+// marks "SAS" only the numbers of the advance EDI band.
+TEST_F(JournalWindows, TheEntrySearchFindsAStoredIbanAndMarksOnlyTheAdvanceBand)
+{
+    db.Execute("UPDATE ECR SET PIECE='E0000007' WHERE NOECR=2");
+    db.Execute("INSERT INTO VRTVALID (PIECE, ETAT, IBAN, BENEF, INDICE) VALUES ('E0000007', 1, 'FR76 3000 4008 2800', "
+               "'SCI DES LILAS', 1)");
+    line(850000, "03/04/2024", 20);
+    ASSERT_TRUE(commands.Run("MenuConsulte", 8));
+    kvb::DRechEcr* search = platform::ui::FindForm<kvb::DRechEcr>();
+    ASSERT_NE(search, nullptr);
+    search->Search();
+    EXPECT_EQ(cell(search->Data1(), 3, 0), "850000");
+    search->Check1[10].setChecked(true);
+    search->Check1_Click(10);
+    search->Text1[9].setText("fr76 30004008");
+    search->ValidControl(9);
+    EXPECT_EQ(search->Text1[9].text(), "FR76 3000 4008");
+    search->Search();
+    EXPECT_EQ(search->GridCaption->text(), "1 écriture(s) trouvée(s)");
 }
 
 TEST_F(JournalWindows, TheEntrySearchPrintsItsResultWithItsCriteria)

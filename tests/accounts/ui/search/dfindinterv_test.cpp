@@ -1,6 +1,7 @@
 #include "accounts/ui/search/dfindinterv.h"
 #include "core/ui/forms/menus/statushelp.h"
 #include "tests/accounts/accountsdbfixture.h"
+#include "tests/support/qstringprint.h"
 #include "tests/support/whenshownmodal.h"
 
 #include <QApplication>
@@ -81,6 +82,31 @@ TEST_F(DFindIntervTest, NoMatchAnswersMinusOneWithTheCaptionOfTheMode)
         EXPECT_EQ(dialog.ResultCount(), 0);
         EXPECT_EQ(dialog.res, "-1");
         EXPECT_EQ(dialog.Label2->text(), benef ? "Aucun bénéficiaire trouvé..." : "Aucun intervenant trouvé...");
+        dialog.Unload();
+    }
+}
+
+TEST_F(DFindIntervTest, ALeadingStarSearchesContainingTheRestOtherCharactersMatchThemselves)
+{
+    party("DURAND", 0);
+    party("DUPONT", 0, "LEDUC");
+    party("A*B", 0);
+    party("C?D", 0);
+    const struct {
+        const char* text;
+        QStringList names;
+    } cases[] = {
+        {"*", {"A*B", "C?D", "DUPONT - [LEDUC]", "DURAND"}},
+        {"*DU", {"DUPONT - [LEDUC]", "DURAND"}},
+        {"*UC", {"DUPONT - [LEDUC]"}},
+        {"**", {"A*B"}},
+        {"?", {"C?D"}},
+        {"A*", {"A*B"}},
+    };
+    for (const auto& c : cases) {
+        kvb::DFindInterv dialog;
+        prepare(dialog, 0, c.text);
+        EXPECT_EQ(names(dialog), c.names) << c.text;
         dialog.Unload();
     }
 }

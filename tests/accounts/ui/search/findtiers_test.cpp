@@ -31,8 +31,13 @@ TEST_F(ThirdPartyLookups, APlainAnswerShowsNoDialog)
     tiers("DUP", "DUPONT");
     QString text = "L'HERMITE";
     EXPECT_EQ(kvb::FindTiersDas2(text), hermite);
+    // A typed "*" keeps the search boxes' "anything": the whole directory, in the dialog.
+    kvbtest::WhenShownModal<kvb::DFindTiers>([](kvb::DFindTiers& dialog) {
+        ASSERT_EQ(dialog.ResultCount(), 3);
+        dialog.ChooseRow(0);
+    });
     text = "*";
-    EXPECT_EQ(kvb::FindTiersDas2(text), star) << "a typed star is only a star";
+    EXPECT_EQ(kvb::FindTiersDas2(text), star) << "the first by code";
     EXPECT_EQ(kvb::FindTiersAskCreate("l'herm"), hermite);
 
     // A DAS2 code always shows the dialog, even for a single payee.

@@ -3,6 +3,7 @@
 #include "accounts/ui/selection/dselcpt.h"
 #include "core/records/prefs/prefs.h"
 #include "platform/ui/windows/mainwindow.h"
+#include "core/users/currentuser.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/support/whenshownmodal.h"
 
@@ -117,6 +118,27 @@ TEST_F(AccountSelection, CancelReturnsFalseAndBatchUseReadsThePresetMonth)
     EXPECT_EQ(record.toDate, "29/02/2024");
     EXPECT_EQ(record.where, "CLASSE=''");
     EXPECT_EQ(record.description, "Tous");
+}
+
+// A collaborator does not see the "46" classes: the class chosen after them is still told by its
+// own entry of the class table, preset and answered.
+TEST_F(AccountSelection, WithoutThe46ClassesACollaboratorsClassKeepsItsEntry)
+{
+    kvb::SetClassesAux({{"41100000", "CLIENTS", 1}, {"46700000", "DEBITEURS DIVERS", 2}, {"41190000", "CONSIGNATIONS", 3}});
+    kvb::CurrentUser().PROFIL = 5;
+    kvb::DSelCpt dialog;
+    dialog.Load();
+    kvb::CptSelectionRecord record;
+    record.accountType = 4; // entry 3 of the class table: 4119
+    kvbtest::WhenShownModal<kvb::DSelCpt>([](kvb::DSelCpt& shown) {
+        EXPECT_EQ(shown.Combo1->count(), 3) << "Comptes généraux, 4110, 4119";
+        EXPECT_EQ(shown.Combo1->currentText(), "4119 - Consignations");
+        shown.Command1[0].click();
+    });
+    ASSERT_TRUE(kvb::AskCptSelection(dialog, record));
+    EXPECT_EQ(record.accountType, 4);
+    EXPECT_EQ(record.where.left(13), "CLASSE='4119'");
+    kvb::CurrentUser() = {};
 }
 
 } // namespace

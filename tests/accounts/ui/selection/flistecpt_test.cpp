@@ -8,6 +8,7 @@
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/core/questionscript.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/faultinjection.h"
 
 #include <QApplication>
 #include <QTest>
@@ -151,25 +152,52 @@ TEST_F(AccountListWindow, CriteriaCaptionsAndTheDateCheck)
     EXPECT_EQ(message, "Date invalide. Saisir JJ/MM/AAAA !");
 }
 
-TEST_F(AccountListWindow, ReminderLevelsChangeOnTheTickedAccounts)
-{
-    kvb::FListeCPT& window = open();
-    window.Command1[0].click();
-    window.Command1[2].click();
-    EXPECT_EQ(window.List().TickedCount(), 3);
-    window.Combo1[5].setCurrentIndex(4);
-    window.Combo1_Click(5);
+// Every account found ticked, "Modifier le niveau de relance" chosen, and the dialog and the question
+// scripted to set level 2.
+class ReminderLevelAction : public AccountListWindow {
+protected:
+    kvb::FListeCPT& levelTwoOnEveryAccount()
+    {
+        kvb::FListeCPT& window = open();
+        window.Command1[0].click();
+        window.Command1[2].click();
+        EXPECT_EQ(window.List().TickedCount(), 3);
+        window.Combo1[5].setCurrentIndex(4);
+        window.Combo1_Click(5);
+        questions.SetItems("ComboRel", {"Augmenter le niveau de relance", "Diminuer le niveau de relance",
+                                        "Supprimer le niveau de relance", "Fixer le niveau de relance à 1",
+                                        "Fixer le niveau de relance à 2", "Fixer le niveau de relance à 3"});
+        questions.Answer(43, 1, {{"ComboRel", "Fixer le niveau de relance à 2"}});
+        dialogs.AnswerMsgBox(platform::ui::vbYes,
+                             "Voulez-vous vraiment 'Fixer le niveau de relance à 2' pour les comptes sélectionnés ?");
+        return window;
+    }
+
+    double levelTwoCount()
+    {
+        platform::db::Recordset rs = db.OpenRecordset("SELECT COUNT(*) AS N FROM CPT WHERE RELANCE=2");
+        return rs.Value("N").number();
+    }
+
     kvbtest::QuestionScript questions;
-    questions.SetItems("ComboRel", {"Augmenter le niveau de relance", "Diminuer le niveau de relance",
-                                    "Supprimer le niveau de relance", "Fixer le niveau de relance à 1",
-                                    "Fixer le niveau de relance à 2", "Fixer le niveau de relance à 3"});
-    questions.Answer(43, 1, {{"ComboRel", "Fixer le niveau de relance à 2"}});
     kvbtest::DialogScript dialogs;
-    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment 'Fixer le niveau de relance à 2' pour les comptes sélectionnés ?");
+};
+
+TEST_F(ReminderLevelAction, ReminderLevelsChangeOnTheTickedAccounts)
+{
+    kvb::FListeCPT& window = levelTwoOnEveryAccount();
     window.Command1[6].click();
     EXPECT_EQ(window.SSDBGrid2->item(0, 2)->text(), "2");
-    platform::db::Recordset rs = db.OpenRecordset("SELECT COUNT(*) AS N FROM CPT WHERE RELANCE=2");
-    EXPECT_EQ(rs.Value("N").number(), 3);
+    EXPECT_EQ(levelTwoCount(), 3);
+}
+
+TEST_F(ReminderLevelAction, AReminderLevelChangeThatFailsOnOneAccountChangesNone)
+{
+    kvb::FListeCPT& window = levelTwoOnEveryAccount();
+    kvbtest::InjectFault(db, "BEFORE UPDATE ON CPT WHEN NEW.NCPT='000002'");
+    EXPECT_THROW(window.Command1_Click(6), platform::Error);
+    kvbtest::DropFault(db);
+    EXPECT_EQ(levelTwoCount(), 0) << "every ticked account or none";
 }
 
 } // namespace

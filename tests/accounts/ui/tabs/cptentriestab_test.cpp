@@ -113,10 +113,10 @@ TEST_F(AccountEntries, TheGridListsTheLinesInOrderWithTheirStyles)
     EXPECT_EQ(cell(1, 3, Cell::NoEcr), "");
     EXPECT_EQ(cell(1, 4, Cell::NoEcr), "4");
 
-    // "D/C": debit and credit columns for every window of this run, the office's choice kept.
+    // "D/C": debit and credit columns, the office's choice in its database for every window and workstation.
     entries.SSCommand2_Click();
     EXPECT_TRUE(kvb::ConsultDebitCredit());
-    EXPECT_EQ(kvb::ReadPref(kvb::Pref::ConsultationDebitCredit), "0");
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::ConsultationDebitCredit), "1");
     EXPECT_TRUE(entries.SSDBGrid2->isColumnHidden(entries.Data2().Column(Cell::Montant)));
     EXPECT_EQ(cell(1, 4, Cell::Debit), "100,00");
     EXPECT_EQ(cell(1, 4, Cell::Credit), "");

@@ -182,6 +182,39 @@ TEST_F(HangingTasks, TheTaskCommandsOpenTheTaskDialogAndRebuildTheTab)
     kvb::InstallCptTaskDialogs({});
 }
 
+// "Ajouter" and "Dupliquer" show the tasks to do again; a closed task is said so before it is
+// read; a dialog given up leaves no row selected.
+TEST_F(HangingTasks, NewTasksShowTheTasksToDoAndAClosedOneIsOnlyRead)
+{
+    db.Execute("INSERT INTO USERLIST (REF, NOM) VALUES ('AB', 'DUPONT')");
+    addTask("FINIE", platform::Variant::Null(), "AB", "CD");
+    db.Execute("UPDATE TACHES SET CLO=1");
+    kvb::InstallCptTaskDialogs({.add = [](qint32) { return false; },
+                                .change = [](qint32) { return false; },
+                                .duplicate = [](qint32) { return true; }});
+    kvb::SetCurrentUserRef("AB");
+    kvb::CptTasksTab& tab = tasks();
+    tab.ComboSel->setCurrentIndex(4); // "Cloturées"
+    tab.ComboTri_Click();
+    ASSERT_EQ(tab.SSDBGridTaches->rowCount(), 1);
+    tab.SSDBGridTaches->setCurrentCell(0, 0);
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Cette tâche est clôturée et ne peut plus être modifiée !");
+        tab.CommandTaches_Click(2);
+    }
+    EXPECT_TRUE(tab.SSDBGridTaches->selectedItems().isEmpty()) << "the dialog was given up";
+    EXPECT_EQ(tab.ComboSel->currentIndex(), 4);
+    tab.SSDBGridTaches->setCurrentCell(0, 0);
+    tab.CommandTaches_Click(1);
+    EXPECT_EQ(tab.ComboSel->currentIndex(), 0);
+    EXPECT_EQ(tab.SSDBGridTaches->rowCount(), 0) << "the closed task is not one to do";
+    tab.ComboSel->setCurrentIndex(4);
+    tab.CommandTaches_Click(0);
+    EXPECT_EQ(tab.ComboSel->currentIndex(), 0);
+    kvb::InstallCptTaskDialogs({});
+}
+
 TEST_F(HangingTasks, WithoutUsersTheTaskListAsksForThemFirst)
 {
     db.Execute("DELETE * FROM USERLIST");

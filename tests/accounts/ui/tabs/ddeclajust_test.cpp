@@ -129,6 +129,15 @@ TEST_F(DDeclAjustTest, TheWorksRubricTakesTheSupplierAddress)
         dialog.Text2[i].setText(QStringLiteral("ADR%1").arg(i + 1));
         QTest::keyClick(&dialog.Text2[i], Qt::Key_Shift);
     }
+    // Enter goes down the address lines without pressing "Ok"; from the fifth, to the next row.
+    dialog.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.Text2[0].setFocus();
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(&dialog.Text2[i], Qt::Key_Return);
+        EXPECT_TRUE(dialog.Text2[i + 1].hasFocus()) << i;
+    }
+    EXPECT_TRUE(dialog.isVisible());
     QTest::keyClick(&dialog.Text2[4], Qt::Key_Return);
     EXPECT_EQ(dialog.EditRow(), 2);
     EXPECT_EQ(dialog.GetAjustDet(), "01/03/20267\tTOITURE\t900,00\tADR1\tADR2\tADR3\tADR4\tADR5\t\t");

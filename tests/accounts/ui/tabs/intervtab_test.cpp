@@ -3,31 +3,18 @@
 #include "accounts/ui/account/fcpt.h"
 #include "accounts/ui/parties/finterv.h"
 #include "accounts/ui/tabs/intervtab.h"
-#include "core/ui/forms/menus/menubar.h"
-#include "platform/ui/controls/menuarray.h"
 #include "tests/accounts/ui/account/accountwindowsfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/whenshownmodal.h"
 
-#include <QAction>
 #include <gtest/gtest.h>
 
 namespace {
 
-// The parties tab of the client window, with "Saisie des écritures..." enabled in the main menu.
+// The parties tab of the client window, with "Saisie des écritures..." enabled in the main menu
+// (the fixture's).
 class PartiesTab : public kvbtest::AccountWindowsTest {
 protected:
-    void SetUp() override
-    {
-        AccountWindowsTest::SetUp();
-        menu.Add(1, &entry);
-        kvb::SetMenuProp("Enabled", &menu, 1, true);
-    }
-    void TearDown() override
-    {
-        kvb::SetMenuProp("Enabled", &menu, 1, false);
-        AccountWindowsTest::TearDown();
-    }
     void addMoreAccounts() override
     {
         delta = addAccount("4110", "1004", "DELTA");
@@ -66,8 +53,6 @@ protected:
         return num;
     }
 
-    platform::ui::MenuArray menu{QStringLiteral("MenuCompta")};
-    QAction entry;
     qint32 delta = 0, heir = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "closing/ui/date/ddate.h"
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
+#include "core/settings/programini.h"
 #include "entry/ui/grid/entrymenucommands.h"
 #include "entry/ui/grid/fsaisie.h"
 #include "payments/ui/cheques/ddepot.h"
@@ -72,6 +73,52 @@ TEST_F(ChequeDepositMenu, TwoChequesAreDepositedPostedAndGone)
     EXPECT_EQ(kvbtest::QueryRows(year, "SELECT JFC_TELEPH1 FROM CPT WHERE JL='18'"), QStringList({reference}));
     ASSERT_NE(kvb::entry::OpenFSaisie(), nullptr);
     EXPECT_EQ(kvb::entry::OpenFSaisie()->Model().LineCount(), 1u) << "the remittance left the entry window posted";
+}
+
+// In the ZUQ edition the remittance is that edition's two operations, from the portfolio through
+// the internal transfer account to the bank: the ordinary entry window is never opened.
+TEST_F(ChequeDepositMenu, InTheZuqEditionTheRemittanceIsPostedAsOperations)
+{
+    start();
+    platform::db::Database year = kvb::MainDb();
+    kvb::WriteProgramParam(QStringLiteral("EDITION_ZUQ"), QStringLiteral("1"));
+    year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, JL, JFC_PAYS, DEBIT, CREDIT) "
+                 "VALUES ('', '51240000', 'BANQUE OFFICE', 2, '18', '30004 00312 123456', 0, 0)");
+    year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, JL, DEBIT, CREDIT) "
+                 "VALUES ('', '511200', 'CHEQUES EN PORTEFEUILLE', 0, '14', 0, 0)");
+    if (kvbtest::QueryRows(year, "SELECT COUNT(*) FROM CPT WHERE NCPT='58000000'") == QStringList({"0"}))
+        year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES ('', '58000000', 'VIREMENTS INTERNES', 0, 0, 0)");
+    kvb::WritePref(kvb::Pref::UtiliseDepotCheque, QStringLiteral("1"));
+    kvb::WritePref(kvb::Pref::JlChequesEnPortefeuille, QStringLiteral("511200"));
+    kvb::WritePref(kvb::Pref::JlChequesOfficeAEncaisser, QStringLiteral("14"));
+    year.Execute("INSERT INTO CHEQUE (TIREUR, TIRE, PAYABLE, NOCHEQUE, MT, MTF, EURO, AVANCE, JL, NUMLCR) "
+                 "VALUES ('DUPONT JEAN', 'BNP', 'PARIS', '1234567', 150, 150, 0, 0, 14, 1)");
+
+    QString reference;
+    {
+        const kvbtest::ScopedPdfPrinter printer(path(QStringLiteral("depot.pdf")));
+        kvbtest::WhenShownModal<kvb::DDepotJL>([](kvb::DDepotJL& journal) {
+            journal.Text1->setText(QStringLiteral("18"));
+            journal.Command1[0].click();
+        });
+        kvbtest::WhenShownModal<kvb::DDepot>([&reference](kvb::DDepot& deposit) {
+            deposit.Command3->click();
+            reference = deposit.Text1[3].text();
+            deposit.Command1->click();
+        });
+        kvbtest::WhenShownModal<kvb::PrInit>([](kvb::PrInit& print) { print.Command1_Click(0); });
+        dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("L'impression du bordereau est-correcte ?"));
+        frame->MenuClick(QStringLiteral("MenuMakro"), 24);
+    }
+    kvb::WriteProgramParam(QStringLiteral("EDITION_ZUQ"), QStringLiteral("0"));
+
+    ASSERT_EQ(reference.size(), 7);
+    EXPECT_EQ(kvbtest::QueryRows(year, "SELECT COUNT(*) FROM CHEQUE"), QStringList({"0"}));
+    EXPECT_EQ(kvbtest::QueryRows(year, "SELECT PIECE, MT FROM ECR WHERE LIBELLE='DEPOT DE CHEQUES - " + reference
+                                           + "' ORDER BY NUM"),
+              QStringList({"|150", "R" + reference.right(6) + "|150"}));
+    EXPECT_EQ(kvbtest::QueryRows(year, "SELECT DEBIT FROM CPT WHERE NCPT='51240000'"), QStringList({"150"}));
+    EXPECT_EQ(kvb::entry::OpenFSaisie(), nullptr);
 }
 
 } // namespace

@@ -33,13 +33,13 @@ TEST_F(ChequePrintMenu, AReceiptIsPrintedConfirmedStampedAndLogged)
 {
     start();
     platform::db::Database year = kvb::MainDb();
-    year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, JL, DERNLC, DEBIT, CREDIT) VALUES ('', '51190000', 'CHEQUES RECUS', 2, '07', '41', 0, 0)");
+    year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, JL, DERNLC, DEBIT, CREDIT) VALUES ('', '51190000', 'CHEQUES RECUS', 2, '08', '41', 0, 0)");
     year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES ('4110', '000042', 'DUPONT JEAN', 0, 0, 0)");
-    kvb::WritePref(kvb::Pref::JlChequesEnPortefeuille, QStringLiteral("07"));
+    kvb::WritePref(kvb::Pref::JlChequesEnPortefeuille, QStringLiteral("08"));
     year.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, NUMJRL, MT, PIECE, LIBELLE, NUMLCRI) "
-                 "SELECT 77, #03/16/2024#, 0, MAX(NUM), 7, 120, 'R', 'PROVISION DUPONT', 0 FROM CPT WHERE CLASSE='4110'");
+                 "SELECT 77, #03/16/2024#, 0, MAX(NUM), 8, 120, 'R', 'PROVISION DUPONT', 0 FROM CPT WHERE CLASSE='4110'");
     year.Execute("INSERT INTO LCR (NOECR, NUMJRL, LCR, NUMLCR, AVANCE, MODE, ADR1, ADR5) "
-                 "VALUES (77, 7, 'R', 1, 0, 'ESPECES', 'M. DUPONT Jean', '75011 PARIS')");
+                 "VALUES (77, 8, 'R', 1, 0, 'ESPECES', 'M. DUPONT Jean', '75011 PARIS')");
     const QString layout = platform::MapPath(kvb::LayoutPath(QStringLiteral("RC.TXT")));
     QDir().mkpath(QFileInfo(layout).path());
     QFile file(layout);

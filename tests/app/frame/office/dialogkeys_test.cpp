@@ -190,11 +190,12 @@ TEST_F(DialogKeys, EscapeReturnAndCtrlF4OverEveryWindowOfTheMenus)
     };
     std::cout << entries << " entrées, " << walker.met.size() << " dialogues :\n  " << listed(walker.met) << std::endl;
     EXPECT_GT(walker.met.size(), 30u);
-    // The question dialog and the automatic entry take Escape in their fields as Shift+Tab, as
-    // their design asks: there it goes back a field and closes nothing.
+    // The question dialog and the automatic entries take Escape in their fields as Shift+Tab, as
+    // their design asks: there it goes back a field and closes nothing (the VAT invoice's is never
+    // cancelled by it).
     std::set<QString> ignored;
     for (const QString& name : walker.ignoredEscape) {
-        if (!name.startsWith(u"DQuestDiv ") && !name.startsWith(u"DConsig "))
+        if (!name.startsWith(u"DQuestDiv ") && !name.startsWith(u"DConsig ") && !name.startsWith(u"DFactTVA "))
             ignored.insert(name);
     }
     EXPECT_TRUE(ignored.empty()) << "Echap sans effet :\n  " << listed(ignored);

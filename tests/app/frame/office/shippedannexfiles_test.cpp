@@ -44,7 +44,9 @@ struct AccountSums {
         "SELECT SUM(IIF(CREDIT-DEBIT>0, CREDIT-DEBIT, 0)) FROM CPT WHERE LEFT(CLASSE,2)='41' AND TYPE<>1"));
     double clientsInDebit = sqlSum(QStringLiteral(
         "SELECT SUM(IIF(DEBIT-CREDIT>0, DEBIT-CREDIT, 0)) FROM CPT WHERE LEFT(CLASSE,2)='41' AND TYPE<>1"));
-    double cdc = sqlSum(QStringLiteral("SELECT SUM(DEBIT-CREDIT) FROM CPT WHERE LEFT(NCPT,4)='5121' AND CLASSE='' AND TYPE<>1"));
+    // The CDC's current accounts: the office's own (5121) and its clients' deposit account (5421).
+    double cdc = sqlSum(QStringLiteral(
+        "SELECT SUM(DEBIT-CREDIT) FROM CPT WHERE LEFT(NCPT,4) IN ('5121', '5421') AND CLASSE='' AND TYPE<>1"));
     double result = sqlSum(QStringLiteral(
         "SELECT SUM(CREDIT-DEBIT) FROM CPT WHERE (LEFT(NCPT,1)='6' OR LEFT(NCPT,1)='7') AND CLASSE='' AND TYPE<>1"));
 };
@@ -170,8 +172,8 @@ protected:
     }
 };
 
-// The office's first entry: a new client's 1 000,00 received on the CDC's journal, posted as the
-// entry window posts.
+// The office's first entry: a new client's 1 000,00 received on the CDC deposit account's
+// journal, posted as the entry window posts.
 TEST_F(ShippedAnnexClosing, ANewOfficeClosesItsFirstDayWithTheDashboard)
 {
     start();
@@ -179,11 +181,12 @@ TEST_F(ShippedAnnexClosing, ANewOfficeClosesItsFirstDayWithTheDashboard)
     const kvb::DemoClient client =
         kvb::SaveDemoAccount(QStringLiteral("4110"), {QStringLiteral("DUPONT"), QStringLiteral("Marie"), QString(), QString(), QString()},
                              QString(), kvb::DemoNotaryReferences.left(2));
-    platform::db::Recordset journal = kvb::GridCptByJournal(QStringLiteral("12"), "NUM, NCPT");
-    ASSERT_FALSE(journal.Eof()) << "the CDC's journal of a new year";
+    const QString deposit = kvb::ReadPref(kvb::Pref::JlCdcDcn);
+    platform::db::Recordset journal = kvb::GridCptByJournal(deposit, "NUM, NCPT");
+    ASSERT_FALSE(journal.Eof()) << "the CDC deposit account's journal of a new year";
     kvb::PostingLine line;
     line.noEcr = 2;
-    line.colJl = QStringLiteral("12");
+    line.colJl = deposit;
     line.numJl = platform::CLng(journal.Value(u"NUM"));
     line.sCptJl = platform::CStr(journal.Value(u"NCPT")).left(6);
     journal.Close();

@@ -11,12 +11,15 @@
 #include "tests/closing/daily/closingfixture.h"
 #include "tests/print/pdftext.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/recordingprogress.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,6 +43,16 @@ protected:
         QDir().mkpath(platform::MapPath(kvb::OfficeFolders().ClosingPrints));
         kvb::ZipToFolderArchive(kvb::PrintJobEngine().JobPath,
                                 kvb::OfficeFolders().ClosingPrints + kvb::ClojPrintBaseName(number) + "-OBLI.IMP", false);
+    }
+
+    // The dialog opened on a closed day, sending by e-mail chosen.
+    void openByMail(kvb::DInspect1& dialog)
+    {
+        closing(QDate(2026, 3, 13), 4, nullptr);
+        dialog.Load();
+        ASSERT_TRUE(dialog.init());
+        dialog.Option1[1].setEnabled(true);
+        dialog.Option1[1].click();
     }
 };
 
@@ -88,6 +101,7 @@ TEST_F(FirstTime, TheArchivedClosingPrintsOfTheLastDayBecomeThePdfOnTheDesktop)
     QDir().mkpath(platform::MapPath(kvb::GetDesktopPath()));
     const QString pdf = platform::MapPath(kvb::GetDesktopPath() + "ARRETE AU 16-03-2026.PDF");
     QFile::remove(pdf);
+    kvbtest::RecordingProgress progress;
     {
         kvbtest::DialogScript dialogs;
         dialogs.AnswerMsgBox(platform::ui::vbOK, "Cette édition n'existe plus dans l'archive !");
@@ -95,6 +109,9 @@ TEST_F(FirstTime, TheArchivedClosingPrintsOfTheLastDayBecomeThePdfOnTheDesktop)
         dialog.Command1_Click(0);
     }
     ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(progress.captions.contains(QStringLiteral("Conversion PDF") + QChar(0x00A0))) << progress.captions.join(u'|').toStdString();
+    EXPECT_TRUE(progress.texts.contains(QStringLiteral("Conversion de l'édition en PDF...")));
+    EXPECT_FALSE(progress.shown) << "unloaded once converted";
     const QString text = kvbtest::PdfText(pdf);
     EXPECT_FALSE(text.contains("VEILLE"));
     EXPECT_TRUE(text.contains("PREMIERE CLOTURE")) << text.toStdString();
@@ -106,12 +123,8 @@ TEST_F(FirstTime, TheArchivedClosingPrintsOfTheLastDayBecomeThePdfOnTheDesktop)
 
 TEST_F(FirstTime, AnInvalidRecipientKeepsTheDialogAndNoToTheQuestionShowsItAgain)
 {
-    closing(QDate(2026, 3, 13), 4, nullptr);
     kvb::DInspect1 dialog;
-    dialog.Load();
-    ASSERT_TRUE(dialog.init());
-    dialog.Option1[1].setEnabled(true);
-    dialog.Option1[1].click();
+    ASSERT_NO_FATAL_FAILURE(openByMail(dialog));
     dialog.Text1[2].setText("@chambre.fr");
     {
         kvbtest::DialogScript dialogs;
@@ -125,6 +138,40 @@ TEST_F(FirstTime, AnInvalidRecipientKeepsTheDialogAndNoToTheQuestionShowsItAgain
         dialog.Command1_Click(0);
     }
     EXPECT_TRUE(dialog.bShowAfterHide);
+    dialog.Unload();
+}
+
+TEST_F(FirstTime, TheMailFieldsAreCheckedOnEnterAndWhenLeft)
+{
+    kvb::DInspect1 dialog;
+    ASSERT_NO_FATAL_FAILURE(openByMail(dialog));
+    dialog.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit& recipient = dialog.Text1[2];
+    recipient.setFocus();
+    recipient.setText("controleur");
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "L'adresse e-mail est invalide !");
+        QTest::keyClick(&recipient, Qt::Key_Return);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), &recipient);
+    EXPECT_TRUE(dialog.isVisible()) << "Enter does not press Ok";
+    recipient.setText(" controleur@chambre.fr ");
+    QTest::keyClick(&recipient, Qt::Key_Return);
+    EXPECT_EQ(recipient.text(), "controleur@chambre.fr");
+    EXPECT_EQ(QApplication::focusWidget(), &dialog.Text1[3]);
+
+    // A recipient left with the mouse is refused there and then.
+    recipient.setFocus();
+    recipient.setText("controleur.chambre.fr");
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "L'adresse e-mail est invalide !");
+        QTest::mouseClick(&dialog.Text1[3], Qt::LeftButton);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), &recipient);
+    dialog.Hide();
     dialog.Unload();
 }
 

@@ -59,6 +59,43 @@ TEST_F(ZipArchiveTest, AnEntryThatWouldLandOutsideTheFolderIsRefused)
     }
 }
 
+// An archive refused at any of its entries, however it is refused, leaves the folder it was to fill
+// as it was, byte for byte, and nothing beside it; whole, it fills the folder once.
+TEST_F(ZipArchiveTest, AnArchiveRefusedAtAnyEntryLeavesTheFolderAsItWas)
+{
+    makeFile(QStringLiteral("data/out/B.TXT"), "the folder's own B");
+    makeFile(QStringLiteral("data/out/keep/other.txt"), "kept");
+    const std::vector<std::string> before = kvbtest::TreeSnapshot(path(QStringLiteral("data")));
+    const QStringList names{"A.TXT", "B.TXT", "sub/C.TXT", "D.TXT"};
+    enum class Fault { NameLeaving, BadCrc, LongerData };
+    for (const Fault fault : {Fault::NameLeaving, Fault::BadCrc, Fault::LongerData}) {
+        for (qsizetype k = 0; k < names.size(); ++k) {
+            SCOPED_TRACE(QStringLiteral("fault %1 at entry %2").arg(int(fault)).arg(k + 1).toStdString());
+            std::vector<std::pair<QString, QByteArray>> entries;
+            for (qsizetype i = 0; i < names.size(); ++i)
+                entries.emplace_back(i == k && fault == Fault::NameLeaving ? QStringLiteral("../evil.txt") : names[i],
+                                     QByteArray(5000, char('a' + i)));
+            ASSERT_TRUE(kvbtest::WriteZip(path(QStringLiteral("A.zip")), entries));
+            if (fault != Fault::NameLeaving) {
+                QFile file(path(QStringLiteral("A.zip")));
+                ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                const QByteArray bytes = kvbtest::DamageZipEntry(
+                    file.readAll(), names[k], fault == Fault::BadCrc ? kvbtest::ZipDamage::BadCrc : kvbtest::ZipDamage::LongerData);
+                file.seek(0);
+                file.write(bytes);
+            }
+            EXPECT_NE(kvb::ExtractFromZip(path(QStringLiteral("A.zip")), path(QStringLiteral("data/out"))), QString());
+            EXPECT_EQ(kvbtest::TreeSnapshot(path(QStringLiteral("data"))), before);
+        }
+    }
+    ASSERT_TRUE(kvbtest::WriteZip(path(QStringLiteral("A.zip")), {{"A.TXT", "a"}, {"B.TXT", "b"}, {"sub/C.TXT", "c"}}));
+    ASSERT_EQ(kvb::ExtractFromZip(path(QStringLiteral("A.zip")), path(QStringLiteral("data/out"))), QString());
+    EXPECT_EQ(fileBytes(QStringLiteral("data/out/B.TXT")), "b");
+    EXPECT_EQ(fileBytes(QStringLiteral("data/out/sub/C.TXT")), "c");
+    EXPECT_EQ(fileBytes(QStringLiteral("data/out/keep/other.txt")), "kept");
+    EXPECT_EQ(QDir(path(QStringLiteral("data"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"out"});
+}
+
 TEST_F(ZipArchiveTest, WhatIsNotAReadableArchiveIsLeftAsItIs)
 {
     makeFile(QStringLiteral("data/A.zip"), "not a zip at all");

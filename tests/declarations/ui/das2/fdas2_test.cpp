@@ -166,6 +166,29 @@ TEST_F(FDas2Test, SiretLengthAndBreakdown)
     EXPECT_EQ(value("SELECT NOMPP FROM TIERS WHERE NUM=?", {notaire}).text(), "");
 }
 
+TEST_F(FDas2Test, EnterSavesABoxAndMovesOnTheSiretToTheCategory)
+{
+    kvb::FDas2* w = open();
+    ASSERT_NE(w, nullptr);
+    // Laid out at a real size: a box refuses what it could not show.
+    area.resize(1280, 900);
+    area.show();
+    w->parentWidget()->showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    w->gotoTiers(notaire);
+    type(w->Text1[0], "1 RUE HAUTE");
+    EXPECT_EQ(value("SELECT ADR1 FROM TIERS WHERE NUM=?", {notaire}).text(), "1 RUE HAUTE");
+    EXPECT_TRUE(w->Text1[1]->hasFocus()) << "Enter moves to the next box";
+    type(w->Text1[5], "12345678900011");
+    EXPECT_TRUE(w->Combo3->hasFocus());
+
+    // A box left with the mouse is saved too.
+    w->Text1[2]->setFocus();
+    w->Text1[2]->setText(QStringLiteral("BATIMENT B"));
+    QTest::mouseClick(w->Text1[1], Qt::LeftButton);
+    EXPECT_EQ(value("SELECT ADR3 FROM TIERS WHERE NUM=?", {notaire}).text(), "BATIMENT B");
+}
+
 TEST_F(FDas2Test, TeledeclarationRefusedThenPlacedOnTheDesktop)
 {
     kvb::FDas2* w = open();

@@ -2,6 +2,7 @@
 // under the 2016 tariff (notary, date completed, article reference, percentage, emolument typed
 // over the computed one or not), the save refusals, and the row written.
 #include "declarations/ui/participations/dpartar.h"
+#include "core/settings/uppercaseentry.h"
 #include "fees/ui/note/articlepanelview.h"
 #include "tests/declarations/participations/participationsfixture.h"
 
@@ -62,6 +63,7 @@ TEST_F(DPartARTest, BoxesCheckedAsTyped)
     };
     const Case cases[] = {
         {"unknown notary", DPartAR::NotaryBox, "ZZZ", false, "", "Ce compte n'existe pas !"},
+        {"no notary", DPartAR::NotaryBox, "", false, "", ""},
         {"notary", DPartAR::NotaryBox, "4150-000001", true, "4150-000001 ME ALBERT", ""},
         {"day alone", DPartAR::DateBox, "5", true, "05/03/2026", ""},
         {"nature", DPartAR::LineBox(1, 0), "ACTE", true, "ACTE", ""},
@@ -116,6 +118,32 @@ TEST_F(DPartARTest, EmolumentTypedOverOnlyWhenConfirmed)
     EXPECT_EQ(emol.styleSheet(), QString());
 }
 
+TEST_F(DPartARTest, EnterChecksTheBoxAndMovesOnWithoutSaving)
+{
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit& notary = dialog.Text1[DPartAR::NotaryBox];
+    notary.setFocus();
+    notary.setText(QStringLiteral("ZZZ"));
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Ce compte n'existe pas !");
+    QTest::keyClick(&notary, Qt::Key_Return);
+    EXPECT_TRUE(notary.hasFocus()) << "a refused box keeps the focus";
+
+    notary.setText(QStringLiteral("4150-000001"));
+    QTest::keyClick(&notary, Qt::Key_Return);
+    EXPECT_TRUE(dialog.Text1[DPartAR::AffaireBox].hasFocus());
+    QTest::keyClick(&dialog.Text1[DPartAR::AffaireBox], Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(dialog.Text1[DPartAR::DateBox].hasFocus());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(number("SELECT COUNT(*) FROM PARTAR"), 0);
+
+    // A box left with the mouse is checked as well.
+    QLineEdit& date = dialog.Text1[DPartAR::DateBox];
+    date.setText(QStringLiteral("5"));
+    QTest::mouseClick(&dialog.Text1[DPartAR::LineBox(1, 0)], Qt::LeftButton);
+    EXPECT_EQ(date.text(), QStringLiteral("05/03/2026"));
+}
+
 TEST_F(DPartARTest, SavedOnlyWithNotaryAndNatures)
 {
     QString message;
@@ -145,6 +173,8 @@ TEST_F(DPartARTest, TariffBoxShowsItsArticleOrTheHelp)
 {
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    // The notary first: the dialog opens on it and refuses to leave it empty.
+    dialog.Text1[DPartAR::NotaryBox].setText(QStringLiteral("4150-000001"));
     QLineEdit& tariff = dialog.Text1[DPartAR::LineBox(1, 2)];
     tariff.setFocus();
     EXPECT_TRUE(dialog.PictHelpColTarif->isVisible());
@@ -166,6 +196,33 @@ TEST_F(DPartARTest, TariffBoxShowsItsArticleOrTheHelp)
     dialog.Text1[DPartAR::LineBox(1, 4)].setFocus();
     EXPECT_EQ(tariff.text(), QString());
     EXPECT_TRUE(tariff.hasFocus());
+}
+
+TEST_F(DPartARTest, TypedInCapitalsUnderTheOfficesChoiceButTheLaterTariffsReference)
+{
+    kvb::SetUpperCaseEntry(true);
+    QTest::keyClicks(&dialog.Text1[DPartAR::AffaireBox], "vente");
+    QTest::keyClicks(&dialog.Text1[DPartAR::NotaryBox], "me");
+    QTest::keyClicks(&dialog.Text1[DPartAR::LineBox(1, 2)], "acte");
+    EXPECT_EQ(dialog.Text1[DPartAR::AffaireBox].text(), "VENTE");
+    EXPECT_EQ(dialog.Text1[DPartAR::NotaryBox].text(), "ME");
+    EXPECT_EQ(dialog.Text1[DPartAR::LineBox(1, 2)].text(), "acte") << "searched as typed";
+    kvb::SetUpperCaseEntry(false);
+    QTest::keyClicks(&dialog.Text1[DPartAR::RefBox], "ab");
+    EXPECT_EQ(dialog.Text1[DPartAR::RefBox].text(), "ab");
+}
+
+TEST_F(DPartARTest, AnEmptyNotaryKeepsTheFocusButAnnulerStillCloses)
+{
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit& notary = dialog.Text1[DPartAR::NotaryBox];
+    notary.setFocus();
+    QTest::keyClick(&notary, Qt::Key_Return);
+    EXPECT_TRUE(notary.hasFocus()) << "no notary, no other box";
+
+    QTest::mouseClick(dialog.CmdAnnuler, Qt::LeftButton);
+    EXPECT_FALSE(dialog.IsLoaded());
 }
 
 } // namespace

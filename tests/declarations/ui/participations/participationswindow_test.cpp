@@ -4,11 +4,14 @@
 #include "accounts/saving/accountsavehooks.h"
 #include "core/records/year/yearflags.h"
 #include "core/settings/officefolders.h"
+#include "core/users/currentuser.h"
+#include "core/settings/uppercaseentry.h"
 #include "declarations/ui/declarationsmenucommands.h"
 #include "declarations/ui/participations/dpartar.h"
 #include "declarations/ui/participations/participationswindow.h"
 #include "platform/ui/windows/forms.h"
 #include "print/layout/reportheaderentryno.h"
+#include "platform/uiservices/twips.h"
 #include "print/output/outputwindows.h"
 #include "tests/declarations/participations/participationsfixture.h"
 #include "tests/declarations/pdfoutput.h"
@@ -17,7 +20,10 @@
 
 #include <QCoreApplication>
 #include <QMdiArea>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -91,7 +97,7 @@ TEST_F(ParticipationsWindowTest, ToReceiveListedSelectedSortedAndPrinted)
               QStringLiteral("Participations à recevoir reçues à ce jour - 4150-000002 ME BERNARD - 1"));
 
     window->ImprListe();
-    EXPECT_EQ(output.titles, QStringList{QStringLiteral("Participations à recevoir reçues à ce jour par Notaire")});
+    EXPECT_EQ(output.titles, QStringList{QStringLiteral("Participations à recevoir reçues à ce jour - 4150-000002 ME BERNARD par Notaire")});
     EXPECT_EQ(output.pdfs, 1);
 
     window->Text1->setText(QStringLiteral("ZZZ"));
@@ -153,6 +159,27 @@ TEST_F(ParticipationsWindowTest, DueRefusedWhenNothingIsDue)
     EXPECT_EQ(dialogs.Asked().back().style, platform::ui::vbInformation);
 }
 
+TEST_F(ParticipationsWindowTest, TheDueListOpensItsNoteWhateverTheYearButNotForAProfile5)
+{
+    due(note(notaryA, "140", QDate(2026, 2, 8), 1200, 0, "SUCCESSION"));
+    kvbtest::RecordingFeeWindow fee(QStringLiteral("4150-000001"));
+    fee.account = notaryA;
+    kvb::InstallFeeNoteWindowHook(&fee);
+    kvb::SetEntryAllowed(false);
+    ASSERT_TRUE(commands.Run("MenuTaxe", 32));
+    kvb::FPartAP* window = platform::ui::FindForm<kvb::FPartAP>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->Command1[5].isEnabled()) << "no button while entry is not allowed";
+    window->DoubleClick();
+    EXPECT_EQ(fee.calls.size(), 2) << "the note opened all the same";
+    fee.calls.clear();
+    kvb::CurrentUser().PROFIL = 5;
+    window->DoubleClick();
+    EXPECT_TRUE(fee.calls.isEmpty());
+    kvb::InstallFeeNoteWindowHook(nullptr);
+    kvb::SetEntryAllowed(true);
+}
+
 // The fee lists offer the client's open tasks; the participations offer its oppositions alone.
 TEST_F(ParticipationsWindowTest, AnAttachedRowOpensItsNoteWithoutTheTasksQuestion)
 {
@@ -179,6 +206,20 @@ TEST_F(ParticipationsWindowTest, DueListedNegated)
     EXPECT_EQ(window->GridCaption->text(), QStringLiteral("Participations dues - 1"));
     EXPECT_EQ(window->SSDBGrid1->item(0, 5)->text(), QStringLiteral("SUCCESSION"));
     EXPECT_EQ(window->SSDBGrid1->item(0, 6)->text(), QStringLiteral("-1 200,00"));
+
+    // Its account and object columns are its own: the object gives 800 twips of a widening back.
+    for (const auto& [extra, account, object] : {std::tuple{0, 2580, 2935}, std::tuple{4000, 4580, 4135}}) {
+        window->Widen(extra);
+        EXPECT_EQ(window->SSDBGrid1->columnWidth(3), platform::ui::TwipsToPixelsX(account)) << extra;
+        EXPECT_EQ(window->SSDBGrid1->columnWidth(5), platform::ui::TwipsToPixelsX(object)) << extra;
+    }
+
+    // The notary filter is typed in capitals when the office asks for them.
+    kvb::SetUpperCaseEntry(true);
+    QTest::keyClicks(window->Text1, "me");
+    kvb::SetUpperCaseEntry(false);
+    QTest::keyClicks(window->Text1, "a");
+    EXPECT_EQ(window->Text1->text(), QStringLiteral("MEa"));
 }
 
 } // namespace

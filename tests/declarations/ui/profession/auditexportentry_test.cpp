@@ -1,7 +1,8 @@
 // "Export des données pour intégration dans le Rapport d'inspection" from the audit menu: the date
 // asked, refused outside the accounting year up to the accounting date, and the export's XML
-// archived through the stand-in EDI component.
+// archived through the stand-in EDI component; a clerk without the general accounts' right is refused.
 #include "declarations/ui/declarationsmenucommands.h"
+#include "core/users/currentuser.h"
 #include "print/ui/dialog/ddateannexe.h"
 #include "tests/declarations/audit/auditexportfixture.h"
 #include "tests/support/whenshownmodal.h"
@@ -66,6 +67,19 @@ TEST_F(AuditExportEntry, ADateOutsideTheYearUpToTheAccountingDateIsRefused)
         runWith(QString::fromLatin1(c.date));
         EXPECT_TRUE(archived().isEmpty()) << c.date;
     }
+}
+
+TEST_F(AuditExportEntry, AClerkWithoutTheGeneralAccountsRightIsRefusedBeforeTheDate)
+{
+    kvb::CurrentUser().PROFIL = 2;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Vos droits d'accès n'autorisent pas l'accès aux 'Comptes généraux' ou 'Confidentiels'.");
+    EXPECT_TRUE(commands.Run(QStringLiteral("MenuInspect"), 3));
+    EXPECT_TRUE(archived().isEmpty());
+
+    kvb::CurrentUser().COMPTA4 = 1;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Le fichier xml des inspections a bien été généré.");
+    runWith(QStringLiteral("15/03/2026"));
+    EXPECT_EQ(archived().size(), 1);
 }
 
 } // namespace

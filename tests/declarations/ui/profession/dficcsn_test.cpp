@@ -3,6 +3,7 @@
 // to PDF over layouts reading its stored values once the chart of accounts has been checked.
 #include "core/records/declarations/ficcsntext.h"
 #include "core/records/year/maindb.h"
+#include "core/settings/globalsettings.h"
 #include "core/settings/uppercaseentry.h"
 #include "core/ui/forms/controls/boxroom.h"
 #include "core/users/currentuser.h"
@@ -327,6 +328,16 @@ TEST_F(DFicCsnTest, TheInstalledChecksComeBeforeTheForm)
     });
     EXPECT_EQ(opened(), nullptr);
     EXPECT_EQ(asked, "Déclaration d'activité professionnelle...");
+}
+
+TEST_F(DFicCsnTest, ThePropertyManagementEditionDeclaresNothing)
+{
+    kvb::Settings().RentEdition = true;
+    const auto restore = qScopeGuard([] { kvb::Settings().RentEdition = false; });
+    bool gateAsked = false;
+    kvb::InstallActivityDeclarationGate([&gateAsked](const QString&) { return gateAsked = true; });
+    EXPECT_EQ(opened(), nullptr);
+    EXPECT_FALSE(gateAsked);
 }
 
 } // namespace

@@ -4,10 +4,16 @@
 #include "core/files/operations/filetext.h"
 #include "declarations/csn/conjuncture.h"
 #include "declarations/ui/profession/fformulcsn.h"
+#include "print/ui/output/mailcompose.h"
 #include "tests/core/loopbackmailfixture.h"
 #include "tests/declarations/csn/csnfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/loopbackserver.h"
+#include "tests/support/whenshownmodal.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -85,7 +91,14 @@ TEST_F(FFormulCsnTest, SentToTheCsnsMailbox)
     kvbtest::SmtpTestServer server;
     kvbtest::PointMailAt(QStringLiteral("EMAIL"), server.port());
     kvbtest::WriteMailKey(QStringLiteral("CSN"), "Conjoncture", QStringLiteral("conjoncture@csn.test"));
+    // The mail is shown to the user before it goes.
+    QString shown;
+    kvbtest::WhenShownModal<kvb::DMailCompose>([&shown](kvb::DMailCompose& compose) {
+        shown = compose.TextTo->text() + u'|' + compose.TextSubject->text() + u'|' + compose.TextBody->toPlainText();
+        compose.CommandSend->click();
+    });
     form.CmdEnvoyer->click();
+    EXPECT_EQ(shown, "conjoncture@csn.test|44012 - Formulaire des informations conjoncturelles|Voir pièce jointe.");
     EXPECT_EQ(form.retVal, 0);
     EXPECT_FALSE(form.isVisible());
     const kvbtest::SmtpSession& session = server.session();

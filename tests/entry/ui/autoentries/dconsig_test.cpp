@@ -95,6 +95,39 @@ TEST_F(DConsigTest, AClientOfClass4119IsRefusedAndEscDoesNotCancel)
     EXPECT_EQ(count("SELECT NUM FROM ECR", {}), 0);
 }
 
+TEST_F(DConsigTest, TheOwnersLotListAndTheCaseClosingBoxTakeTheirPlaceInTheKeys)
+{
+    const qint32 owner = addAccount("4112", "000200", "MARTIN");
+    db.Execute("UPDATE CPT SET CREDIT=900, AFF='AFF-20' WHERE NUM=?", {owner});
+    const qint32 ownerCase = addAccount("4119", "000888", "MARTIN");
+    db.Execute("UPDATE CPT SET CREDIT=100, AFF='AFF-20', JFC_PAYS='F0000000000002' WHERE NUM=?", {ownerCase});
+    kvbtest::WhenShownModal<kvb::DConsig>([this](kvb::DConsig& dialog) {
+        type(dialog, 0, "4112-000200");
+        ASSERT_TRUE(dialog.ColNoLF->isVisible());
+        EXPECT_EQ(dialog.focusWidget(), dialog.ColNoLF) << "the lot list comes after the client";
+        QTest::keyClick(dialog.ColNoLF, Qt::Key_Return);
+        EXPECT_EQ(dialog.focusWidget(), &dialog.Text1[1]);
+        QTest::keyClick(&dialog.Text1[1], Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(dialog.focusWidget(), dialog.ColNoLF);
+        QTest::keyClick(dialog.ColNoLF, Qt::Key_Escape);
+        EXPECT_EQ(dialog.focusWidget(), &dialog.Text1[0]);
+        EXPECT_TRUE(dialog.isVisible()) << "Escape never cancels";
+        dialog.ColNoLF->setFocus();
+        QTest::keyClick(dialog.ColNoLF, Qt::Key_Tab);
+        EXPECT_EQ(dialog.focusWidget(), &dialog.Text1[1]);
+
+        // From the case-closing box, Tab and Enter go to the reason.
+        dialog.CheckCloAff->setEnabled(true);
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
+            dialog.CheckCloAff->setFocus();
+            QTest::keyClick(dialog.CheckCloAff, key);
+            EXPECT_EQ(dialog.focusWidget(), &dialog.Text1[5]) << key;
+        }
+        dialog.Command1[2].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 5));
+}
+
 TEST_F(DConsigTest, TheClientShowsItsTaskAlertAndTheReasonFollowsTheCapitalsChoice)
 {
     db.Execute("INSERT INTO TACHES (NUMLIEN, LIB, CLO) VALUES (?, 'RAPPELER', 0)", {client});

@@ -2,6 +2,7 @@
 // from the account list: the balance written off lands in the grid, or is posted account by
 // account when the list asked for it.
 #include "accounts/accountlist/accountlistflags.h"
+#include "core/settings/programini.h"
 #include "core/settings/uppercaseentry.h"
 #include "core/ui/forms/keyboard/undotext.h"
 #include "core/users/currentuser.h"
@@ -129,6 +130,32 @@ TEST_F(DSldPPTest, FromTheAccountListEachTickedAccountIsPosted)
     for (const qint32 account : {client, client2})
         EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NUMCPT=?", {account}), 1);
     EXPECT_EQ(number("SELECT DEBIT - CREDIT FROM CPT WHERE NUM=?", {client}), 0);
+}
+
+// In the ZUQ edition the balance is posted as that edition's operations, the entry grid left as
+// it was: the client's balance cleared, its VAT and the contribution on the profit.
+TEST_F(DSldPPTest, InTheZuqEditionTheBalanceIsPostedAsOperations)
+{
+    kvb::WriteProgramParam("EDITION_ZUQ", "1");
+    const auto edition = qScopeGuard([] { kvb::WriteProgramParam("EDITION_ZUQ", "0"); });
+    const qint32 collectedMarch = addAccount("", "445712", "TVA COLLECTEE MARS");
+    const qint32 profits = qint32(number("SELECT NUM FROM CPT WHERE NCPT='77100000'"));
+    bool shown = false;
+    kvbtest::WhenShownModal<kvb::DSldPP>([&](kvb::DSldPP& dialog) {
+        shown = true;
+        type(dialog, 0, "4110-000123");
+        EXPECT_EQ(dialog.Label4[0].text(), "1 200,00");
+        dialog.Command1[1].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 10));
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(gridLines().isEmpty());
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NUMJRL=? AND NUMCPT=? AND MT=1000 AND LIBELLE='VIRE A PROFITS EXCEPTIONNELS'",
+                     {client, profits}),
+              1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NUMJRL=? AND NUMCPT=? AND MT=200", {client, collectedMarch}), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE MT=40 AND LIBELLE LIKE 'COTISATION CRPCEN*'"), 1);
+    EXPECT_EQ(number("SELECT CREDIT - DEBIT FROM CPT WHERE NUM=?", {client}), 0);
 }
 
 } // namespace

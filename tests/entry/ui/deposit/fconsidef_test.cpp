@@ -9,6 +9,7 @@
 #include "tests/entry/postingdbfixture.h"
 
 #include <QMdiArea>
+#include <functional>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -91,6 +92,36 @@ TEST_F(FConsiDefTest, ARowIsAddedOnceItsRequiredFieldsAreIn)
     dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment supprimer cette consignation définitive ?");
     window.Command1[1].click();
     EXPECT_EQ(count("SELECT NUM FROM CONSIDEF WHERE INTITULE='DUPONT'", {}), 0);
+}
+
+TEST_F(FConsiDefTest, AFieldLeftWithShiftTabOrTheMouseIsSavedToo)
+{
+    kvb::FConsiDef& window = opened();
+    window.Check1->setChecked(false);
+    ASSERT_EQ(window.Grid->rowCount(), 1);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    window.Command1[3].click();
+    struct Case {
+        int box;
+        const char* typed;
+        std::function<void(kvb::FConsiDef&)> leave;
+        const char* column;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {12, "NOUVEAU MOTIF", [](kvb::FConsiDef& w) { QTest::keyClick(&w.Text1[12], Qt::Key_Backtab, Qt::ShiftModifier); },
+         "MOTIF", "NOUVEAU MOTIF"},
+        {15, "REC-9", [](kvb::FConsiDef& w) { QTest::mouseClick(&w.Text1[16], Qt::LeftButton); }, "NUMTXT2", "REC-9"},
+    };
+    for (const Case& c : cases) {
+        window.Text1[c.box].setFocus();
+        window.Text1[c.box].clear();
+        QTest::keyClicks(&window.Text1[c.box], QString::fromUtf8(c.typed));
+        c.leave(window);
+        EXPECT_EQ(text(QStringLiteral("SELECT %1 FROM CONSIDEF").arg(QString::fromLatin1(c.column))), QString::fromUtf8(c.stored))
+            << c.column;
+    }
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr const char* resumeQuestion = "La saisie d'écritures n'est pas permise tant que le traitement du module 'Clients non "
-                                       "mouvementés à transférer ce jour vers DO...' n'a pas été achevé !\r\nVoulez-vous "
+                                       "mouvementés à transférer ce jour vers DO...' n'a pas été achevé !\r\n\r\nVoulez-vous "
                                        "accéder à ce module ?";
 
 // A second open 4119 account of DUPONT's case makes the search stop.

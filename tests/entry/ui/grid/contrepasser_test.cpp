@@ -52,13 +52,7 @@ TEST_F(Contrepasser, ALevyEntryIsSentToItsOwnModule)
 
 TEST_F(Contrepasser, AnInterestReceiptTakesItsLeviesWithIt)
 {
-    addAccount("", "44260000", "ETAT PRELEVEMENTS");
-    const std::pair<int, const char*> prefs[] = {{379, "44260000"}, {380, "PRELEV. FORF. OBLIG."}, {381, "12,80"},
-                                                 {382, "44260000"}, {383, "PRELEV. SOC."},         {384, "17,20"},
-                                                 {385, "9,20"},     {386, "0,50"},                 {387, "7,50"},
-                                                 {388, "0,00"},     {389, "0,00"}};
-    for (const auto& [number, value] : prefs)
-        kvb::WritePref(static_cast<kvb::Pref>(number), QString::fromUtf8(value));
+    addLevyRates();
     db.Execute("INSERT INTO INTERV (ADR1, IFU_BENEF, IFU_STATUT, IFU_RESIDENT, IFU_DISPENSEPL, IFU_PAYS, DELETED) "
                "VALUES ('MARTIN', 1, 0, 1, 0, 'FRANCE', 0)");
     db.Execute("INSERT INTO CPTINTERV (NUMCPT, NUMINTERV, IFU_PART) VALUES (?, ?, '1')",
@@ -103,6 +97,37 @@ TEST_F(Contrepasser, ASeriesIsReversedAndPostedEntryByEntry)
     EXPECT_EQ(window->Model().LineCount(), 1u);
     EXPECT_DOUBLE_EQ(balance(client), 0);
     EXPECT_DOUBLE_EQ(balance(fees), 0);
+}
+
+// A transfer between the bank journals goes through 58000000 in two entries: the reversal types
+// the internal-transfer account, the second entry follows the first, and both are posted at once,
+// alone or in a series.
+TEST_F(Contrepasser, ATransferThroughTheInternalTransferAccountIsReversedWhole)
+{
+    for (const bool series : {false, true}) {
+        SCOPED_TRACE(series ? "series" : "one entry");
+        db.Execute("DELETE FROM ECR WHERE NOECR>1");
+        db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, NUMJRL, MT, PIECE, LIBELLE) VALUES "
+                   "(2, ?, 0, ?, 12, -100, 'V0000002', 'VIREMENT INTERNE')",
+                   {QDate(2026, 3, 10), transit});
+        db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, NUMJRL, MT, PIECE, LIBELLE) VALUES "
+                   "(3, ?, 0, ?, 13, 100, 'V0000002', 'VIREMENT INTERNE')",
+                   {QDate(2026, 3, 10), transit});
+        window->Model().Renumber();
+        window->Sync();
+        kvbtest::QuestionScript questions;
+        if (series) {
+            questions.Answer(42, 1, {{"Text1(69)", "2-"}}).Answer(42, 1, {{"Text1(69)", "3"}});
+        } else {
+            questions.Answer(42, 1, {{"Text1(69)", "2"}});
+            dialogs.AnswerMsgBox(platform::ui::vbOK, "L'écriture mouvemente le 58000000, sa contrepassation est "
+                                                     "comptabilisée sans transiter par le brouillard de saisie.");
+        }
+        ASSERT_TRUE(commands.Run("MenuMakro", 35));
+        EXPECT_EQ(window->Model().LineCount(), 1u);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR>3 AND NUMCPT=?", {transit}), 2);
+        EXPECT_DOUBLE_EQ(number("SELECT SUM(MT) FROM ECR WHERE NOECR>3 AND NUMCPT=?", {transit}), 0);
+    }
 }
 
 } // namespace

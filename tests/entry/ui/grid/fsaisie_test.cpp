@@ -2,12 +2,14 @@
 // gives the focus, as they would on screen.
 #include "accounts/ui/account/accountwindows.h"
 #include "accounts/ui/account/fcpt.h"
+#include "accounts/lookup/findcptrow.h"
 #include "accounts/ui/lookup/fjlgen.h"
 #include "core/records/prefs/prefs.h"
 #include "entry/ui/history/dmatch.h"
 #include "print/job/hooks/cptstatementhook.h"
 #include "tests/core/questionscript.h"
 #include "tests/entry/ui/grid/fsaisiefixture.h"
+#include "tests/support/entrymenu.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -61,6 +63,49 @@ TEST_F(FSaisieTest, ThreeLinesTypedFromTheKeyboardArePosted)
     EXPECT_EQ(rs.Value("LIBELLE").text(), QString("REGLEMENT"));
     rs.Close();
     EXPECT_DOUBLE_EQ(balance(client), 150);
+}
+
+// The label a levy direct debit writes from its period cannot be typed over; other labels can.
+TEST_F(FSaisieTest, TheLabelOfALevyDirectDebitIsReadOnly)
+{
+    kvb::WritePref(kvb::Pref::IfuComptePrelevementObligatoire, "70610000");
+    kvb::WritePref(kvb::Pref(18), "123 456 789");
+    kvbtest::QuestionScript questions;
+    questions.Answer(55, 1, {{"Text1(87)", "03/2024"}});
+    for (const QString& text : {QStringLiteral("12"), QStringLiteral("70610000"), QStringLiteral("250-"), QStringLiteral("P12")})
+        keys(text);
+    ASSERT_EQ(window->Model().Line(0).colLib, QString("2777/0324/123456789"));
+    QLineEdit* label = window->Cell(0, kvb::EntryCell::Label);
+    EXPECT_TRUE(label->isReadOnly());
+    QTest::keyClicks(label, "X");
+    EXPECT_EQ(window->Model().Line(0).colLib, QString("2777/0324/123456789"));
+    EXPECT_FALSE(window->Cell(1, kvb::EntryCell::Label)->isReadOnly());
+}
+
+// "M" typed as the piece of a line whose amount is a zero figure: the list needs its amounts.
+TEST_F(FSaisieTest, ATransferListPieceNeedsAnAmount)
+{
+    for (const QString& text : {QStringLiteral("12"), QStringLiteral("4110-123"), QStringLiteral("0")})
+        keys(text);
+    ASSERT_EQ(window->Model().FocusCell(), kvb::EntryCell::Piece);
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "Le montant doit obligatoirement être renseigné pour un virement multi");
+    QTest::keyClicks(focused(), "m");
+    EXPECT_TRUE(window->Model().Line(0).colPiece.isEmpty());
+    EXPECT_TRUE(focused()->text().isEmpty());
+    for (const kvb::EntryCell cell : {kvb::EntryCell::Journal, kvb::EntryCell::Account, kvb::EntryCell::Amount})
+        window->Model().SetText(0, cell, QString());
+}
+
+// The account search's balance counts what the open entry window holds on the account.
+TEST_F(FSaisieTest, TheAccountSearchBalanceAddsTheLinesBeingTyped)
+{
+    for (const QString& text : {QStringLiteral("12"), QStringLiteral("70610000"), QStringLiteral("150-"), QString(),
+                                QStringLiteral("HONORAIRES")})
+        keys(text);
+    platform::db::Recordset rs = db.OpenRecordset("SELECT * FROM CPT WHERE NUM=?", platform::db::dbOpenSnapshot, {fees});
+    const kvb::FindCptRowCells cells = kvb::FillFindCptRow(rs, {.profil = 1});
+    rs.Close();
+    EXPECT_DOUBLE_EQ(cells.solde, -150);
 }
 
 TEST_F(FSaisieTest, TheLineLimitStopsTheFiftySixthLine)
@@ -324,6 +369,7 @@ TEST_F(FSaisieTest, RenamingAMovedAccountMovesTheNumbersOfTheTypedEntries)
     typeFeeSettlement("150");
     ASSERT_EQ(window->Model().Line(0).noEcr, 1);
 
+    const kvbtest::EntryMenu entryMenu;
     kvb::AllFCptLoad(&area);
     const int shown = kvb::OpenFicheCpt(client, 0, 0, false, false);
     ASSERT_GT(shown, 0);

@@ -70,8 +70,13 @@ TEST_F(FSaisieMenusTest, TheToolbarPopsUpTheMenusOfTheCurrentLine)
     window->SSCommand1(5)->click();
     EXPECT_EQ(kvb::entry::MenuTarget().numCpt, fees) << "the new account is not sent back to the line";
 
+    menus.items.clear();
     window->SSCommand1(0)->click();
     EXPECT_EQ(menus.popups, (QStringList{"MakroCons", "MakroNouv", "load MenuModele 1-997", "MenuMakro"}));
+    EXPECT_EQ(menus.items, QStringList{"MenuMakro(51) Modèles 1"});
+    menus.items.clear();
+    kvb::entry::InitMenuModele(true);
+    EXPECT_EQ(menus.items, QStringList{"MenuMakro(51) Modèles 0"}) << "no models in advance entry";
     EXPECT_EQ(window->Model().FocusCell(), kvb::EntryCell::Amount) << "the window keeps its place";
     window->SSCommand1_Click(1);
 }
@@ -81,7 +86,7 @@ TEST_F(FSaisieMenusTest, TheModelMenuRecallsTheModelOfItsItem)
     db.Execute("INSERT INTO MODELE (NOM, DATA, PERIODICITE) VALUES ('LOYER', ?, 0)",
                {QString("12\t70610000\t-100,00\tLOYER\r*\t4110-000123\t100,00\tLOYER")});
     const qint32 num = qint32(number("SELECT MAX(NUM) FROM MODELE"));
-    kvb::entry::InitMenuModele();
+    kvb::entry::InitMenuModele(false);
     ASSERT_EQ(menus.loaded.size(), 2u);
     EXPECT_EQ(menus.loaded[1].caption, QString("LOYER"));
     EXPECT_EQ(kvb::entry::ModelOfMenuItem(menus.loaded[1].index), num);

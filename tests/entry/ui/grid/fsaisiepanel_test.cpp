@@ -1,6 +1,8 @@
 // The entry window's panel beyond the balances: the reminder list of the line's account and its
 // open tasks, and the payee block reloaded once the account record was saved, offscreen.
 #include "accounts/saving/accountsavehooks.h"
+#include "accounts/ui/lookup/fjlgen.h"
+#include "entry/ui/history/dmatch.h"
 #include "tests/entry/ui/grid/fsaisiefixture.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +54,28 @@ TEST_F(FSaisiePanelTest, ASavedAccountRecordRefreshesTheCurrentLinesPayee)
     EXPECT_EQ(line.sAdr[1], "3 PLACE NEUVE");
     EXPECT_EQ(line.sOrd1, "DUPONT ET FILS");
     EXPECT_EQ(window->Model().FocusCell(), kvb::EntryCell::Amount) << "the typing goes on where it was";
+    window->SSCommand1_Click(1);
+}
+
+// The panel's balances open what they show: the journal's consultation, the account's history.
+TEST_F(FSaisiePanelTest, ADoubleClickOnABalanceOpensItsJournalOrItsAccount)
+{
+    keys("13");
+    QTest::mouseDClick(window->LSldJl, Qt::LeftButton);
+    kvb::FJlGen& journals = kvb::TheFJlGen();
+    EXPECT_TRUE(journals.IsLoaded());
+    EXPECT_TRUE(journals.Combo1->currentText().startsWith("13")) << journals.Combo1->currentText().toStdString();
+    journals.Unload();
+
+    // Without an account on the line, nothing to consult.
+    QTest::mouseDClick(window->LSldCpt, Qt::LeftButton);
+    EXPECT_EQ(kvb::OpenDMatch(), nullptr);
+    keys("4110-123");
+    QTest::mouseDClick(window->LSldCpt, Qt::LeftButton);
+    kvb::DMatch* history = kvb::OpenDMatch();
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->Caption(), QString("4110-000123 DUPONT"));
+    history->Unload();
     window->SSCommand1_Click(1);
 }
 

@@ -1,12 +1,16 @@
 // The entry menu items in the ZUQ edition, and an operation typed and posted there.
+#include "accounts/ui/account/accountwindows.h"
+#include "accounts/ui/account/fcpt.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/knownfolders.h"
 #include "core/settings/programini.h"
 #include "platform/os/paths/paths.h"
+#include "entry/grid/paymentdetailsdialog.h"
 #include "entry/ui/grid/entrymenucommands.h"
 #include "entry/ui/grid/fsaisie.h"
 #include "entry/ui/grid/fsaisiezuq.h"
 #include "platform/ui/windows/forms.h"
+#include "tests/accounts/ui/search/dfindcptshown.h"
 #include "tests/entry/grid/entrygridfixture.h"
 #include "tests/support/dialogscript.h"
 
@@ -50,6 +54,13 @@ protected:
         return commands.Run("MenuCompta", 1) ? platform::ui::FindForm<kvb::FSaisieZUQ>() : nullptr;
     }
 
+    // Types text into the grid's floating editor and presses Enter.
+    static void cell(kvb::FSaisieZUQ& window, const QString& text)
+    {
+        window.Text2->setText(text);
+        QTest::keyClick(window.Text2, Qt::Key_Return);
+    }
+
     // Books in francs: "E" marks an amount typed in euros.
     void booksInFrancs()
     {
@@ -87,6 +98,21 @@ TEST_F(FSaisieZuqTest, WithTheEditionOnAnOperationIsTypedAndPostedAsOneRow)
     EXPECT_EQ(balance(fees), 100);
     EXPECT_EQ(window->Label2_4->text(), QString("Ecriture courante - Ecr. n° 2 - Précédente : 1"));
     EXPECT_TRUE(window->Text1[0]->text().isEmpty());
+}
+
+TEST_F(FSaisieZuqTest, TheAccountsBalanceShownKeepsItsCents)
+{
+    kvb::FSaisieZUQ* window = openZuq();
+    ASSERT_NE(window, nullptr);
+    const struct {
+        double credit, debit;
+        const char* shown;
+    } cases[] = {{100.55, 0.3, "100,25"}, {0, 123.45, "-123,45"}, {0.5, 0, "0,50"}};
+    for (const auto& c : cases) {
+        db.Execute("UPDATE CPT SET CREDIT=?, DEBIT=? WHERE CLASSE='4110' AND NCPT='000123'", {c.credit, c.debit});
+        type(*window, 0, "4110-123");
+        EXPECT_EQ(window->LSolde[0]->text(), QString::fromLatin1(c.shown)) << c.shown;
+    }
 }
 
 TEST_F(FSaisieZuqTest, ABoxRefusedAtPostingWritesNothing)
@@ -142,17 +168,13 @@ TEST_F(FSaisieZuqTest, AMultipleOperationIsTypedInTheGridAndPostedLineByLine)
     window->Command1[2]->click();
     ASSERT_TRUE(window->GridShown());
     EXPECT_EQ(window->Label2_4->text(), QString("Ecriture multiple - Ecr. n° 1"));
-    const auto cell = [window](const QString& text) {
-        window->Text2->setText(text);
-        QTest::keyClick(window->Text2, Qt::Key_Return);
-    };
     for (const char* text : {"51210000", "4110-123", "12", "ENCAISSEMENTS", "300"})
-        cell(text);
+        cell(*window, text);
     EXPECT_EQ(window->GridRow(), 2);
-    cell("");         // no debit account on the second line: its credit side then
-    cell("4110-124");
-    cell("ENCAISSEMENT DURAND");
-    cell("50");
+    cell(*window, "");         // no debit account on the second line: its credit side then
+    cell(*window, "4110-124");
+    cell(*window, "ENCAISSEMENT DURAND");
+    cell(*window, "50");
     EXPECT_EQ(window->Grid().Text(2, kvb::zuqcol::Amount), QString("50,00"));
     EXPECT_EQ(window->lTotEcr->text(), QString("350,00"));
     EXPECT_EQ(window->lCpt[0]->text(), QString("BANQUE CDC 51210000"));
@@ -175,6 +197,71 @@ TEST_F(FSaisieZuqTest, AMultipleOperationIsTypedInTheGridAndPostedLineByLine)
     EXPECT_EQ(window->Grid().Rows(), 2);
 }
 
+// "4110-N" opens the window of a new account of the class; the account it answers with fills
+// the box that asked for it.
+TEST_F(FSaisieZuqTest, ANewAccountOfAClassAnswersTheBoxThatAskedForIt)
+{
+    kvb::FSaisieZUQ* window = openZuq();
+    ASSERT_NE(window, nullptr);
+    kvb::AllFCptLoad(&area);
+    type(*window, 0, "4110-n");
+    EXPECT_EQ(window->Text1[0]->text(), QString("4110"));
+    EXPECT_EQ(window->focusWidget(), window->Text1[1]) << "the box is accepted while the account is created";
+    const bool opened = std::any_of(kvb::aFCpt().begin(), kvb::aFCpt().end(),
+                                    [](kvb::FCpt* account) { return account != nullptr && account->isVisible(); });
+    EXPECT_TRUE(opened);
+    window->command("CPT=4110-000124");
+    EXPECT_EQ(window->Text1[0]->text(), QString("4110-000124"));
+    EXPECT_EQ(window->Operation().debit, client2);
+    EXPECT_EQ(window->focusWidget(), window->Text1[1]);
+
+    // "Nouveau..." of the search: the typed text stays, the box accepted, for the new account.
+    kvbtest::WhenDFindCptShown([](kvb::DFindCpt& dialog) { dialog.Command2->click(); });
+    type(*window, 1, "4110-");
+    EXPECT_EQ(window->Text1[1]->text(), QString("4110-"));
+    EXPECT_EQ(window->focusWidget(), window->Text1[2]);
+    window->command("CPT=4110-000124");
+    EXPECT_EQ(window->Operation().credit, client2);
+    kvb::UnloadAllFCpt();
+}
+
+// A collective account typed in the grid opens the search over its class.
+TEST_F(FSaisieZuqTest, ACollectiveInTheGridIsSearchedAgainOverItsClass)
+{
+    kvb::FSaisieZUQ* window = openZuq();
+    ASSERT_NE(window, nullptr);
+    window->Command1[2]->click();
+    QString searched;
+    kvbtest::WhenDFindCptShown([&searched](kvb::DFindCpt& dialog) {
+        searched = dialog.Text1->text();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(dialog.SSDBGrid1, &enter);
+    });
+    window->Text2->setText("41100000");
+    QTest::keyClick(window->Text2, Qt::Key_Return);
+    EXPECT_EQ(searched, QString("4110-"));
+    EXPECT_EQ(window->Grid().Num(1, kvb::zuqcol::Debit), client);
+    EXPECT_EQ(window->Grid().Text(1, kvb::zuqcol::Debit), QString("4110-000123"));
+}
+
+// An analytic amount of a line taken back to nothing removes the line after it.
+TEST_F(FSaisieZuqTest, AnAnalyticAmountTakenToNothingRemovesTheNextLine)
+{
+    kvb::FSaisieZUQ* window = openZuq();
+    ASSERT_NE(window, nullptr);
+    window->Command1[2]->click();
+    for (const char* text : {"51210000", "4110-123", "12", "ENCAISSEMENTS", "300", "", "4110-124", "DURAND", "50"})
+        cell(*window, text);
+    ASSERT_EQ(window->Grid().Rows(), 4);
+    window->EditCell(1, kvb::zuqcol::Analytic);
+    cell(*window, "12");
+    EXPECT_EQ(window->Grid().Rows(), 4) << "an amount that is not nothing";
+    window->EditCell(1, kvb::zuqcol::Analytic);
+    cell(*window, "0");
+    EXPECT_EQ(window->Grid().Rows(), 3);
+    EXPECT_TRUE(window->Grid().Text(2, kvb::zuqcol::Credit).isEmpty()) << "the DURAND line is gone";
+}
+
 // An entry begun in the other currency: its first amount converted, its label headed with the
 // amount typed, and a later line's amount refused in the books' currency.
 TEST_F(FSaisieZuqTest, AGridEntryBegunInTheOtherCurrencyStaysInIt)
@@ -183,20 +270,16 @@ TEST_F(FSaisieZuqTest, AGridEntryBegunInTheOtherCurrencyStaysInIt)
     kvb::FSaisieZUQ* window = openZuq();
     ASSERT_NE(window, nullptr);
     window->Command1[2]->click();
-    const auto cell = [window](const QString& text) {
-        window->Text2->setText(text);
-        QTest::keyClick(window->Text2, Qt::Key_Return);
-    };
     kvbtest::DialogScript dialogs;
     for (const char* text : {"51210000", "4110-123", "12", "ENCAISSEMENTS", "100E"})
-        cell(text);
+        cell(*window, text);
     EXPECT_EQ(window->Grid().Text(1, kvb::zuqcol::Amount), QString("655,96"));
     EXPECT_EQ(window->Grid().Text(1, kvb::zuqcol::Label), QString("E100,00/ENCAISSEMENTS"));
-    cell("");
-    cell("4110-124");
-    cell("ENCAISSEMENT DURAND");
+    cell(*window, "");
+    cell(*window, "4110-124");
+    cell(*window, "ENCAISSEMENT DURAND");
     dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Toute l'écriture doit être saisie dans la même devise !"));
-    cell("50");
+    cell(*window, "50");
     EXPECT_TRUE(window->Grid().Text(2, kvb::zuqcol::Amount).isEmpty());
 }
 
@@ -253,6 +336,41 @@ TEST_F(FSaisieZuqReceiptTest, ABareReceiptIsPostedWithItsReceiptAndItsCheque)
     EXPECT_EQ(balance(client), 250);
 }
 
+// A bare receipt asks its payment details in the details dialog: what it gives is written in the
+// receipt and the cheque; given up, the piece is refused.
+TEST_F(FSaisieZuqReceiptTest, ABareReceiptAsksItsPaymentDetails)
+{
+    int asked = 0;
+    bool accept = false;
+    kvb::InstallPaymentDetailsDialog([&](kvb::PostingLine& line, const QString& layout, QString&, const kvb::PaymentDetailsPlace&) {
+        ++asked;
+        EXPECT_EQ(layout, QString("RC.TXT"));
+        EXPECT_EQ(line.sAdr[0], QString("M. DUPONT"));
+        line.sMode = "CHEQUE";
+        line.sChqNo[1] = "7654321";
+        line.sChqDate[1] = "15/03/2026";
+        line.sChqEtab[1] = "CIC";
+        return accept ? 1 : 0;
+    });
+    type(*window, 0, "511200");
+    type(*window, 1, "4110-123");
+    type(*window, 2, "R");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(window->focusWidget(), window->Text1[2]) << "given up: the piece stays to type";
+    accept = true;
+    type(*window, 2, "R");
+    EXPECT_EQ(asked, 2);
+    type(*window, 3, "REGLEMENT DUPONT");
+    type(*window, 4, "250");
+    window->Command1[0]->click();
+    kvb::InstallPaymentDetailsDialog(nullptr);
+
+    EXPECT_EQ(number("SELECT COUNT(*) FROM LCR WHERE NOECR=1 AND LCR='R' AND MODE='CHEQUE' AND NOCHEQUE='7654321' "
+                     "AND DATETIRE='15/03/2026' AND ETABTIRE='CIC' AND ADR1='M. DUPONT'"),
+              1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM CHEQUE WHERE NOCHEQUE='7654321' AND TIRE='CIC' AND MT=250"), 1);
+}
+
 TEST_F(FSaisieZuqReceiptTest, TheNextReceiptNumberAndTheRefusalsOfABarePiece)
 {
     type(*window, 0, "511200");
@@ -280,17 +398,13 @@ TEST_F(FSaisieZuqReceiptTest, TheNextReceiptNumberAndTheRefusalsOfABarePiece)
 TEST_F(FSaisieZuqReceiptTest, AReceiptInTheGridWritesOneReceiptAndAChequePerLine)
 {
     window->Command1[2]->click();
-    const auto cell = [this](const QString& text) {
-        window->Text2->setText(text);
-        QTest::keyClick(window->Text2, Qt::Key_Return);
-    };
     for (const char* text : {"511200", "4110-123", "R", "REMISE", "300"})
-        cell(text);
+        cell(*window, text);
     EXPECT_EQ(window->Payment().mode, QString("CHEQUE"));
-    cell("");
-    cell("4110-124");
-    cell("REMISE DURAND");
-    cell("50");
+    cell(*window, "");
+    cell(*window, "4110-124");
+    cell(*window, "REMISE DURAND");
+    cell(*window, "50");
     window->Command1[0]->click();
 
     EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR=1 AND PIECE='R'"), 2);

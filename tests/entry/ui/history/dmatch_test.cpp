@@ -1,5 +1,6 @@
 // The account history window offscreen: the euro pointing from the keyboard, the balances, the
 // debit/credit switch.
+#include "accounts/journals/journalview.h"
 #include "accounts/ui/hooks/cptarchivehooks.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/consultcolumns.h"
@@ -146,12 +147,30 @@ TEST_F(DMatchTest, ConsultationShowsTheBalanceAndSwitchesTheAmountColumns)
 
     history->SSCommand2->click();
     EXPECT_TRUE(kvb::ConsultDebitCredit());
+    EXPECT_EQ(kvb::ReadPref(kvb::Pref::ConsultationDebitCredit), QString("1")) << "the database's choice";
     EXPECT_TRUE(history->SSDBGrid2->isColumnHidden(kvb::DMatchModel::Montant));
     EXPECT_EQ(history->Model().index(1, kvb::DMatchModel::Debit).data().toString(), QString("100,00"));
     history->SSCommand2->click();
     EXPECT_FALSE(kvb::ConsultDebitCredit());
     EXPECT_EQ(kvb::ReadPref(kvb::Pref::ConsultationDebitCredit), QString("0"));
     EXPECT_FALSE(history->SSDBGrid2->isColumnHidden(kvb::DMatchModel::Montant));
+}
+
+// The advance entries apart as "Solde J+1", or inside the balance while the entry window is in
+// advance entry.
+TEST_F(DMatchTest, InAdvanceEntryTheBalanceHoldsTheAdvanceLines)
+{
+    addLine(900, QDate(2026, 3, 17), 9, client, 50);
+    history->init(client, {}, true);
+    EXPECT_EQ(history->LSolde[0].text(), QString("555,96"));
+    EXPECT_EQ(history->LSolde[1].text(), QString("605,96"));
+    EXPECT_FALSE(history->LSolde[1].isHidden());
+
+    kvb::InstallAdvanceEntryQuery([] { return true; });
+    history->init(client, {}, true);
+    kvb::InstallAdvanceEntryQuery(nullptr);
+    EXPECT_EQ(history->LSolde[0].text(), QString("605,96"));
+    EXPECT_TRUE(history->LSolde[1].isHidden());
 }
 
 } // namespace

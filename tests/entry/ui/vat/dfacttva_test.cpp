@@ -2,11 +2,14 @@
 // window: an invoice with a due date lands in the grid with its schedule mark, a credit note
 // offers the supplier's scheduled invoices, and a missing VAT account keeps the dialog closed.
 #include "core/records/prefs/prefs.h"
+#include "core/settings/globalsettings.h"
 #include "entry/schedule/lcradrwidths.h"
 #include "entry/ui/vat/dfacttva.h"
 #include "platform/vb/variant/conversions.h"
+#include "tests/core/currencysettingsguard.h"
 #include "tests/entry/autoentries/vatinvoiceoffice.h"
 #include "tests/entry/ui/autoentries/autoentryfixture.h"
+#include "tests/support/qstringprint.h"
 #include "tests/support/whenshownmodal.h"
 
 #include <QApplication>
@@ -99,6 +102,44 @@ TEST_F(DFactTVATest, ACreditNoteOffersTheScheduledInvoices)
     EXPECT_EQ(first.lAutoKind, kvb::autokind::ScheduleSettled);
     EXPECT_EQ(first.lAutoLink, scheduled);
     EXPECT_EQ(first.colMt.trimmed(), "-60,00");
+}
+
+TEST_F(DFactTVATest, BothAmountsTypedInTheOtherCurrencyAreConvertedAndTheFirstBoundedAsATransfer)
+{
+    const kvbtest::CurrencySettingsGuard currencies;
+    const struct {
+        bool euros;
+        int field; // 2 the first amount, 22 the second
+        const char* typed;
+        const char* shown;
+        const char* object;
+    } cases[] = {
+        {true, 2, "1000F", "152,45", "F1 000,00/FACTURE"},
+        {true, 2, "f1000", "152,45", "F1 000,00/FACTURE"},
+        {true, 22, "500F", "76,22", "FACTURE"},
+        {true, 22, "F500", "76,22", "FACTURE"},
+        {false, 2, "100E", "655,96", "E100,00/FACTURE"},
+        {false, 22, "E100", "655,96", "FACTURE"},
+        {true, 2, "99999999,99", "99 999 999,99", "FACTURE"},
+        {true, 2, "150000000", "150000000", "FACTURE"}, // beyond a transfer's maximum: refused
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.field) + " " + c.typed);
+        kvbtest::CurrencySettingsGuard::books(c.euros);
+        kvbtest::WhenShownModal<kvb::DFactTVA>([&](kvb::DFactTVA& dialog) {
+            type(dialog, 0, "40100000");
+            type(dialog, 1, "60610000");
+            type(dialog, 4, "FACTURE");
+            type(dialog, 2, QStringLiteral("1000") + kvb::Settings().OtherCurrencyLetter);
+            type(dialog, 2, "100");
+            EXPECT_EQ(dialog.Text1[4].text(), "FACTURE") << "a plain amount takes the head off";
+            type(dialog, c.field, QString::fromLatin1(c.typed));
+            EXPECT_EQ(dialog.Text1[c.field].text(), QString::fromUtf8(c.shown));
+            EXPECT_EQ(dialog.Text1[4].text(), QString::fromLatin1(c.object));
+            dialog.Command1[2].click();
+        });
+        ASSERT_TRUE(commands.Run("MenuMakro", 8));
+    }
 }
 
 TEST_F(DFactTVATest, AMissingVatAccountKeepsTheDialogClosed)

@@ -97,6 +97,32 @@ TEST_F(FEchFactTest, TheListShowsDueRowsInRedAndSavesACorrectedField)
     }));
 }
 
+TEST_F(FEchFactTest, AFieldLeftWithShiftTabOrTheMouseIsCheckedAndSaved)
+{
+    const qint32 due = invoice(edf, "L", "21/03/2026", 300, "RGLT EDF", bankText(), chequeText());
+    ASSERT_TRUE(openSchedule([&](kvb::FEchFact& schedule) {
+        schedule.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&schedule));
+        schedule.Command1[1].click();
+        QLineEdit& date = schedule.Text1[kvb::FEchFact::fDate];
+        date.setFocus();
+        date.clear();
+        QTest::keyClicks(&date, "30/04");
+        QTest::keyClick(&date, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(kvb::ValueDate(value("SELECT DTECH FROM FACTECH WHERE NUM=?", {due})), QDate(2026, 4, 30));
+
+        // Refused when left with the mouse: said, and the focus comes back.
+        QLineEdit& kind = schedule.Text1[kvb::FEchFact::fPiece];
+        kind.setFocus();
+        kind.clear();
+        QTest::keyClicks(&kind, "x");
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Saisir obligatoirement le mode de règlement 'L', 'V', 'E' ou 'P'");
+        QTest::mouseClick(&date, Qt::LeftButton);
+        EXPECT_TRUE(kind.hasFocus());
+        EXPECT_EQ(value("SELECT PIECE FROM FACTECH WHERE NUM=?", {due}).text(), "L");
+    }));
+}
+
 TEST_F(FEchFactTest, TheOpeningRefusesAnEmptyScheduleAMissingJournalAndACollaborator)
 {
     dialogs.AnswerMsgBox(platform::ui::vbOK, "L'échéancier des factures est vide !");

@@ -98,11 +98,12 @@ protected:
 TEST_F(DChImpBailFermTest, AnswersByTabAndOption)
 {
     LetterRoutineScript routine;
+    writeTemplate(LeaseTemplateKind::Owners, "Lettre vierge");
     DChImpBailFerm dialog;
     dialog.ComboFact->addItems({"03/2026", "09/2025"});
     dialog.Load();
     EXPECT_EQ(dialog.Caption(), "Choix du courrier");
-    EXPECT_FALSE(dialog.SSTab1->isTabVisible(1)) << "no owner template";
+    EXPECT_FALSE(dialog.SSTab1->isTabVisible(1)) << "no owner template, the blank letter being none";
     EXPECT_TRUE(dialog.SSTab1->isTabVisible(2));
     EXPECT_TRUE(dialog.SSTab1->isTabVisible(3));
     EXPECT_FALSE(dialog.Option1[4].isVisibleTo(&dialog)) << "the second reminder is never shown";
@@ -111,8 +112,8 @@ TEST_F(DChImpBailFermTest, AnswersByTabAndOption)
         int option;
         int retVal;
         const char* chosen;
-    } cases[] = {{0, 0, 1, ""}, {0, 1, 2, ""}, {0, 2, 3, ""}, {0, 3, 4, ""}, {2, -1, 2000, "Congé"}, {3, -1, 3000, "Lettre vierge"},
-                 {4, -1, 3000, "Lettre vierge"}};
+    } cases[] = {{0, 0, 1, ""}, {0, 1, 2, ""}, {0, 2, 3, ""}, {0, 3, 4, ""}, {2, -1, 2000, "Congé"}, {3, -1, 3000, "Syndicat"},
+                 {4, -1, 3000, "Syndicat"}};
     for (const auto& c : cases) {
         dialog.SSTab1->setCurrentIndex(c.tab);
         if (c.option >= 0)
@@ -190,6 +191,13 @@ TEST_F(DChImpBailFermTest, TemplateButtonsWorkOnTheFarmFolders)
         dialog.Models->RenameModel();
     }
     EXPECT_EQ(dialog.List3->item(0)->text(), "Congé") << "the old name kept";
+    {
+        dialog.List3->clear();
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbOK, "Il n'y a pas de modèle à modifier !");
+        dialog.Models->EditModel();
+        EXPECT_EQ(dialogs.Asked().at(0).style & 0x70, platform::ui::vbInformation);
+    }
     dialog.Unload();
 }
 

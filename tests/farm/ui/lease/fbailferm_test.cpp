@@ -7,6 +7,7 @@
 #include "tests/farm/ui/lease/fbailfermfixture.h"
 #include "platform/ui/windows/forms.h"
 #include "tests/rents/buildinglistfixture.h"
+#include "tests/accounts/ui/search/dfindcptshown.h"
 #include "tests/core/questionscript.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/faultinjection.h"
@@ -132,6 +133,15 @@ TEST_F(FBailFermTest, RefusalsKeepTheUserOnTheBoxOrTab)
     EXPECT_FALSE(window.ValidControl(prompt, window.Text1[3]));
     EXPECT_EQ(prompt, "Ce compte n'existe pas !");
     EXPECT_EQ(window.Text1[3].text(), "");
+
+    // The search left with "Annuler" among several owners: the owner is asked for.
+    addAccount("4114", "000008", "DUPONT MARIE");
+    kvbtest::WhenDFindCptShown([](kvb::DFindCpt& search) { search.Command3->click(); });
+    window.Text1[3].setText("DUPONT");
+    window.Text1[3].setModified(true);
+    EXPECT_FALSE(window.ValidControl(prompt, window.Text1[3]));
+    EXPECT_EQ(prompt, "Le propriétaire est obligatoire !");
+    EXPECT_EQ(window.Text1[3].text(), "");
 }
 
 TEST_F(FBailFermTest, ATabChangeSavesAModifiedLeaseWithItsRows)
@@ -228,6 +238,45 @@ TEST_F(FBailFermTest, LandTaxRowsAndParcelsAreTypedInTheirGridsAndSaved)
     EXPECT_EQ(window.GridImpot->item(0, 2)->text(), "800,00");
     EXPECT_EQ(window.GridImpot->item(1, 2)->text(), "0,00");
     EXPECT_EQ(window.GridImpot->item(1, 5)->text(), "50,00");
+}
+
+// While the land-tax rows follow the parcels, the commune, revenue and hectares are reached by
+// neither the mouse nor the keyboard; unticked, every column is typed again and kept.
+TEST_F(FBailFermTest, SynchronisedColumnsAreLockedOnlyWhileTheBoxIsTicked)
+{
+    const qint32 commune = addCommune("012", "SAINT-JEAN");
+    const qint32 num = addLease("00001");
+    db.Execute("UPDATE BAILFERM SET NUMLOC=?, NUMPROP=?, MOISFACT='10', SYNCHRO1=1 WHERE NUM=?", {tenant, owner, num});
+    for (int ordre : {1, 2})
+        db.Execute("INSERT INTO IMPOT (NUMBAIL, NUMCOM, ORDRE, REVENU) VALUES (?, ?, ?, 100)", {num, commune, ordre});
+    FBailFerm& window = open();
+    window.SSCommand1_Click(7);
+    kvb::farm::LandTaxGrid& grid = *window.landTax;
+    ASSERT_TRUE(window.Check1[1].isChecked());
+
+    grid.GridClick(1, 2);
+    EXPECT_TRUE(grid.Editor()->isHidden()) << "the revenue is not reached by the mouse";
+    grid.GridClick(1, 10);
+    ASSERT_FALSE(grid.Editor()->isHidden());
+    grid.MoveForward();
+    EXPECT_EQ(std::pair(grid.currentRow, grid.currentCol), std::pair(2, 5)) << "Tab after column 10 goes to column 5";
+    grid.MoveBack();
+    EXPECT_EQ(std::pair(grid.currentRow, grid.currentCol), std::pair(1, 10));
+
+    window.Check1[1].setChecked(false);
+    EXPECT_NE(window.GridImpot->item(0, 2)->background().color().rgb(), QColor(240, 240, 240).rgb());
+    grid.GridClick(1, 2);
+    ASSERT_FALSE(grid.Editor()->isHidden());
+    grid.Editor()->setText("123");
+    grid.MoveForward();
+    EXPECT_EQ(window.GridImpot->item(0, 2)->text(), "123,00");
+    grid.MoveBack();
+    grid.MoveBack();
+    EXPECT_EQ(std::pair(grid.currentRow, grid.currentCol), std::pair(1, 1)) << "back to the commune";
+
+    window.SSCommand1_Click(4);
+    EXPECT_DOUBLE_EQ(number("SELECT REVENU FROM IMPOT WHERE NUMBAIL=? AND ORDRE=1", {num}), 123);
+    EXPECT_EQ(number("SELECT SYNCHRO1 FROM BAILFERM WHERE NUM=?", {num}), 0);
 }
 
 TEST_F(FBailFermTest, ALeaseOpensOnItsRecordByItsNumber)

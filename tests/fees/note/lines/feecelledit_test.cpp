@@ -1,7 +1,9 @@
 // A cell typed in the fee grid: its check and what the cell holds once committed.
 #include "core/settings/globalsettings.h"
 #include "fees/note/lines/feecelledit.h"
+#include "tests/core/currencysettingsguard.h"
 #include "tests/fees/note/feenotefixture.h"
+#include "tests/support/qstringprint.h"
 
 namespace {
 
@@ -23,27 +25,37 @@ protected:
 
 TEST_F(FeeCellEditTest, TheQuantityIsComputedFormattedOrConvertedFromTheOtherCurrency)
 {
-    kvb::Settings().OtherCurrencyLetter = QStringLiteral("F");
-    kvb::Settings().CounterValueRate = 6.55957;
     Tariff(2, "15/03/2015");
+    const kvbtest::CurrencySettingsGuard currencies;
+    // Euro books ("F", francs times 1/6,55957) and franc books ("E", euros times 6,55957).
     const struct {
+        bool euros;
         const char* account;
         const char* typed;
         const char* held;
     } cases[] = {
-        {"70640000", "2+3", "5"},          // an expression
-        {"70640000", "1200", "1 200"},     // a whole number
-        {"70640000", "12,5", "12,50"},     // an amount
-        {"70640000", "0", "0"},            // nought stays as typed
-        {"70640000", "1000F", "152,45"},   // francs converted
-        {"70640000", "F1000", "F1000"},    // a text beginning with the letter reads 0: as typed
-        {"70620000", "1000F", "152"},      // proportional bases are whole
+        {true, "70640000", "2+3", "5"},          // an expression
+        {true, "70640000", "1200", "1 200"},     // a whole number
+        {true, "70640000", "12,5", "12,50"},     // an amount
+        {true, "70640000", "-123,45", "-123,45"},
+        {true, "70640000", "0", "0"},            // nought stays as typed
+        {true, "70640000", "1000F", "152,45"},   // francs converted
+        {true, "70640000", "1000f", "152,45"},
+        {true, "70640000", "12,5F", "1,91"},
+        {true, "70640000", "F1000", "F1000"},    // a text beginning with the letter reads 0: as typed
+        {true, "70620000", "1000F", "152"},      // proportional bases are whole
+        {false, "70640000", "100E", "655,96"},        // euros converted into francs
+        {false, "70640000", "100e", "655,96"},
+        {false, "70640000", "E100", "655,96"},        // "E" is no exponent: the amount after the letter
+        {false, "70620000", "1000E", "6 560"},
+        {false, "70640000", "1000F", "1 000"},        // the euro books' letter is no letter here
     };
     for (const auto& c : cases) {
+        kvbtest::CurrencySettingsGuard::books(c.euros);
         note.Clear();
         const int row = Line(c.account, "Ligne", "");
         kvb::CommitFeeCell(note, row, FeeCol::Qte, QString::fromLatin1(c.typed));
-        EXPECT_EQ(note.Cell(row, FeeCol::Qte), QString::fromUtf8(c.held)) << c.account << " " << c.typed;
+        EXPECT_EQ(note.Cell(row, FeeCol::Qte), QString::fromUtf8(c.held)) << c.euros << " " << c.account << " " << c.typed;
     }
 }
 

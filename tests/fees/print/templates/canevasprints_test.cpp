@@ -4,6 +4,7 @@
 #include "core/files/progress/progresswindow.h"
 #include "core/records/tariff/tariffvintage.h"
 #include "core/users/currentuser.h"
+#include "core/settings/programidentity.h"
 #include "core/workstation/posts/workstation.h"
 #include "fees/print/templates/canevaslistprint.h"
 #include "fees/print/templates/canevasprint.h"
@@ -176,9 +177,12 @@ TEST_F(CanevasPrints, TheTemplateListAndAnEmptyFolder)
     EXPECT_TRUE(texts.contains(At(3, 10, 195) + QStringLiteral("VENTE]")));
 }
 
+// The main post is the program that taxes projects ("Kvb", where "Taxer..." shows), whatever the
+// workstation's number; the pre-fee post ("Kvbc") shows them with the right only.
 TEST_F(CanevasPrints, AmountsShowOnTheMainPostOrWithTheRight)
 {
-    kvb::Workstation().MainPost = false;
+    kvb::SetProgramExeName(QStringLiteral("Kvbc"));
+    kvb::Workstation().MainPost = true;
     kvb::CurrentUser() = {};
     EXPECT_FALSE(kvb::ProjectListShowsAmounts());
     kvb::CurrentUser().PROFIL = 4;
@@ -187,9 +191,10 @@ TEST_F(CanevasPrints, AmountsShowOnTheMainPostOrWithTheRight)
     kvb::CurrentUser().COMPTA1 = 1;
     EXPECT_TRUE(kvb::ProjectListShowsAmounts());
     kvb::CurrentUser() = {};
-    kvb::Workstation().MainPost = true;
-    EXPECT_TRUE(kvb::ProjectListShowsAmounts());
     kvb::Workstation().MainPost = false;
+    kvb::SetProgramExeName(QStringLiteral("Kvb"));
+    EXPECT_TRUE(kvb::ProjectListShowsAmounts());
+    kvb::SetProgramExeName(QString());
 }
 
 class StopAfter : public kvb::ProgressWindow {

@@ -11,6 +11,7 @@
 #include "fees/ui/menus/feemenucommands.h"
 #include "platform/os/ini/inifile.h"
 #include "platform/os/paths/paths.h"
+#include "platform/ui/controls/gridview.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"

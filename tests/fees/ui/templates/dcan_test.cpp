@@ -1,6 +1,8 @@
 // "Traitement des canevas..." driven offscreen from the fee menu: a new template from VENTE, its
 // lines edited, added and moved, saved under a name asked for, and the deletion that refuses a
 // reference template.
+#include "core/amounts/amounts.h"
+#include "core/settings/programidentity.h"
 #include "core/ui/forms/menus/mainmenus.h"
 #include "fees/ui/dialogs/dajouttaxe.h"
 #include "tests/fees/ui/templates/dcanfixture.h"
@@ -22,7 +24,7 @@ using DCanTest = kvbtest::DCanTest;
 
 TEST_F(DCanTest, NewFromATemplateEditedAddedMovedAndSavedUnderANewName)
 {
-    ASSERT_TRUE(commands.Run("MenuTaxe", 12));
+    ASSERT_TRUE(OpenTemplatesWindow());
     DCan* window = platform::ui::FindForm<DCan>();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
@@ -73,7 +75,10 @@ TEST_F(DCanTest, NewFromATemplateEditedAddedMovedAndSavedUnderANewName)
 
     kvbtest::WhenShownModal<DOpenSav>([](DOpenSav& dialog) {
         EXPECT_EQ(dialog.Caption(), "Enregistrer sous...");
+        dialog.fName->setText("  ");
+        EXPECT_FALSE(dialog.Command1[0]->isEnabled()) << "no save without a name";
         dialog.fName->setText("..\\VENTE2");
+        EXPECT_TRUE(dialog.Command1[0]->isEnabled());
         dialog.Command1[0]->click();
         EXPECT_TRUE(dialog.isVisible()) << "a name that leaves its folder is refused";
         dialog.fName->setText("VENTE2");
@@ -100,7 +105,7 @@ TEST_F(DCanTest, TheMenuButtonKeepsTheFileEntriesCaptionsAndDisablesThemWithoutA
                            },
                            .loadItems = {},
                            .popupUnder = [](const QString&, QWidget&) {}});
-    ASSERT_TRUE(commands.Run("MenuTaxe", 12));
+    ASSERT_TRUE(OpenTemplatesWindow());
     DCan* window = platform::ui::FindForm<DCan>();
     ASSERT_NE(window, nullptr);
     window->MenuClick();
@@ -113,7 +118,7 @@ TEST_F(DCanTest, TheMenuButtonKeepsTheFileEntriesCaptionsAndDisablesThemWithoutA
 
 TEST_F(DCanTest, DeletionRefusesAReferenceTemplate)
 {
-    ASSERT_TRUE(commands.Run("MenuTaxe", 12));
+    ASSERT_TRUE(OpenTemplatesWindow());
     int shown = 0;
     std::function<void(DOpenSav&)> pick = [&shown, &pick](DOpenSav& dialog) {
         ++shown;
@@ -133,6 +138,150 @@ TEST_F(DCanTest, DeletionRefusesAReferenceTemplate)
     EXPECT_EQ(shown, 2) << "the dialog comes back after the refusal";
     EXPECT_TRUE(QFile::exists(platform::MapPath(kvb::FeeTemplateFolder(0) + "TRESOR.can")));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM MODIFPARAM"), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A project whose mortgage registry is no longer an account of the year: opened, it shows that
+// registry as missing, and saved again it keeps it.
+TEST_F(DCanTest, AProjectKeepsARegistryThatIsNoLongerAnAccount)
+{
+    const QString folder = platform::MapPath(kvb::ProjetsFolder());
+    QDir().mkpath(folder);
+    const QString file = folder + QStringLiteral("/VENTE.pro");
+    kvb::WriteFileText(QStringLiteral("REF=PROJ-1\r\nDATE=%1\r\nDECRET=2\r\nCANEVAS=VENTE\r\nHYPO=9999\r\nTAXEREN=\r\n***\r\n"
+                                      "DEC=,\r\nSEP= \r\nEXIT=GOTO445\r\n47200000.Frais;2;;;100;200,00;;;;\r\n")
+                           .arg(kvb::ReadPref(kvb::Pref::DateComptable)),
+                       kvb::ProjetsFolder() + QStringLiteral("VENTE.pro"));
+    ASSERT_TRUE(commands.Run("MenuTaxe", 3));
+    DCan* window = platform::ui::FindForm<DCan>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->SSDBGrid1->rowCount(), 1);
+    window->SSDBGrid1->selectRow(0);
+    ASSERT_TRUE(window->Projet_Open());
+    EXPECT_EQ(window->Combo1[0]->currentText(), QStringLiteral("9999 COMPTE INTROUVABLE"));
+    window->doc.modified = true;
+    ASSERT_TRUE(window->Projet_Save());
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    EXPECT_TRUE(text.contains("\r\nHYPO=9999\r\n")) << text.constData();
+}
+
+} // namespace
+
+namespace {
+
+// The lines that depend on others (the VAT on the emoluments) are computed again when the project
+// is saved, so that the totals it keeps for the list of projects are those of its lines.
+TEST_F(DCanTest, SavingAProjectComputesItsDependentLinesAgain)
+{
+    QDir().mkpath(platform::MapPath(kvb::ProjetsFolder()));
+    kvb::WriteFileText(QStringLiteral("REF=PROJ-1\r\nDATE=%1\r\nDECRET=2\r\nCANEVAS=VENTE\r\nTAXEREN=\r\n***\r\n"
+                                      "DEC=,\r\nSEP= \r\nEXIT=GOTO445\r\n70620000.Emoluments;1;;;100;100,00;;;;\r\n"
+                                      "44566000.TVA;TOT706;;;;0,00;;;;\r\n")
+                           .arg(kvb::ReadPref(kvb::Pref::DateComptable)),
+                       kvb::ProjetsFolder() + QStringLiteral("VENTE.pro"));
+    ASSERT_TRUE(commands.Run("MenuTaxe", 3));
+    DCan* window = platform::ui::FindForm<DCan>();
+    ASSERT_NE(window, nullptr);
+    window->SSDBGrid1->selectRow(0);
+    ASSERT_TRUE(window->Projet_Open());
+    window->doc.modified = true;
+    ASSERT_TRUE(window->Projet_Save());
+    const QString saved = kvb::ReadFileText(kvb::ProjetsFolder() + QStringLiteral("VENTE.pro"));
+    const qsizetype vat = saved.indexOf(QStringLiteral("44566000.TVA;TOT706;"));
+    ASSERT_GE(vat, 0) << saved.toStdString();
+    const QString total = saved.mid(vat).section(u'\r', 0, 0).section(u';', 5, 5);
+    EXPECT_GT(kvb::ParseMt(total), 0) << saved.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A new project once saved keeps its template, decree and VAT rate, as an opened one does.
+TEST_F(DCanTest, ANewProjectSavedLocksItsTemplateDecreeAndVatRate)
+{
+    ASSERT_TRUE(commands.Run("MenuTaxe", 3));
+    DCan* window = platform::ui::FindForm<DCan>();
+    ASSERT_NE(window, nullptr);
+    window->ProjectEditor_Click(0);
+    const int decree1978 = window->Combo3->findData(2);
+    window->Combo3->setCurrentIndex(decree1978);
+    emit window->Combo3->activated(decree1978);
+    window->Text2[1]->setText(kvb::ReadPref(kvb::Pref::DateComptable));
+    window->Text2[2]->setText(QStringLiteral("VENTE"));
+    ASSERT_TRUE(window->Combo1[2]->isEnabled());
+    kvbtest::WhenShownModal<DOpenSav>([](DOpenSav& dialog) {
+        dialog.fName->setText(QStringLiteral("NOUVEAU"));
+        dialog.Command1[0]->click();
+    });
+    ASSERT_TRUE(window->Projet_Save());
+    EXPECT_FALSE(window->Text2[2]->isEnabled());
+    EXPECT_FALSE(window->Combo3->isEnabled());
+    EXPECT_FALSE(window->Combo1[2]->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// The decree the opening dialog proposes is the one last chosen while the window is open; a new
+// opening of the window on the main post starts again from the accounting date.
+TEST_F(DCanTest, TheDecreeChosenInTheOpeningDialogLastsAsLongAsTheWindow)
+{
+    kvb::SetProgramExeName(QStringLiteral("Kvb"));
+    kvb::WritePref(kvb::Pref::DecretParDefautCanevas, QStringLiteral("3"));
+    ASSERT_TRUE(commands.Run("MenuTaxe", 12));
+    DCan* window = platform::ui::FindForm<DCan>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(kvb::ReadPref(kvb::Pref::DecretParDefautCanevas).trimmed().isEmpty());
+    kvb::WritePref(kvb::Pref::DecretParDefautCanevas, QStringLiteral("1"));
+    window->Unload();
+    EXPECT_TRUE(kvb::ReadPref(kvb::Pref::DecretParDefautCanevas).trimmed().isEmpty());
+    kvb::SetProgramExeName(QString());
+}
+
+} // namespace
+
+namespace {
+
+// " Supprimer" while a project is open deletes that project, never the row left selected in the
+// hidden list; a new project without a name is only closed.
+TEST_F(DCanTest, DeletingWhileAProjectIsOpenTakesThatProjectOnly)
+{
+    QDir().mkpath(platform::MapPath(kvb::ProjetsFolder()));
+    for (const char* name : {"DONATION", "VENTE"})
+        kvb::WriteFileText(QStringLiteral("REF=%1\r\nDATE=%2\r\nDECRET=2\r\nCANEVAS=VENTE\r\nTAXEREN=\r\n***\r\n"
+                                          "DEC=,\r\nSEP= \r\nEXIT=GOTO445\r\n47200000.Frais;2;;;100;200,00;;;;\r\n")
+                               .arg(QString::fromLatin1(name), kvb::ReadPref(kvb::Pref::DateComptable)),
+                           kvb::ProjetsFolder() + QString::fromLatin1(name) + QStringLiteral(".pro"));
+    const auto exists = [](const char* name) {
+        return QFile::exists(platform::MapPath(kvb::ProjetsFolder() + QString::fromLatin1(name) + QStringLiteral(".pro")));
+    };
+    ASSERT_TRUE(commands.Run("MenuTaxe", 3));
+    DCan* window = platform::ui::FindForm<DCan>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->SSDBGrid1->rowCount(), 2);
+    window->SSDBGrid1->selectRow(0);
+    window->ProjectEditor_Click(0); // "Nouveau": a project without a name, the row still selected
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment supprimer ce projet ?");
+    window->SSCommand1_Click(8);
+    EXPECT_TRUE(exists("DONATION"));
+    EXPECT_TRUE(exists("VENTE"));
+    EXPECT_FALSE(window->IsProjectOpen());
+
+    window->SSDBGrid1->selectRow(1);
+    ASSERT_TRUE(window->Projet_Open());
+    const QString opened = window->doc.fileName;
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous vraiment supprimer ce projet ?");
+    window->SSCommand1_Click(8);
+    EXPECT_FALSE(window->IsProjectOpen());
+    EXPECT_FALSE(QFile::exists(platform::MapPath(kvb::ProjetsFolder() + opened)));
+    EXPECT_EQ(window->SSDBGrid1->rowCount(), 1);
 }
 
 } // namespace

@@ -154,7 +154,7 @@ TEST_F(DCanCellsTest, TheArticlePanelShowsOnTheTariffOfAKnownArticle)
     kvb::WriteFileText("DEC=,\r\nSEP= \r\n'AN.can\r\n'\r\nEXIT=GOTO445\r\n70620000.Vente;1;A. 444-91;40;;\r\n"
                        "47100000.Debours;1;;;;\r\n",
                        kvb::FeeTemplateFolder(1) + "AN.can");
-    kvb::WritePref(kvb::Pref::DecretParDefautCanevas, "1");
+    openingDecree = QStringLiteral("1");
     DCan* window = OpenTemplate("AN");
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->doc.Millesime(), 1);

@@ -39,7 +39,7 @@ protected:
         kvb::WritePref(kvb::Pref::RacinesCompatiblesJl70, "4/706/708");
         for (const char* account : {"44220000", "47100000", "47200000", "70620000", "70640000", "44566000"})
             db.Execute("INSERT INTO CPT (NCPT, LIB, CLASSE, TYPE, CLOSAISIE) VALUES (?, 'Compte', '', 0, 0)", {QString::fromLatin1(account)});
-        kvb::WritePref(kvb::Pref::DecretParDefautCanevas, "2");
+        kvb::WritePref(kvb::Pref::DecretParDefautCanevas, openingDecree);
         kvb::WritePref(static_cast<kvb::Pref>(327), "TRESOR");
         QDir().mkpath(platform::MapPath(kvb::FeeTemplateFolder(0)));
         kvb::WriteFileText("DEC=,\r\nSEP= \r\n'VENTE.can\r\n'\r\nEXIT=GOTO445\r\n44220000.Droits;1;;;;\r\n47100000.Debours;1;;;;\r\n"
@@ -63,10 +63,20 @@ protected:
         dialog.List1->setCurrentItem(found[0]);
         dialog.Command1[0]->click();
     }
-    // The window opened from the fee menu on a template of the 1978 folder through "Ouvrir...".
-    DCan* OpenTemplate(const QString& name)
+    // "Traitement des canevas..." from the fee menu. Opened on the main post the window lets the
+    // opening dialog propose the decree of the accounting date; the tests choose theirs.
+    bool OpenTemplatesWindow()
     {
         if (!commands.Run("MenuTaxe", 12))
+            return false;
+        kvb::WritePref(kvb::Pref::DecretParDefautCanevas, openingDecree);
+        return true;
+    }
+    // The window opened from the fee menu on a template of the folder of openingDecree (the 1978
+    // folder unless a test says otherwise) through "Ouvrir...".
+    DCan* OpenTemplate(const QString& name)
+    {
+        if (!OpenTemplatesWindow())
             return nullptr;
         WhenShownModal<DOpenSav>([name](DOpenSav& dialog) { Choose(dialog, name); });
         if (!commands.Run("MenuCanevas", 1))
@@ -88,6 +98,7 @@ protected:
 
     kvb::MenuCommands commands;
     kvbtest::DialogScript dialogs;
+    QString openingDecree = QStringLiteral("2");
 };
 
 } // namespace kvbtest

@@ -56,7 +56,7 @@ TEST_F(DCanPrintTest, BothTemplatePrintEntriesPrintTheOpenTemplate)
 
 TEST_F(DCanPrintTest, TheTemplateListOfTheTariffAsked)
 {
-    ASSERT_TRUE(commands.Run("MenuTaxe", 12));
+    ASSERT_TRUE(OpenTemplatesWindow());
     const QStringList versions{QString::fromUtf8("décret du 28 février 2020"), QString::fromUtf8("décret du 26 février 2016"),
                                QString::fromUtf8("décret du 8 mars 1978, modifié")};
     kvbtest::QuestionScript questions;
@@ -90,7 +90,7 @@ TEST_F(DCanPrintTest, TheTariffOfThePrintedListIsTheOneOuvrirProposesNext)
     const kvb::GlobalSettings saved = settings;
     settings.Tariff2020On = true;
     settings.Tariff2020Start = QStringLiteral("01/07/2020");
-    ASSERT_TRUE(commands.Run("MenuTaxe", 12));
+    ASSERT_TRUE(OpenTemplatesWindow());
     kvbtest::QuestionScript questions;
     questions.SetItems("Combo4", {QString::fromUtf8("décret du 28 février 2020"), QString::fromUtf8("décret du 26 février 2016"),
                                   QString::fromUtf8("décret du 8 mars 1978, modifié")});

@@ -171,7 +171,9 @@ TEST_F(PaymentDetailsFormTest, TheDefaultModeFollowsTheJournal)
         const char* piece;
         int mode;
     } cases[] = {{"01", "4110-1", "R", 0}, {"05", "4110-1", "R", 1}, {"06", "4110-1", "R", 1},
-                 {"07", "4110-1", "R", 3}, {"12", "4110-1", "L", 2}, {"12", "512000", "E", -1}};
+                 {"07", "4110-1", "R", 3}, {"12", "4110-1", "L", 2}, {"12", "512000", "E", -1},
+                 // the cheque and cash journals come first
+                 {"05", "512000", "E", 1}, {"01", "512000", "M", 0}, {"07", "512000", "E", -1}};
     for (const auto& c : cases)
         EXPECT_EQ(kvb::DefaultPaymentModeIndex(QString::fromLatin1(c.journal), QString::fromLatin1(c.account),
                                                QString::fromLatin1(c.piece)),

@@ -5,6 +5,7 @@
 #include "core/commands/menurequests.h"
 #include "core/records/prefs/prefs.h"
 #include "core/settings/programini.h"
+#include "core/settings/uppercaseentry.h"
 #include "core/users/currentuser.h"
 #include "core/workstation/posts/workstation.h"
 #include "entry/posting/printoffer.h"
@@ -30,7 +31,9 @@
 #include "tests/print/pdftext.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <algorithm>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,6 +125,13 @@ TEST_F(DILcRTest, TheMenuPrintsAReceiptConfirmsItStampsItsEntryAndLogsIt)
         preview = window.Apercu->toPlainText();
         number = window.NextNum->text();
         chequeBoxShown = window.Text1[5].isVisible() && !window.Text1[15].isVisible();
+        // Each box the layout offers shows with its caption.
+        for (const char* caption : {"N° chèque", "Date du chèque", "Etablissement tiré"}) {
+            const QList<QLabel*> labels = window.findChildren<QLabel*>();
+            EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                                    [caption](const QLabel* label) { return label->text() == QString::fromUtf8(caption) && label->isVisible(); }))
+                << caption;
+        }
         EXPECT_EQ(window.Text1[0].text(), QStringLiteral("M. DUPONT Jean"));
         EXPECT_EQ(window.Combo1->currentText(), QStringLiteral("CHEQUE"));
         window.SSCommand1[0].click();
@@ -202,6 +212,43 @@ TEST_F(DILcRTest, APrintDeclaredWrongUsesUpItsNumberAndComesBackWithTheNext)
     window.SSCommand1[0].click();
     EXPECT_EQ(value("SELECT COUNT(*) FROM LCRI WHERE ETAT=0"), QStringLiteral("2"));
     EXPECT_EQ(value("SELECT PIECE FROM ECR WHERE NOECR=123"), QStringLiteral("R"));
+    EXPECT_EQ(window.RecordCount(), 1);
+    window.Unload();
+}
+
+// Without its layout a piece cannot print: the dialog says which file it looked for and where,
+// before any question, and the piece stays pending with its number unused.
+TEST_F(DILcRTest, AMissingLayoutIsSaidWithItsFolderAndNothingIsPrinted)
+{
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("data/LCR/RC.TXT"))));
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le fichier de mise en page RC.TXT est introuvable dans le dossier ")
+                                                 + QDir::toNativeSeparators(path(QStringLiteral("data/LCR/"))));
+    kvb::DILcR window;
+    ASSERT_EQ(window.LoadList(QStringLiteral("R")), 1);
+    window.SSCommand1[0].click();
+    EXPECT_EQ(dialogs.Asked().size(), 1);
+    EXPECT_EQ(value("SELECT PIECE FROM ECR WHERE NOECR=123"), QStringLiteral("R"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM LCRI"), QStringLiteral("0"));
+    EXPECT_EQ(value("SELECT DERNLC FROM CPT WHERE JL='05'"), QStringLiteral("0"));
+    window.Unload();
+}
+
+// A piece the printer did not take is said so; it stays pending with its number unused.
+TEST_F(DILcRTest, APieceThePrinterDidNotTakeIsSaidAndStaysPending)
+{
+    struct Refusing : kvb::PiecePrinter {
+        QString Print(const QString&, const QStringList&, const kvb::LayoutGraphic&) override { return {}; }
+    } refusing;
+    kvb::InstallPiecePrinter(&refusing);
+    dialogs.AnswerMsgBox(vbYes, QStringLiteral("porte-t-il bien le numéro 0000001 ?"))
+        .AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le reçu R0000001 n'a pas pu être imprimé : aucune imprimante ne l'a pris."));
+    kvb::DILcR window;
+    ASSERT_EQ(window.LoadList(QStringLiteral("R")), 1);
+    window.SSCommand1[0].click();
+    kvb::InstallPiecePrinter(&printer);
+    EXPECT_EQ(value("SELECT PIECE FROM ECR WHERE NOECR=123"), QStringLiteral("R"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM LCRI"), QStringLiteral("0"));
+    EXPECT_EQ(value("SELECT DERNLC FROM CPT WHERE JL='05'"), QStringLiteral("0"));
     EXPECT_EQ(window.RecordCount(), 1);
     window.Unload();
 }
@@ -369,6 +416,48 @@ TEST_F(DILcRTest, WithTraceOnThePrintingMarksItsSteps)
     window.SSCommand1[0].click();
     kvb::WriteProgramParam(QStringLiteral("TRACE"), QStringLiteral("0"));
     EXPECT_EQ(value("SELECT COUNT(*) FROM LCRI WHERE ETAT=0"), QStringLiteral("1"));
+    window.Unload();
+}
+
+TEST_F(DILcRTest, TheKeysMoveThroughTheFieldsCheckTheNumberAndCompleteTheDate)
+{
+    kvb::SetUpperCaseEntry(true);
+    kvb::DILcR window;
+    ASSERT_EQ(window.LoadList(QStringLiteral("R")), 1);
+    window.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    struct Case {
+        const char* what;
+        QWidget* box;
+        const char* typed;
+        Qt::Key key;
+        QWidget* focused; // afterwards
+        const char* text;  // of the box afterwards
+    };
+    const Case cases[] = {
+        {"Enter moves on", &window.Text1[0], "", Qt::Key_Return, &window.Text1[1], "M. DUPONT Jean"},
+        {"Tab too", &window.Text1[0], "", Qt::Key_Tab, &window.Text1[1], "M. DUPONT Jean"},
+        {"Escape moves back", &window.Text1[1], "", Qt::Key_Escape, &window.Text1[0], "12 rue des Lilas"},
+        {"the address keeps its case", &window.Text1[2], "bat", Qt::Key_Return, &window.Text1[3], "bat"},
+        {"the cheque number is typed in capitals", &window.Text1[5], "a12", Qt::Key_Return, &window.Text1[6], "A12"},
+        {"the cheque date is completed", &window.Text1[6], "14/3", Qt::Key_Return, &window.Text1[7], "14/03/2026"},
+        {"an invalid date stays, the focus moves on", &window.Text1[6], "99/99", Qt::Key_Return, &window.Text1[7], "99/99"},
+        {"a number not above 0 keeps the focus", window.NextNum, "0", Qt::Key_Return, window.NextNum, "0"},
+        {"a number is written in seven digits", window.NextNum, "12", Qt::Key_Tab, window.Apercu, "0000012"},
+    };
+    for (const Case& c : cases) {
+        auto* box = static_cast<QLineEdit*>(c.box);
+        box->setFocus();
+        if (*c.typed != 0) {
+            box->clear();
+            QTest::keyClicks(box, QString::fromUtf8(c.typed));
+        }
+        QTest::keyClick(box, c.key);
+        EXPECT_EQ(QApplication::focusWidget(), c.focused) << c.what;
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.text)) << c.what;
+        EXPECT_TRUE(window.isVisible()) << c.what;
+    }
+    kvb::SetUpperCaseEntry(false);
     window.Unload();
 }
 

@@ -17,6 +17,7 @@
 #include <functional>
 #include <thread>
 #include <sys/stat.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -33,9 +34,9 @@ protected:
         db.Close();
     }
 
-    // One page in the middle of the file overwritten; with unseen, the file keeps its time (a
-    // fault of the disk rather than a program writing it).
-    void DamageAPage(bool unseen = true)
+    // One page overwritten, the middle one unless named (numbered from 1); with unseen, the file
+    // keeps its time (a fault of the disk rather than a program writing it).
+    void DamageAPage(bool unseen = true, qint64 page = 0)
     {
         const QByteArray name = QFile::encodeName(Path("KVB.MDB"));
         struct stat before = {};
@@ -45,7 +46,7 @@ protected:
             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
             const QByteArray header = file.read(100);
             const qint64 pageSize = (quint8(header[16]) << 8) | quint8(header[17]);
-            ASSERT_TRUE(file.seek(file.size() / pageSize / 2 * pageSize));
+            ASSERT_TRUE(file.seek(page > 0 ? (page - 1) * pageSize : file.size() / pageSize / 2 * pageSize));
             file.write(QByteArray(int(pageSize), '\x5a'));
         }
         // Unseen, the file keeps its time; seen, its time moves as another program's write moves it
@@ -54,6 +55,21 @@ protected:
         if (!unseen)
             times[1].tv_sec += 1;
         ASSERT_EQ(::utimensat(AT_FDCWD, name.constData(), times, 0), 0);
+    }
+
+    // The table's first page overwritten, unseen: every statement on the table reads it first.
+    void DamageRootPageOf(const char* table)
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(Path("KVB.MDB")).constData(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(raw, "SELECT rootpage FROM sqlite_schema WHERE name = ?", -1, &query, nullptr);
+        sqlite3_bind_text(query, 1, table, -1, SQLITE_STATIC);
+        ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+        const qint64 root = sqlite3_column_int64(query, 0);
+        sqlite3_finalize(query);
+        sqlite3_close(raw);
+        DamageAPage(true, root);
     }
 
     // The last check whole dated an earlier day, every session since closed cleanly.
@@ -138,33 +154,74 @@ TEST_F(WholeCheckTest, ADamagedPageIsRefusedAtTheOpenAChecksFallsDueAt)
     }
 }
 
-// The day's turn alone does not hold the open back: the file is read whole beside the first reads,
-// and the first commit waits for the answer. A damaged page refuses that commit and every later
-// one, nothing is written, and the next open is due again.
-TEST_F(WholeCheckTest, TheDaysCheckRefusesTheFirstWriteOfADamagedFile)
+// The day's turn alone holds back neither the open nor the first write: the file is read whole
+// beside the session. A write whose own pages are damaged is refused at once, nothing written; a
+// damage elsewhere lets the writes made before the check's answer go on, on pages they found
+// sound, and refuses every write after it, and every open after it checks the file first.
+TEST_F(WholeCheckTest, TheDaysCheckRefusesWritesOfADamagedFileWithoutHoldingTheFirstBack)
 {
-    MakeYear();
-    CheckedAnEarlierDay();
-    DamageAPage();
-    const QByteArray before = FileBytes("KVB.MDB");
-    for (int session = 0; session < 2; ++session) {
-        SCOPED_TRACE(session);
-        Database db = Database::Open(Path("KVB.MDB"));
-        // A lone statement (refused at its commit), then a transaction (refused at its start).
-        for (bool inTransaction : {false, true}) {
-            try {
-                if (inTransaction)
-                    db::Workspace::Default().BeginTrans();
-                db.Execute(QStringLiteral("UPDATE ECR SET LIBELLE = 'X' WHERE NUM = 1"));
-                ADD_FAILURE() << "written";
-            } catch (const platform::Error& error) {
-                EXPECT_EQ(error.number(), db::jeterr::DamagedFile);
-                EXPECT_TRUE(error.description().contains(QStringLiteral("est endommagé")));
-                EXPECT_TRUE(error.description().contains(QStringLiteral("utilitaires de démarrage")));
-            }
+    const auto refused = [](const std::function<void()>& write) {
+        try {
+            write();
+        } catch (const platform::Error& error) {
+            EXPECT_EQ(error.number(), db::jeterr::DamagedFile);
+            EXPECT_TRUE(error.description().contains(QStringLiteral("est endommagé")));
+            EXPECT_TRUE(error.description().contains(QStringLiteral("utilitaires de démarrage")));
+            return true;
         }
-        db.Close();
-        EXPECT_EQ(FileBytes("KVB.MDB"), before);
+        return false;
+    };
+    const auto update = [](Database& db, bool inTransaction) {
+        const QString sql = QStringLiteral("UPDATE ECR SET LIBELLE = 'X' WHERE NUM = 1");
+        if (!inTransaction) {
+            db.Execute(sql);
+            return;
+        }
+        db::Workspace::Default().BeginTrans();
+        try {
+            db.Execute(sql);
+            db::Workspace::Default().CommitTrans();
+        } catch (...) {
+            db::Workspace::Default().Rollback();
+            throw;
+        }
+    };
+    for (const bool onTheWritesPage : {true, false}) {
+        SCOPED_TRACE(onTheWritesPage);
+        QFile::remove(Path("KVB.MDB"));
+        QFile::remove(db::OpenLock::SideFilePath(Path("KVB.MDB")));
+        MakeYear();
+        CheckedAnEarlierDay();
+        if (onTheWritesPage)
+            DamageRootPageOf("ECR");
+        else
+            DamageAPage();
+        const QByteArray before = FileBytes("KVB.MDB");
+        {
+            Database db = Database::Open(Path("KVB.MDB"));
+            if (onTheWritesPage) {
+                // A lone statement, then a transaction.
+                for (const bool inTransaction : {false, true})
+                    EXPECT_TRUE(refused([&] { update(db, inTransaction); })) << inTransaction;
+                EXPECT_EQ(FileBytes("KVB.MDB"), before);
+            } else {
+                // Writes go on until the check's answer, and none after it.
+                const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+                bool answered = false;
+                while (!answered && std::chrono::steady_clock::now() < limit) {
+                    answered = refused([&] { update(db, false); });
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
+                ASSERT_TRUE(answered);
+                const QByteArray refusedAt = FileBytes("KVB.MDB");
+                for (const bool inTransaction : {false, true})
+                    EXPECT_TRUE(refused([&] { update(db, inTransaction); })) << inTransaction;
+                EXPECT_EQ(FileBytes("KVB.MDB"), refusedAt);
+            }
+            db.Close();
+        }
+        // The next open checks the file at the open and refuses it.
+        EXPECT_EQ(ErrorOf([this] { Database::Open(Path("KVB.MDB")); }), db::jeterr::DamagedFile);
     }
 }
 
@@ -230,6 +287,65 @@ TEST_F(WholeCheckTest, APostKilledWhileAnotherWorksIsSeenByTheNextOpen)
     EXPECT_EQ(ErrorOf([this] { Database::Open(Path("KVB.MDB")); }), db::jeterr::DamagedFile);
     kept.channel().send('c');
     EXPECT_EQ(kept.wait(), 0);
+}
+
+// A page damaged while another post holds the year (its time moved, as a tool's or a fault's write
+// moves it): whatever the holding post does next, the holder's next write and the next opening
+// find the file moved without any post's note and refuse it before anything is written. The
+// holder's own writes, noted, are no such move.
+TEST_F(WholeCheckTest, APageDamagedWhileAnotherPostHoldsTheYearIsRefusedBeforeAnyWrite)
+{
+    const struct {
+        const char* why;
+        bool writesBefore; // the holder wrote (and noted it) before the damage
+        char then;         // after it: 'i' stays idle, 'w' writes, 'c' closes
+        bool damageSeen;   // the damage moves the file's time
+        bool refused;      // the next opening refuses the file
+    } cases[] = {
+        {"the holder idle", false, 'i', true, true},
+        {"the holder had written before", true, 'i', true, true},
+        {"the holder writes after it", true, 'w', true, true},
+        {"the holder closes after it", true, 'c', true, true},
+        // Only the holder's noted writes moved the file: nothing is read whole (the damage that
+        // keeps the file's time waits for the next day's check).
+        {"only the holder's writes", true, 'i', false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        QFile::remove(Path("KVB.MDB"));
+        QFile::remove(db::OpenLock::SideFilePath(Path("KVB.MDB")));
+        MakeYear();
+        kvbtest::ChildProcess holder([this, &c](const kvbtest::ChildChannel& channel) {
+            Database db = Database::Open(Path("KVB.MDB"));
+            if (c.writesBefore)
+                db.Execute(QStringLiteral("UPDATE ECR SET LIBELLE = 'AVANT' WHERE NUM = 2"));
+            channel.send('o');
+            const char then = channel.receive();
+            char answer = 'k';
+            if (then == 'w')
+                answer = ErrorOf([&db] { db.Execute(QStringLiteral("UPDATE ECR SET LIBELLE = 'APRES' WHERE NUM = 3")); })
+                                 == db::jeterr::DamagedFile
+                             ? 'r'
+                             : 'k';
+            if (then == 'c')
+                db.Close();
+            channel.send(answer);
+            channel.receive();
+            return 0;
+        });
+        ASSERT_EQ(holder.channel().receive(), 'o');
+        DamageAPage(!c.damageSeen);
+        holder.channel().send(c.then);
+        const char answer = holder.channel().receive();
+        if (c.then == 'w')
+            EXPECT_EQ(answer, 'r') << "the holder's write refused";
+        const QByteArray before = FileBytes("KVB.MDB");
+        EXPECT_EQ(ErrorOf([this] { Database::Open(Path("KVB.MDB")).Close(); }), c.refused ? db::jeterr::DamagedFile : 0);
+        if (c.refused)
+            EXPECT_EQ(FileBytes("KVB.MDB"), before);
+        holder.channel().send('e');
+        EXPECT_EQ(holder.wait(), 0);
+    }
 }
 
 // The repair opens the damaged file all the same: it is the road the refusal offers.

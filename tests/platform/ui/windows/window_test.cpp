@@ -327,6 +327,62 @@ TEST_F(MdiChildren, CannotBeShownModal)
     EXPECT_EQ(kvbtest::ErrorOf([&] { child.Show(ShowMode::Modal); }), 5);
 }
 
+// Form_Activate: each time the child becomes the active one of its area, not only when shown.
+class Activated : public Window {
+public:
+    using Window::Window;
+    int activations = 0;
+
+protected:
+    void OnActivate() override { ++activations; }
+};
+
+// Two children of an area, as the entry window and an account window are.
+class MdiActivation : public ::testing::Test {
+protected:
+    MdiActivation()
+    {
+        area.resize(800, 600);
+        area.show();
+        area.addSubWindow(&first);
+        area.addSubWindow(&second);
+    }
+    ~MdiActivation() override
+    {
+        area.removeSubWindow(&first);
+        area.removeSubWindow(&second);
+    }
+
+    QMdiArea area;
+    Activated first{QStringLiteral("FSaisie")};
+    Activated second{QStringLiteral("FCpt")};
+};
+
+TEST_F(MdiActivation, EachActivationOfAChildIsItsOwn)
+{
+    first.Show();
+    EXPECT_EQ(first.activations, 1);
+    second.Show();
+    EXPECT_EQ(second.activations, 1);
+    area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first.parentWidget()));
+    EXPECT_EQ(first.activations, 2) << "coming back to it";
+    EXPECT_EQ(second.activations, 1);
+}
+
+// A dialog shown modally over the active child hands the keyboard back to it when it goes: that is
+// the child's activation again; a child left behind another is not activated.
+TEST_F(MdiActivation, TheChildComesBackActiveAfterAModalDialog)
+{
+    second.Show();
+    first.Show();
+    ASSERT_EQ(first.activations, 1);
+    DQuestion dialog;
+    whenShown([&] { dialog.command(QStringLiteral("OK=1")); });
+    dialog.Show(ShowMode::Modal);
+    EXPECT_EQ(first.activations, 2);
+    EXPECT_EQ(second.activations, 1);
+}
+
 } // namespace
 
 namespace {

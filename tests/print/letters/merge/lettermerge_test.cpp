@@ -135,4 +135,31 @@ TEST_F(LetterMergeTest, TheParticipationTableListsItsLinesAndTotals)
     EXPECT_EQ(lines.at(9), margin + "Total TTC      " + "    585,60");
 }
 
+// The VAT line of the participation takes the rate its ITYPETAUX names: reduced "TVAR", "TVAI".
+TEST_F(LetterMergeTest, TheParticipationsVatRateFollowsItsRateType)
+{
+    const int account = addAccount(QStringLiteral("M. DUPONT"), 0, 0);
+    for (const auto& [name, value] : {std::pair{"TVA", "0.2"}, std::pair{"TVAR", "0.1"}, std::pair{"TVAI", "0.055"}})
+        db.Execute("INSERT INTO VARTAXE (NOMVAR, VALVAR, VALDATE) VALUES (?, ?, #01/01/2014#)",
+                   {QString::fromLatin1(name), QString::fromLatin1(value)});
+    const struct {
+        int type;
+        const char* rate;
+    } cases[] = {{0, "TVA 20,00 %"}, {1, "TVA 10,00 %"}, {2, "TVA 5,50 % "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        db.Execute("INSERT INTO PARTAR (AFFAIRE, DATE, ITYPETAUX, LIBHON1, HT1, TOTHT, CRPCEN, TVA, TOTAL) "
+                   "VALUES ('VENTE A', #03/02/2026#, ?, 'Vente', '500', '500', '12', '50', '538')",
+                   {c.type});
+        platform::db::Recordset last = db.OpenRecordset("SELECT MAX(NUM) FROM PARTAR");
+        kvb::LetterInputs().partNum = int(last.Value(0).number());
+        last.Close();
+        QTextDocument letter;
+        letter.setPlainText(QStringLiteral("[ACCNOT2]"));
+        kvb::MergeLetterFields(letter, {account, 0, 0}, false, QString());
+        const QString text = letter.toPlainText();
+        EXPECT_TRUE(text.contains(QString(51, u' ') + c.rate)) << text.toStdString();
+    }
+}
+
 } // namespace lettermergetest

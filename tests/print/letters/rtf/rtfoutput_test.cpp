@@ -8,11 +8,14 @@
 #include "core/records/prefs/prefs.h"
 #include "core/records/year/programyears.h"
 #include "core/settings/officearea.h"
+#include "core/users/currentuser.h"
 #include "core/workstation/posts/workstation.h"
 #include "platform/db/files/workspace.h"
 #include "platform/os/encodings/windows1252.h"
+#include "platform/os/processes/desktopopen.h"
 #include "platform/vb/variant/conversions.h"
 #include "tests/print/letters/lettersdbfixture.h"
+#include "tests/support/dialogscript.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -171,6 +174,27 @@ TEST_F(RtfOutputTest, TheDocumentTakesTheNextFreeNameAndLettersFollowWithAPageBr
     EXPECT_EQ(read(doc.path), rtfoHead + QStringLiteral("{\\pard Lettre\\par }\r\n\\page {\\pard Lettre\\par }\r\n}\r\n"));
 }
 
+// A letter made where no word processor can be started is not lost from sight: the user is told
+// where it is; with one, it opens there and nothing is said.
+TEST_F(RtfOutputTest, ADocumentThatCannotBeOpenedSaysWhereItIs)
+{
+    setPref(kvb::letterpref::DossierCourriers, path(QStringLiteral("letters")));
+    QDir().mkpath(path(QStringLiteral("letters")));
+    kvb::RtfOutputDoc doc;
+    ASSERT_TRUE(kvb::OpenRtfOutput(doc));
+    kvb::CloseRtfDoc(doc);
+    platform::SetDesktopOpener(path(QStringLiteral("aucun-traitement-de-texte")));
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Il est enregistré sous :\r\n") + QDir::toNativeSeparators(doc.path));
+        kvb::ShowRtfDocument(doc.path);
+        EXPECT_EQ(dialogs.Asked().size(), 1u);
+    }
+    platform::SetDesktopOpener(QStringLiteral("true"));
+    kvb::ShowRtfDocument(doc.path);
+    platform::SetDesktopOpener(QString());
+}
+
 TEST_F(RtfOutputTest, TheLetterheadKeepsItsRightHeaderAndTheTemplateIsMerged)
 {
     const QString letterhead =
@@ -186,6 +210,21 @@ TEST_F(RtfOutputTest, TheLetterheadKeepsItsRightHeaderAndTheTemplateIsMerged)
     ASSERT_TRUE(kvb::MergeRtfLetterhead(letterhead, model, out, false));
     EXPECT_EQ(read(out).toStdString(), (rtfoHead + QStringLiteral("\r\n{\\pard {\\headerr \\pard [ETUDE-ADR1]\\par }}Tête\\par \r\n"
                                                    "{\\pard Cher Maître {\\b DUPONT}\\par }\r\n")).toStdString());
+}
+
+// "[REF]" is the workstation's reference of the program ini ([PARAM] REF), not the user logged in.
+TEST_F(RtfOutputTest, TheReferenceIsTheWorkstationsOfTheProgramIni)
+{
+    const QString model = write(QStringLiteral("Ref.rtf"), rtfoHead + QStringLiteral("{\\pard Ref [REF]\\par }}"));
+    kvb::SetCurrentUserRef(QStringLiteral("ABC"));
+    kvb::Workstation().DefaultPaymentRef = QStringLiteral("MD");
+    kvb::ClearFusionVars();
+    const QString out = path(QStringLiteral("work/ref.rtf"));
+    QDir().mkpath(QFileInfo(out).path());
+    ASSERT_TRUE(kvb::MergeRtfLetterhead(QString(), model, out, false));
+    EXPECT_TRUE(read(out).contains(QStringLiteral("Ref MD"))) << read(out).toStdString();
+    kvb::SetCurrentUserRef(QString());
+    kvb::Workstation().DefaultPaymentRef.clear();
 }
 
 TEST_F(RtfOutputTest, ARunAppendsEachLetterOfItsWorkFileAndLeavesTheLastOneThere)

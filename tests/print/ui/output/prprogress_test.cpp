@@ -3,6 +3,7 @@
 #include "core/workstation/machine/doeventsguarded.h"
 #include "core/files/progress/progresswindow.h"
 #include "platform/ui/windows/forms.h"
+#include "print/job/outputs/printjobattachments.h"
 #include "print/output/printoutputrequests.h"
 #include "tests/core/mdiframefixture.h"
 
@@ -94,6 +95,19 @@ TEST_F(PrProgressTest, InstalledAsTheCoreProgressWindow)
     EXPECT_EQ(kvb::LoadedPrProgress(), nullptr);
     EXPECT_TRUE(main().isEnabled());
     hook->SetText(QStringLiteral("sans fenêtre")); // nothing loaded: nothing happens
+}
+
+// The documents a print appends tell the loaded progress window which one is drawn.
+TEST_F(PrProgressTest, TheAttachmentsTextsGoToTheLoadedWindow)
+{
+    kvb::InstallPrProgress();
+    ASSERT_TRUE(bool(kvb::PrintJobAttachments().ShowProgressText));
+    kvb::PrintJobAttachments().ShowProgressText(QStringLiteral("sans fenêtre")); // nothing loaded: nothing shown
+    auto& window = platform::ui::DefaultForm<kvb::PrProgress>();
+    kvb::PrintJobAttachments().ShowProgressText(QStringLiteral("Impression du relévé de compte..."));
+    EXPECT_EQ(window.Label1->text(), QStringLiteral("Impression du relévé de compte..."));
+    window.Unload();
+    kvb::PrintJobAttachments().ShowProgressText = nullptr;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "tests/support/dialogscript.h"
 #include "tests/print/imagecompare.h"
 #include "platform/ui/windows/forms.h"
+#include "platform/uiservices/hourglass.h"
 #include "print/ui/dialog/printdialogwindow.h"
 #include "print/output/printdialog.h"
 #include "print/output/machineprinters.h"
@@ -235,6 +236,24 @@ TEST_F(PreviewTest, ShowPrintPreviewAnswersFalseWhenClosed)
     });
     EXPECT_FALSE(kvb::ShowPrintPreview());
     EXPECT_EQ(platform::ui::FindForm<kvb::PrPreview>(), nullptr);
+}
+
+TEST_F(PreviewTest, ThePreviewShownAfterAJobWrittenUnderTheHourglassGivesTheNormalPointer)
+{
+    writeSampleJob();
+    platform::ui::SetHourglass(true);
+    bool busyWhenActivated = true;
+    QTimer::singleShot(0, [&busyWhenActivated] {
+        auto* preview = platform::ui::FindForm<kvb::PrPreview>();
+        ASSERT_NE(preview, nullptr);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(preview, &activate);
+        busyWhenActivated = platform::ui::IsHourglass();
+        preview->Command1[5].click(); // "Fermer"
+    });
+    kvb::ShowPrintPreview();
+    EXPECT_FALSE(busyWhenActivated);
+    platform::ui::SetHourglass(false);
 }
 
 } // namespace

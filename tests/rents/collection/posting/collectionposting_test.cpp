@@ -296,19 +296,20 @@ TEST_F(CollectionPostingTest, AdvanceEntryTouchesNoBalance)
 
 TEST_F(CollectionPostingTest, InsurancePremiumsOnCollections)
 {
-    kvb::WritePref(kvb::Pref(93), "1");
-    const qint32 insurer = addAccount("", "46730000", "PASS GRL");
-    kvb::WritePref(kvb::Pref(92), "46730000");
-    db.Execute("UPDATE LOT SET ASSU3=2, LOYERASSU3=1, CHASSU3=1, DBASSU3=1 WHERE NUM=?", {lotA1});
-    pay("L06", 750);
-    pay("C06", 50);
-    receipt.amountText = "800";
-    post();
+    const qint32 insurer = passGrlOnCollection("LOYERASSU3=1, CHASSU3=1, DBASSU3=1");
     EXPECT_EQ(QueryRows(db, "SELECT NUMCPT, LIBELLE, MT, CODELF, NUMLF FROM ECR WHERE CODELF='ASS3' OR NUMCPT=? ORDER BY NUM", {insurer}),
               QStringList({id(owner) + "|Ass. Pass-Grl : 2,00% sur (750+50+0)|-16|ASS3|" + id(lotA1),
                            id(insurer) + "|De 4112-000001 DUPONT JEAN|16||0"}));
     EXPECT_EQ(kvb::rents::CollectionInsuranceBase(3, 1065, 1000, 50, 15), "(1000+50+15)");
     EXPECT_EQ(kvb::rents::CollectionInsuranceBase(1, 1050, 1000, 50, 0), "1 050,00");
+}
+
+// The PASS-GRL label names the rent, the charges and the taxes collected whichever parts the lot
+// insures, as the premium schedule reads them back; the premium is on the insured parts.
+TEST_F(CollectionPostingTest, PassGrlLabelNamesEveryBase)
+{
+    passGrlOnCollection("LOYERASSU3=1, CHASSU3=0, DBASSU3=0");
+    EXPECT_EQ(QueryRows(db, "SELECT LIBELLE, MT FROM ECR WHERE CODELF='ASS3'"), QStringList("Ass. Pass-Grl : 2,00% sur (750+50+0)|-15"));
 }
 
 TEST(ReminderFees, SplitOfTheAmountPaid)

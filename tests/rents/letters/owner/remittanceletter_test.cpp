@@ -160,6 +160,9 @@ TEST_F(RemittanceLetterTest, NoLineNoLetter)
     EXPECT_FALSE(letter(QStringLiteral("15/06/2026"), 9000, 9999999, true, 100));
     EXPECT_FALSE(letter(QStringLiteral("15/06/2026"), 0, 0, true, 100)) << "a range ending at 0";
     EXPECT_FALSE(QFileInfo::exists(path("work/tmp.rtf")));
+    EXPECT_FALSE(letter(QStringLiteral("30/06/2026\t01/03/2026"), 0, 99999999, false, 0))
+        << "a cumulative statement of a period without movement, whatever the balance before it";
+    EXPECT_FALSE(QFileInfo::exists(path("work/tmp.rtf")));
 }
 
 TEST_F(RemittanceLetterTest, PagesByBuildingThenLabelAndTemplateFromFirstKeptGroup)

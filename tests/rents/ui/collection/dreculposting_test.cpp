@@ -2,6 +2,7 @@
 // posted with "Imprimer reçu" runs the receipt print limited to receipts, then "Annulation reçu..."
 // loads it back negated and posting it leaves the tenant as before; a failure keeps the receipt.
 #include "accounts/records/classtable.h"
+#include "accounts/ui/search/dfindcpt.h"
 #include "core/commands/menurequests.h"
 #include "core/users/currentuser.h"
 #include "rents/collection/receipt/collectiondate.h"
@@ -160,6 +161,69 @@ TEST_F(DRecuLPostingTest, NotWhollyAllocatedOrWithoutTenant)
         dialog.Command1[0].click();
     });
     EXPECT_TRUE(QueryRows(db, "SELECT NUM FROM ECR").isEmpty());
+}
+
+// The reminder level box shows the lease's level while the tenant is loaded with one, 0 once the
+// receipt pays everything due, and posting writes the level shown; 9 is never replaced.
+TEST_F(DRecuLPostingTest, ReminderLevelWrittenAsShown)
+{
+    db.Execute("UPDATE BAIL SET NIVEAURELANCE=2 WHERE NUM=?", {lease});
+    openCollection([&](kvb::DRecuL& dialog) {
+        typeTenant(dialog);
+        EXPECT_EQ(dialog.ComboNiv->currentText(), "2");
+        EXPECT_TRUE(dialog.ComboNiv->isVisibleTo(&dialog));
+        enter(dialog.Text1[1], "*");
+        ASSERT_EQ(dialog.Text1[1].text(), "810,00");
+        EXPECT_EQ(dialog.ComboNiv->currentText(), "0") << "paid in full";
+        EXPECT_TRUE(dialog.ComboNiv->isVisibleTo(&dialog)) << "shown by the level loaded";
+        typeCheque(dialog);
+        typeAddressName(dialog);
+        dialog.Command1[0].click();
+        EXPECT_EQ(dialog.sNoEcrPrec, "1");
+    });
+    EXPECT_EQ(QueryRows(db, "SELECT NIVEAURELANCE FROM BAIL WHERE NUM=?", {lease}), QStringList("0"));
+}
+
+// With "Imprimer prop. sur reçu" the owner of each listed lease becomes a comment line of the
+// receipt; another tenant loaded starts from empty comments.
+TEST_F(DRecuLPostingTest, OwnerPrintedOnTheReceiptAsAComment)
+{
+    kvb::WritePref(kvb::Pref(138), "1");
+    db.Execute("UPDATE CPT SET AFF='DOSSIER 12' WHERE NUM=?", {owner});
+    addAccount("4111", "000077", "DURAND");
+    openCollection([&](kvb::DRecuL& dialog) {
+        enter(dialog.Text1[0], "4111-000077");
+        dialog.sComment[1] = "Note";
+        typeTenant(dialog);
+        EXPECT_EQ(dialog.sComment[0], "PROP. : " + QueryRows(db, "SELECT LIB FROM CPT WHERE NUM=?", {owner}).value(0) + " DOSSIER 12");
+        EXPECT_EQ(dialog.sComment[1], "") << "the lines of the tenant loaded before";
+        enter(dialog.Text1[1], "810*");
+        typeCheque(dialog);
+        typeAddressName(dialog);
+        dialog.Command1[0].click();
+    });
+    EXPECT_TRUE(QueryRows(db, "SELECT REM12345 FROM LCR").value(0).startsWith("PROP. : "));
+}
+
+// Enter in the empty tenant box opens the tenants' search; left with "Annuler" the tenant is
+// asked for; a name that matches no tenant is not an account.
+TEST_F(DRecuLPostingTest, EnterInAnEmptyTenantBoxOpensTheSearch)
+{
+    openCollection([&](kvb::DRecuL& dialog) {
+        bool searched = false;
+        WhenShownModal<kvb::DFindCpt>([&](kvb::DFindCpt& search) {
+            searched = true;
+            EXPECT_EQ(search.lClasse, "4111");
+            search.Command3->click();
+        });
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Le locataire est obligatoire !");
+        enter(dialog.Text1[0], "");
+        EXPECT_TRUE(searched);
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Ce compte n'existe pas !");
+        enter(dialog.Text1[0], "PERSONNE");
+        EXPECT_EQ(dialog.gNumLoc(), 0);
+    });
 }
 
 TEST_F(DRecuLPostingTest, AddressMenuOfThoseAttachedToTheTenant)

@@ -212,6 +212,28 @@ TEST_F(FBailTest, ALeaseTypedFromTheKeyboardIsSavedCalledAndItsExcessRefunded)
     EXPECT_EQ(count("SELECT NUM FROM BAIL", {}), 1);
 }
 
+// The tenant box searches the tenants only and the owner box the owners only: another class's
+// name is no account of theirs.
+TEST_F(FBailTest, TheAccountBoxesSearchTheirOwnClass)
+{
+    addAccount("4110", "000077", "CLIENTNOM");
+    kvb::FBail& window = openLeases();
+    window.SSCommand1_Click(0);
+    for (const char* field : {"LOC", "PROP"}) {
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbOK, "Ce compte n'existe pas !");
+        type(window, field, "CLIENTNOM");
+        EXPECT_EQ(dialogs.Asked().size(), 1u) << field;
+        EXPECT_EQ(window.Box(QString::fromLatin1(field)).text(), "") << field;
+    }
+    {
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbOK, "Ce compte n'existe pas !");
+        type(window, "PROP", "LOCATAIRE");
+    }
+    EXPECT_EQ(window.Form().numProp, 0);
+}
+
 TEST_F(FBailTest, NoticeAndDepartureWriteTheLeaseAndTheTenant)
 {
     const qint32 tenant = accountOf.at("4111");
@@ -452,6 +474,31 @@ TEST_F(FBailTest, AnOccupiedLotIsOfferedOnlyOnceConfirmedAndSupprimerTakesItsLin
     ASSERT_EQ(window.MSFlexGrid1->rowCount(), 1);
     EXPECT_EQ(window.MSFlexGrid1->item(0, 1)->text(), "00001");
     EXPECT_TRUE(window.IsModified());
+}
+
+// "Ajouter" on a lease whose last line still has no lot opens that line rather than a second
+// empty one; the lot already on another line of the lease is refused.
+TEST_F(FBailTest, AjouterFillsTheEmptyLineAndALotIsOnOneLineOnly)
+{
+    kvb::FBail& window = openLeases();
+    window.SSCommand1_Click(0);
+    type(window, "PROP", "DURAND");
+    ASSERT_EQ(window.MSFlexGrid1->rowCount(), 1);
+    ASSERT_EQ(window.MSFlexGrid1->item(0, 1)->text(), "00001") << "the owner's only lot";
+    window.Command2_Click(0);
+    ASSERT_EQ(window.MSFlexGrid1->rowCount(), 2);
+    EXPECT_EQ(window.LotsEditor().currentRow, 2);
+    {
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbOK, "Ce lot figure déjà sur une autre ligne de ce bail !");
+        window.LotsEditor().Editor()->setText("00001");
+        EXPECT_FALSE(window.LotsEditor().EditClose());
+    }
+    EXPECT_EQ(window.MSFlexGrid1->item(1, 5)->text(), "0") << "the second line stays empty";
+    window.LotsEditor().Editor()->clear();
+    window.Command2_Click(0);
+    EXPECT_EQ(window.MSFlexGrid1->rowCount(), 2) << "the empty line is the one to fill";
+    EXPECT_EQ(window.LotsEditor().currentRow, 2);
 }
 
 TEST_F(FBailTest, NInTheLotCellMakesANewLotInTheLotWindowWhichComesBack)

@@ -4,6 +4,8 @@
 #include "core/commands/menucommands.h"
 #include "core/records/prefs/prefs.h"
 #include "core/users/currentuser.h"
+#include "core/workstation/posts/lockfile.h"
+#include "platform/os/files/filelock.h"
 #include "platform/ui/windows/forms.h"
 #include "rents/ui/owners/fassu.h"
 #include "rents/ui/owners/ownermoneycommands.h"
@@ -20,15 +22,19 @@ protected:
     {
         InsuranceTest::SetUp();
         kvb::rents::RegisterOwnerMoneyCommands(commands);
+        savedUser = kvb::CurrentUser();
+        kvb::SetAdministratorWithoutLogin();
     }
     void TearDown() override
     {
         if (kvb::FAssu* window = platform::ui::FindForm<kvb::FAssu>())
             window->Unload();
+        kvb::CurrentUser() = savedUser;
         InsuranceTest::TearDown();
     }
 
     kvb::MenuCommands commands;
+    kvb::CurrentUserRecord savedUser;
 };
 
 TEST_F(OwnerMoneyWindowsTest, InsuranceRunListsAndPosts)
@@ -62,6 +68,50 @@ TEST_F(OwnerMoneyWindowsTest, InsuranceRunListsAndPosts)
     dialogs.AnswerMsgBox(platform::ui::vbOK, "Le calcul de ce mois a été effectué le 15/06/2026 !");
     commands.Run("MenuLoyer", 45);
     EXPECT_EQ(platform::ui::FindForm<kvb::FAssu>(), nullptr);
+}
+
+// "Calcul des assurances..." refuses before anything is listed: the right, the daily closing on
+// another workstation, the unfinished switch-over, the entry draft the user goes to.
+TEST_F(OwnerMoneyWindowsTest, InsuranceRunRefusals)
+{
+    QStringList drafts;
+    kvb::MenuCommands guarded;
+    kvb::rents::RegisterOwnerMoneyCommands(guarded, [&drafts](const QString& name) {
+        drafts << name;
+        return true;
+    });
+    const auto noWindow = [] { return platform::ui::FindForm<kvb::FAssu>() == nullptr; };
+    {
+        kvbtest::DialogScript dialogs;
+        const int profile = kvb::CurrentUser().PROFIL;
+        kvb::CurrentUser().PROFIL = 0;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Vos droits d'accès n'autorisent pas l'accès le calcul d'assurances.");
+        guarded.Run("MenuLoyer", 45);
+        kvb::CurrentUser().PROFIL = profile;
+    }
+    EXPECT_TRUE(noWindow());
+    {
+        platform::SharedFile other(path(QStringLiteral("data/KVB.OCC")));
+        ASSERT_TRUE(other.tryLock(platform::ByteRange::record(kvb::lockrec::DateChange, 1)));
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "La clôture journalière en cours sur un autre poste");
+        guarded.Run("MenuLoyer", 45);
+        other.unlock(platform::ByteRange::record(kvb::lockrec::DateChange, 1));
+    }
+    EXPECT_TRUE(noWindow());
+    {
+        kvb::WritePref(kvb::Pref(153), "1");
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "le basculement FRF -> EUR n'est pas terminé !");
+        guarded.Run("MenuLoyer", 45);
+        kvb::WritePref(kvb::Pref(153), "0");
+    }
+    EXPECT_TRUE(noWindow());
+    EXPECT_TRUE(drafts.isEmpty());
+    guarded.Run("MenuLoyer", 45);
+    EXPECT_EQ(drafts, QStringList("ASSU. LOYER"));
+    EXPECT_TRUE(noWindow()) << "gone to the entry window";
+    EXPECT_TRUE(kvbtest::QueryRows(db, "SELECT NUM FROM USER WHERE INSAISIE=1").isEmpty());
 }
 
 TEST_F(OwnerMoneyWindowsTest, ManagementFeesOutcome)

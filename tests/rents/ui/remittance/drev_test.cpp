@@ -279,7 +279,7 @@ TEST_F(DRevWindowsTest, CumulativeStatementsOverAPeriod)
     EXPECT_EQ(document.count("<000081 EPSILON> 01/01/2026 au 30/06/2026"), 1) << document.toStdString();
     EXPECT_TRUE(document.contains("FEVRIER"));
     EXPECT_TRUE(document.contains("Op\\'e9rations ant\\'e9rieures")) << "the earlier line as the previous balance";
-    EXPECT_TRUE(document.contains("<000082 ZETA>")) << "a previous balance alone makes a statement";
+    EXPECT_FALSE(document.contains("<000082 ZETA>")) << "a previous balance alone makes no statement";
 
     questions.Answer(5, 2, {});
     QFile::remove(QDir(platform::ProgramFolders::work()).filePath("Courrier.rtf"));

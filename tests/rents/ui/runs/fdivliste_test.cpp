@@ -3,12 +3,22 @@
 #include "core/commands/menucommands.h"
 #include "core/users/techintervention.h"
 #include "core/workstation/posts/lockfile.h"
+#include "core/workstation/posts/workstation.h"
+#include "platform/os/ini/inifile.h"
 #include "platform/ui/windows/forms.h"
+#include "platform/ui/windows/mainwindow.h"
+#include "platform/uiservices/twips.h"
+#include "print/ui/dialog/ddateannexe.h"
 #include "rents/ui/runs/fdivliste.h"
 #include "rents/ui/owners/ownermoneycommands.h"
 #include "tests/rents/receipts/delayedreceiptsfixture.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/queryrows.h"
+#include "tests/support/whenshownmodal.h"
 
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,6 +50,27 @@ TEST_F(DelayedReceiptsWindowTest, ListOpensFromTheMenuAndRemitsOnClose)
     commands.Run("MenuLoyer", 17);
     platform::ui::FindForm<kvb::FDivListe>()->Unload();
     EXPECT_EQ(written(), before);
+}
+
+// The list opens centred across the main window, down it in the room its bars leave.
+TEST_F(DelayedReceiptsWindowTest, TheListIsCentredOnTheMainWindow)
+{
+    QWidget main;
+    main.setGeometry(20, 30, 740, 540);
+    main.show();
+    platform::ui::SetMainWindow(&main);
+    kvb::MenuCommands commands;
+    kvb::rents::RegisterOwnerMoneyCommands(commands);
+    ASSERT_TRUE(commands.Run("MenuLoyer", 17));
+    kvb::FDivListe* window = platform::ui::FindForm<kvb::FDivListe>();
+    ASSERT_NE(window, nullptr);
+    const QRect outer = main.frameGeometry();
+    const QRect own = window->frameGeometry();
+    EXPECT_NEAR(own.center().x(), outer.center().x(), 2);
+    const int bars = platform::ui::TwipsToPixelsY(750 + 255);
+    EXPECT_NEAR(own.top(), outer.top() + (outer.height() - bars - own.height()) / 2, 2);
+    window->Unload();
+    platform::ui::SetMainWindow(nullptr);
 }
 
 // "Supprimer" (called up with Ctrl) asks its question only for a receipt still waiting, deletes
@@ -75,6 +106,63 @@ TEST_F(DelayedReceiptsWindowTest, SupprimerAsksOnlyForAReceiptStillWaiting)
     EXPECT_EQ(window->SSDBGrid1->rowCount(), 0);
     kvb::SetTechSessionOn(false);
     window->Unload();
+}
+
+// "Modifier Délai" asks the new expiry in the one-date dialog, which completes a date typed in
+// part; a date more than 20 days after the accounting date is refused and asked again.
+TEST_F(DelayedReceiptsWindowTest, ModifierDelaiTakesADateWithinTwentyDays)
+{
+    kvb::MenuCommands commands;
+    kvb::rents::RegisterOwnerMoneyCommands(commands);
+    ASSERT_TRUE(commands.Run("MenuLoyer", 17));
+    kvb::FDivListe* window = platform::ui::FindForm<kvb::FDivListe>();
+    ASSERT_NE(window, nullptr);
+    window->SSDBGrid1->setCurrentCell(0, 1);
+    const qint32 num = window->CurrentReceipt();
+    const QString expirySql = "SELECT Format([DATE], 'dd/mm/yyyy') FROM RECUDELAI WHERE NUM=?";
+    const QString before = kvbtest::QueryRows(db, expirySql, {num}).value(0);
+    QStringList proposed;
+    const QStringList typed = {"20/07/2026", "30/06"};
+    int asked = 0;
+    std::function<void(kvb::DdateAnnexe&)> answer;
+    answer = [&](kvb::DdateAnnexe& dialog) {
+        proposed << dialog.Label1->text() + "|" + dialog.Text1->text();
+        dialog.Text1->setText(typed.at(asked++));
+        dialog.Text1_LostFocus();
+        if (asked < typed.size())
+            kvbtest::WhenShownModal<kvb::DdateAnnexe>(answer);
+        dialog.Command1_Click(0);
+    };
+    kvbtest::WhenShownModal<kvb::DdateAnnexe>(answer);
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, "La date d'expiration doit est postérieure ou égale à la date comptable sans la dépasser de plus de 20 jours !");
+    window->Command1_Click();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(proposed, QStringList({"Expiration délai d'encaiss.|" + before, "Expiration délai d'encaiss.|" + before}));
+    EXPECT_EQ(kvbtest::QueryRows(db, expirySql, {num}), QStringList("30/06/2026"));
+    window->Unload();
+}
+
+// The rents' list opens only at a day the rent-management program has not passed yet.
+TEST_F(DelayedReceiptsWindowTest, TheRentEntryWaitsForTheRentProgramsDay)
+{
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("drives/G/Gestion/CLIENT"))));
+    platform::WritePrivateProfileString(QStringLiteral("GESTION_VARDO"), QStringLiteral("DTCOMPTA"), QStringLiteral("20991231"),
+                                        path(QStringLiteral("drives/G/Gestion/CLIENT/GESTION.INI")));
+    kvb::WorkstationSettings& workstation = kvb::Workstation();
+    const kvb::WorkstationSettings kept = workstation;
+    workstation.RentProgFolder = QStringLiteral("G:\\Gestion\\");
+    workstation.RentProgName = QStringLiteral("VARDO-WIN");
+    workstation.RentProgClientSub = 1;
+    kvb::MenuCommands commands;
+    kvb::rents::RegisterOwnerMoneyCommands(commands);
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Vous ne pouvez plus saisir à cette date comptable car VARDO-WIN est à la journée du 31/12/2099 !");
+        commands.Run("MenuLoyer", 17);
+    }
+    EXPECT_EQ(platform::ui::FindForm<kvb::FDivListe>(), nullptr);
+    workstation = kept;
 }
 
 // The farm-lease menu's entry lists the farm tenants' cheques alone.

@@ -13,7 +13,7 @@ using kvbtest::EarlyChainTest;
 // their changes they stop unrecorded, as they must.
 const QSet<qint32>& earlychainidempotenceReportedSteps()
 {
-    static const QSet<qint32> steps{17, 18, 19, 21, 22, 23, 26, 43, 75, 77, 80, 85, 87, 88, 98, 116, 118};
+    static const QSet<qint32> steps{17, 18, 19, 21, 22, 23, 24, 26, 35, 43, 75, 77, 80, 85, 86, 87, 88, 98, 116, 118};
     return steps;
 }
 

@@ -1,7 +1,8 @@
 // Upgrade steps on rows whose fields are empty (Null): each step reads such a field as an empty
 // text or a zero, finishes and records its version, where reading it as a value used to end the
 // step for good. Then the fields and tables a step must bring even where the schema data of the
-// database's own version already holds them.
+// database's own version already holds them, the steps that stop where they find their own
+// structure, and the memos that take an empty text.
 #include "tests/schema/upgrade/steps/stepdbfixture.h"
 
 #include "core/records/prefs/prefs.h"
@@ -31,6 +32,17 @@ protected:
     }
 
     static void Exec(const char* sql) { kvb::MainDb().Execute(QString::fromUtf8(sql)); }
+
+    // A new row of table whose memos are written the empty text, each of which must take it.
+    static void WriteEmpty(const char* table, std::initializer_list<const char*> memos)
+    {
+        platform::db::Recordset rs = kvb::MainDb().OpenRecordset(QString::fromLatin1(table), platform::db::dbOpenTable);
+        rs.AddNew();
+        for (const char* memo : memos)
+            EXPECT_NO_THROW(rs.SetValue(QString::fromLatin1(memo), QString())) << table << '.' << memo;
+        rs.Update();
+        rs.Close();
+    }
 };
 
 struct EmptyFieldCase {
@@ -141,28 +153,96 @@ TEST_F(UpgradeStepRowsTest, Step54MakesTheBankStatementTableADatabaseLacks)
     EXPECT_EQ(Value("SELECT MONTANT FROM RELEVE"), QStringLiteral("10"));
 }
 
+// A step whose passage stops at its first failure, run on a database that already holds that
+// passage's structure (its recorded version lost one step): it ends unrecorded and leaves the
+// office's values alone, while its passages that ignore errors stay.
+struct StructureThereCase {
+    const char* what;
+    qint32 step;
+    const char* accountingDate;
+    std::vector<std::pair<int, const char*>> prefs; // the office's values the step must not touch
+    std::vector<const char*> rows;
+    std::vector<std::pair<const char*, const char*>> checks;
+};
+
+void PrintTo(const StructureThereCase& c, std::ostream* os) { *os << c.what; }
+
+class StructureThereCases : public UpgradeStepRowsTest, public ::testing::WithParamInterface<StructureThereCase> {};
+
+TEST_P(StructureThereCases, TheStepStopsUnrecordedAndKeepsTheOfficesValues)
+{
+    const StructureThereCase& c = GetParam();
+    OpenStepDb(c.step, QString::fromLatin1(c.accountingDate));
+    kvb::WritePref(kvb::Pref(46), QString::number(c.step - 1));
+    for (const auto& [num, value] : c.prefs)
+        kvb::WritePref(kvb::Pref(num), QString::fromUtf8(value));
+    for (const char* row : c.rows)
+        Exec(row);
+    EXPECT_NE(RunStep(c.step), QString());
+    EXPECT_EQ(Value("SELECT PREF FROM PREF WHERE NUM=46"), QString::number(c.step - 1));
+    for (const auto& [sql, expected] : c.checks)
+        EXPECT_EQ(Value(QString::fromUtf8(sql)), QString::fromUtf8(expected)) << sql;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StructureThereCases,
+    ::testing::Values(
+        StructureThereCase{"24: the rent tables there, the rent parameters kept",
+                           24,
+                           "15/06/1999",
+                           {{69, "706999"}},
+                           {"INSERT INTO CB_TYPEIMMEUBLE (ORDRE, LIB) VALUES (1, 'Villa')",
+                            "INSERT INTO LIGNES_TAXE (NUM) VALUES (1)"},
+                           {{"SELECT PREF FROM PREF WHERE NUM=69", "706999"},
+                            {"SELECT COUNT(*) FROM CB_TYPEIMMEUBLE", "1"},
+                            {"SELECT PASREPORT FROM LIGNES_TAXE WHERE NUM=1", "0"}}},
+        StructureThereCase{"35: the transfers table there, parameter 93 not written",
+                           35,
+                           "15/06/1999",
+                           {},
+                           {},
+                           {{"SELECT COUNT(*) FROM PREF WHERE NUM=93", "0"}}},
+        StructureThereCase{"86: the categories there, not listed twice",
+                           86,
+                           "15/06/2001",
+                           {},
+                           {"INSERT INTO CATTIERS (LIB) VALUES ('Fournisseur')"},
+                           {{"SELECT COUNT(*) FROM CATTIERS", "1"}}}));
+
+// The memos whose steps make them with zero length allowed take an empty text.
+TEST_F(UpgradeStepRowsTest, TheMemosTheirStepsMakeTakeAnEmptyText)
+{
+    OpenStepDb(300, QStringLiteral("15/06/2012"));
+    WriteEmpty("TIERS", {"DIVERS", "MANDAT"});          // steps 12, 86
+    WriteEmpty("BAIL", {"MEMO1"});                      // 28
+    WriteEmpty("LOT", {"MEMO1"});                       // 28
+    WriteEmpty("LCR", {"VENTIL"});                      // 70
+    WriteEmpty("FACTDIF", {"VIR", "LC", "REM"});        // 86
+    WriteEmpty("MODELE", {"DATA"});                     // 127
+    WriteEmpty("TAXE", {"REM"});                        // 140
+    WriteEmpty("VIREMENTS", {"LIB", "AO", "AOTXT"});    // 162
+    WriteEmpty("LCRI", {"DUPLI"});                      // 162
+    WriteEmpty("USERHISTO", {"LIB"});                   // 169, 176
+    WriteEmpty("TACHES", {"NOTES"});                    // 241
+    WriteEmpty("RADAR", {"TXT"});                       // 248
+    WriteEmpty("IFU_IMPOT", {"INTERV_TXT"});            // 296
+    WriteEmpty("INTERV", {"IFU_ERRTXT"});               // 297
+}
+
 // The memos of steps 37, 123 and 124 take an empty text, as those steps make them.
 TEST_F(UpgradeStepRowsTest, TheMemosOfTheLeaseAndLotStepsTakeAnEmptyText)
 {
-    const auto writeEmpty = [](const char* table, std::initializer_list<const char*> memos) {
-        platform::db::Recordset rs = kvb::MainDb().OpenRecordset(QString::fromLatin1(table), platform::db::dbOpenTable);
-        rs.AddNew();
-        for (const char* memo : memos)
-            EXPECT_NO_THROW(rs.SetValue(QString::fromLatin1(memo), QString())) << table << '.' << memo;
-        rs.Update();
-        rs.Close();
-    };
     OpenStepDb(36, QStringLiteral("15/06/2000"));
     EXPECT_EQ(RunStep(37), QString());
-    writeEmpty("BAIL", {"MEMO2"});
+    WriteEmpty("BAIL", {"MEMO2"});
     kvb::CloseMainDb();
     OpenStepDb(122, QStringLiteral("15/06/2004"), QStringLiteral("data/V122.MDB"));
     EXPECT_EQ(RunStep(123), QString());
     EXPECT_EQ(RunStep(124), QString());
-    writeEmpty("LOT", {"CHAUTREDET", "DESC1", "DESC2", "DESC3", "DESC4", "MEMO2", "VISITE"});
-    writeEmpty("BAIL", {"CHAUTREDET"});
-    writeEmpty("DECLRF", {"LISTEAJUST", "LISTENUM"});
-    writeEmpty("BAILFERM", {"MEMO2"});
+    WriteEmpty("LOT", {"CHAUTREDET", "DESC1", "DESC2", "DESC3", "DESC4", "MEMO2", "VISITE"});
+    WriteEmpty("BAIL", {"CHAUTREDET"});
+    WriteEmpty("DECLRF", {"LISTEAJUST", "LISTENUM"});
+    WriteEmpty("BAILFERM", {"MEMO2"});
 }
 
 } // namespace

@@ -201,6 +201,22 @@ TEST_F(TariffChainTest, Step367AdjustsBalancesForTheRemoteRentSoftware)
     }
 }
 
+// The withholding account takes its number; an account that already bore it moves to the next
+// free number with its lines.
+TEST_F(TariffChainTest, Step364GivesTheWithholdingAccountItsNumberAndMovesTheOneThere)
+{
+    kvb::MainDb().Execute("INSERT INTO CPT (NUM, NCPT, CLASSE, LIB, TYPE) VALUES (900, '44310000', '', 'ANCIEN', 0)");
+    kvb::MainDb().Execute("INSERT INTO CPT (NUM, NCPT, CLASSE, LIB, TYPE) VALUES (901, '44310001', '', 'AUTRE', 0)");
+    kvb::MainDb().Execute("INSERT INTO ECR (NOECR, NUMCPT, MT, LIBELLE) VALUES (1, 900, 100, 'X')");
+    RunStep(364);
+    EXPECT_EQ(Value("SELECT LIB FROM CPT WHERE NCPT='44310000' AND CLASSE=''"),
+              QStringLiteral("ETAT - PRÉLÈVEMENT À LA SOURCE"));
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM CPT WHERE NCPT='44310000'"), QStringLiteral("1"));
+    EXPECT_EQ(Value("SELECT NCPT FROM CPT WHERE NUM=900"), QStringLiteral("44310002"));
+    EXPECT_EQ(Value("SELECT NUMCPT FROM ECR WHERE NOECR=1"), QStringLiteral("900"));
+    EXPECT_EQ(kvb::ReadDbVersion(), 364);
+}
+
 TEST_F(TariffChainTest, Step368RenumbersTheStampDutyPaymentMode)
 {
     for (const auto& [before, after] : {std::pair{"2", "1"}, std::pair{"0", "3"}, std::pair{"7", "7"}}) {

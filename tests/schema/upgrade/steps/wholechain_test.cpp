@@ -104,8 +104,9 @@ QStringList WholeChainRows(platform::db::Database db, const QString& table)
 
 // The parameters a new office's year holds otherwise than a year brought through the chain, and
 // why: the office's own facts, a dashboard obligatory from the first day (its files ship), passwords
-// asked from the first day, a year kept by this program from its first day, a year already in euros,
-// and the accounts and journals of its own chart that parameters name.
+// asked from the first day, a year kept by this program from its first day, a year already in euros
+// (without counter-values in francs), the roots its CRPCEN contribution is levied on, and the
+// accounts and journals of its own chart that parameters name.
 const QMap<qint32, QString>& WholeChainNewYearValues()
 {
     static const QMap<qint32, QString> values = [] {
@@ -116,6 +117,8 @@ const QMap<qint32, QString>& WholeChainNewYearValues()
             {62, QStringLiteral("1")},
             {153, QStringLiteral("2")},
             {156, QStringLiteral("01/01/2002")},
+            {242, QStringLiteral("0")},
+            {31, QStringLiteral("706")},
         };
         for (const auto& prefs : {kvb::NewYearAccountPrefs(), kvb::NewYearJournalPrefs()})
             for (const auto& [num, account] : prefs)

@@ -21,6 +21,8 @@ protected:
 
 TEST_F(BackupLaunchTest, OtherWorkstationsAskedFirstAndLetBackAfterwards)
 {
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La sauvegarde journalière est terminée."));
     EXPECT_TRUE(kvb::LaunchSauvegarde(QStringLiteral("KVBJ"), true));
     EXPECT_GE(clock.pauses, 30);
     EXPECT_FALSE(kvb::MainDbOpen());
@@ -49,6 +51,8 @@ TEST_F(BackupLaunchTest, WorkstationThatStaysStopsTheBackupAndTheSignalIsWithdra
 TEST_F(BackupLaunchTest, BackupIsRecordedInTheHistory)
 {
     makeFile(QStringLiteral("drives/c/VEVAZUZ/QZT/HISTO.KVB"), "7\t01/01/2026\t10:00:00\tKVBJ\tC:\\TALVO-SAV\\KVBJ\\A.ZIP\r\n");
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La sauvegarde mensuelle est terminée."));
     EXPECT_TRUE(kvb::LaunchSauvegarde(QStringLiteral("KVBM"), false));
     const QStringList lines = QString::fromLatin1(fileBytes(QStringLiteral("drives/c/VEVAZUZ/QZT/HISTO.KVB"))).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 3); // the last line end leaves an empty text

@@ -1,5 +1,6 @@
 #include "tests/shell/ui/day/dayfixture.h"
 
+#include "accounts/records/classtable.h"
 #include "platform/os/paths/programfolders.h"
 #include "print/job/printjobstate.h"
 #include "reports/aged/agedbalance.h"
@@ -218,6 +219,8 @@ TEST_F(EntryDay, ANewDayInTheNewDepositModeOpensTheFollowUpOfDormantAccountsFirs
     QDir().mkpath(path("temp/KVB"));
     platform::ProgramFolders::setWork(path("temp/KVB"));
     kvb::InitPrintJobPaths();
+    // The client classes the search goes through, as the opening of the year loads them.
+    kvb::LoadClassesAux();
     nextDayConfirmed();
     // The follow-up tries to open, compulsory; this office has not set its CDC journals. Then the
     // clients to transfer soon are looked for, 15 days ahead.
@@ -313,7 +316,8 @@ TEST_F(EntryDay, TheMonthlyBackupAskedAtAChangeOfMonthQuitsTheProgram)
     kvb::WritePref(kvb::Pref::DateComptable, "31/03/2026");
     frame().show();
     kvbtest::WhenShownModal<kvb::dDate>([](kvb::dDate& dialog) { dialog.Command1_Click(2); });
-    dialogs.AnswerMsgBox(platform::ui::vbYes, "vous devez faire une sauvegarde mensuelle");
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "vous devez faire une sauvegarde mensuelle")
+        .AnswerMsgBox(platform::ui::vbOK, "La sauvegarde mensuelle est terminée.");
     frame().MenuCompta_Click(1);
     EXPECT_TRUE(frame().Ended());
     EXPECT_FALSE(kvb::MainDbOpen());

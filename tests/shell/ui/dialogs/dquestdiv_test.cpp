@@ -7,6 +7,7 @@
 #include "core/settings/globalsettings.h"
 #include "core/settings/officefolders.h"
 #include "core/settings/programini.h"
+#include "core/settings/uppercaseentry.h"
 #include "platform/uiservices/msgbox.h"
 #include "shell/dialogs/questmodes.h"
 #include "shell/ui/dialogs/dquestdiv.h"
@@ -14,9 +15,11 @@
 #include "tests/shell/loginfixture.h"
 #include "tests/support/dialogscript.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -153,6 +156,37 @@ TEST_F(DQuestDivTest, KeypadDecimalTypesACommaExceptForTheEmailAddress)
     }
 }
 
+TEST_F(DQuestDivTest, LettersAreTypedInCapitalsWhereTheFieldOrTheOfficeAsks)
+{
+    struct Case {
+        int mode;
+        int field;
+        const char* tag; // nullptr: the field's own
+        bool officeCapitals;
+        const char* typed;
+    };
+    for (const Case& c : {Case{30, 53, nullptr, false, "V"}, Case{30, 54, nullptr, false, "v"},
+                          Case{36, 64, "NUMRECU", false, "R"}, Case{36, 64, nullptr, false, "r"},
+                          Case{36, 64, nullptr, true, "R"}, Case{12, 29, nullptr, true, "V"},
+                          Case{12, 29, nullptr, false, "v"}, Case{48, 73, nullptr, true, "V"}}) {
+        kvb::SetUpperCaseEntry(c.officeCapitals);
+        kvb::DQuestDiv& dialog = prepared(c.mode, c.field);
+        if (c.tag != nullptr)
+            dialog.SetTag(kvb::QuestControlName("Text1", c.field), QString::fromLatin1(c.tag));
+        dialog.Show();
+        QLineEdit& field = box(dialog, c.field);
+        field.setFocus();
+        field.clear();
+        const QString letter = QString::fromLatin1(c.typed).toLower();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_V + (letter == QLatin1String("r") ? Qt::Key_R - Qt::Key_V : 0), Qt::NoModifier,
+                      letter);
+        QCoreApplication::sendEvent(&field, &key);
+        EXPECT_EQ(field.text(), QString::fromLatin1(c.typed)) << c.mode << " " << c.field;
+        kvb::UnloadDQuestDiv();
+    }
+    kvb::SetUpperCaseEntry(false);
+}
+
 TEST_F(DQuestDivTest, CancelAnswersZeroAndAnEmptyCode)
 {
     kvb::QuestionDialog& dialog = kvb::LoadDQuestDiv();
@@ -168,6 +202,31 @@ TEST_F(DQuestDivTest, CancelAnswersZeroAndAnEmptyCode)
     dialog.ShowModal();
     EXPECT_EQ(dialog.retVal, 1);
     EXPECT_EQ(dialog.sCodeRet, QStringLiteral("L06/2024"));
+}
+
+// The department's "Ajout" typed from the keyboard: Enter checks each field and moves on, to "Ok"
+// after the last one, where Enter gives the answer as a click does.
+TEST_F(DQuestDivTest, EnterThroughTheFieldsReachesOkWhereItAnswers)
+{
+    db.Execute("CREATE TABLE DEPARTEMENT (NUM COUNTER, NODEP TEXT(3), LIB TEXT(50))");
+    kvb::QuestionDialog& dialog = kvb::LoadDQuestDiv();
+    dialog.init(32, false);
+    kvbtest::WhenShownModal<kvb::DQuestDiv>([](kvb::DQuestDiv& shown) {
+        for (const auto& [index, text] : {std::pair{59, "69"}, std::pair{60, "RHONE"}}) {
+            QLineEdit& field = box(shown, index);
+            field.setFocus();
+            QTest::keyClicks(&field, QString::fromLatin1(text));
+            QTest::keyClick(&field, Qt::Key_Return);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), &shown.Command1[0]) << "the last field leads to \"Ok\"";
+        QTest::keyClick(&shown.Command1[0], Qt::Key_Return);
+        if (shown.isVisible())
+            shown.Command1[1].click(); // never left open
+    });
+    dialog.ShowModal();
+    EXPECT_EQ(dialog.retVal, 1);
+    EXPECT_EQ(dialog.Text(QStringLiteral("Text1(59)")), QStringLiteral("69"));
+    EXPECT_EQ(dialog.Text(QStringLiteral("Text1(60)")), QStringLiteral("RHONE"));
 }
 
 TEST_F(DQuestDivTest, ATariffVariableConfirmedDropsTheArticleLists)

@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QTest>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -86,6 +88,37 @@ TEST_F(MenuEditTest, UndoPutsBackTheTextTheBoxHadWhenItTookTheFocus)
     main.MenuEdit_Click(1);
     EXPECT_EQ(box->text(), QStringLiteral("1 250,00"));
     EXPECT_EQ(box->selectedText(), QStringLiteral("1 250,00"));
+}
+
+TEST_F(MenuEditTest, EachBoxKeepsItsOwnTextAsTheUserEntersIt)
+{
+    auto* other = new QLineEdit(form.get());
+    other->setText(QStringLiteral("Durand"));
+    other->show();
+    box->setText(QStringLiteral("Dupont"));
+    other->setFocus();
+    box->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    box->setText(QStringLiteral("Dupont et fils"));
+    main.MenuEdit_Click(1);
+    EXPECT_EQ(box->text(), QStringLiteral("Dupont"));
+}
+
+TEST_F(MenuEditTest, UndoInALetterTakesBackItsLastChangeNotAnotherBoxsText)
+{
+    auto* letter = new QTextEdit(form.get());
+    letter->setPlainText(QStringLiteral("Madame,")); // the letter as opened
+    letter->show();
+    letter->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), letter);
+    letter->moveCursor(QTextCursor::End);
+    kvb::SetUndoText(QStringLiteral("41100000")); // a search box entered meanwhile
+    QTest::keyClicks(letter, QStringLiteral(" Monsieur"));
+    main.MenuEdit_Click(1);
+    EXPECT_EQ(letter->toPlainText(), QStringLiteral("Madame,"));
+    // The change undone can be done again: the letter's own history is kept.
+    letter->redo();
+    EXPECT_EQ(letter->toPlainText(), QStringLiteral("Madame, Monsieur"));
 }
 
 } // namespace

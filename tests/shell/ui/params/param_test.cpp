@@ -45,6 +45,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace paramtest {
@@ -99,6 +100,28 @@ TEST_F(ParamTest, F7TypesTheSiretAndOkWritesItWithItsAuditRow)
     EXPECT_EQ(kvb::ReadPref(Pref::LocalitePourCourrier), QStringLiteral("TOURS"));
     EXPECT_EQ(kvb::ReadPref(Pref(258)), QStringLiteral("90"));
     EXPECT_EQ(kvb::ReadPref(Pref::IntituleEtude), QStringLiteral("ETUDE DUPONT"));
+}
+
+TEST_F(ParamTest, EnterMovesOnInTheFieldsAndPressesOkOnlyOnTheTabStrip)
+{
+    PutPref(db, Pref(258), QStringLiteral("90"));
+    bool stillOpen = false;
+    kvbtest::WhenShownModal<kvb::Param>([&stillOpen](kvb::Param& window) {
+        QLineEdit& siret = window.Text1[11];
+        siret.setFocus();
+        siret.setText(QStringLiteral("12345678900012"));
+        QTest::keyClick(&siret, Qt::Key_Return);
+        stillOpen = window.isVisible();
+        EXPECT_FALSE(siret.hasFocus()) << "Enter moves to the next field";
+        QTest::keyClick(&siret, Qt::Key_Escape);
+        EXPECT_TRUE(window.isVisible()) << "Escape in a box moves back";
+        window.SSTab1->tabBar()->setFocus();
+        QTest::keyClick(window.SSTab1->tabBar(), Qt::Key_Return);
+    });
+    kvb::ShowGeneralParams();
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(platform::ui::FindForm<kvb::Param>(), nullptr) << "Enter on the tab strip is \"Ok\"";
+    EXPECT_EQ(kvb::ReadPref(Pref::NumeroSiret), QStringLiteral("12345678900012"));
 }
 
 // Request 1 also opens the user management at activation: TheTaskListsRequestOpensTheUsersPageOnTheUserManagement.

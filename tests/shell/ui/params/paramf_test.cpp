@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 namespace paramftest {
 
@@ -80,6 +81,36 @@ TEST_F(ParamFTest, LoadsChecksAndWritesTheParameters)
     EXPECT_EQ(kvb::ReadPref(Pref(122)), QStringLiteral("05"));
     EXPECT_EQ(kvb::ReadPref(Pref::FacturationFermageAuJour), QStringLiteral("1"));
     EXPECT_EQ(kvb::ReadPref(Pref(113)), QStringLiteral("1"));
+}
+
+TEST_F(ParamFTest, EnterChecksTheFieldAndMovesOnWithoutSaving)
+{
+    bool stillOpen = false;
+    bool keptOnRefusal = false;
+    QString day;
+    kvbtest::WhenShownModal<kvb::ParamF>([&](kvb::ParamF& window) {
+        QLineEdit& february = window.Text1[15];
+        window.SSTab1->setCurrentWidget(february.parentWidget()->parentWidget());
+        february.setFocus();
+        february.setText(QStringLiteral("31"));
+        {
+            kvbtest::DialogScript dialogs;
+            dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Ce jour n'est pas valide !"));
+            QTest::keyClick(&february, Qt::Key_Return);
+        }
+        keptOnRefusal = february.hasFocus();
+        february.setText(QStringLiteral("5"));
+        QTest::keyClick(&february, Qt::Key_Return);
+        day = february.text();
+        EXPECT_FALSE(february.hasFocus());
+        stillOpen = window.isVisible();
+        window.Command1_Click(1);
+    });
+    platform::ui::DefaultForm<kvb::ParamF>().Show(platform::ui::ShowMode::Modal);
+    EXPECT_TRUE(keptOnRefusal);
+    EXPECT_EQ(day, QStringLiteral("05"));
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(kvb::ReadPref(Pref(122)), QStringLiteral("15"));
 }
 
 TEST_F(ParamFTest, AnnulerWritesNothing)

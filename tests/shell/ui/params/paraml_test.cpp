@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 namespace paramltest {
 
@@ -100,6 +101,35 @@ TEST_F(ParamLTest, TheMenuOpensTheWindowAndOkWritesTheParameters)
     EXPECT_EQ(kvb::ReadPref(Pref(83)), QStringLiteral("1"));
     EXPECT_EQ(kvb::ReadPref(Pref(89)), QStringLiteral("3"));
     EXPECT_EQ(kvb::ReadPref(Pref(336)), QStringLiteral("12"));
+}
+
+TEST_F(ParamLTest, EnterMovesToTheNextFieldAndNeverSaves)
+{
+    kvb::WritePref(Pref(78), QStringLiteral("5"));
+    bool stillOpen = false;
+    QString rentLabel;
+    kvbtest::WhenShownModal<kvb::ParamL>([&stillOpen, &rentLabel](kvb::ParamL& window) {
+        QLineEdit& days = window.Text1[8];
+        window.SSTab1->setCurrentIndex(0);
+        days.setFocus();
+        days.setText(QStringLiteral("9"));
+        QTest::keyClick(&days, Qt::Key_Return);
+        stillOpen = window.isVisible();
+        EXPECT_FALSE(days.hasFocus()) << "Enter leaves the field";
+        // In the rent label Enter starts a new line.
+        window.SSTab1->setCurrentIndex(1);
+        window.Text1_25->setFocus();
+        window.Text1_25->setPlainText(QStringLiteral("LOYER"));
+        window.Text1_25->moveCursor(QTextCursor::End);
+        QTest::keyClick(window.Text1_25, Qt::Key_Return);
+        QTest::keyClicks(window.Text1_25, QStringLiteral("CHARGES"));
+        rentLabel = window.Text1_25->toPlainText();
+        window.Command1_Click(1);
+    });
+    kvb::ShowRentParams();
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(rentLabel, QStringLiteral("LOYER\nCHARGES"));
+    EXPECT_EQ(kvb::ReadPref(Pref(78)), QStringLiteral("5"));
 }
 
 TEST_F(ParamLTest, ARateOnEveryCollectionEmptiesAndGreysTheSixRates)

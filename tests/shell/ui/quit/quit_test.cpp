@@ -57,10 +57,15 @@ bool quitTestHolds(const QStringList& entries, const QString& suffix)
 TEST_F(QuitDoQuitTest, YesMakesTheDailyBackupOfTheDataFolder)
 {
     kvbtest::DialogScript dialogs;
-    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous effectuer la sauvegarde journalière ?"));
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous effectuer la sauvegarde journalière ?"))
+        .AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La sauvegarde journalière est terminée.\r\n\r\nElle est enregistrée sous :\r\n")
+                                              + QDir::toNativeSeparators(path(quitTestDaily)));
     EXPECT_TRUE(quit(true));
     EXPECT_EQ(dialogs.Asked().first().title, QStringLiteral("Quitter"));
     EXPECT_EQ(dialogs.Asked().first().style, platform::ui::vbQuestion + platform::ui::vbYesNoCancel);
+    // The user is told where the archive went.
+    ASSERT_EQ(dialogs.Asked().size(), 2);
+    EXPECT_EQ(dialogs.Asked().last().style, platform::ui::vbInformation);
     expectClosed();
     const QStringList entries = archiveEntries(quitTestDaily);
     EXPECT_TRUE(quitTestHolds(entries, QStringLiteral("/data/KVB.MDB"))) << entries.join(' ').toStdString();
@@ -94,9 +99,10 @@ TEST_F(QuitDoQuitTest, FreshDataFolderIsOfferedTheBackupAndYesArchivesIt)
     QFile::remove(path(QStringLiteral("data/ANX/QZTParam.txt")));
     QFile::remove(platform::MapPath(kvb::BackupSettingsPath()));
     kvbtest::DialogScript dialogs;
-    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous effectuer la sauvegarde journalière ?"));
+    dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous effectuer la sauvegarde journalière ?"))
+        .AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La sauvegarde journalière est terminée."));
     EXPECT_TRUE(quit(true));
-    ASSERT_EQ(dialogs.Asked().size(), 1);
+    ASSERT_EQ(dialogs.Asked().size(), 2);
     EXPECT_EQ(dialogs.Asked().first().style, platform::ui::vbQuestion + platform::ui::vbYesNoCancel);
     expectClosed();
     const QStringList entries = archiveEntries(quitTestDaily);
@@ -115,7 +121,10 @@ TEST_F(QuitDoQuitTest, OtherWorkstationsAndProgramExitsAskNothing)
 
 TEST_F(QuitDoQuitTest, MonthlyBackupRequestNeedsNoQuestion)
 {
+    kvbtest::DialogScript dialogs;
+    dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La sauvegarde mensuelle est terminée."));
     EXPECT_TRUE(quit(false, true));
+    EXPECT_EQ(dialogs.Asked().size(), 1u) << "only where it went";
     EXPECT_TRUE(quitTestHolds(archiveEntries(quitTestMonthly), QStringLiteral("/data/KVB.MDB")));
     EXPECT_FALSE(QFileInfo::exists(path(quitTestDaily)));
 }

@@ -16,6 +16,7 @@
 #include "print/ui/dialog/printdialogwindow.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -85,6 +86,30 @@ TEST_F(UserWindowsTest, ANewUserIsSavedThenOnlyItsPasswordChanges)
     window.Command5_Click(0);
     EXPECT_EQ(journal(), QStringList{QStringLiteral("2|JD|MP|1|Modification du mot de passe")});
     EXPECT_TRUE(storedPassword(QStringLiteral("MP")).isEmpty());
+}
+
+TEST_F(UserWindowsTest, EnterChecksAFieldAndMovesOn)
+{
+    addUser(QStringLiteral("AA"), QString(), QStringLiteral("Ana"), QStringLiteral("ALBE"), 2);
+    kvb::DUserList& window = DefaultForm<kvb::DUserList>();
+    ASSERT_EQ(window.List1->currentRow(), 0);
+    window.Command5_Click(2);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QLineEdit& name = window.Text1[1];
+    name.setFocus();
+    name.setText(QStringLiteral(" "));
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le nom est obligatoire !"));
+        QTest::keyClick(&name, Qt::Key_Return);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), &name) << "a refused field keeps the focus";
+    name.setText(QStringLiteral(" ALBE "));
+    QTest::keyClick(&name, Qt::Key_Return);
+    EXPECT_EQ(name.text(), QStringLiteral("ALBE"));
+    EXPECT_EQ(QApplication::focusWidget(), &window.Text1[2]) << "an accepted field moves on";
+    window.hide();
 }
 
 TEST_F(UserWindowsTest, EveryCaptionShowsWhole)

@@ -16,7 +16,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,6 +87,37 @@ TEST_F(SecondTimeWindow, TheGraphIsPrintedThroughItsDialogAndARefusedDateKeepsTh
     EXPECT_EQ(window.Text1[1].text(), "15/05/2024");
     EXPECT_EQ(output.titles, QStringList{"Analyse pour inspection"});
     EXPECT_EQ(output.pdfs, 1);
+    window.Unload();
+}
+
+TEST_F(SecondTimeWindow, TheDatesAreCheckedOnEnterAndWhenLeft)
+{
+    kvb::DInspect window;
+    window.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QLineEdit& to = window.Text1[1];
+    to.setFocus();
+    to.setText("16/05/2024");
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "La date de fin ne peut être supérieure à la date comptable !");
+        QTest::keyClick(&to, Qt::Key_Return);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), &to) << "a refused date keeps the focus";
+    to.setText("15/5");
+    QTest::keyClick(&to, Qt::Key_Return);
+    EXPECT_EQ(to.text(), "15/05/2024");
+    EXPECT_TRUE(window.isVisible()) << "Enter presses no button";
+    QLineEdit& from = window.Text1[0];
+    from.setFocus();
+    QTest::keyClick(&from, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), &to) << "an accepted date moves on";
+
+    // Left with the mouse, it is checked as well.
+    from.setFocus();
+    from.setText("2/1");
+    QTest::mouseClick(&to, Qt::LeftButton);
+    EXPECT_EQ(from.text(), "02/01/2024");
     window.Unload();
 }
 

@@ -1,7 +1,12 @@
-// The monthly dashboard window: the months it offers and the figures it asks before sending.
+// The monthly dashboard window: the months it offers and the figures it asks before sending, and
+// its menu entry under the dashboard's right.
+#include "core/commands/menucommands.h"
 #include "core/records/prefs/prefs.h"
+#include "core/users/currentuser.h"
 #include "tasks/ui/dashboard/fparamexporttdb.h"
+#include "tasks/ui/tasks/taskmenucommands.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/whenshownmodal.h"
 #include "tests/tasks/taskdbfixture.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +38,28 @@ TEST_F(DashboardExportWindow, TheMonthsAndAMissingFigure)
     window.Command1_Click(1);
     EXPECT_EQ(window.retVal, 1);
     window.Unload();
+}
+
+TEST_F(DashboardExportWindow, TheMenuEntryOpensItForTheMonthsClosedUnderTheDashboardsRight)
+{
+    kvb::WritePref(kvb::Pref::DateComptable, "15/06/2024");
+    kvb::MenuCommands commands;
+    kvb::tasks::RegisterMenuCommands(commands);
+    kvb::CurrentUser().PROFIL = 2;
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Vos droits d'accès n'autorisent pas l'accès à la 'Clôture journalière', ni au 'Tableau de bord'.");
+        EXPECT_TRUE(commands.Run("MenuExport", 15));
+    }
+    kvb::CurrentUser().PROFIL = 1;
+    int offered = 0;
+    kvbtest::WhenShownModal<kvb::FParamExportTDB>([&offered](kvb::FParamExportTDB& window) {
+        offered = window.Combo1->count();
+        window.Command1_Click(1);
+    });
+    EXPECT_TRUE(commands.Run("MenuExport", 15));
+    EXPECT_EQ(offered, 5) << "January to May: the months before the accounting date's";
+    kvb::CurrentUser() = {};
 }
 
 } // namespace

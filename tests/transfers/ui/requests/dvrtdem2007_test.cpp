@@ -285,6 +285,37 @@ TEST_F(DVrtDem2007Test, AnAccountTypedWithItsTitleIsSearchedByItsNumber)
     EXPECT_TRUE(checked);
 }
 
+TEST_F(DVrtDem2007Test, EnterInTheAccountBoxChecksItAndTheFocusGoesWhereTheUserActsNext)
+{
+    addRequest(QStringLiteral("ACTE_3_DDV.xml"));
+    convertsTo(QStringLiteral("ACTE_3_DDV.xml"), request("4110-123"), 1);
+    bool checked = false;
+    kvbtest::WhenShownModeless<kvb::DVrtDem2007>([&](kvb::DVrtDem2007& window) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QLineEdit& account = window.Text2[13];
+        account.setFocus();
+        account.setText(QStringLiteral("4110-000124"));
+        dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le compte client devient débiteur !"));
+        QTest::keyClick(&account, Qt::Key_Return);
+        EXPECT_EQ(window.DebitedAccount(), client2);
+        EXPECT_EQ(account.text(), QStringLiteral("4110-000124 DURAND"));
+        ASSERT_TRUE(window.Command2[1].isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), window.PictFocus) << "the account checked, the recording is next";
+        // An unknown account empties the box, which keeps the focus.
+        account.setText(QStringLiteral("ZZZZ"));
+        dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Ce compte n'existe pas"));
+        account.setFocus();
+        QTest::keyClick(&account, Qt::Key_Return);
+        EXPECT_EQ(window.DebitedAccount(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), &account);
+        checked = true;
+        window.Hide();
+    });
+    ASSERT_TRUE(commands.Run(QStringLiteral("MenuMakro"), 27));
+    EXPECT_TRUE(checked);
+}
+
 TEST_F(DVrtDem2007Test, WithTheEntryWindowInAdvanceTheRequestIsAnAdvanceEntry)
 {
     addRequest(QStringLiteral("ACTE_3_DDV.xml"));

@@ -97,6 +97,22 @@ TEST_F(DValidVirtTest, TickingOneTransferOfAPairTicksBoth)
     EXPECT_EQ(rows("VIREMENTS", "PREVALID=1"), 0);
 }
 
+TEST_F(DValidVirtTest, EnterInTheListTicksTheRowAndGoesDownEscapeCloses)
+{
+    window->Show();
+    window->SSDBGrid2->setFocus();
+    window->SSDBGrid2->setCurrentCell(1, kvb::DValidVirt::ColNoEdi);
+    ASSERT_TRUE(window->Command2[0].isEnabled());
+    dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous valider ce virement en date comptable du 16/03/2026 ?");
+    QTest::keyClick(window->SSDBGrid2, Qt::Key_Return);
+    EXPECT_EQ(cell(1, kvb::DValidVirt::ColTick), "X");
+    EXPECT_EQ(window->TickedCount(), 2) << "with its linked transfer";
+    EXPECT_EQ(window->SSDBGrid2->currentRow(), 2);
+
+    QTest::keyClick(window->SSDBGrid2, Qt::Key_Escape);
+    EXPECT_FALSE(window->IsLoaded());
+}
+
 TEST_F(DValidVirtTest, TheSixtiethTickIsWarnedAndKept)
 {
     for (int n = 10; n < 70; ++n)

@@ -207,6 +207,11 @@ TEST_F(NavKeysTest, LostFocusValidatesAFilledBoxOnce)
     EXPECT_EQ(dialogs.Asked()[0].title, QStringLiteral("Saisie incorrecte"));
     EXPECT_EQ(form.validated.size(), 1u);
     EXPECT_TRUE(form.gFocus);
+    // The refused text comes back selected once the box has lost the focus as a click takes it:
+    // what the user types next replaces it.
+    code.deselect();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(code.selectedText(), QStringLiteral("31/02/2026"));
 }
 
 TEST_F(NavKeysTest, AWindowWithoutTheContractCannotValidate)
