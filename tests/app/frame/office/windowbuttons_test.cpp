@@ -9,6 +9,7 @@
 #include "accounts/ui/selection/dselcpt.h"
 #include "closing/ui/date/ddate.h"
 #include "core/amounts/amounts.h"
+#include "core/records/prefs/prefs.h"
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "entry/ui/grid/fsaisie.h"
@@ -125,20 +126,24 @@ TEST_F(WindowButtons, TheChargeStatisticsExportOntoTheDesktop)
 }
 
 // With nothing pointed the bank has seen nothing: "En banque" is nil and "En comptabilité" is the
-// balance the journal's lines add up to.
+// balance the journal's lines add up to. The journal is the CDC's, the one the office's parameters
+// name and the demonstration year posts its clients' funds to.
 TEST_F(WindowButtons, TheReconciliationOfTheCdcJournalWithNothingPointedLeavesTheBankAtNil)
 {
-    const double lines = value(QStringLiteral("SELECT SUM(MT) FROM ECR WHERE NUMJRL=12 AND NOECR>1"));
-    ASSERT_GT(lines, 0);
-    kvbtest::WhenShownModal<kvb::DChJL>([](kvb::DChJL& dialog) {
-        dialog.Combo1->setCurrentIndex(dialog.Combo1->findText(QStringLiteral("12"), Qt::MatchStartsWith));
+    const QString jl = kvb::ReadPref(kvb::Pref::JlCdcDcn);
+    const double lines = value(QStringLiteral("SELECT SUM(MT) FROM ECR WHERE NUMJRL=%1 AND NOECR>1").arg(jl.toInt()));
+    ASSERT_GT(lines, 0) << jl.toStdString();
+    kvbtest::WhenShownModal<kvb::DChJL>([jl](kvb::DChJL& dialog) {
+        const int at = dialog.Combo1->findText(jl + QStringLiteral(" "), Qt::MatchStartsWith);
+        ASSERT_GE(at, 0) << jl.toStdString();
+        dialog.Combo1->setCurrentIndex(at);
         dialog.Command1[0].click();
     });
     frame->MenuClick(QStringLiteral("MenuCompta"), int(kvb::MenuComptaItem::RapprochementsBancaires));
     kvb::FPt* window = platform::ui::FindForm<kvb::FPt>();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->isVisible());
-    const double journal = value(QStringLiteral("SELECT DEBIT-CREDIT FROM CPT WHERE JL='12' AND TYPE=2"));
+    const double journal = value(QStringLiteral("SELECT DEBIT-CREDIT FROM CPT WHERE JL='%1' AND TYPE=2").arg(jl));
     EXPECT_DOUBLE_EQ(kvb::RoundMtFormat(journal, 0), kvb::RoundMtFormat(lines, 0));
     EXPECT_EQ(window->Label2[0].text().trimmed(), kvb::FormatNum(journal, kvb::AmountFormat()));
     EXPECT_EQ(window->Label2[1].text().trimmed(), QStringLiteral("0,00"));
