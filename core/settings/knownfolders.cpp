@@ -33,6 +33,11 @@ QString GetDesktopPath()
     return desktop;
 }
 
+QString DesktopFile(const QString& name)
+{
+    return platform::MapPath(GetDesktopPath() + name);
+}
+
 QString GetAppDataPath()
 {
     return knownfoldersText(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),

@@ -17,6 +17,9 @@ inline const QString AnnexFolderName = QStringLiteral("Anx");
 // The user's desktop, made when missing; "C:\WINDOWS\BUREAU\" when the session has none.
 QString GetDesktopPath();
 
+// The native path of the file name on the user's desktop, for the exports that Qt writes there.
+QString DesktopFile(const QString& name);
+
 // The user's own application data (the roaming profile on Windows); "C:\" when unknown.
 QString GetAppDataPath();
 

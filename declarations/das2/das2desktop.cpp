@@ -14,7 +14,7 @@ QString Das2DesktopName(const QString& year, const QDateTime& when)
 
 bool CopyDas2ToDesktop(const QString& path, const QString& name)
 {
-    const QString target = platform::MapPath(GetDesktopPath() + name);
+    const QString target = DesktopFile(name);
     QFile::remove(target);
     return !path.isEmpty() && QFile::copy(platform::MapPath(path), target);
 }

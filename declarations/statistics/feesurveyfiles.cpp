@@ -9,6 +9,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/knownfolders.h"
+#include "platform/os/paths/paths.h"
 #include "fees/statistics/csnstatistics.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/variant/error.h"
@@ -89,7 +90,7 @@ QString FeeSurveyFilePath(platform::db::Database db)
 bool PrepareFeeSurveyFile(const QString& path)
 {
     if (ExistsFile(path)) {
-        if (platform::ui::MsgBox(QStringLiteral("Le fichier ") + path + QStringLiteral(" existe déjà. Voulez-vous le supprimer ?"),
+        if (platform::ui::MsgBox(QStringLiteral("Le fichier ") + platform::ShownPath(path) + QStringLiteral(" existe déjà. Voulez-vous le supprimer ?"),
                                  platform::ui::vbYesNo, feesurveyfilesTitle) != platform::ui::vbYes)
             return false;
         try {
@@ -126,7 +127,7 @@ void FeeSurveyFile::add(const FeeSurveyLine& line, const FeeSurveyCategory& cate
 void FeeSurveyFile::close()
 {
     WriteFileText(text_, path_);
-    platform::ui::MsgBox(QStringLiteral("Le fichier ") + path_ + QStringLiteral(" a été placé sur le bureau."),
+    platform::ui::MsgBox(QStringLiteral("Le fichier ") + platform::ShownPath(path_) + QStringLiteral(" a été placé sur le bureau."),
                          platform::ui::vbInformation, feesurveyfilesTitle);
 }
 

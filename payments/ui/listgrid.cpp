@@ -1,5 +1,6 @@
 #include "payments/ui/listgrid.h"
 
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/twips.h"
 
 #include <QHeaderView>
@@ -21,7 +22,7 @@ void SetUpListGrid(QTableView& grid, QAbstractItemModel& model, const std::funct
     grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid.verticalHeader()->hide();
     for (int column = 0; column < model.columnCount(); ++column)
-        grid.setColumnWidth(column, platform::ui::TwipsToPixelsX(widthOf(column)));
+        platform::ui::SetColumnWidthToFit(grid, column, platform::ui::TwipsToPixelsX(widthOf(column)));
 }
 
 } // namespace kvb

@@ -45,6 +45,11 @@ qint32 ReconciliationJournalNumber(const QString& item)
     return qint32(platform::Val(item.left(2)));
 }
 
+double ReconciliationJournalBalance(double debit, double credit)
+{
+    return debit - credit;
+}
+
 InspectionLimit LimiteInspection(const QString& item)
 {
     InspectionLimit answer{.limit = ReadPref(Pref::DateComptable)};

@@ -14,6 +14,11 @@ QStringList ReconciliationJournalItems();
 // The journal number of an item: the numeric value of its leading code.
 qint32 ReconciliationJournalNumber(const QString& item);
 
+// The journal's balance in the sign of its lines and of the bank's statements (credit positive):
+// the posting gives the journal's own row a debit for each line credited, so the balance that the
+// pointed and outstanding lines add up to is that row's DEBIT less its CREDIT.
+double ReconciliationJournalBalance(double debit, double credit);
+
 // The limit of one journal: free (the accounting date) or forced to the cash-count date with the
 // texts that explain why.
 struct InspectionLimit {

@@ -114,7 +114,8 @@ bool PointingSession::FirstOfPiece(const PointingRow& row) const
 
 double PointingSession::BankBalance() const
 {
-    return setup_.accountingBalance - listTotal_ + totalPointe_;
+    // Sums of many lines leave a remainder below the cent: a nil balance reads "0,00", not "-0,00".
+    return RoundMtFormat(setup_.accountingBalance - listTotal_ + totalPointe_, 0);
 }
 
 bool PointingSession::PointePiece(const QString& piece, bool automatic, const QString& statementDate)

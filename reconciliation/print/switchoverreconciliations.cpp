@@ -18,7 +18,7 @@ void switchoverJournal(const QString& code, double euroRate)
     if (journal.Eof())
         return;
     const QString label = RowText(journal, "LIB").trimmed();
-    const double balance = RowNumber(journal, "CREDIT") - RowNumber(journal, "DEBIT");
+    const double balance = ReconciliationJournalBalance(RowNumber(journal, "DEBIT"), RowNumber(journal, "CREDIT"));
     journal.Close();
     const qint32 number = qint32(code.toInt());
     PointingSession session({.journalCode = code,

@@ -10,9 +10,11 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/windows/formplace.h"
 #include "core/workstation/posts/lockfile.h"
 #include "payments/transmission/banktransmission.h"
 #include "platform/ui/controls/columnfit.h"
+#include "platform/ui/windows/mainwindow.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "reconciliation/ending/reconciliationend.h"
@@ -202,7 +204,14 @@ void FPt::OnLoad()
     // when it is not.
     if (!RunIfLockRec(lockrec::Posting, [] { FillRbqSortKeys(); }))
         FillRbqSortKeys();
-    resize(11200 / 15, 6045 / 15 + 300);
+    // At the top left of the main window: 8200 twips wide, 11200 on a main window wider than 600
+    // pixels, 14575 wider than 810, and as high as the main window leaves room for.
+    const QWidget* main = platform::ui::MainWindow();
+    const int mainPixels = main != nullptr ? main->width() : 0;
+    const int twips = mainPixels > 810 ? 14575 : main == nullptr || mainPixels > 600 ? 11200 : 8200;
+    resize(twips / 15, 6045 / 15 + 300);
+    if (main != nullptr)
+        PlaceFormAtTop(*this);
 }
 
 void FPt::Open(const QString& caption, const PointingSetup& setup)
@@ -527,6 +536,8 @@ void FPt::Unloaded()
 {
     if (statement_ != nullptr && statement_->IsLoaded())
         statement_->CloseWithReconciliation();
+    // The grid outlives the window until it is deleted: it must not read a session gone.
+    model_->SetSession(nullptr);
     session_.reset();
     UnlockRec(lockrec::BankReconciliation);
 }

@@ -3,7 +3,6 @@
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/knownfolders.h"
-#include "platform/os/paths/paths.h"
 #include "platform/os/files/textfile.h"
 #include "platform/uiservices/dialogservice.h"
 #include "print/job/printjob.h"
@@ -125,7 +124,7 @@ bool ExportUnpaidList(const std::vector<UnpaidRow>& rows)
         cells[4].remove(u' ').remove(QChar(0x00A0));
         text += cells.join(u'\t') + QStringLiteral("\r\n");
     }
-    QFile file(platform::MapPath(GetDesktopPath() + QStringLiteral("EXPORT.XLS")));
+    QFile file(DesktopFile(QStringLiteral("EXPORT.XLS")));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         platform::ui::MsgBox(QStringLiteral("Impossible de créer le fichier d'export !\r(") + file.errorString() + u')',
                              platform::ui::vbCritical, title);

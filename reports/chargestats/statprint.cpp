@@ -7,7 +7,6 @@
 #include "core/settings/knownfolders.h"
 #include "core/workstation/machine/doeventsguarded.h"
 #include "platform/os/files/textfile.h"
-#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "print/charts/piechart.h"
 #include "print/charts/serieschart.h"
@@ -233,7 +232,7 @@ bool PrintStatChargesProduits(bool ownJob, bool& exportFlag)
                                           statExportTitle) == platform::ui::vbYes;
     const bool exporting = ownJob && exportFlag;
     PrintDialogAnswer answer;
-    QFile file(platform::MapPath(GetDesktopPath() + QStringLiteral("EXPORT.XLS")));
+    QFile file(DesktopFile(QStringLiteral("EXPORT.XLS")));
     if (ownJob) {
         if (exporting) {
             if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

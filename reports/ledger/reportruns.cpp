@@ -4,7 +4,6 @@
 #include "core/settings/knownfolders.h"
 #include "core/users/accessrights.h"
 #include "platform/os/files/textfile.h"
-#include "platform/os/paths/paths.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "print/job/printjob.h"
@@ -68,7 +67,7 @@ bool RunBalanceReport(int kind, const ReportCriteria& criteria, ReportOutput out
                              platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2, title)
         != platform::ui::vbYes)
         return true;
-    const QString path = platform::MapPath(GetDesktopPath() + QStringLiteral("EXPORT.XLS"));
+    const QString path = DesktopFile(QStringLiteral("EXPORT.XLS"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         platform::ui::MsgBox(QStringLiteral("Impossible de créer le fichier d'export !\r(") + file.errorString() + u')',

@@ -8,6 +8,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
 #include "core/ui/forms/windows/formlook.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/dialogservice.h"
@@ -52,7 +53,7 @@ FAVirerDO::FAVirerDO(QWidget* parent) : platform::ui::Window(QStringLiteral("FAV
          QStringLiteral("Débit"), QStringLiteral("Crédit"), QStringLiteral("Solde")});
     const int widths[ColCount] = {1200, 1095, 855, 1000, 1210, 1210, 1210};
     for (int c = 0; c < ColCount; ++c)
-        SSDBGrid1->setColumnWidth(c, widths[c] / 15);
+        platform::ui::SetColumnWidthToFit(*SSDBGrid1, c, widths[c] / 15);
     SSDBGrid1->horizontalHeader()->setSectionResizeMode(ColIntitule, QHeaderView::Stretch);
     SSDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     SSDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);

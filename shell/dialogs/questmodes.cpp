@@ -79,6 +79,8 @@ const QuestField questmodesFrame10[] = {
 };
 const QuestField questmodesFrame11[] = {
     {K::Option, "Option1", 8, "Par rapport au TABLEAU DE BORD"},
+    // Shown by the bank reconciliation's print over its two inspection editions.
+    {.kind = K::Heading, .name = "Label3", .index = -1, .caption = "Pour l'inspection", .hidden = true},
     {K::Option, "Option1", 9, "Par rapport au BILAN"},
     {K::Option, "Option1", 10, "Par rapport au COMPTE DE RESULTAT"},
     {K::Label, "Label8", -1, "Option d'impression"},
@@ -86,7 +88,6 @@ const QuestField questmodesFrame11[] = {
      .caption = "Libellé de l'écriture limité à UNE seule ligne (environ 30 caractères, édition moins volumineuse)", .group = 1},
     {.kind = K::Option, .name = "Option1", .index = 43,
      .caption = "Libellé de l'écriture en totalité (édition plus volumineuse)", .group = 1},
-    {.kind = K::Label, .name = "Label3", .index = -1, .caption = "Pour l'inspection", .hidden = true},
 };
 const QuestField questmodesFrame12[] = {
     {K::Text, "Text1", 29, "Pièce", "PIECE", 8},

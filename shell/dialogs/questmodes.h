@@ -12,6 +12,7 @@ enum class QuestFieldKind {
     Text,  // one-line text box, with its caption beside it
     Memo,  // multi-line text box
     Label, // a caption of its own
+    Heading, // a caption between two lines, heading the controls after it
     Option,
     Check,
     Combo, // with its caption beside it; items separated by "|"

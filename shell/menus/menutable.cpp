@@ -394,6 +394,7 @@ constexpr MenuEntry menutableEntries[] = {
     {"MenuLigne", 2, "Supprimer cette ligne"},
     {"MenuLigne", 4, "Dupliquer cette ligne"},
     {"MenuLigne", 5, "Ajouter une ligne"},
+    {"MenuLigne", 6, "-"},
     {"MenuLigne", 7, "Ajustement en fonction de la proposition reçue..."},
 
     // The archive years are added when the popup is shown.

@@ -81,7 +81,8 @@ MDIMain::MDIMain(QWidget* parent, const std::vector<MenuCommandRegistrar>& featu
     });
     InstallMainMenus({.setItem =
                           [this](const QString& array, int index, const QString& caption, bool enabled) {
-                              setMenuCaption(array, index, caption);
+                              if (!caption.isEmpty())
+                                  setMenuCaption(array, index, caption);
                               setMenuEnabled(array, index, enabled);
                           },
                       .loadItems =

@@ -13,6 +13,7 @@
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "core/settings/uppercaseentry.h"
 #include "core/users/accessrights.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/ui/windows/boxleave.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/doevents.h"
@@ -21,6 +22,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
@@ -95,6 +97,11 @@ FAmmort::FAmmort()
     SSDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->setHorizontalHeaderLabels({QStringLiteral("An."), QStringLiteral("Base Amort."), QStringLiteral("Montant Amort."),
                                             QStringLiteral("Antérieur"), QStringLiteral("Taux"), QStringLiteral("Solde")});
+    // The headings and the amounts whole, whatever the font.
+    for (QTableWidget* grid : {SSDBGrid1, MSFlexGrid1}) {
+        for (int column = 0; column < grid->columnCount(); ++column)
+            platform::ui::SetColumnWidthToFit(*grid, column, grid->horizontalHeader()->defaultSectionSize());
+    }
     auto* frame = new QGroupBox(QStringLiteral("Fiche d'immobilisation"), this);
     auto* grid = new QGridLayout(frame);
     for (int index = 0; index <= 12; ++index) {
@@ -287,7 +294,7 @@ void FAmmort::disableRecord()
     num_ = 0;
     Command1[1].setEnabled(false);
     Command1[2].setEnabled(false);
-    for (int index = 0; index <= 11; ++index) {
+    for (int index = 0; index <= 12; ++index) {
         Text1[index].clear();
         Text1[index].setEnabled(false);
     }

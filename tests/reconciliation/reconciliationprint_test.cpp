@@ -153,7 +153,8 @@ TEST_F(ReconciliationPrintTest, TheSwitchOverPrintsEachJournalInFrancsThenInEuro
     post({.noecr = 10, .date = QDate(2026, 3, 2), .jl = 5, .piece = "B0000001", .mt = 1});
     post({.noecr = 11, .date = QDate(2026, 3, 3), .jl = 5, .piece = "B0000002", .mt = 1});
     ASSERT_TRUE(kvb::RebuildRbq(0));
-    db.Execute("UPDATE CPT SET DEBIT=0, CREDIT=3 WHERE NUM=?", {bank});
+    // The journal's row as the posting leaves it: a debit for each line credited.
+    db.Execute("UPDATE CPT SET DEBIT=3, CREDIT=0 WHERE NUM=?", {bank});
     kvb::OpenPrintJob(QStringLiteral("Basculement"));
     kvb::PrintSwitchOverReconciliations(6.55957);
     kvb::ClosePrintJob();

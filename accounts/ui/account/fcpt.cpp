@@ -27,12 +27,14 @@
 #include "core/ui/forms/menus/statushelp.h"
 #include "core/ui/forms/windows/formplace.h"
 #include "core/ui/referencepickers.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/format/format.h"
 #include "print/output/printdialog.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -159,24 +161,14 @@ void FCpt::ShowTotauxClasse()
 
 void FCpt::applyGridWidths()
 {
-    // The title columns take what the window has beyond its design width; the totals stand under
-    // the amount columns.
+    // The numbers and amounts keep what their values need; the title takes what they leave.
     const std::array<int, 10> widths = ListGridWidths(platform::ui::PixelsToTwipsX(width()));
-    for (int column = 0; column < 7; ++column)
-        SSDBGrid1->setColumnWidth(column, platform::ui::TwipsToPixelsX(std::max(widths[std::size_t(column)], 0)));
-    // On screen the numbers keep their digits and the title takes what the grid's rows leave.
-    const int numberWidth = SSDBGrid1->columnWidth(0);
-    SSDBGrid1->resizeColumnToContents(0);
-    SSDBGrid1->setColumnWidth(0, std::max(numberWidth, SSDBGrid1->columnWidth(0)));
-    int others = 0;
     for (int column : {0, 2, 3, 4, 5, 6})
-        others += SSDBGrid1->columnWidth(column);
-    SSDBGrid1->setColumnWidth(1, std::max(SSDBGrid1->viewport()->width() - others, platform::ui::TwipsToPixelsX(1460)));
-    for (QLabel* label : {CumDeb, CumCre, DifCum, SldDeb, SldCre, DifSld})
-        label->setFixedWidth(SSDBGrid1->columnWidth(4));
+        platform::ui::SetColumnWidthToFit(*SSDBGrid1, column, platform::ui::TwipsToPixelsX(std::max(widths[std::size_t(column)], 0)));
+    SSDBGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     const std::array<int, 10> linked = LinkedGridWidths(platform::ui::PixelsToTwipsX(width()));
     for (int column : {0, 1, 2, 3, 6, 7})
-        SSDBGrid3->setColumnWidth(column, platform::ui::TwipsToPixelsX(std::max(linked[std::size_t(column)], 0)));
+        platform::ui::SetColumnWidthToFit(*SSDBGrid3, column, platform::ui::TwipsToPixelsX(std::max(linked[std::size_t(column)], 0)));
 }
 
 void FCpt::applyClassLayout()

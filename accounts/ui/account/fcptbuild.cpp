@@ -12,11 +12,11 @@
 #include "accounts/ui/tabs/intervtab.h"
 #include "accounts/ui/tabs/oppogrideditor.h"
 
+#include "platform/ui/controls/columntotals.h"
 #include "platform/uiservices/twips.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QIcon>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -506,24 +506,23 @@ void FCpt::buildList()
                     QStringLiteral("aFCpt.Classe"), QStringLiteral("ncpt"), QStringLiteral("NUM")},
                    {900, 1460, 855, 1000, 1210, 1210, 1210, 0, 0, 0});
     // A row chosen in the list shows its account on the card's "Historique", under the same rights.
-    auto* totals = new QGridLayout;
-    listLayout->addLayout(totals);
-    totals->setColumnStretch(0, 1);
-    const auto amount = [this, totals](int row, int column, const char* name) {
-        auto* label = new QLabel(this);
-        label->setObjectName(QString::fromLatin1(name));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        totals->addWidget(label, row, column);
-        return label;
+    // The totals and balances under the debit, credit and balance columns, their captions under "Mouvement".
+    const auto label = [this](const char* name, const QString& text = QString()) {
+        auto* made = new QLabel(text, this);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return made;
     };
-    totals->addWidget(new QLabel(QStringLiteral("Totaux :"), this), 0, 0, Qt::AlignRight);
-    totals->addWidget(new QLabel(QStringLiteral("Soldes :"), this), 1, 0, Qt::AlignRight);
-    CumDeb = amount(0, 1, "CumDeb");
-    CumCre = amount(0, 2, "CumCre");
-    DifCum = amount(0, 3, "DifCum");
-    SldDeb = amount(1, 1, "SldDeb");
-    SldCre = amount(1, 2, "SldCre");
-    DifSld = amount(1, 3, "DifSld");
+    CumDeb = label("CumDeb");
+    CumCre = label("CumCre");
+    DifCum = label("DifCum");
+    SldDeb = label("SldDeb");
+    SldCre = label("SldCre");
+    DifSld = label("DifSld");
+    listLayout->addWidget(platform::ui::MakeColumnTotals(
+        *SSDBGrid1, {{label("LTotaux", QStringLiteral("Totaux :")), 3}, {CumDeb, 4}, {CumCre, 5}, {DifCum, 6}}));
+    listLayout->addWidget(platform::ui::MakeColumnTotals(
+        *SSDBGrid1, {{label("LSoldes", QStringLiteral("Soldes :")), 3}, {SldDeb, 4}, {SldCre, 5}, {DifSld, 6}}));
     connect(SSDBGrid1, &QTableWidget::cellDoubleClicked, this, [this] {
         SSTab1->setCurrentIndex(2);
         Toolbar_Click(7);

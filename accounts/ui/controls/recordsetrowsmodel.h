@@ -47,7 +47,8 @@ protected:
         rs_ = std::move(rs);
         pages_.clear();
         total_ = 0;
-        if (!rs_.isNothing() && !rs_.Eof()) {
+        // A result the grid has already read lies past its last row: only Bof and Eof together say it is empty.
+        if (!rs_.isNothing() && !(rs_.Bof() && rs_.Eof())) {
             rs_.MoveLast();
             total_ = rs_.RecordCount();
             // Back on the first row by position: the rows the opening read serve the first page.

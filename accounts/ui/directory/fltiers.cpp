@@ -9,6 +9,7 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "core/users/accessrights.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
@@ -58,8 +59,8 @@ FLTiers::FLTiers(QWidget* parent)
     cboVentil->addItems({QStringLiteral("Commissions"), QStringLiteral("Honoraires")});
     cboStatut->addItems({QStringLiteral("Personne physique"), QStringLiteral("Personne morale")});
     Grid->setHorizontalHeaderLabels({QStringLiteral("Code"), QStringLiteral("Nom")});
-    Grid->setColumnWidth(0, platform::ui::TwipsToPixelsX(1840));
-    Grid->setColumnWidth(1, platform::ui::TwipsToPixelsX(3500));
+    platform::ui::SetColumnWidthToFit(*Grid, 0, platform::ui::TwipsToPixelsX(1840));
+    platform::ui::SetColumnWidthToFit(*Grid, 1, platform::ui::TwipsToPixelsX(3500));
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -217,8 +218,9 @@ void FLTiers::InitData1()
     if (empty) {
         form_ = TiersForm();
         showForm();
-        for (int box = 0; box <= TiersIban; ++box)
-            Text1[size_t(box)]->setEnabled(false);
+        // No third party to show: no box takes a value, the bank's and the contact's neither.
+        for (QLineEdit* box : Text1)
+            box->setEnabled(false);
         chkD2->setEnabled(false);
         cboCateg->setEnabled(false);
         setChanged(false);

@@ -3,6 +3,7 @@
 #include "accounts/lookup/pcnchart.h"
 #include "core/places/sidedatabases.h"
 #include "core/ui/forms/windows/formlook.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
@@ -83,7 +84,7 @@ void DPcn::init(int classDigit)
     SSDBGrid1->setRowCount(int(rows.size()));
     for (int c = 0; c < int(std::size(dpcnColumns)); ++c) {
         SSDBGrid1->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromUtf8(dpcnColumns[c].caption)));
-        SSDBGrid1->setColumnWidth(c, platform::ui::TwipsToPixelsX(dpcnColumns[c].twips));
+        platform::ui::SetColumnWidthToFit(*SSDBGrid1, c, platform::ui::TwipsToPixelsX(dpcnColumns[c].twips));
         SSDBGrid1->setColumnHidden(c, !dpcnColumns[c].shown);
     }
     for (int r = 0; r < int(rows.size()); ++r) {

@@ -134,6 +134,7 @@ void FJlGen::OnLoad()
     // Placed among the other windows of the main window.
     fjlgenFrame(*this).resize(twips / 15, 6050 / 15);
     PlaceForm(*this);
+    GrowFormToMainBottom(*this);
     Combo1->clear();
     Combo1->addItem(QStringLiteral("Journal général"));
     Combo1->addItems(JournalListItems());

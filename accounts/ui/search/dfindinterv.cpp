@@ -3,6 +3,7 @@
 #include "accounts/records/rowvalues.h"
 #include "accounts/ui/parties/finterv.h"
 #include "core/records/year/maindb.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/twips.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/strings/likesearch.h"
@@ -43,7 +44,7 @@ void DFindInterv::OnCommand(const QString& name, const QString& argument)
             const int twips = dfindintervWidths[benef ? 1 : 0][col];
             SSDBGrid1->setColumnHidden(col, twips == 0);
             if (twips > 0)
-                SSDBGrid1->setColumnWidth(col, platform::ui::TwipsToPixelsX(twips));
+                platform::ui::SetColumnWidthToFit(*SSDBGrid1, col, platform::ui::TwipsToPixelsX(twips));
         }
     }
     SearchListDialog::OnCommand(name, argument);

@@ -9,13 +9,16 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/ui/forms/windows/formlook.h"
+#include "core/ui/forms/windows/formplace.h"
 #include "core/users/currentuser.h"
+#include "platform/ui/windows/mainwindow.h"
 #include "platform/vb/variant/conversions.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kvb {
 
@@ -314,7 +317,10 @@ void DSelCpt::Command2_Click()
     for (QGroupBox* frame : {frameSelection_, frameSolde_, frameRefs_, frameTri_})
         frame->show();
     Command2->hide();
-    resize(width(), dselcptFullHeight / 15);
+    resize(width(), std::max(dselcptFullHeight / 15, minimumSizeHint().height()));
+    // Grown, the dialog is centred again: its lower frames stay on the screen.
+    if (QWidget* main = platform::ui::MainWindow())
+        CentreForm(*main, *this);
 }
 
 void DSelCpt::Command1_Click(int index)

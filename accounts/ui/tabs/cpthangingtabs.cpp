@@ -20,6 +20,7 @@
 #include "core/users/accessrights.h"
 #include "core/users/currentuser.h"
 #include "core/users/login.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/mainwindowstate.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/dialogservice.h"
@@ -159,7 +160,7 @@ void CptFeeNotesTab::Load(qint32 num)
     }
     // "Objet" takes what the window has beyond 8200 twips.
     const int beyond = platform::ui::PixelsToTwipsX(window()->width()) - 8200;
-    SSDBGrid4->setColumnWidth(4, platform::ui::TwipsToPixelsX(1250 + std::max(0, beyond)));
+    platform::ui::SetColumnWidthToFit(*SSDBGrid4, 4, platform::ui::TwipsToPixelsX(1250 + std::max(0, beyond)));
     if (!notes.isEmpty())
         SSDBGrid4->selectRow(0);
     lTotTaxe->setText(FormatNum(CptFeeNotesTotal(num), AmountFormat()) + u' ');

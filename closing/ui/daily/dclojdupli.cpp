@@ -3,6 +3,7 @@
 #include "core/records/year/maindb.h"
 #include "core/users/currentuser.h"
 #include "platform/db/values/daoconstants.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
 #include "platform/vb/variant/conversions.h"
@@ -63,8 +64,8 @@ void DCloJDupli::init()
     SSDBGrid1->clear();
     SSDBGrid1->setColumnCount(2);
     SSDBGrid1->setHorizontalHeaderLabels({QStringLiteral("Date de clôture"), QStringLiteral("Dernier n° d'écriture")});
-    SSDBGrid1->setColumnWidth(0, platform::ui::TwipsToPixelsX(2500));
-    SSDBGrid1->setColumnWidth(1, platform::ui::TwipsToPixelsX(4500));
+    platform::ui::SetColumnWidthToFit(*SSDBGrid1, 0, platform::ui::TwipsToPixelsX(2500));
+    platform::ui::SetColumnWidthToFit(*SSDBGrid1, 1, platform::ui::TwipsToPixelsX(4500));
     rows_.clear();
     platform::db::Recordset rs = MainDb().OpenRecordset(
         QStringLiteral("SELECT NUM, DATE, NOECR, TYPEJOURNEE FROM CLOJ ORDER BY DATE DESC, NOECR DESC"),

@@ -41,7 +41,7 @@ TdTransmission TransmitTdFile(const QString& kind, const QString& year, const QS
     if (!VerifMillesime(QStringLiteral("TELEDEPOT"), int(platform::Val(year)), title))
         return TdTransmission::Refused;
     const QString name = TdDesktopName(kind, year, QDateTime::currentDateTime());
-    const QString target = platform::MapPath(GetDesktopPath() + name);
+    const QString target = DesktopFile(name);
     QFile::remove(target);
     if (path.isEmpty() || !QFile::copy(platform::MapPath(path), target)) {
         MsgBox(QStringLiteral("Le fichier de télédéclaration n'a pu être placé sur le bureau sous le nom \"") + name

@@ -19,6 +19,7 @@
 #include "declarations/das2/das2listing.h"
 #include "declarations/das2/siretcheck.h"
 #include "platform/os/paths/paths.h"
+#include "platform/ui/controls/columnfit.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
 #include "declarations/ui/das2/fdas2td.h"
@@ -96,7 +97,7 @@ FDas2::FDas2(QWidget* parent) : platform::ui::Window(QStringLiteral("FDas2"), pa
                                           QStringLiteral("Honoraires")});
     const std::array<int, 7> widths{140, 167, 113, 140, 93, 73, 73};
     for (int c = 0; c < 7; ++c)
-        SSDBGrid1->setColumnWidth(c, widths[c]);
+        platform::ui::SetColumnWidthToFit(*SSDBGrid1, c, widths[c]);
     for (int c = 7; c < 13; ++c)
         SSDBGrid1->setColumnHidden(c, true);
     layout->addWidget(SSDBGrid1, 1);

@@ -6,6 +6,7 @@
 #include "declarations/das2/das2desktop.h"
 #include "declarations/teletd/das2tdlayout.h"
 #include "platform/os/processes/desktopopen.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/variant/error.h"
 
@@ -69,14 +70,14 @@ FDas2TD::FDas2TD(QWidget* parent) : platform::ui::Window(QStringLiteral("FDas2TD
                                           QStringLiteral("Client"), QStringLiteral("Anomalie(s)")});
     for (const int hidden : {ColIndex, ColLine, ColNumTiers, ColNum41, ColCodes})
         SSDBGrid4->setColumnHidden(hidden, true);
-    SSDBGrid4->setColumnWidth(ColRecord, 200);
-    SSDBGrid4->setColumnWidth(ColName, 233);
+    platform::ui::SetColumnWidthToFit(*SSDBGrid4, ColRecord, 200);
+    platform::ui::SetColumnWidthToFit(*SSDBGrid4, ColName, 233);
     SSDBGrid4->horizontalHeader()->setStretchLastSection(true);
     MSFlexGrid2 = fdas2tdGrid(PictTD, 4);
     MSFlexGrid2->setHorizontalHeaderLabels({QString(), QStringLiteral("Désignation des informations"), QStringLiteral("Valeur"),
                                             QStringLiteral("Remarque")});
-    MSFlexGrid2->setColumnWidth(0, 33);
-    MSFlexGrid2->setColumnWidth(2, 333);
+    platform::ui::SetColumnWidthToFit(*MSFlexGrid2, 0, 33);
+    platform::ui::SetColumnWidthToFit(*MSFlexGrid2, 2, 333);
     MSFlexGrid2->setColumnHidden(3, true);
     MSFlexGrid2->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     panel->addWidget(SSDBGrid4, 1);

@@ -15,6 +15,7 @@
 #include "declarations/ifu/history/intervsnapshot.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/os/processes/desktopopen.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
@@ -59,7 +60,7 @@ void fhistoifuSizeLineColumns(QTableWidget* grid, bool detail)
         const bool stretches = column == 2 || (!detail && column == 7);
         header->setSectionResizeMode(column, stretches ? QHeaderView::Stretch : QHeaderView::Interactive);
         if (!grid->isColumnHidden(column) && !stretches)
-            grid->setColumnWidth(column, platform::ui::TwipsToPixelsX(fhistoifuLineWidth(column, detail)));
+            platform::ui::SetColumnWidthToFit(*grid, column, platform::ui::TwipsToPixelsX(fhistoifuLineWidth(column, detail)));
     }
 }
 

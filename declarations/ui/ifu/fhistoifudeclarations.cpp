@@ -5,6 +5,7 @@
 #include "declarations/ifu/forms/ifubeneficiarystatements.h"
 #include "declarations/ifu/forms/ifuforms.h"
 #include "declarations/ifu/teledeclaration/tdanomalyreport.h"
+#include "platform/ui/controls/columnfit.h"
 #include "print/job/printjob.h"
 #include "print/output/dispatch.h"
 #include "print/output/printdialog.h"
@@ -84,7 +85,7 @@ void FHistoIFU::buildDeclarationPanel(QWidget* rcmTab, QWidget* directiveTab)
         {QString(), QStringLiteral("Désignation des informations"), QStringLiteral("Valeur"), QStringLiteral("Remarque")});
     MSFlexGrid2->setColumnHidden(3, true);
     MSFlexGrid2->horizontalHeader()->setStretchLastSection(false);
-    MSFlexGrid2->setColumnWidth(0, 50);
+    platform::ui::SetColumnWidthToFit(*MSFlexGrid2, 0, 50);
 
     Command4 = new QPushButton(QStringLiteral("Déclarations '2561'..."), PictTD);
     Command6 = new QPushButton(QStringLiteral("Déclarations \"2561-TER\"..."), PictTD);
@@ -248,7 +249,7 @@ void FHistoIFU::fillRecordGrid()
         for (int column = 0; column < cells.size(); ++column)
             fhistoifudeclCell(SSDBGrid4, row, column, cells.at(column));
     }
-    SSDBGrid4->setColumnWidth(1, 150);
+    platform::ui::SetColumnWidthToFit(*SSDBGrid4, 1, 150);
     SSDBGrid4->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     filling_ = filling;
 }

@@ -2,6 +2,7 @@
 
 #include "core/ui/forms/windows/formlook.h"
 #include "entry/grid/participationchooser.h"
+#include "platform/ui/controls/columnfit.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,7 +26,7 @@ DPartChoix::DPartChoix(QWidget* parent) : platform::ui::Window(QStringLiteral("D
     SSDBGrid1->setHorizontalHeaderLabels(headings);
     const int widths[] = {60, 53, 12, 93, 58, 222, 69, 53, 53, 53}; // twips / 15
     for (int c = 0; c < int(headings.size()); ++c)
-        SSDBGrid1->setColumnWidth(c, widths[c]);
+        platform::ui::SetColumnWidthToFit(*SSDBGrid1, c, widths[c]);
     SSDBGrid1->installEventFilter(this);
     layout->addWidget(SSDBGrid1, 1);
     auto* buttons = new QHBoxLayout;

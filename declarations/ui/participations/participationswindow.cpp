@@ -9,6 +9,7 @@
 #include "declarations/ui/participations/dpartar.h"
 #include "fees/saving/currentparticipation.h"
 #include "fees/ui/lists/feenotefromlist.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
@@ -131,7 +132,7 @@ FPartWindow::FPartWindow(const QString& name, ParticipationKind kind, QWidget* p
     SSDBGrid1->setHorizontalHeaderLabels(headings);
     const int widths[] = {900, 800, 200, 0, 865, 0, 1030, 800, 800, 800};
     for (int c = 0; c < int(headings.size()); ++c)
-        SSDBGrid1->setColumnWidth(c, platform::ui::TwipsToPixelsX(widths[c]));
+        platform::ui::SetColumnWidthToFit(*SSDBGrid1, c, platform::ui::TwipsToPixelsX(widths[c]));
     Widen(0);
     layout->addWidget(SSDBGrid1, 1);
     auto* buttons = new QGridLayout;
@@ -178,8 +179,8 @@ void FPartWindow::Widen(int extraTwips)
 {
     const bool receive = kind_ == ParticipationKind::ToReceive;
     const int object = receive ? 3335 + extraTwips / 2 : extraTwips > 0 ? 2935 + extraTwips / 2 - 800 : 2935;
-    SSDBGrid1->setColumnWidth(3, platform::ui::TwipsToPixelsX((receive ? 1380 : 2580) + extraTwips / 2));
-    SSDBGrid1->setColumnWidth(5, platform::ui::TwipsToPixelsX(object));
+    platform::ui::SetColumnWidthToFit(*SSDBGrid1, 3, platform::ui::TwipsToPixelsX((receive ? 1380 : 2580) + extraTwips / 2));
+    platform::ui::SetColumnWidthToFit(*SSDBGrid1, 5, platform::ui::TwipsToPixelsX(object));
 }
 
 void FPartWindow::OnLoad()

@@ -10,6 +10,7 @@
 #include "core/ui/forms/keyboard/navkeywiring.h"
 #include "core/users/accessrights.h"
 #include "declarations/crpcen/crpcenfields.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
@@ -228,7 +229,7 @@ void DeclCRP::buildGrid(int index, QWidget* parent)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const std::array<int, 5> widths = index < 2 ? std::array<int, 5>{3965, 1495} : std::array<int, 5>{3105, 1000, 1500, 1000, 1000};
     for (int column = 0; column < columns; ++column)
-        table->setColumnWidth(column + 1, widths.at(std::size_t(column)) / declcrpTwipsPerPixel);
+        platform::ui::SetColumnWidthToFit(*table, column + 1, widths.at(std::size_t(column)) / declcrpTwipsPerPixel);
     table->setMinimumHeight(table->horizontalHeader()->height() + table->rowCount() * table->verticalHeader()->defaultSectionSize() + 4);
     MSFlexGrid1[std::size_t(index)] = table;
     editors_[std::size_t(index)] = std::make_unique<CrpcenGridEditor>(*this, *table, index);

@@ -3,6 +3,7 @@
 #include "core/dialogs/questiondialog.h"
 #include "core/records/year/maindb.h"
 #include "core/ui/forms/windows/formlook.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
@@ -43,7 +44,7 @@ FPerval::FPerval(QWidget* parent) : platform::ui::Window(QStringLiteral("FPerval
                                           QString(), QString()});
     const int widths[] = {930, 1000, 5630, 190, 100};
     for (int column = 0; column < 5; ++column)
-        SSDBGrid2->setColumnWidth(column, widths[column] / fpervalTwipsPerPixel);
+        platform::ui::SetColumnWidthToFit(*SSDBGrid2, column, widths[column] / fpervalTwipsPerPixel);
     SSDBGrid2->setColumnHidden(FpervalNum, true);
     SSDBGrid2->verticalHeader()->hide();
     SSDBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -16,6 +16,7 @@
 #include "entry/ui/history/dmatch.h"
 #include "entry/ui/grid/entrymenucommands.h"
 #include "entry/ui/grid/fsaisie.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "print/output/dispatch.h"
 #include "platform/uiservices/msgbox.h"
@@ -55,7 +56,7 @@ DIntCDC::DIntCDC(QWidget* parent) : platform::ui::Window(QStringLiteral("DIntCDC
     const int widths[ColCount] = {0, 4240, 1200, 1150, 1150, 1200, 0, 1200};
     for (int c = 0; c < ColCount; ++c) {
         MSFlexGrid1->setColumnHidden(c, widths[c] == 0);
-        MSFlexGrid1->setColumnWidth(c, widths[c] / 15);
+        platform::ui::SetColumnWidthToFit(*MSFlexGrid1, c, widths[c] / 15);
     }
     MSFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -12,6 +12,7 @@
 #include "entry/deposit/consignations/definitiveconsignations.h"
 #include "entry/deposit/consignations/definitiveconsignationsprint.h"
 #include "platform/db/values/daoconstants.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/ui/windows/boxleave.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
@@ -113,7 +114,7 @@ FConsiDef::FConsiDef(QWidget* parent) : Window(QStringLiteral("FConsiDef"), pare
                                      QStringLiteral("Motif"), QString(), QStringLiteral("NUM")});
     const int widths[] = {1000, 700, 850, 1100, 2200, 1100, 3290, 190, 200};
     for (int column = 0; column < 9; ++column)
-        Grid->setColumnWidth(column, widths[column] / 15);
+        platform::ui::SetColumnWidthToFit(*Grid, column, widths[column] / 15);
     Grid->setColumnHidden(8, true);
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);

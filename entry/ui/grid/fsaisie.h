@@ -131,6 +131,7 @@ private:
     void popupAutomaticEntries();
     void popupConsult();
     void popupNewAccount();
+    void popupThenSync(const QString& array, QWidget& button);
     void placeLibAutoButton();
     // The reminder and tasks controls of the panel (fsaisiepanel.cpp).
     void buildPanelExtras(QGridLayout* panel);

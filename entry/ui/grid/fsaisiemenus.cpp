@@ -10,6 +10,9 @@
 #include "entry/ui/models/modelmenu.h"
 #include "platform/uiservices/dialogservice.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 namespace kvb {
 
 void FSaisie::popupAutomaticEntries()
@@ -20,8 +23,7 @@ void FSaisie::popupAutomaticEntries()
     if (!SaveDraft(draftPath(), model_.Grid(), error))
         platform::ui::MsgBox(error, platform::ui::vbExclamation, Caption());
     entry::InitMenuModele(model_.AdvanceMode());
-    PopupMainMenuUnder(QStringLiteral("MenuMakro"), *SSCommand1(0));
-    Sync();
+    popupThenSync(QStringLiteral("MenuMakro"), *SSCommand1(0));
 }
 
 void FSaisie::popupConsult()
@@ -34,16 +36,27 @@ void FSaisie::popupConsult()
         entry::MenuTarget().numJl = line.colJl.trimmed();
     if (line.numCpt != 0)
         entry::MenuTarget().numCpt = line.numCpt;
-    PopupMainMenuUnder(QStringLiteral("MakroCons"), *SSCommand1(2));
-    Sync();
+    popupThenSync(QStringLiteral("MakroCons"), *SSCommand1(2));
 }
 
 void FSaisie::popupNewAccount()
 {
     entry::MenuTarget().numCpt = model_.Line(model_.CurrentLine()).numCpt;
     activateWindow();
-    PopupMainMenuUnder(QStringLiteral("MakroNouv"), *SSCommand1(5));
+    popupThenSync(QStringLiteral("MakroNouv"), *SSCommand1(5));
+}
+
+// The grid takes the keys back after the popup, unless its item opened another inner window: that
+// one stays in front.
+void FSaisie::popupThenSync(const QString& array, QWidget& button)
+{
+    auto* own = qobject_cast<QMdiSubWindow*>(parentWidget());
+    PopupMainMenuUnder(array, button);
+    QMdiArea* area = own != nullptr ? own->mdiArea() : nullptr;
+    QMdiSubWindow* opened = area != nullptr && area->activeSubWindow() != own ? area->activeSubWindow() : nullptr;
     Sync();
+    if (opened != nullptr)
+        area->setActiveSubWindow(opened);
 }
 
 void FSaisie::placeLibAutoButton()

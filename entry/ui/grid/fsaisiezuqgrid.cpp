@@ -15,6 +15,7 @@
 #include "entry/simplified/zuqrows.h"
 #include "entry/simplified/zuqvat.h"
 #include "platform/db/recordset/recordset.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/vb/variant/conversions.h"
 #include "platform/vb/format/format.h"
 
@@ -40,7 +41,7 @@ void FSaisieZUQ::buildGrid()
     const int twips[] = {0, 1030, 1030, 800, 3340, 1130, 1000};
     for (int c = 0; c < zuqcol::Count; ++c) {
         if (c < 7 && c > 0)
-            MSFlexGrid1->setColumnWidth(c, twips[c] / 15);
+            platform::ui::SetColumnWidthToFit(*MSFlexGrid1, c, twips[c] / 15);
         else
             MSFlexGrid1->setColumnHidden(c, true);
     }

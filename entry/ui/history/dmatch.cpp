@@ -13,6 +13,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/settings/consultcolumns.h"
 #include "core/settings/globalsettings.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "print/job/hooks/cptstatementhook.h"
 #include "platform/uiservices/hourglass.h"
@@ -177,16 +178,16 @@ void DMatch::init(qint32 num, std::vector<TypedHistoryLine> typed, bool bVisu)
                              int(DMatchModel::NumCpt), int(DMatchModel::Num), int(DMatchModel::NumJrl)})
         SSDBGrid2->setColumnHidden(hidden, true);
     SSDBGrid2->setColumnHidden(DMatchModel::Solde, !dmatchWideScreen());
-    SSDBGrid2->setColumnWidth(DMatchModel::NoEcr, platform::ui::TwipsToPixelsX(650));
-    SSDBGrid2->setColumnWidth(DMatchModel::Date, platform::ui::TwipsToPixelsX(975));
-    SSDBGrid2->setColumnWidth(DMatchModel::Jl, platform::ui::TwipsToPixelsX(300));
-    SSDBGrid2->setColumnWidth(DMatchModel::Piece, platform::ui::TwipsToPixelsX(850));
-    SSDBGrid2->setColumnWidth(DMatchModel::Libelle, platform::ui::TwipsToPixelsX(bVisu ? 3770 : 3770 - 190));
+    platform::ui::SetColumnWidthToFit(*SSDBGrid2, DMatchModel::NoEcr, platform::ui::TwipsToPixelsX(650));
+    platform::ui::SetColumnWidthToFit(*SSDBGrid2, DMatchModel::Date, platform::ui::TwipsToPixelsX(975));
+    platform::ui::SetColumnWidthToFit(*SSDBGrid2, DMatchModel::Jl, platform::ui::TwipsToPixelsX(300));
+    platform::ui::SetColumnWidthToFit(*SSDBGrid2, DMatchModel::Piece, platform::ui::TwipsToPixelsX(850));
+    platform::ui::SetColumnWidthToFit(*SSDBGrid2, DMatchModel::Libelle, platform::ui::TwipsToPixelsX(bVisu ? 3770 : 3770 - 190));
     for (const int amount : {int(DMatchModel::Debit), int(DMatchModel::Credit), int(DMatchModel::Montant),
                              int(DMatchModel::Solde)})
-        SSDBGrid2->setColumnWidth(amount, platform::ui::TwipsToPixelsX(1300));
+        platform::ui::SetColumnWidthToFit(*SSDBGrid2, amount, platform::ui::TwipsToPixelsX(1300));
     if (!bVisu)
-        SSDBGrid2->setColumnWidth(DMatchModel::Pointage, platform::ui::TwipsToPixelsX(190 + 200));
+        platform::ui::SetColumnWidthToFit(*SSDBGrid2, DMatchModel::Pointage, platform::ui::TwipsToPixelsX(190 + 200));
     // The short columns keep at least what their texts need in this font, measured on the first
     // rows only: a long account's pointing dates are read as its rows come into view.
     SSDBGrid2->horizontalHeader()->setResizeContentsPrecision(dmatchMeasuredRows);

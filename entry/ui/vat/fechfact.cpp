@@ -18,6 +18,7 @@
 #include "entry/ui/vat/dmoderegle.h"
 #include "entry/ui/grid/entrymenucommands.h"
 #include "entry/ui/grid/fsaisie.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/ui/windows/boxleave.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
@@ -79,7 +80,7 @@ FEchFact::FEchFact(bool advanceMode, QWidget* parent) : Window(QStringLiteral("F
                                      QString(), QString()});
     const int widths[] = {1000, 1000, 220, 1100, 2200, 1000, 4200};
     for (int column = 0; column < 7; ++column)
-        Grid->setColumnWidth(column, widths[column] / 15);
+        platform::ui::SetColumnWidthToFit(*Grid, column, widths[column] / 15);
     Grid->setColumnHidden(7, true);
     Grid->setColumnHidden(fechfactKeyColumn, true);
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -3,6 +3,7 @@
 #include "core/amounts/amounts.h"
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/windows/formlook.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
@@ -67,7 +68,7 @@ DAjust::DAjust() : Window(QStringLiteral("DAjust")), MSFlexGrid2(new QTableWidge
         headings.append(QString::fromUtf8(column.heading));
     MSFlexGrid2->setHorizontalHeaderLabels(headings);
     for (int col = 0; col < MSFlexGrid2->columnCount(); ++col) {
-        MSFlexGrid2->setColumnWidth(col, platform::ui::TwipsToPixelsX(dajustColumns[col].width));
+        platform::ui::SetColumnWidthToFit(*MSFlexGrid2, col, platform::ui::TwipsToPixelsX(dajustColumns[col].width));
         MSFlexGrid2->setColumnHidden(col, dajustColumns[col].width == 0);
     }
     MSFlexGrid2->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);

@@ -10,6 +10,7 @@
 #include "farm/ui/references/dindiceferm.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/db/recordset/recordset.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
@@ -33,7 +34,7 @@ QTableWidget* dindexfermGrid(QWidget* parent, const QString& name, const QString
     grid->setColumnCount(int(headings.size()));
     grid->setHorizontalHeaderLabels(headings);
     for (int col = 0; col < widths.size(); ++col) {
-        grid->setColumnWidth(col, platform::ui::TwipsToPixelsX(widths[col]));
+        platform::ui::SetColumnWidthToFit(*grid, col, platform::ui::TwipsToPixelsX(widths[col]));
         grid->setColumnHidden(col, widths[col] == 0);
     }
     grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);

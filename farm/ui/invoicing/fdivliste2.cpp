@@ -1,6 +1,7 @@
 #include "farm/ui/invoicing/fdivliste2.h"
 
 #include "core/records/prefs/prefs.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
 #include "print/output/dispatch.h"
@@ -27,7 +28,7 @@ FDivListe2::FDivListe2()
         headings.append(QString::fromUtf8(column.heading));
     MSFlexGrid2->setHorizontalHeaderLabels(headings);
     for (int col = 0; col < 6; ++col) {
-        MSFlexGrid2->setColumnWidth(col, TwipsToPixelsX(kUncomputedColumns[col].width));
+        platform::ui::SetColumnWidthToFit(*MSFlexGrid2, col, TwipsToPixelsX(kUncomputedColumns[col].width));
         MSFlexGrid2->setColumnHidden(col, kUncomputedColumns[col].width == 0);
     }
     MSFlexGrid2->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);

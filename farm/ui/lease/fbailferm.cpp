@@ -595,7 +595,7 @@ bool FBailFerm::eventFilter(QObject* watched, QEvent* event)
 
 void OpenFarmLeaseWindow()
 {
-    FBailFerm& window = platform::ui::DefaultForm<FBailFerm>();
+    FBailFerm& window = platform::ui::DefaultInnerForm<FBailFerm>();
     if (!window.isVisible()) {
         window.init();
         window.Show(platform::ui::ShowMode::Modeless);
@@ -606,7 +606,7 @@ void OpenFarmLeaseWindow()
 
 void OpenFicheBailFerm(qint32 num)
 {
-    FBailFerm& window = platform::ui::DefaultForm<FBailFerm>();
+    FBailFerm& window = platform::ui::DefaultInnerForm<FBailFerm>();
     OpenFicheOnNum(window, num);
 }
 

@@ -11,6 +11,7 @@
 #include "farm/reference/commodities.h"
 #include "farm/reference/departments.h"
 #include "farm/reference/farmindices.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
 
@@ -51,7 +52,7 @@ DIndiceFerm::DIndiceFerm(platform::db::Database db)
     // The date column wide enough for "DD/MM/YYYY" in the window's font.
     const int widths[] = {0, 1200, 1000, 1100};
     for (int col = 0; col < 4; ++col) {
-        MSFlexGrid1->setColumnWidth(col, platform::ui::TwipsToPixelsX(widths[col]));
+        platform::ui::SetColumnWidthToFit(*MSFlexGrid1, col, platform::ui::TwipsToPixelsX(widths[col]));
         MSFlexGrid1->setColumnHidden(col, widths[col] == 0);
     }
     MSFlexGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);

@@ -2,6 +2,7 @@
 
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/mousewheel.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/twips.h"
 
 #include <QHBoxLayout>
@@ -30,7 +31,7 @@ FarmTableDialog::FarmTableDialog(const QString& name, const QString& caption, co
     for (int col = 0; col < int(columns.size()); ++col) {
         // At least the caption's width, whatever the font.
         const int pixels = platform::ui::TwipsToPixelsX(columns[std::size_t(col)].widthTwips);
-        MSFlexGrid1->setColumnWidth(col, std::max(pixels, MSFlexGrid1->horizontalHeader()->sectionSizeHint(col)));
+        platform::ui::SetColumnWidthToFit(*MSFlexGrid1, col, std::max(pixels, MSFlexGrid1->horizontalHeader()->sectionSizeHint(col)));
         MSFlexGrid1->setColumnHidden(col, columns[std::size_t(col)].widthTwips == 0);
     }
     const char* captions[] = {"Ajouter", "Modifier", "Supprimer", "Fermer"};

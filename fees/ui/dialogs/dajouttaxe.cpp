@@ -11,6 +11,7 @@
 #include "fees/tariff/articlerows.h"
 #include "fees/ui/note/articlepanelview.h"
 #include "fees/ui/tariff/dfindart444.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/msgbox.h"
 #include "platform/uiservices/twips.h"
@@ -49,7 +50,7 @@ QTableWidget* dajouttaxeGrid(QWidget* parent, const QStringList& captions, const
     bold.setBold(true);
     grid->horizontalHeader()->setFont(bold);
     for (int col = 0; col < widths.size(); ++col) {
-        grid->setColumnWidth(col, platform::ui::TwipsToPixelsX(widths[col]));
+        platform::ui::SetColumnWidthToFit(*grid, col, platform::ui::TwipsToPixelsX(widths[col]));
         grid->setColumnHidden(col, widths[col] == 0);
     }
     grid->verticalHeader()->hide();

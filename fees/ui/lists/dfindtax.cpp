@@ -9,6 +9,7 @@
 #include "fees/note/feenoteinvoices.h"
 #include "fees/notesearch/feenotesearch.h"
 #include "platform/db/recordset/field.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/twips.h"
 #include "platform/vb/variant/conversions.h"
 
@@ -101,7 +102,7 @@ void DFindTax::OnCommand(const QString& name, const QString&)
             const int width = dfindtaxColumns[column].width;
             SSDBGrid1->setColumnHidden(column, width == 0);
             if (width > 0)
-                SSDBGrid1->setColumnWidth(column, platform::ui::TwipsToPixelsX(width));
+                platform::ui::SetColumnWidthToFit(*SSDBGrid1, column, platform::ui::TwipsToPixelsX(width));
         }
     } else if (name == u"FIND") {
         find();

@@ -14,6 +14,7 @@
 #include "fees/ui/tariff/dvarjtx.h"
 #include "fees/ui/lists/feenotefromlist.h"
 #include "platform/db/values/daoconstants.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
@@ -82,7 +83,7 @@ FEmolRem::FEmolRem()
                                           QString()});
     const int widths[] = {67, 67, 313, 120, 67, 63}; // twips / 15
     for (int column = 0; column < 6; ++column)
-        SSDBGrid1->setColumnWidth(column, widths[column]);
+        platform::ui::SetColumnWidthToFit(*SSDBGrid1, column, widths[column]);
     SSDBGrid1->setColumnHidden(6, true);
     SSDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     SSDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -7,6 +7,7 @@
 #include "core/ui/forms/controls/mousewheel.h"
 #include "core/ui/forms/keyboard/typedfields.h"
 #include "fees/ui/lists/invoicebookgridmodel.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/ui/windows/mainwindow.h"
 #include "platform/uiservices/hourglass.h"
@@ -93,7 +94,7 @@ FFactu::FFactu()
     SSDBGrid1->setColumnHidden(2, true);
     const int widths[] = {60, 67, 0, 233, 300}; // 900, 1000, -, 3500, 4500 twips
     for (int column = 0; column < 5; ++column)
-        SSDBGrid1->setColumnWidth(column, widths[column]);
+        platform::ui::SetColumnWidthToFit(*SSDBGrid1, column, widths[column]);
     connect(SSDBGrid1, &QTableView::doubleClicked, this, [this] { SSDBGrid1_DblClick(); });
     SSDBGrid1Caption->setAlignment(Qt::AlignCenter);
 

@@ -15,6 +15,7 @@
 #include "fees/ui/lists/feelistgridmodel.h"
 #include "fees/ui/lists/feenotefromlist.h"
 #include "platform/db/values/daoconstants.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/vb/variant/conversions.h"
@@ -239,7 +240,7 @@ void FTaxeL::showColumns()
             continue;
         SSDBGrid1->setColumnHidden(shown.column, false);
         const bool widened = shown.column == Column::Compte || shown.column == Column::Objet;
-        SSDBGrid1->setColumnWidth(shown.column, pixels + (widened ? wider : 0));
+        platform::ui::SetColumnWidthToFit(*SSDBGrid1, shown.column, pixels + (widened ? wider : 0));
     }
 }
 

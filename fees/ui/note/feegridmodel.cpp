@@ -1,5 +1,6 @@
 #include "fees/ui/note/feegridmodel.h"
 
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/twips.h"
 
 #include <QBrush>
@@ -138,8 +139,18 @@ void FeeGridModel::ApplyWidths(QTableView& view, int extraWidth) const
     for (int column = 0; column < kFeeColCount; ++column) {
         const int width = ColumnWidth(column, note_.header.millesime, extraWidth);
         view.setColumnHidden(column, width == 0);
-        if (width > 0)
-            view.setColumnWidth(column, platform::ui::TwipsToPixelsX(width));
+        if (width <= 0)
+            continue;
+        // The lines show whole up to their total; the statistics columns after it may lie beyond
+        // the window, as on the designed screen.
+        const int pixels = platform::ui::TwipsToPixelsX(width);
+        // "Nature" takes what the other columns leave.
+        if (column <= static_cast<int>(FeeCol::Total))
+            platform::ui::SetColumnWidthToFit(view, column, pixels,
+                                              column == static_cast<int>(FeeCol::Nature) ? platform::ui::ColumnRoom::TakesWhatIsLeft
+                                                                                          : platform::ui::ColumnRoom::Designed);
+        else
+            view.setColumnWidth(column, pixels);
     }
 }
 

@@ -78,6 +78,12 @@ QWidget* FTaxe::buildGeneralTab()
     addressLayout->addWidget(&Text1C[6], 4, 0);
     addressLayout->addWidget(&Text1C[7], 4, 1);
     clientLayout->addWidget(address, 1, 0, 1, 3);
+    // The name takes the room, the references the rest; the postcode its five digits, the town the rest.
+    clientLayout->setColumnStretch(0, 3);
+    clientLayout->setColumnStretch(1, 3);
+    clientLayout->setColumnStretch(2, 2);
+    addressLayout->setColumnStretch(0, 1);
+    addressLayout->setColumnStretch(1, 3);
     for (int index = 2; index <= 7; ++index)
         connect(&Text1C[index], &QLineEdit::textEdited, this, [this] { bAdresseModif_ = true; });
     layout->addWidget(client, 0, 1, 2, 1);
@@ -99,6 +105,8 @@ QWidget* FTaxe::buildGeneralTab()
     }
     Combo4 = new QComboBox(header);
     Combo4->setObjectName(QStringLiteral("Combo4"));
+    // Its choices read whole ("automatique, en fonction de la date de l'acte").
+    Combo4->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     TextCan = ftaxebuildText(header, QStringLiteral("TextCan"));
     TextCan->installEventFilter(this);
     connect(TextCan, &QLineEdit::textEdited, this, [this](const QString& text) { templateFieldEdited(text); });
@@ -167,6 +175,8 @@ QWidget* FTaxe::buildGeneralTab()
     for (int index = 1; index < 5; ++index)
         connect(&Combo2[index], qOverload<int>(&QComboBox::activated), this, [this] { note_.header.modif = true; });
     layout->addWidget(header, 0, 0, 3, 1);
+    // The header's fields take the width the client's boxes leave.
+    layout->setColumnStretch(0, 1);
 
     auto* remise = new QGroupBox(QStringLiteral("Information sur la remise"), page);
     auto* remiseLayout = new QGridLayout(remise);

@@ -399,10 +399,9 @@ void FTaxe::Command7_Click(int index)
         const FeeLineMenu menu = LineMenu({Command1[0].isEnabled(), false}, TextCan->text());
         for (int entry : {2, 4, 5})
             SetMainMenuItem(ftaxecommandsMenu, entry, QString(), menu.linesEnabled);
-        LoadMainMenuItems(ftaxecommandsMenu, 6, ftaxecommandsMenuAdjust,
-                          {{6, QStringLiteral("-"), true, menu.adjustmentShown},
-                           {ftaxecommandsMenuAdjust, QStringLiteral("Ajustement en fonction de la proposition reçue..."),
-                            true, menu.adjustmentShown}});
+        // The separator and the adjustment are items of the menu's design: shown or hidden, never unloaded.
+        for (int entry : {ftaxecommandsMenuAdjust - 1, ftaxecommandsMenuAdjust})
+            SetMainMenuItemVisible(ftaxecommandsMenu, entry, menu.adjustmentShown);
         PopupMainMenuUnder(ftaxecommandsMenu, Command7[2]);
         break;
     }

@@ -4,6 +4,7 @@
 #include "fees/tariff/articlesearch.h"
 #include "fees/ui/tariff/dfindart444.h"
 #include "fees/ui/tariff/dremmodeval.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 
 #include <QEvent>
@@ -86,7 +87,7 @@ DRemModTaux::DRemModTaux()
     SSDBGrid1->setHorizontalHeaderLabels(headers);
     for (int column = 0; column < 7; ++column) {
         SSDBGrid1->setColumnHidden(column, dremmodtauxColumns[column].second == 0);
-        SSDBGrid1->setColumnWidth(column, dremmodtauxColumns[column].second / 15);
+        platform::ui::SetColumnWidthToFit(*SSDBGrid1, column, dremmodtauxColumns[column].second / 15);
     }
     SSDBGrid1->verticalHeader()->setVisible(false);
     SSDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -18,6 +18,7 @@
 #include "fees/ui/note/salepanelview.h"
 #include "fees/ui/tariff/dfindart444.h"
 #include "fees/ui/templates/dopensav.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "fees/tariff/articlesearch.h"
@@ -115,7 +116,7 @@ DCan::DCan()
     MSFlexGrid1->verticalHeader()->hide();
     for (int c = int(CanCol::Ori); c < kCanColCount; ++c)
         MSFlexGrid1->setColumnHidden(c, true);
-    MSFlexGrid1->setColumnWidth(int(CanCol::Nature), 420);
+    platform::ui::SetColumnWidthToFit(*MSFlexGrid1, int(CanCol::Nature), 420);
     Text1->hide();
     Text1->setEnabled(false);
     PictHelpColTarif->setWordWrap(true);

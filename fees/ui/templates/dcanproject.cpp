@@ -5,6 +5,7 @@
 #include "fees/templateedit/document/projectheader.h"
 #include "fees/templateedit/document/projectlist.h"
 #include "fees/ui/templates/dcan.h"
+#include "platform/ui/controls/columnfit.h"
 #include "fees/ui/note/salepanelview.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
@@ -86,7 +87,7 @@ void dcanprojectBuild(DCan& window)
     QStringList headers;
     for (int c = 0; c < 7; ++c) {
         headers << QString::fromUtf8(kProjectColumns[c].first);
-        window.SSDBGrid1->setColumnWidth(c, kProjectColumns[c].second);
+        platform::ui::SetColumnWidthToFit(*window.SSDBGrid1, c, kProjectColumns[c].second);
     }
     window.SSDBGrid1->setHorizontalHeaderLabels(headers);
     window.SSDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);

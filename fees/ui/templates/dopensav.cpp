@@ -114,7 +114,7 @@ void DOpenSav::FillLists(const QString& folder)
 {
     List1->clear();
     List2->clear();
-    lPath->setText(folder + mask);
+    lPath->setText(platform::ShownPath(folder) + mask);
     const QStringList names = ListCanevasNames(folder, mask);
     List1->addItems(names);
     List2->addItems(names);

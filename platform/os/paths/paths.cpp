@@ -286,6 +286,11 @@ QString DrivesRoot()
     return pathsDrivesRootLocked(state);
 }
 
+QString ShownPath(const QString& path)
+{
+    return MapPath(path);
+}
+
 QString MapPath(const QString& path, const QString& base)
 {
     if (path.isEmpty())

@@ -31,6 +31,10 @@ QString MapPath(const QString& path, const QString& base = QString());
 // link) raises error 75.
 QString MapPathInside(const QString& path, const QString& folder);
 
+// A path of the system as this machine writes it, for showing it to the user ("/home/.../Projets/",
+// not a Windows-style text); an empty path stays empty.
+QString ShownPath(const QString& path);
+
 // The Windows-style text of a native path, for showing it or writing it where the system keeps
 // paths: back through the drive table ("C:\Compta\KVB.MDB"), else "\home\…" (which MapPath reads
 // back as the same native path). A relative path only has its separators turned.

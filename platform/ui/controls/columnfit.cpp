@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,13 @@ const QString columnfitName = QStringLiteral("kvbColumnFit");
 // The rows measured in a grid not shown yet.
 constexpr int columnfitMeasuredRows = 50;
 
+// An amount as the windows write it ("-1 234,56", with a debit or credit suffix or not) and a date.
+const QRegularExpression columnfitAmount(QStringLiteral("^-?\\d{1,3}(?:[ \\x{00A0}\\x{202F}]\\d{3})*,\\d{2}( [DC])?$"));
+const QRegularExpression columnfitDate(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
+// The largest amount an amount field holds, and a date.
+const QString columnfitLargestAmount = QStringLiteral("-999 999 999,99");
+const QString columnfitDateSample = QStringLiteral("00/00/0000");
+
 // The widths the window gave one grid's columns; they are fitted again when the values change.
 class ColumnFit : public QObject {
 public:
@@ -33,13 +41,23 @@ public:
         grid.installEventFilter(this);
     }
 
-    void set(int col, int pixels)
+    void set(int col, int pixels, ColumnRoom room)
     {
         given_[col] = pixels;
+        if (room == ColumnRoom::TakesWhatIsLeft)
+            elastic_.insert(col);
+        else
+            elastic_.erase(col);
         watch();
         fit(col);
         // Once the window has given all its columns.
         fitLater();
+    }
+
+    void forget(int col)
+    {
+        given_.erase(col);
+        elastic_.erase(col);
     }
 
 protected:
@@ -88,7 +106,7 @@ private:
         if (given == given_.end() || col >= grid_.horizontalHeader()->count() || grid_.isColumnHidden(col))
             return;
         const int needed = std::max({given->second, grid_.horizontalHeader()->sectionSizeHint(col),
-                                     valuesWidth(col, grid_.wordWrap())});
+                                     valuesWidth(col, grid_.wordWrap()), kindWidth(col)});
         if (grid_.columnWidth(col) != needed)
             grid_.setColumnWidth(col, needed);
     }
@@ -96,12 +114,14 @@ private:
     // What the caption and the values need on one line each.
     int contentsWidth(int col) const
     {
-        return std::max(grid_.horizontalHeader()->sectionSizeHint(col), valuesWidth(col, false));
+        return std::max({grid_.horizontalHeader()->sectionSizeHint(col), valuesWidth(col, false), kindWidth(col)});
     }
 
     // Columns grown past the grid's width would hide the last ones behind a scroll ("Solde"):
     // the columns given more than their contents need give the excess back, the roomiest first,
-    // never below what their contents need.
+    // never below what their contents need; designed columns give together no more than the fit
+    // added, so that a grid designed wider than its window scrolls as designed. Columns the window
+    // left to their own width after the given ones (working columns) may lie beyond the grid's width.
     void giveBackExcess()
     {
         const QHeaderView& header = *grid_.horizontalHeader();
@@ -110,13 +130,20 @@ private:
         int available = grid_.maximumViewportSize().width();
         if (grid_.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
             available -= grid_.verticalScrollBar()->sizeHint().width();
-        int excess = header.length() - available;
+        int end = 0;
+        for (const auto& [col, pixels] : given_) {
+            if (col < header.count() && !grid_.isColumnHidden(col))
+                end = std::max(end, header.sectionPosition(col) + header.sectionSize(col));
+        }
+        int excess = end - available;
         if (excess <= 0)
             return;
         std::vector<std::pair<int, int>> room; // spare pixels, column
+        int growth = 0;
         for (const auto& [col, pixels] : given_) {
             if (col >= header.count() || grid_.isColumnHidden(col))
                 continue;
+            growth += std::max(0, grid_.columnWidth(col) - pixels);
             const int spare = grid_.columnWidth(col) - contentsWidth(col);
             if (spare > 0)
                 room.emplace_back(spare, col);
@@ -125,9 +152,14 @@ private:
         for (const auto& [spare, col] : room) {
             if (excess <= 0)
                 break;
-            const int given = std::min(spare, excess);
+            const bool elastic = elastic_.count(col) != 0;
+            const int given = std::min({spare, excess, elastic ? spare : growth});
+            if (given <= 0)
+                continue;
             grid_.setColumnWidth(col, grid_.columnWidth(col) - given);
             excess -= given;
+            if (!elastic)
+                growth -= given;
         }
     }
 
@@ -141,44 +173,88 @@ private:
             const QAbstractItemView& view = grid_;
             return view.sizeHintForColumn(col);
         }
-        const QAbstractItemModel* model = grid_.model();
-        if (model == nullptr)
-            return 0;
-        const int first = std::max(0, grid_.rowAt(0));
-        const int shown = grid_.rowAt(grid_.viewport()->height() - 1);
-        const int last = std::min(model->rowCount() - 1, shown < 0 ? first + columnfitMeasuredRows : shown);
         const QFontMetrics metrics(grid_.font());
         int widest = 0;
-        for (int row = first; row <= last; ++row) {
-            const QString text = model->index(row, col).data(Qt::DisplayRole).toString();
+        for (const QString& text : shownTexts(col)) {
             if (!words) {
-                widest = std::max(widest, metrics.horizontalAdvance(text.simplified()));
+                widest = std::max(widest, metrics.horizontalAdvance(text));
                 continue;
             }
             for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
                 widest = std::max(widest, metrics.horizontalAdvance(word));
         }
-        if (widest == 0)
+        return textRoom(widest);
+    }
+
+    // A column of amounts takes the room of the largest amount its field holds, whatever the
+    // amounts shown now, so that it neither wraps nor moves as lines come; a column of dates
+    // the room of a date.
+    int kindWidth(int col) const
+    {
+        const QStringList texts = shownTexts(col);
+        if (texts.isEmpty())
             return 0;
-        // The item's text margins, the grid line and a pixel the text's layout rounds up.
+        const auto all = [&texts](const QRegularExpression& form) {
+            return std::all_of(texts.begin(), texts.end(), [&form](const QString& text) { return form.match(text).hasMatch(); });
+        };
+        const QFontMetrics metrics(grid_.font());
+        if (all(columnfitAmount)) {
+            const QString suffix = columnfitAmount.match(texts.first()).captured(1);
+            return textRoom(metrics.horizontalAdvance(columnfitLargestAmount + suffix));
+        }
+        return all(columnfitDate) ? textRoom(metrics.horizontalAdvance(columnfitDateSample)) : 0;
+    }
+
+    // The texts of the rows on screen (the first rows of a grid not shown yet), blanks left out.
+    QStringList shownTexts(int col) const
+    {
+        const QAbstractItemModel* model = grid_.model();
+        if (model == nullptr)
+            return {};
+        const int first = std::max(0, grid_.rowAt(0));
+        const int shown = grid_.rowAt(grid_.viewport()->height() - 1);
+        const int last = std::min(model->rowCount() - 1, shown < 0 ? first + columnfitMeasuredRows : shown);
+        QStringList texts;
+        for (int row = first; row <= last; ++row) {
+            const QString text = model->index(row, col).data(Qt::DisplayRole).toString().simplified();
+            if (!text.isEmpty())
+                texts << text;
+        }
+        return texts;
+    }
+
+    // The column a text of this width needs: the item's text margins, the grid line and a pixel
+    // the text's layout rounds up.
+    int textRoom(int textWidth) const
+    {
+        if (textWidth == 0)
+            return 0;
         const int margin = grid_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid_) + 1;
-        return widest + 2 * margin + (grid_.showGrid() ? 1 : 0) + 1;
+        return textWidth + 2 * margin + (grid_.showGrid() ? 1 : 0) + 1;
     }
 
     QTableView& grid_;
     QPointer<QAbstractItemModel> watched_;
     std::map<int, int> given_;
+    std::set<int> elastic_;
     bool pending_ = false;
 };
 
 } // namespace
 
-void SetColumnWidthToFit(QTableView& grid, int col, int pixels)
+void SetColumnWidthToFit(QTableView& grid, int col, int pixels, ColumnRoom room)
 {
     auto* fit = static_cast<ColumnFit*>(grid.findChild<QObject*>(columnfitName, Qt::FindDirectChildrenOnly));
+    // A column given no width is kept out of sight, as its window wants it.
+    if (pixels <= 0) {
+        if (fit != nullptr)
+            fit->forget(col);
+        grid.setColumnWidth(col, 0);
+        return;
+    }
     if (fit == nullptr)
         fit = new ColumnFit(grid);
-    fit->set(col, pixels);
+    fit->set(col, pixels, room);
 }
 
 } // namespace platform::ui

@@ -1,9 +1,12 @@
 // The loaded windows, in the order they were loaded (VB's Forms collection).
 #pragma once
 
+#include "platform/ui/windows/mainwindow.h"
 #include "platform/ui/windows/window.h"
 
 #include <QList>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QString>
 
 namespace platform::ui {
@@ -24,17 +27,39 @@ T* FindForm()
     return nullptr;
 }
 
-// What the system's code means by naming a window class: the loaded instance of T, or else a new
-// one, loaded now and deleted when it is unloaded.
+namespace detail {
+// The loaded instance of T, or a new one deleted when it is unloaded, made an inner window of the
+// main window first when inner and there is a main window.
 template <class T>
-T& DefaultForm()
+T& LoadedOrNewForm(bool inner)
 {
     if (T* loaded = FindForm<T>())
         return *loaded;
     auto* created = new T();
     created->setAttribute(Qt::WA_DeleteOnClose);
+    if (QMdiArea* area = inner ? MainWindowArea() : nullptr)
+        area->addSubWindow(created)->resize(created->size());
     created->Load();
     return *created;
+}
+} // namespace detail
+
+// What the system's code means by naming a window class: the loaded instance of T, or else a new
+// one, loaded now and deleted when it is unloaded.
+template <class T>
+T& DefaultForm()
+{
+    return detail::LoadedOrNewForm<T>(false);
+}
+
+// The same for a window the system opens among the main window's inner windows (its record and
+// list windows): a new instance is made one of them before it loads, so that it places itself in
+// the main window and the windows it opens come in front of it. Without a main window it is a
+// window of its own.
+template <class T>
+T& DefaultInnerForm()
+{
+    return detail::LoadedOrNewForm<T>(true);
 }
 
 namespace detail {

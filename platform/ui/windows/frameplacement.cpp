@@ -1,5 +1,7 @@
 #include "platform/ui/windows/frameplacement.h"
 
+#include "platform/ui/windows/scrolledcontents.h"
+
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -68,6 +70,7 @@ private:
         const QRect area = screen->availableGeometry();
         const QRect frame = frameInArea_ != nullptr ? frameInArea_(area) : FrameInsideArea(window_.frameGeometry(), area);
         const QSize client = (frame.size() - decoration).expandedTo(QSize(1, 1));
+        ScrollContentsBeyond(window_, client);
         if (client != window_.size())
             window_.resize(client);
         // move() places the frame, not the client.

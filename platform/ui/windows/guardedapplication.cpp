@@ -1,7 +1,10 @@
 #include "platform/ui/windows/guardedapplication.h"
 
+#include "platform/ui/controls/textboxstart.h"
 #include "platform/ui/windows/programicon.h"
 #include "platform/uiservices/unexpectederror.h"
+
+#include <QLineEdit>
 
 namespace platform::ui {
 
@@ -12,6 +15,10 @@ GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(ar
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event)
 {
+    if (event->type() == QEvent::Polish) {
+        if (auto* box = qobject_cast<QLineEdit*>(receiver))
+            ShowTextFromStart(*box);
+    }
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

@@ -1,7 +1,7 @@
 // The program's QApplication: an error that leaves a window's event handler (a typed text, a
 // click, a timer) is reported by ReportUnexpectedError and the event loop goes on, instead of
 // the exception crossing Qt's event loop and ending the program. Its windows carry the program's
-// icon.
+// icon, and its text boxes show the texts the program sets from their start.
 #pragma once
 
 #include <QApplication>

@@ -2,6 +2,8 @@
 
 #include "platform/uiservices/mainwindowstate.h"
 
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QWidget>
 
 namespace platform::ui {
@@ -14,6 +16,12 @@ void SetMainWindow(QWidget* window)
 QWidget* MainWindow()
 {
     return qobject_cast<QWidget*>(MainWindowObject());
+}
+
+QMdiArea* MainWindowArea()
+{
+    const auto* main = qobject_cast<QMainWindow*>(MainWindow());
+    return main != nullptr ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
 }
 
 } // namespace platform::ui

@@ -2,6 +2,7 @@
 // the shell: a guarded yield disables it while events run, and message boxes belong to it.
 #pragma once
 
+class QMdiArea;
 class QWidget;
 
 namespace platform::ui {
@@ -10,5 +11,8 @@ namespace platform::ui {
 void SetMainWindow(QWidget* window);
 // nullptr when none is registered or it was destroyed.
 QWidget* MainWindow();
+
+// The main window's area of inner windows; nullptr when it has none.
+QMdiArea* MainWindowArea();
 
 } // namespace platform::ui

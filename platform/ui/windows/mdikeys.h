@@ -1,5 +1,6 @@
 // The keys of a main window's area of inner windows: Ctrl+F4 closes the active inner window, as
-// its title bar's close button does (the window may refuse).
+// its title bar's close button does (the window may refuse); F10 opens the first menu of the main
+// window's menu bar, as Windows activates a menu bar.
 #pragma once
 
 class QMdiArea;

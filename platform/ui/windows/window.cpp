@@ -3,6 +3,7 @@
 #include "platform/uiservices/command.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/ui/windows/frameplacement.h"
+#include "platform/ui/windows/titlewidth.h"
 #include "platform/ui/windows/windowkeys.h"
 #include "platform/ui/windows/windowowner.h"
 #include "platform/uiservices/uierrors.h"
@@ -53,15 +54,19 @@ void Window::Show(ShowMode mode)
             const bool subWasVisible = sub->isVisible();
             show();
             sub->show();
-            if (!subWasVisible)
+            if (!subWasVisible) {
+                WidenToTitle(*sub);
                 KeepSubWindowInArea(*sub);
+            }
             if (QMdiArea* area = sub->mdiArea())
                 area->setActiveSubWindow(sub);
             return;
         }
         const bool wasVisible = isVisible();
-        if (!wasVisible)
+        if (!wasVisible) {
+            WidenToTitle(*this);
             PlaceOverOwner(*this, false);
+        }
         show();
         // Showing a window brings it to the front; one already shown has to be raised.
         if (wasVisible)
@@ -79,6 +84,7 @@ void Window::Show(ShowMode mode)
         Raise(err::FormAlreadyShownCannotShowModal,
               QStringLiteral("Feuille déjà affichée ; affichage modal impossible"));
 
+    WidenToTitle(*this);
     const QPointer<Window> before = activeMdiChild();
     PlaceOverOwner(*this, true);
     setWindowModality(Qt::ApplicationModal);

@@ -67,9 +67,7 @@ void PlaceOverOwner(QWidget& window, bool modal)
     window.setProperty(windowownerPlaced, true);
     if (window.testAttribute(Qt::WA_Moved))
         return;
-    // As show() would, so that the size centred is the size shown.
-    if (!window.testAttribute(Qt::WA_Resized))
-        window.adjustSize();
+    SizeAsShown(window);
     QRect area;
     if (owner != nullptr)
         area = owner->frameGeometry();
@@ -79,6 +77,12 @@ void PlaceOverOwner(QWidget& window, bool modal)
     const QSize decoration = window.frameGeometry().size() - window.geometry().size();
     if (area.isValid())
         window.move(CentredIn(window.size() + decoration, area).topLeft());
+}
+
+void SizeAsShown(QWidget& window)
+{
+    if (window.isWindow() && !window.testAttribute(Qt::WA_Resized))
+        window.adjustSize();
 }
 
 } // namespace platform::ui

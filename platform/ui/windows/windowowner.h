@@ -18,6 +18,10 @@ QWidget* OwnerOf(const QWidget& window, bool modal);
 // it, centres it on its owner's frame (on the screen's working area without owner).
 void PlaceOverOwner(QWidget& window, bool modal);
 
+// A window of its own that no code sized takes the size its controls ask, as show() would give
+// it, so that the size measured or centred before it is shown is the size shown.
+void SizeAsShown(QWidget& window);
+
 // A rectangle of that size centred on the area.
 QRect CentredIn(const QSize& size, const QRect& area);
 

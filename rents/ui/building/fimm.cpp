@@ -8,6 +8,7 @@
 #include "core/records/recordset/records.h"
 #include "core/ui/forms/windows/formplace.h"
 #include "core/ui/forms/keyboard/navkeywiring.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/doevents.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/dialogservice.h"
@@ -113,7 +114,7 @@ FImm::FImm()
                                           QStringLiteral("Propriétaire"), QStringLiteral("Bail"), QString(), QString()});
     const int widths[] = {700, 0, 4260, 4200, 700, 0, 0};
     for (int col = 0; col < 7; ++col) {
-        SSDBGrid2->setColumnWidth(col, platform::ui::TwipsToPixelsX(widths[col]));
+        platform::ui::SetColumnWidthToFit(*SSDBGrid2, col, platform::ui::TwipsToPixelsX(widths[col]));
         SSDBGrid2->setColumnHidden(col, widths[col] == 0);
     }
     SSDBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);

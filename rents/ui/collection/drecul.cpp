@@ -12,6 +12,8 @@
 #include "core/ui/forms/controls/controlprops.h"
 #include "core/ui/forms/keyboard/navkeywiring.h"
 #include "core/ui/forms/menus/statushelp.h"
+#include "platform/ui/controls/columnfit.h"
+#include "platform/ui/controls/columntotals.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
 #include "rents/collection/allocation/autoventile.h"
@@ -104,7 +106,7 @@ DRecuL::DRecuL()
     MSFlexGrid2->verticalHeader()->hide();
     // The label takes what the lease, code and amount columns leave.
     for (const auto& [column, twips] : {std::pair{0, 700}, {1, 700}, {3, 1100}, {4, 1100}, {5, 1100}, {6, 1100}})
-        MSFlexGrid2->setColumnWidth(column, platform::ui::TwipsToPixelsX(twips));
+        platform::ui::SetColumnWidthToFit(*MSFlexGrid2, column, platform::ui::TwipsToPixelsX(twips));
     MSFlexGrid2->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     // The receipt's columns in dark blue and bold, the called ones in white on grey.
     for (int column = 0; column < dreculColumns; ++column) {
@@ -131,11 +133,10 @@ DRecuL::DRecuL()
     Text3->hide();
     Text3->installEventFilter(this);
 
-    auto* totals = new QHBoxLayout;
-    for (QLabel* label : {lTotCeRecu, lTotDu, lTotRecu, lTotSolde}) {
+    // Each total under the column it adds up.
+    for (QLabel* label : {lTotCeRecu, lTotDu, lTotRecu, lTotSolde})
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        totals->addWidget(label);
-    }
+    QWidget* totals = platform::ui::MakeColumnTotals(*MSFlexGrid2, {{lTotCeRecu, 3}, {lTotDu, 4}, {lTotRecu, 5}, {lTotSolde, 6}});
     auto* balances = new QHBoxLayout;
     balances->addWidget(lSoldeAnt);
     balances->addWidget(Label2);
@@ -186,7 +187,7 @@ DRecuL::DRecuL()
 
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     layout->addWidget(MSFlexGrid2, 1);
-    layout->addLayout(totals);
+    layout->addWidget(totals);
     layout->addLayout(balances);
     layout->addLayout(commands);
     resize(platform::ui::TwipsToPixelsX(9800), platform::ui::TwipsToPixelsY(8000));
@@ -230,7 +231,7 @@ int DRecuL::init(int kind)
     SetControlTag(Text1[4], capitals ? QStringLiteral("TIRE;UCASE") : QStringLiteral("TIRE"));
     SetControlTag(Text1[7], capitals ? QStringLiteral("PAYABLE;UCASE") : QStringLiteral("PAYABLE"));
     // Farm codes carry their month and year.
-    MSFlexGrid2->setColumnWidth(1, platform::ui::TwipsToPixelsX(grid_.farm ? 1040 : 700));
+    platform::ui::SetColumnWidthToFit(*MSFlexGrid2, 1, platform::ui::TwipsToPixelsX(grid_.farm ? 1040 : 700));
     Combo3->clear();
     Combo3->setVisible(!grid_.farm);
     lLot->clear();

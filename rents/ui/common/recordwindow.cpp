@@ -6,6 +6,7 @@
 #include "core/ui/forms/keyboard/keystates.h"
 #include "core/ui/forms/controls/mousewheel.h"
 #include "platform/db/values/daoconstants.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
@@ -75,7 +76,7 @@ RentRecordWindow::RentRecordWindow(const QString& name, const QString& titleStem
         headers.append(QString::fromUtf8(column.caption));
     SSDBGrid1->setHorizontalHeaderLabels(headers);
     for (int col = 0; col < int(columns_.size()); ++col) {
-        SSDBGrid1->setColumnWidth(col, platform::ui::TwipsToPixelsX(columns_[std::size_t(col)].widthTwips));
+        platform::ui::SetColumnWidthToFit(*SSDBGrid1, col, platform::ui::TwipsToPixelsX(columns_[std::size_t(col)].widthTwips));
         SSDBGrid1->setColumnHidden(col, columns_[std::size_t(col)].widthTwips == 0);
     }
     SSDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);

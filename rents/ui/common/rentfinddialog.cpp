@@ -3,6 +3,7 @@
 #include "core/settings/uppercaseentry.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/mousewheel.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/twips.h"
 
 #include <QHBoxLayout>
@@ -84,7 +85,7 @@ void RentFindDialog::SetColumns(const std::vector<Column>& columns)
     int shown = 0;
     for (int col = 0; col < int(columns.size()); ++col) {
         SSDBGrid1->setColumnHidden(col, columns[std::size_t(col)].widthTwips == 0);
-        SSDBGrid1->setColumnWidth(col, platform::ui::TwipsToPixelsX(columns[std::size_t(col)].widthTwips));
+        platform::ui::SetColumnWidthToFit(*SSDBGrid1, col, platform::ui::TwipsToPixelsX(columns[std::size_t(col)].widthTwips));
         shown += SSDBGrid1->columnWidth(col);
     }
     // The dialog wide enough for every column shown, the grid's scroll bar and frame included.

@@ -93,7 +93,7 @@ bool OpenFicheOnNum(RentRecordWindow& window, qint32 num)
 
 bool OpenFicheImm(qint32 num)
 {
-    return OpenFicheOnNum(platform::ui::DefaultForm<FImm>(), num);
+    return OpenFicheOnNum(platform::ui::DefaultInnerForm<FImm>(), num);
 }
 
 } // namespace kvb

@@ -35,7 +35,7 @@ namespace {
 template <class T>
 void rentmenuOpenRecordWindow()
 {
-    T& window = platform::ui::DefaultForm<T>();
+    T& window = platform::ui::DefaultInnerForm<T>();
     if (!window.isVisible()) {
         window.init();
         window.Show(platform::ui::ShowMode::Modeless);
@@ -49,7 +49,7 @@ void rentmenuOpenRecordWindow()
 void OpenRemittanceStatements(int kind)
 {
     platform::ui::SetHourglass(true);
-    FRevLettre& window = platform::ui::DefaultForm<FRevLettre>();
+    FRevLettre& window = platform::ui::DefaultInnerForm<FRevLettre>();
     window.Load();
     window.init(kind);
     platform::ui::SetHourglass(false);
@@ -160,7 +160,7 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
     commands.Add(menu, int(MenuLoyerItem::EcheancierDesFactures), [](int) {
         if (!CheckRentProgDate())
             return;
-        FFact& window = platform::ui::DefaultForm<FFact>();
+        FFact& window = platform::ui::DefaultInnerForm<FFact>();
         window.Show(platform::ui::ShowMode::Modeless);
         window.raise();
         window.activateWindow();
@@ -196,7 +196,7 @@ void RegisterMenuCommands(MenuCommands& commands, const RentMenuServices& servic
     for (const MenuLoyerItem item : {MenuLoyerItem::AvisDEcheance, MenuLoyerItem::QuittancesCumulatives}) {
         commands.Add(menu, int(item), [item](int) {
             platform::ui::SetHourglass(true);
-            FAppel& window = platform::ui::DefaultForm<FAppel>();
+            FAppel& window = platform::ui::DefaultInnerForm<FAppel>();
             window.init(item == MenuLoyerItem::QuittancesCumulatives);
             platform::ui::SetHourglass(false);
             window.Show(platform::ui::ShowMode::Modeless);

@@ -5,6 +5,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/gridcelleditor.h"
+#include "platform/ui/controls/columnfit.h"
 #include "rents/data/chargerows.h"
 
 #include <QHBoxLayout>
@@ -125,7 +126,7 @@ DCharges::DCharges(QWidget* parent)
     MSFlexGrid1->setHorizontalHeaderLabels(headers);
     const int widths[kColumns] = {0, 580, 3750, 870, 980, 980};
     for (int col = 0; col < kColumns; ++col)
-        MSFlexGrid1->setColumnWidth(col, widths[col] / 15);
+        platform::ui::SetColumnWidthToFit(*MSFlexGrid1, col, widths[col] / 15);
     MSFlexGrid1->setColumnHidden(0, true);
     MSFlexGrid1->verticalHeader()->hide();
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);

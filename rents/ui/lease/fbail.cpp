@@ -9,6 +9,7 @@
 #include "core/ui/forms/controls/gridcelleditor.h"
 #include "core/ui/forms/keyboard/navkeywiring.h"
 #include "core/users/techintervention.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/doevents.h"
@@ -82,7 +83,7 @@ void fbailColumns(QTableWidget& grid, const QStringList& headings, const QList<i
     grid.setHorizontalHeaderLabels(headings);
     for (int col = 0; col < int(headings.size()); ++col) {
         const int width = col < widths.size() ? widths[col] : 0;
-        grid.setColumnWidth(col, platform::ui::TwipsToPixelsX(width));
+        platform::ui::SetColumnWidthToFit(grid, col, platform::ui::TwipsToPixelsX(width));
         grid.setColumnHidden(col, width == 0);
     }
     grid.verticalHeader()->hide();
@@ -1183,7 +1184,7 @@ bool FBail::eventFilter(QObject* watched, QEvent* event)
 
 bool OpenFicheBail(qint32 num)
 {
-    return OpenFicheOnNum(platform::ui::DefaultForm<FBail>(), num);
+    return OpenFicheOnNum(platform::ui::DefaultInnerForm<FBail>(), num);
 }
 
 } // namespace kvb

@@ -147,7 +147,7 @@ void FBail::ownerLots(qint32 owner)
 // A new lot of this lease's owner in the lot window, which hands it back once saved (SetNoLot).
 void FBail::newLot()
 {
-    FLot& lot = platform::ui::DefaultForm<FLot>();
+    FLot& lot = platform::ui::DefaultInnerForm<FLot>();
     if (!lot.isVisible())
         lot.init();
     lot.SSCommand1_Click(0);

@@ -9,6 +9,7 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "core/workstation/machine/doeventsguarded.h"
 #include "platform/os/paths/programfolders.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
 #include "platform/vb/format/format.h"
@@ -88,7 +89,7 @@ int DRelance::init(ReminderKind kind, double minimum, int delayIndex)
     MSFlexGrid2->setRowCount(0);
     for (int col = 0; col < UnpaidColumnCount; ++col) {
         const int width = kind == ReminderKind::Rents ? UnpaidColumns[col].rentWidth : UnpaidColumns[col].farmWidth;
-        MSFlexGrid2->setColumnWidth(col, platform::ui::TwipsToPixelsX(width));
+        platform::ui::SetColumnWidthToFit(*MSFlexGrid2, col, platform::ui::TwipsToPixelsX(width));
         MSFlexGrid2->setColumnHidden(col, width == 0);
     }
     ProgressWindow* progress = InstalledProgressWindow();

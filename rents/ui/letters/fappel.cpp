@@ -11,6 +11,7 @@
 #include "core/ui/forms/windows/formplace.h"
 #include "core/ui/forms/controls/mousewheel.h"
 #include "platform/db/values/daoconstants.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/twips.h"
 #include "rents/engine/callpayments.h"
 #include "rents/records/buildings.h"
@@ -61,7 +62,7 @@ FAppel::FAppel() : Window(QStringLiteral("FAppel")), SSDBGrid1(new QTableWidget(
                                           QStringLiteral("Appel"), QString(), QStringLiteral("Total"), QString()});
     const int widths[] = {600, 5050, 1000, 1000, 0, 1000, 0};
     for (int col = 0; col < 7; ++col) {
-        SSDBGrid1->setColumnWidth(col, platform::ui::TwipsToPixelsX(widths[col]));
+        platform::ui::SetColumnWidthToFit(*SSDBGrid1, col, platform::ui::TwipsToPixelsX(widths[col]));
         SSDBGrid1->setColumnHidden(col, widths[col] == 0);
     }
     SSDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -9,6 +9,7 @@
 #include "core/ui/forms/controls/mousewheel.h"
 #include "core/workstation/machine/doeventsguarded.h"
 #include "platform/os/paths/programfolders.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"
 #include "platform/vb/variant/conversions.h"
@@ -46,7 +47,7 @@ FJustif::FJustif() : Window(QStringLiteral("FJustif")), SSDBGrid1(new QTableWidg
                                           QStringLiteral("Entret."), QString(), QString()});
     const int widths[] = {600, 6050, 1000, 1000};
     for (int col = 0; col < 4; ++col)
-        SSDBGrid1->setColumnWidth(col, platform::ui::TwipsToPixelsX(widths[col]));
+        platform::ui::SetColumnWidthToFit(*SSDBGrid1, col, platform::ui::TwipsToPixelsX(widths[col]));
     SSDBGrid1->setColumnHidden(4, true);
     SSDBGrid1->setColumnHidden(5, true);
     SSDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -448,7 +448,7 @@ bool FLot::event(QEvent* event)
 
 bool OpenFicheLot(qint32 num)
 {
-    return OpenFicheOnNum(platform::ui::DefaultForm<FLot>(), num);
+    return OpenFicheOnNum(platform::ui::DefaultInnerForm<FLot>(), num);
 }
 
 } // namespace kvb

@@ -3,6 +3,7 @@
 #include "accounts/labels/expandlibauto.h"
 #include "accounts/records/rowvalues.h"
 #include "accounts/ui/labels/labelboxes.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/twips.h"
 #include "rents/records/buildings.h"
 
@@ -34,7 +35,7 @@ void flotlayoutColumns(QTableWidget& grid, const QStringList& headers, const QLi
     grid.setColumnCount(int(headers.size()));
     grid.setHorizontalHeaderLabels(headers);
     for (int col = 0; col < int(widths.size()); ++col) {
-        grid.setColumnWidth(col, platform::ui::TwipsToPixelsX(widths[col]));
+        platform::ui::SetColumnWidthToFit(grid, col, platform::ui::TwipsToPixelsX(widths[col]));
         grid.setColumnHidden(col, widths[col] == 0);
     }
     grid.setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -477,7 +477,7 @@ void FLot::otherCharges()
 
 void FLot::NewImm()
 {
-    FImm& window = platform::ui::DefaultForm<FImm>();
+    FImm& window = platform::ui::DefaultInnerForm<FImm>();
     if (!window.isVisible()) {
         PlaceFormTopLeft(window);
         window.init();

@@ -9,6 +9,7 @@
 #include "core/records/prefs/prefs.h"
 #include "core/settings/amountsettings.h"
 #include "core/users/accessrights.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
 #include "rents/ui/lease/fbail.h"
@@ -37,7 +38,7 @@ FAssu::FAssu() : Window(QStringLiteral("FAssu")), TDBGrid1(new QTableWidget(this
     TDBGrid1->setColumnCount(int(headings.size()));
     TDBGrid1->setHorizontalHeaderLabels(headings);
     for (int col = 0; col < headings.size(); ++col)
-        TDBGrid1->setColumnWidth(col, platform::ui::TwipsToPixelsX(widths[col]));
+        platform::ui::SetColumnWidthToFit(*TDBGrid1, col, platform::ui::TwipsToPixelsX(widths[col]));
     TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     TDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -6,6 +6,7 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/windows/formplace.h"
 #include "core/settings/amountsettings.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"
@@ -86,7 +87,7 @@ void FFact::init()
 {
     const int widths[] = {0, 520, 2800, 1200, 200, 900, 2750, 900, 400, 0, 900};
     for (int col = 0; col < ffactColumns; ++col)
-        MSFlexGrid2->setColumnWidth(col, platform::ui::TwipsToPixelsX(widths[col]));
+        platform::ui::SetColumnWidthToFit(*MSFlexGrid2, col, platform::ui::TwipsToPixelsX(widths[col]));
     MSFlexGrid2->setColumnHidden(0, true);
     MSFlexGrid2->setColumnHidden(9, true);
     order_ = 0;

@@ -98,7 +98,7 @@ FDivListe& ownermoneyListWindow()
 {
     if (FDivListe* shown = platform::ui::FindForm<FDivListe>())
         shown->Unload();
-    return platform::ui::DefaultForm<FDivListe>();
+    return platform::ui::DefaultInnerForm<FDivListe>();
 }
 
 // The tenants' cheques whose remittance waits for their delay, of the rents (1) or the farm leases (2);
@@ -236,7 +236,7 @@ void OpenInsuranceRun(bool technical)
 {
     if (!ownermoneyInsuranceRunAllowed())
         return;
-    FAssu& window = platform::ui::DefaultForm<FAssu>();
+    FAssu& window = platform::ui::DefaultInnerForm<FAssu>();
     if (window.isVisible()) {
         window.raise();
         window.activateWindow();

@@ -7,6 +7,7 @@
 #include "core/workstation/machine/doeventsguarded.h"
 #include "core/workstation/posts/closingelsewhere.h"
 #include "platform/os/paths/programfolders.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"
@@ -135,7 +136,7 @@ int DRev::init(int kind, bool allOwners)
         const int width = kind_ == 1 ? OwnerToRemitColumns[col].rentWidth : OwnerToRemitColumns[col].farmWidth;
         MSFlexGrid2->setColumnHidden(col, width == 0);
         if (width > 0)
-            MSFlexGrid2->setColumnWidth(col, platform::ui::TwipsToPixelsX(width));
+            platform::ui::SetColumnWidthToFit(*MSFlexGrid2, col, platform::ui::TwipsToPixelsX(width));
     }
     nbSel_ = 0;
     ProgressWindow* progress = InstalledProgressWindow();

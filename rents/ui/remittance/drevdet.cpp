@@ -1,4 +1,5 @@
 #include "rents/collection/receipt/collectiondate.h"
+#include "platform/ui/controls/columnfit.h"
 #include "rents/ui/remittance/drevdet.h"
 #include "rents/ui/remittance/remittancelineeditor.h"
 
@@ -140,7 +141,7 @@ void DRevDet::buildGrids()
                                             QStringLiteral("A reverser")});
     const int widths1[] = {550, 4350, 0, 950, 950, 950, 950};
     for (int col = 0; col < 7; ++col)
-        MSFlexGrid1->setColumnWidth(col, platform::ui::TwipsToPixelsX(widths1[col]));
+        platform::ui::SetColumnWidthToFit(*MSFlexGrid1, col, platform::ui::TwipsToPixelsX(widths1[col]));
     MSFlexGrid1->setColumnHidden(2, true);
     MSFlexGrid1->verticalHeader()->hide();
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -148,8 +149,8 @@ void DRevDet::buildGrids()
     MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
     MSFlexGrid2->setColumnCount(2);
     MSFlexGrid2->setHorizontalHeaderLabels({QStringLiteral("Libellé"), QStringLiteral("Montant")});
-    MSFlexGrid2->setColumnWidth(0, platform::ui::TwipsToPixelsX(3680));
-    MSFlexGrid2->setColumnWidth(1, platform::ui::TwipsToPixelsX(950));
+    platform::ui::SetColumnWidthToFit(*MSFlexGrid2, 0, platform::ui::TwipsToPixelsX(3680));
+    platform::ui::SetColumnWidthToFit(*MSFlexGrid2, 1, platform::ui::TwipsToPixelsX(950));
     MSFlexGrid2->verticalHeader()->hide();
     connect(MSFlexGrid2, &QTableWidget::cellChanged, this, [this](int row, int col) {
         if (!drawing_)

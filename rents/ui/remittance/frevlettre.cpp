@@ -6,6 +6,7 @@
 #include "core/workstation/machine/doeventsguarded.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/os/paths/programfolders.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"
 #include "platform/vb/format/format.h"
@@ -112,7 +113,7 @@ void FRevLettre::init(int kind)
     SSDBGrid1->setHorizontalHeaderLabels(headings);
     for (int col = 0; col < headings.size(); ++col) {
         SSDBGrid1->setColumnHidden(col, col == 3 || col == 5);
-        SSDBGrid1->setColumnWidth(col, platform::ui::TwipsToPixelsX(widths[col]));
+        platform::ui::SetColumnWidthToFit(*SSDBGrid1, col, platform::ui::TwipsToPixelsX(widths[col]));
     }
     Combo1->setCurrentIndex(0);
     PontrelList();

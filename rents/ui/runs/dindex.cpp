@@ -8,6 +8,7 @@
 #include "core/settings/amountsettings.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/workstation/machine/doeventsguarded.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
 #include "platform/os/paths/programfolders.h"
@@ -79,7 +80,7 @@ DIndex::DIndex(platform::db::Database indices, DueNoticeHooks hooks)
         headers.append(QString::fromUtf8(column.caption));
     MSFlexGrid2->setHorizontalHeaderLabels(headers);
     for (int col = 0; col < dindexColumns; ++col) {
-        MSFlexGrid2->setColumnWidth(col, platform::ui::TwipsToPixelsX(dindexLayout[col].width));
+        platform::ui::SetColumnWidthToFit(*MSFlexGrid2, col, platform::ui::TwipsToPixelsX(dindexLayout[col].width));
         MSFlexGrid2->setColumnHidden(col, dindexLayout[col].width == 0);
     }
     MSFlexGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);

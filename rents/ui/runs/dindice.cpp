@@ -8,6 +8,7 @@
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/keyboard/navkeywiring.h"
 #include "platform/db/values/daoconstants.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/twips.h"
 #include "rents/indices/rentindices.h"
@@ -49,7 +50,7 @@ DIndice::DIndice(platform::db::Database indices)
                                             QStringLiteral("Provisoire")});
     const int widths[] = {0, 800, 1000, 1000, 1000, 1000, 0};
     for (int col = 0; col < 7; ++col) {
-        MSFlexGrid2->setColumnWidth(col, platform::ui::TwipsToPixelsX(widths[col]));
+        platform::ui::SetColumnWidthToFit(*MSFlexGrid2, col, platform::ui::TwipsToPixelsX(widths[col]));
         MSFlexGrid2->setColumnHidden(col, widths[col] == 0);
     }
     MSFlexGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -14,6 +14,7 @@
 #include "core/users/techintervention.h"
 #include "core/workstation/posts/closingelsewhere.h"
 #include "core/workstation/posts/lockfile.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
 #include "platform/uiservices/twips.h"
@@ -86,7 +87,7 @@ void FDivListe::setColumns(const QStringList& headings, const QList<int>& widths
     SSDBGrid1->setColumnCount(int(headings.size()));
     SSDBGrid1->setHorizontalHeaderLabels(headings);
     for (int col = 0; col < headings.size(); ++col) {
-        SSDBGrid1->setColumnWidth(col, platform::ui::TwipsToPixelsX(widths.at(col)));
+        platform::ui::SetColumnWidthToFit(*SSDBGrid1, col, platform::ui::TwipsToPixelsX(widths.at(col)));
         SSDBGrid1->setColumnHidden(col, widths.at(col) == 0);
     }
 }

@@ -55,7 +55,7 @@ void rentrunsDirectDebits()
 void rentrunsProofs()
 {
     platform::ui::SetHourglass(true);
-    FJustif& window = platform::ui::DefaultForm<FJustif>();
+    FJustif& window = platform::ui::DefaultInnerForm<FJustif>();
     window.init();
     platform::ui::SetHourglass(false);
     window.Show(platform::ui::ShowMode::Modeless);

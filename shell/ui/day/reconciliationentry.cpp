@@ -51,7 +51,7 @@ ReconciliationAccount reconciliationAccount(const QString& journal)
         QStringLiteral("SELECT LIB, DEBIT, CREDIT, JFC_PAYS, AFF FROM CPT WHERE JL=? AND TYPE=2"), platform::db::dbOpenSnapshot, {journal});
     ReconciliationAccount account;
     if (!rs.Eof())
-        account = {true, RowText(rs, "LIB"), RowNumber(rs, "CREDIT") - RowNumber(rs, "DEBIT"), RowText(rs, "JFC_PAYS").left(11),
+        account = {true, RowText(rs, "LIB"), ReconciliationJournalBalance(RowNumber(rs, "DEBIT"), RowNumber(rs, "CREDIT")), RowText(rs, "JFC_PAYS").left(11),
                    RowText(rs, "AFF")};
     rs.Close();
     return account;

@@ -53,6 +53,7 @@
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -242,6 +243,22 @@ QWidget* DQuestDiv::buildField(const QuestField& field, QGroupBox& frame, std::m
         if (qstrcmp(field.name, "Label1") == 0)
             Label1.Add(field.index, label);
         control = label;
+        break;
+    }
+    case QuestFieldKind::Heading: {
+        // Line3(0), the caption, Line3(1).
+        auto* heading = new QWidget(&frame);
+        auto* row = new QHBoxLayout(heading);
+        row->setContentsMargins(0, 0, 0, 0);
+        for (int side = 0; side < 2; ++side) {
+            auto* line = new QFrame(heading);
+            line->setFrameShape(QFrame::HLine);
+            line->setFrameShadow(QFrame::Sunken);
+            row->addWidget(line, 1);
+            if (side == 0)
+                row->addWidget(new QLabel(caption, heading));
+        }
+        control = heading;
         break;
     }
     case QuestFieldKind::Option: {

@@ -121,7 +121,7 @@ void DRepair::OnLoad()
             control->move(control->x(), control->y() - shift);
         setFixedSize(width(), height() - shift);
     }
-    Label3->setText(GetDllFolder());
+    Label3->setText(platform::ShownPath(GetDllFolder()));
     // The data folder's drive, its folder and its files, "KVB.MDB" selected when listed.
     Drive1->blockSignals(true);
     // A data folder without a drive letter lies under the root of the workstation's paths.

@@ -36,7 +36,7 @@ QString yearlistErrorText(const platform::Error& error)
 QStringList yearlistRepair(const QString& path, const platform::Error& error)
 {
     const QString crlf = QStringLiteral("\r\n");
-    platform::ui::MsgBox(QStringLiteral("La base '") + path + QStringLiteral("' est endommagée !\r")
+    platform::ui::MsgBox(QStringLiteral("La base '") + platform::ShownPath(path) + QStringLiteral("' est endommagée !\r")
                              + QStringLiteral("Le programme va maintenant essayer de la réparer.") + crlf + crlf
                              + yearlistErrorText(error),
                          platform::ui::vbExclamation, QStringLiteral("Attention"));
@@ -53,13 +53,13 @@ void yearlistTellRepair(const QString& path, const QStringList& why, bool listed
 {
     const QString title = QStringLiteral("Attention");
     if (why.isEmpty()) {
-        platform::ui::MsgBox(QStringLiteral("La base '") + path + QStringLiteral("' a été réparée avec succès !\r")
+        platform::ui::MsgBox(QStringLiteral("La base '") + platform::ShownPath(path) + QStringLiteral("' a été réparée avec succès !\r")
                                  + QStringLiteral("Veuillez lancer un diagnostic pour vérifier la ")
                                  + platform::Trim(platform::LCase(Settings().EditionWord)) + QStringLiteral("."),
                              platform::ui::vbInformation, title);
         return;
     }
-    platform::ui::MsgBox(QStringLiteral("La base '") + path + QStringLiteral("' n'a pas pu être réparée !")
+    platform::ui::MsgBox(QStringLiteral("La base '") + platform::ShownPath(path) + QStringLiteral("' n'a pas pu être réparée !")
                              + (listed ? QString() : QStringLiteral("\rElle n'est pas proposée dans la liste des exercices."))
                              + QStringLiteral("\r\n\r\n") + why.join(QStringLiteral("\r\n")),
                          platform::ui::vbInformation, title);
@@ -104,7 +104,7 @@ void yearlistReadArchives(QList<ExerciceEntry>& entries, bool multiOffice)
         try {
             entries.append(ReadArchiveYearEntry(path, multiOffice));
         } catch (const platform::Error&) {
-            platform::ui::MsgBox(QStringLiteral("Le fichier '") + path + QStringLiteral("' n'a pas pu être ouvert,\r")
+            platform::ui::MsgBox(QStringLiteral("Le fichier '") + platform::ShownPath(path) + QStringLiteral("' n'a pas pu être ouvert,\r")
                                      + QStringLiteral("il est peut être endommagé. Contactez ")
                                      + Settings().ProgramTitle + QStringLiteral("."),
                                  platform::ui::vbInformation, Settings().ProgramTitle2);

@@ -8,7 +8,6 @@
 #include "core/ui/forms/windows/formplace.h"
 #include "core/users/techintervention.h"
 #include "platform/os/processes/desktopopen.h"
-#include "platform/os/paths/paths.h"
 #include "platform/os/paths/programfolders.h"
 #include "platform/ui/windows/mainwindow.h"
 #include "platform/uiservices/dialogservice.h"
@@ -188,7 +187,7 @@ void DAlerteTDBEnvoiMail::Command1_Click(int index)
     case 3: {
         if (attachment_.isEmpty())
             return;
-        const QString copy = platform::MapPath(GetDesktopPath()) + QFileInfo(attachment_).fileName();
+        const QString copy = DesktopFile(QFileInfo(attachment_).fileName());
         QFile::remove(copy);
         QFile::copy(attachment_, copy);
         platform::OpenWithDesktop(copy);

@@ -6,6 +6,7 @@
 #include "core/text/addresses/emailaddress.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/windows/formplace.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/keystate.h"
 #include "platform/uiservices/mainwindowstate.h"
 #include "platform/uiservices/dialogservice.h"
@@ -59,7 +60,7 @@ DAlerteTDBListDest::DAlerteTDBListDest() : Window(QStringLiteral("DAlerteTDBList
     Grid = new QTableWidget(0, 3, this);
     Grid->setHorizontalHeaderLabels({QStringLiteral("NUM"), QStringLiteral("N°"), QStringLiteral("Adresse e-mail")});
     Grid->setColumnHidden(0, true);
-    Grid->setColumnWidth(1, 40);
+    platform::ui::SetColumnWidthToFit(*Grid, 1, 40);
     Grid->horizontalHeader()->setStretchLastSection(true);
     Grid->verticalHeader()->hide();
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -9,6 +9,7 @@
 #include "entry/draft/draftfile.h"
 #include "core/ui/forms/menus/statushelp.h"
 #include "core/workstation/posts/workstation.h"
+#include "platform/os/paths/paths.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/keystate.h"
 #include "shell/ui/dpass.h"
@@ -135,7 +136,7 @@ TEST_F(StartupTest, UnreadableOfficeYearOpensTheNextYearWithItsWarning)
         db.Execute(QStringLiteral("DROP TABLE PREF"));
         db.Close();
     }
-    const QString office = kvb::Startup().DataFolder + QStringLiteral("KVB.MDB");
+    const QString office = platform::ShownPath(kvb::Startup().DataFolder + QStringLiteral("KVB.MDB"));
     kvbtest::DialogScript dialogs;
     dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La base '") + office + QStringLiteral("' est endommagée !"))
         .AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La base '") + office + QStringLiteral("' n'a pas pu être réparée !"))

@@ -47,7 +47,8 @@ protected:
 TEST_F(AssetWindow, AnAssetIsCreatedItsScheduleGeneratedAndSaved)
 {
     EXPECT_FALSE(window.Command1[1].isEnabled()) << "an empty register";
-    EXPECT_FALSE(window.Text1[0].isEnabled());
+    for (int box = 0; box <= 12; ++box)
+        EXPECT_FALSE(window.Text1[box].isEnabled()) << box << ": no asset to type into";
     window.Command1_Click(0);
     ASSERT_TRUE(window.NewRecord());
     type(0, "2184");

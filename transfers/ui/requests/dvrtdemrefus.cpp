@@ -11,6 +11,7 @@
 #include "core/settings/knownfolders.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/workstation/machine/doeventsguarded.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/uiservices/hourglass.h"
@@ -77,7 +78,7 @@ void DVrtDemRefus::PontrelSSDBGrid1()
     SSDBGrid1->setHorizontalHeaderLabels({QStringLiteral("Nom du fichier"), QStringLiteral("Date"), QStringLiteral("Motif")});
     const int widths[] = {4000, 975, refusalMotifWidth + 2200};
     for (int column = 0; column < 3; ++column)
-        SSDBGrid1->setColumnWidth(column, platform::ui::TwipsToPixelsX(widths[column]));
+        platform::ui::SetColumnWidthToFit(*SSDBGrid1, column, platform::ui::TwipsToPixelsX(widths[column]));
 }
 
 void DVrtDemRefus::Command1_Click(int index)

@@ -10,6 +10,7 @@
 #include "core/ui/forms/keyboard/typedfields.h"
 #include "entry/ui/history/dmatch.h"
 #include "platform/db/values/daoconstants.h"
+#include "platform/ui/controls/columnfit.h"
 #include "platform/uiservices/dialogservice.h"
 #include "platform/vb/variant/conversions.h"
 #include "transfers/requests/recordchecks.h"
@@ -77,7 +78,7 @@ void SetRequestColumns(QTableWidget& grid, std::span<const RequestGridColumn> co
     for (int i = 0; i < int(columns.size()); ++i) {
         grid.setColumnHidden(i, columns[std::size_t(i)].hidden);
         if (columns[std::size_t(i)].widthTwips > 0)
-            grid.setColumnWidth(i, columns[std::size_t(i)].widthTwips / 15);
+            platform::ui::SetColumnWidthToFit(grid, i, columns[std::size_t(i)].widthTwips / 15);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "transfers/ui/validation/dvalidvirt.h"
+#include "platform/ui/controls/columnfit.h"
 #include "transfers/rowfields.h"
 
 #include "core/amounts/amounts.h"
@@ -80,7 +81,7 @@ DValidVirt::DValidVirt() : platform::ui::Window(QStringLiteral("DValidVirt"))
         SSDBGrid2->setHorizontalHeaderItem(column, new QTableWidgetItem(QString::fromUtf8(look.caption)));
         SSDBGrid2->setColumnHidden(column, look.widthTwips == 0);
         if (look.widthTwips > 0)
-            SSDBGrid2->setColumnWidth(column, look.widthTwips / 15);
+            platform::ui::SetColumnWidthToFit(*SSDBGrid2, column, look.widthTwips / 15);
     }
     connect(SSDBGrid2, &QTableWidget::cellDoubleClicked, this, [this] { CocheValidation(); });
     SSDBGrid2->installEventFilter(this);

@@ -21,7 +21,8 @@ struct MainMenuEntry {
 };
 
 struct MainMenus {
-    // Caption and Enabled of an item (the registry may still keep it disabled).
+    // Caption and Enabled of an item (the registry may still keep it disabled); an empty caption
+    // keeps the item's own.
     std::function<void(const QString& array, int index, const QString& caption, bool enabled)> setItem;
     // The items of the array from first to last are unloaded, then the entries are made.
     std::function<void(const QString& array, int first, int last, const std::vector<MainMenuEntry>& entries)> loadItems;

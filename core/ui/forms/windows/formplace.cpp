@@ -4,10 +4,12 @@
 #include "core/ui/forms/controls/objprops.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/ui/windows/mainwindow.h"
+#include "platform/ui/windows/windowowner.h"
 #include "platform/uiservices/twips.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QStyle>
@@ -31,12 +33,25 @@ QWidget& formplaceFrame(QWidget& form)
     return form;
 }
 
-// Outer geometry in twips: within the main window's client area for an MDI child, on the
-// screen for a top-level window.
+// Where the places of the record windows count from, on the screen: the main window's client area
+// (below its menu bar), as for its inner windows; the screen's corner without a main window.
+QPoint formplaceClientOrigin(const QWidget& frame)
+{
+    if (!frame.isWindow())
+        return {};
+    const auto* main = qobject_cast<const QMainWindow*>(platform::ui::MainWindow());
+    if (main == nullptr || main == &frame || main->centralWidget() == nullptr)
+        return {};
+    return main->centralWidget()->mapToGlobal(QPoint(0, 0));
+}
+
+// Outer geometry in twips, within the main window's client area, an MDI child's as a top-level
+// window's.
 QRect formplaceGeometryTwips(QWidget& form)
 {
     QWidget& frame = formplaceFrame(form);
-    const QRect pixels = frame.isWindow() ? frame.frameGeometry() : frame.geometry();
+    const QRect pixels =
+        frame.isWindow() ? frame.frameGeometry().translated(-formplaceClientOrigin(frame)) : frame.geometry();
     return {platform::ui::PixelsToTwipsX(pixels.x()), platform::ui::PixelsToTwipsY(pixels.y()),
             platform::ui::PixelsToTwipsX(pixels.width()), platform::ui::PixelsToTwipsY(pixels.height())};
 }
@@ -44,7 +59,8 @@ QRect formplaceGeometryTwips(QWidget& form)
 void formplaceSetGeometryTwips(QWidget& form, double left, double top, double width, double height)
 {
     QWidget& frame = formplaceFrame(form);
-    const QPoint position(platform::ui::TwipsToPixelsX(left), platform::ui::TwipsToPixelsY(top));
+    const QPoint position =
+        QPoint(platform::ui::TwipsToPixelsX(left), platform::ui::TwipsToPixelsY(top)) + formplaceClientOrigin(frame);
     QSize size(platform::ui::TwipsToPixelsX(width), platform::ui::TwipsToPixelsY(height));
     // Never smaller than the controls need: a window among the others is not held to its layout's
     // minimum by Qt, and its boxes would be crushed.
@@ -65,6 +81,13 @@ QSize formplaceMainTwips()
         return {};
     const QRect outer = main->frameGeometry();
     return {platform::ui::PixelsToTwipsX(outer.width()), platform::ui::PixelsToTwipsY(outer.height())};
+}
+
+// The height a window whose top is at top (twips) takes to reach the bottom of the main window,
+// above its status bar and below its menu bar.
+int formplaceHeightToMainBottom(int top)
+{
+    return formplaceMainTwips().height() - 750 - 255 - PictMenuBarMargin() - top;
 }
 
 QSize formplaceScreenPixels()
@@ -148,6 +171,9 @@ void PlaceForm(QWidget& form)
 
 void CentreForm(QWidget& main, QWidget& form)
 {
+    // A dialog no code gave a size is centred at the size its controls ask, not at the toolkit's
+    // default size of a new window (the wide empty gaps of "Extrait de journal").
+    platform::ui::SizeAsShown(form);
     const QRect outer = main.frameGeometry();
     const double mainLeft = platform::ui::PixelsToTwipsX(outer.x());
     const double mainTop = platform::ui::PixelsToTwipsY(outer.y());
@@ -156,10 +182,14 @@ void CentreForm(QWidget& main, QWidget& form)
     const QRect own = formplaceGeometryTwips(form);
     const double left = (mainWidth - own.width()) / 2;
     const double top = mainTop + (mainHeight - own.height()) / 2;
-    if (qobject_cast<QMdiSubWindow*>(form.parentWidget()) != nullptr)
+    if (qobject_cast<QMdiSubWindow*>(form.parentWidget()) != nullptr) {
         formplaceSetGeometryTwips(form, left, top - 800, own.width(), own.height());
-    else
-        formplaceSetGeometryTwips(form, mainLeft + left, top, own.width(), own.height());
+        return;
+    }
+    // On the screen, whatever the client area's place.
+    const QPoint origin = formplaceClientOrigin(formplaceFrame(form));
+    formplaceSetGeometryTwips(form, mainLeft + left - platform::ui::PixelsToTwipsX(origin.x()),
+                              top - platform::ui::PixelsToTwipsY(origin.y()), own.width(), own.height());
 }
 
 void CentreFormBelowMenus(QWidget& form)
@@ -192,8 +222,15 @@ void PlaceFormTopLeft(QWidget& form)
 
 void PlaceFormAtTop(QWidget& form, int heightMargin)
 {
-    const int height = formplaceMainTwips().height() - 750 - 255 - PictMenuBarMargin() - heightMargin;
-    formplaceSetGeometryTwips(form, 0, 0, formplaceGeometryTwips(form).width(), height);
+    formplaceSetGeometryTwips(form, 0, 0, formplaceGeometryTwips(form).width(), formplaceHeightToMainBottom(0) - heightMargin);
+}
+
+void GrowFormToMainBottom(QWidget& form)
+{
+    const QRect current = formplaceGeometryTwips(form);
+    const int height = formplaceHeightToMainBottom(current.y());
+    if (height > current.height())
+        formplaceSetGeometryTwips(form, current.x(), current.y(), current.width(), height);
 }
 
 void PlaceFormFillingMain(QWidget& form, bool fullWidth)

@@ -41,6 +41,10 @@ void PlaceFormTopLeft(QWidget& form);
 // below its menu bar less heightMargin (twips).
 void PlaceFormAtTop(QWidget& form, int heightMargin = 0);
 
+// Keeps the window's place and width and grows its height to the same bottom as PlaceFormAtTop;
+// a main window too small for that leaves the height as it is.
+void GrowFormToMainBottom(QWidget& form);
+
 // From the load of a paged return laid out like its paper form: top-left, as high as the main
 // window's client area leaves room for and, with fullWidth, as wide; else it keeps its width.
 void PlaceFormFillingMain(QWidget& form, bool fullWidth);

@@ -106,6 +106,23 @@ TEST_F(ThirdPartyDirectory, CreatedFromTheMenuThenFoundBySearch)
     EXPECT_EQ(value("SELECT NUMCAT FROM TIERS WHERE REF='MARTIN'"), "1");
 }
 
+// An empty directory shows no third party: none of its boxes takes a value, the bank's and the
+// contact's neither, until "Nouveau".
+TEST_F(ThirdPartyDirectory, AnEmptyDirectoryLeavesEveryBoxClosed)
+{
+    db.Execute("DELETE * FROM TIERS");
+    kvbtest::WhenShownModal<kvb::FLTiers>([](kvb::FLTiers& window) {
+        ASSERT_EQ(window.Grid->rowCount(), 0);
+        for (int box = 0; box < kvb::TiersBoxCount; ++box)
+            EXPECT_FALSE(window.Text1[std::size_t(box)]->isEnabled()) << box;
+        window.cmdNouveau->click();
+        EXPECT_TRUE(window.Text1[kvb::TiersBic]->isEnabled());
+        window.cmdAnnuler->click();
+        window.close();
+    });
+    ASSERT_TRUE(commands.Run("MenuConsulte", 31));
+}
+
 TEST_F(ThirdPartyDirectory, ADas2CodeOfTheYearIsNotDeleted)
 {
     const qint32 account = addAccount("4110", "1001", "CLIENT");

@@ -126,6 +126,23 @@ TEST_F(JournalWindows, F11OpensTheMonthOfTheLastLineAndMoves)
     EXPECT_FALSE(window.parentWidget()->isVisible());
 }
 
+// "D/C" after the grid has read its lines (its cursor past the last one) keeps them, both ways.
+TEST_F(JournalWindows, TheDebitCreditSwitchKeepsTheLinesTheGridHasRead)
+{
+    ASSERT_TRUE(commands.Run("MenuConsulte", 7));
+    kvb::FJlGen& window = kvb::TheFJlGen();
+    ASSERT_EQ(window.Data1().rowCount(), 3);
+    for (bool debitCredit : {true, false}) {
+        for (int row = 0; row < window.Data1().rowCount(); ++row)
+            cell(window.Data1(), row, 0);
+        window.SSCommand2_Click();
+        EXPECT_EQ(kvb::ConsultDebitCredit(), debitCredit);
+        ASSERT_EQ(window.Data1().rowCount(), 3) << debitCredit;
+        EXPECT_EQ(cell(window.Data1(), 0, 0), "000002");
+        EXPECT_EQ(cell(window.Data1(), 1, debitCredit ? 7 : 9), debitCredit ? "50,00" : "-50,00");
+    }
+}
+
 TEST_F(JournalWindows, PrintHandsTheExtractItsJournalAndPeriod)
 {
     struct Asked {

@@ -2,10 +2,14 @@
 #include "accounts/ui/selection/cptselectiondriver.h"
 #include "accounts/ui/selection/dselcpt.h"
 #include "core/records/prefs/prefs.h"
+#include "platform/ui/windows/mainwindow.h"
 #include "core/users/currentuser.h"
 #include "tests/accounts/accountsdbfixture.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QApplication>
+#include <QGroupBox>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,6 +67,36 @@ TEST_F(AccountSelection, AskedCriteriaComeBackInTheRecord)
     EXPECT_EQ(record.references, "AB/CD");
     EXPECT_EQ(record.accountType, 2);
     EXPECT_FALSE(record.xlsExport);
+}
+
+// "Critères de sélection..." grows the dialog to its whole height and centres it again on the
+// main window, so that its lower frames stay on the screen.
+TEST_F(AccountSelection, TheCriteriaButtonGrowsTheDialogAndCentresItAgain)
+{
+    QWidget main;
+    main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    main.show();
+    platform::ui::SetMainWindow(&main);
+    kvb::DSelCpt dialog;
+    dialog.Load();
+    kvb::CptSelectionRecord record;
+    record.accountType = 1;
+    kvbtest::WhenShownModal<kvb::DSelCpt>([&main](kvb::DSelCpt& shown) {
+        ASSERT_TRUE(shown.Command2->isVisible());
+        const int before = shown.height();
+        shown.Command2->click();
+        QApplication::processEvents();
+        EXPECT_GT(shown.height(), before);
+        for (const QGroupBox* frame : shown.findChildren<QGroupBox*>()) {
+            if (frame->title() == QStringLiteral("Références") || frame->title() == QStringLiteral("Tri"))
+                EXPECT_TRUE(frame->isVisible()) << frame->title().toStdString();
+        }
+        EXPECT_NEAR(shown.frameGeometry().center().y(), main.frameGeometry().center().y(), 2);
+        EXPECT_TRUE(main.frameGeometry().contains(shown.frameGeometry()));
+        shown.Command1[1].click();
+    });
+    EXPECT_FALSE(kvb::AskCptSelection(dialog, record));
+    platform::ui::SetMainWindow(nullptr);
 }
 
 TEST_F(AccountSelection, CancelReturnsFalseAndBatchUseReadsThePresetMonth)

@@ -54,7 +54,7 @@ protected:
     void postDay()
     {
         platform::db::Database year = kvb::MainDb();
-        year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, JL, DEBIT, CREDIT) VALUES ('', '51299999', 'BANQUE ESSAI', 2, '98', 0, 50)");
+        year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, JL, DEBIT, CREDIT) VALUES ('', '51299999', 'BANQUE ESSAI', 2, '98', 80, 30)");
         year.Execute("INSERT INTO CPT (CLASSE, NCPT, LIB, TYPE, DEBIT, CREDIT) VALUES ('', '70699999', 'HONORAIRES ESSAI', 0, 0, 0)");
         const QDate day = QDate::fromString(kvb::ReadPref(kvb::Pref::DateComptable), QStringLiteral("dd/MM/yyyy"));
         for (const auto& [noecr, piece, mt] : {std::tuple{2, "R0000001", 80.0}, {3, "L0000002", -30.0}}) {

@@ -49,6 +49,7 @@
 #include "tests/core/questionscript.h"
 #include "tests/print/pdfprinter.h"
 #include "tests/print/pdftext.h"
+#include "tests/support/popupchoice.h"
 #include "tests/support/queryrows.h"
 #include "tests/support/whenshownmodal.h"
 
@@ -585,8 +586,19 @@ TEST_F(FeeNoteMenu, TheLineButtonsTheLineMenuAndTheProvision)
     ASSERT_EQ(window->Note().RowCount(), 2);
     EXPECT_EQ(window->Note().Cell(2, kvb::FeeCol::Compte), QStringLiteral("70640000"));
     EXPECT_TRUE(window->IsModified());
+    // "Ligne de taxe..." pops the line menu up at the button; a note that is no "ACCNOT2" offers no
+    // adjustment, and the menu shows again as often as the button is pressed.
+    ASSERT_TRUE(window->Command7[2].isEnabled());
+    for (int shown = 0; shown < 2; ++shown) {
+        QStringList offered;
+        kvbtest::WhenPopupShown(offered);
+        window->Command7[2].click();
+        EXPECT_EQ(offered, (QStringList{"Fermer ce menu", "Supprimer cette ligne", "Dupliquer cette ligne", "Ajouter une ligne"}));
+    }
     dialogs.AnswerMsgBox(platform::ui::vbYes, QStringLiteral("Voulez-vous vraiment supprimer cette ligne ?"));
-    frame->MenuClick(QStringLiteral("MenuLigne"), 2);
+    QStringList offered;
+    kvbtest::WhenPopupShown(offered, QStringLiteral("Supprimer cette ligne"));
+    window->Command7[2].click();
     EXPECT_EQ(window->Note().RowCount(), 1);
     EXPECT_EQ(window->lTot->text().trimmed(), QStringLiteral("200,00"));
     // The provision typed under the grid turns the total into what is left to pay.

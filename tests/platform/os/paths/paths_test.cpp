@@ -105,6 +105,14 @@ TEST_F(Paths, WindowsTextOfANativePathMapsBackToIt)
     EXPECT_EQ(platform::ToWindowsPath(QStringLiteral("Anx/x.txt")), QStringLiteral("Anx\\x.txt"));
 }
 
+// What the user is shown is the folder as this machine writes it.
+TEST_F(Paths, AShownPathIsTheNativeOne)
+{
+    EXPECT_EQ(platform::ShownPath(QStringLiteral("C:\\KVB\\Anx\\")), path(QStringLiteral("c/KVB/Anx/")));
+    EXPECT_EQ(platform::ShownPath(platform::ToWindowsPath(QStringLiteral("/usr/share/doc/"))), QStringLiteral("/usr/share/doc/"));
+    EXPECT_EQ(platform::ShownPath(QString()), QString());
+}
+
 TEST_F(Paths, InsideAFolderRefusesWhatLeavesIt)
 {
     const QString folder = path(QStringLiteral("data/Anx"));

@@ -67,6 +67,35 @@ TEST_F(ColumnFitTest, AGridThatWrapsGrowsToItsLongestWordAndOneThatDoesNotToTheW
     EXPECT_GE(grid.columnWidth(2), metrics.horizontalAdvance(label));
 }
 
+// Amounts take the room of the largest amount their field holds, on one line even in a grid that
+// wraps; dates the room of a date; a column that mixes them with words is measured on its values.
+TEST_F(ColumnFitTest, AmountsAndDatesTakeTheRoomOfTheLargestValueTheirFieldHolds)
+{
+    const QFontMetrics metrics(grid.font());
+    const struct {
+        QStringList values;
+        QString room; // "" for the values themselves
+    } cases[] = {
+        {{"1 132 961,51", "12,00"}, "-999 999 999,99"},
+        {{"961,51 D", "1 000,00 C"}, "-999 999 999,99 D"},
+        {{"-0,50"}, "-999 999 999,99"},
+        {{"15/12/2024", "01/01/2025"}, "00/00/0000"},
+        {{"12,00", "VIR"}, ""},
+        {{"2024"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.values.join(u'|').toStdString());
+        for (int row = 0; row < 3; ++row)
+            put(row, 2, c.values.value(row));
+        SetColumnWidthToFit(grid, 2, 10);
+        QApplication::processEvents();
+        if (c.room.isEmpty())
+            EXPECT_LT(grid.columnWidth(2), metrics.horizontalAdvance(QStringLiteral("-999 999 999,99")));
+        else
+            EXPECT_GT(grid.columnWidth(2), metrics.horizontalAdvance(c.room));
+    }
+}
+
 TEST_F(ColumnFitTest, ColumnsGrownPastTheGridTakeTheRoomOfAColumnGivenMoreThanItNeeds)
 {
     put(0, 0, QStringLiteral("000000123456789"));
@@ -74,7 +103,7 @@ TEST_F(ColumnFitTest, ColumnsGrownPastTheGridTakeTheRoomOfAColumnGivenMoreThanIt
     put(0, 2, QStringLiteral("VIR"));
     SetColumnWidthToFit(grid, 0, 10);
     SetColumnWidthToFit(grid, 1, 10);
-    SetColumnWidthToFit(grid, 2, 560);
+    SetColumnWidthToFit(grid, 2, 560, platform::ui::ColumnRoom::TakesWhatIsLeft);
     QApplication::processEvents();
     const int available = grid.maximumViewportSize().width() - grid.verticalScrollBar()->sizeHint().width();
     EXPECT_LE(grid.horizontalHeader()->length(), available) << "no column behind a scroll";
@@ -87,6 +116,23 @@ TEST_F(ColumnFitTest, ColumnsGrownPastTheGridTakeTheRoomOfAColumnGivenMoreThanIt
     grid.resize(1200, 300);
     QApplication::processEvents();
     EXPECT_EQ(grid.columnWidth(2), 560);
+}
+
+// A grid designed wider than its window keeps its designed widths and scrolls: a designed column
+// gives back what the fit added to the others, no more.
+TEST_F(ColumnFitTest, ADesignedColumnGivesBackOnlyWhatTheFitAdded)
+{
+    put(0, 0, QStringLiteral("000000123456789"));
+    put(0, 2, QStringLiteral("VIR"));
+    SetColumnWidthToFit(grid, 0, 10);
+    SetColumnWidthToFit(grid, 1, 100);
+    SetColumnWidthToFit(grid, 2, 560);
+    QApplication::processEvents();
+    const int growth = grid.columnWidth(0) - 10;
+    ASSERT_GT(growth, 0);
+    EXPECT_EQ(grid.columnWidth(2), 560 - growth) << "the room the number took";
+    EXPECT_EQ(grid.columnWidth(1), 100);
+    EXPECT_GT(grid.horizontalHeader()->length(), grid.maximumViewportSize().width()) << "the designed overflow scrolls";
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "platform/ui/windows/frameplacement.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,3 +65,28 @@ TEST(FramePlacement, AFittedWindowTakesTheRectangleItsCallerComputes)
 }
 
 } // namespace
+
+// A window whose controls need more than the screen shows them in a scrolled area, its frame on
+// the screen; one whose controls fit keeps them where they are.
+TEST(FramePlacement, AWindowTallerThanTheScreenScrollsItsControls)
+{
+    for (const int needed : {2000, 100}) {
+        SCOPED_TRACE(needed);
+        QWidget window;
+        const QRect area = window.screen()->availableGeometry();
+        auto* layout = new QVBoxLayout(&window);
+        auto* tall = new QLineEdit(&window);
+        tall->setMinimumHeight(needed);
+        layout->addWidget(tall);
+        window.resize(400, std::max(needed, 200));
+        platform::ui::KeepFrameOnScreen(window);
+        window.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(area.contains(window.frameGeometry())) << window.frameGeometry().height();
+        auto* scrolled = window.findChild<QScrollArea*>();
+        EXPECT_EQ(scrolled != nullptr, needed > area.height());
+        EXPECT_TRUE(window.isAncestorOf(tall));
+        if (scrolled != nullptr)
+            EXPECT_TRUE(scrolled->widget()->isAncestorOf(tall));
+    }
+}

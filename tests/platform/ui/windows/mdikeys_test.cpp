@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -41,6 +43,32 @@ TEST(MdiKeys, CtrlF4ClosesTheActiveInnerWindowButNotTheBackground)
     QTest::keyRelease(&main, Qt::Key_Control);
     EXPECT_TRUE(background.IsLoaded());
     background.Unload();
+}
+
+// F10 in an inner window opens the first menu the bar shows, whatever the window's focus.
+TEST(MdiKeys, F10OpensTheFirstMenuOfTheBar)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    platform::ui::InstallMdiKeys(*area);
+    main.menuBar()->addMenu(QStringLiteral("Fichier"))->menuAction()->setVisible(false);
+    QMenu* first = main.menuBar()->addMenu(QStringLiteral("Comptabilité"));
+    first->addAction(QStringLiteral("Saisie des écritures..."));
+    main.menuBar()->addMenu(QStringLiteral("Taxe"));
+    main.resize(800, 600);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    platform::ui::Window entry(QStringLiteral("FSaisie"));
+    area->addSubWindow(&entry);
+    entry.Show();
+    entry.setFocus();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    EXPECT_EQ(main.menuBar()->activeAction(), first->menuAction());
+    EXPECT_EQ(QApplication::activePopupWidget(), first);
+    first->close();
+    entry.Unload();
 }
 
 TEST(MdiBackground, GoesBackBelowTheOtherInnerWindowsWhateverRaisesIt)

@@ -4,11 +4,15 @@
 #include "platform/ui/windows/window.h"
 #include "tests/support/errornumber.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -377,6 +381,36 @@ TEST_F(MdiActivation, TheChildComesBackActiveAfterAModalDialog)
     dialog.Show(ShowMode::Modal);
     EXPECT_EQ(first.activations, 2);
     EXPECT_EQ(second.activations, 1);
+}
+
+} // namespace
+
+namespace {
+
+// A narrow dialog shown grows to the width its title needs in the title bar; a wide one keeps its own.
+TEST(WindowTitleWidth, ANarrowWindowGrowsToShowItsTitleWhole)
+{
+    for (const int width : {150, 700, -150, 0}) {
+        SCOPED_TRACE(width);
+        platform::ui::Window dialog(QStringLiteral("DChJL"));
+        dialog.setWindowTitle(QStringLiteral("Rapprochements bancaires"));
+        // A negative width: a dialog of a fixed size; none: a dialog no code sized, as narrow as
+        // its one control asks.
+        if (width < 0)
+            dialog.setFixedSize(-width, 120);
+        else if (width > 0)
+            dialog.resize(width, 120);
+        else
+            (new QVBoxLayout(&dialog))->addWidget(new QLabel(QStringLiteral("Ok"), &dialog));
+        dialog.Show();
+        QFont bold = QApplication::font(&dialog);
+        bold.setBold(true);
+        const int title = QFontMetrics(bold).horizontalAdvance(dialog.windowTitle());
+        EXPECT_GT(dialog.frameGeometry().width(), title + 60);
+        if (width > title + 200)
+            EXPECT_EQ(dialog.width(), width);
+        dialog.Unload();
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "shell/ui/years/yearlist.h"
 
 #include "core/settings/knownfolders.h"
+#include "platform/os/paths/paths.h"
 #include "shell/ui/menus/menutag.h"
 #include "shell/ui/years/yearlistmenu.h"
 #include "shell/ui/years/yearlistsort.h"
@@ -175,7 +176,8 @@ TEST_F(YearListTest, DamagedCurrentDatabaseIsRepairedOnceThenLeftOut)
 {
     makeCurrentYear();
     makeFile(QStringLiteral("data/KVB2.MDB"), "pas une base de données");
-    const QString damaged = kvb::GetDataFolder() + QStringLiteral("KVB2.MDB");
+    // The message names the file as this machine writes it.
+    const QString damaged = platform::ShownPath(kvb::GetDataFolder() + QStringLiteral("KVB2.MDB"));
     kvbtest::DialogScript dialogs;
     dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La base '") + damaged + QStringLiteral("' est endommagée !"))
         .AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La base '") + damaged + QStringLiteral("' n'a pas pu être réparée !"));
@@ -196,7 +198,8 @@ TEST_F(YearListTest, DatabaseWithoutParametersIsNotToldRepaired)
     makeCurrentYear();
     MakeYearDb(QStringLiteral("data/KVB2.MDB"), {});
     DropTables(QStringLiteral("data/KVB2.MDB"), {QStringLiteral("PREF")});
-    const QString damaged = kvb::GetDataFolder() + QStringLiteral("KVB2.MDB");
+    // The message names the file as this machine writes it.
+    const QString damaged = platform::ShownPath(kvb::GetDataFolder() + QStringLiteral("KVB2.MDB"));
     kvbtest::DialogScript dialogs;
     dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La base '") + damaged + QStringLiteral("' est endommagée !"))
         .AnswerMsgBox(platform::ui::vbOK, QStringLiteral("La base '") + damaged
@@ -215,7 +218,7 @@ TEST_F(YearListTest, UnreadableArchiveIsLeftOutWithItsMessage)
 {
     makeCurrentYear();
     makeFile(QStringLiteral("data/ANT/KVB2019.MDB"), "abîmé");
-    const QString file = kvb::GetDataFolder() + QStringLiteral("ANT\\KVB2019.MDB");
+    const QString file = platform::ShownPath(kvb::GetDataFolder() + QStringLiteral("ANT\\KVB2019.MDB"));
     kvbtest::DialogScript dialogs;
     dialogs.AnswerMsgBox(platform::ui::vbOK, QStringLiteral("Le fichier '") + file
                                                  + QStringLiteral("' n'a pas pu être ouvert,\ril est peut être endommagé. Contactez WEX Talvo."));

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QVBoxLayout>
@@ -147,15 +148,20 @@ TEST_F(FormPlaceTest, AWindowIsNeverPlacedSmallerThanItsControlsNeed)
 
 TEST_F(FormPlaceTest, TopLevelWindowsArePlacedByTheirOuterFrame)
 {
+    main().menuBar()->addMenu(QStringLiteral("Comptabilité"));
+    platform::ui::DoEvents();
     platform::ui::Window dialog(QStringLiteral("DRechEcr"));
     dialog.resize(300, 200);
     dialog.Show();
     const QSize border = dialog.frameGeometry().size() - dialog.size();
 
-    // Placed once shown, the window counts itself among the shown ones.
+    // Placed once shown, the window counts itself among the shown ones; its place counts from the
+    // main window's client area, below the menu bar, as an inner window's does.
     kvb::PlaceForm(dialog);
     const QPoint cascaded(platform::ui::TwipsToPixelsX(320), platform::ui::TwipsToPixelsY(320));
-    EXPECT_EQ(dialog.frameGeometry().topLeft(), cascaded);
+    const QPoint client = main().centralWidget()->mapToGlobal(QPoint(0, 0));
+    EXPECT_GT(client.y(), main().menuBar()->mapToGlobal(QPoint(0, 0)).y());
+    EXPECT_EQ(dialog.frameGeometry().topLeft(), client + cascaded);
     EXPECT_EQ(dialog.size() + border, QSize(300 + border.width(), platform::ui::TwipsToPixelsY(6120)));
 }
 
@@ -180,6 +186,26 @@ TEST_F(FormPlaceTest, CentresOnTheMainWindowAndMdiChildrenHigher)
     const QRect frame = dialog.frameGeometry();
     EXPECT_NEAR(frame.x(), outer.x() + (outer.width() - frame.width()) / 2.0, 1);
     EXPECT_NEAR(frame.y(), outer.y() + (outer.height() - frame.height()) / 2.0, 1);
+}
+
+// A dialog that no code sized is centred at the size its controls ask, not at a new window's
+// default size with its rows spread apart.
+TEST_F(FormPlaceTest, ADialogNoCodeSizedIsCentredAtTheSizeItsControlsAsk)
+{
+    const auto addRows = [](QWidget& dialog) {
+        auto* column = new QVBoxLayout(&dialog);
+        for (int i = 0; i < 3; ++i)
+            column->addWidget(new QLineEdit(&dialog));
+    };
+    // The size the toolkit shows such a dialog at when nothing places it.
+    QWidget shownAlone;
+    addRows(shownAlone);
+    shownAlone.show();
+    platform::ui::Window dialog(QStringLiteral("DImpJl"));
+    addRows(dialog);
+    dialog.Load();
+    kvb::CentreForm(main(), dialog);
+    EXPECT_EQ(dialog.size(), shownAlone.size());
 }
 
 TEST_F(FormPlaceTest, RentWindowsFillTheHeightLeftByTheMenuBar)
