@@ -7,6 +7,7 @@
 #include "platform/os/paths/paths.h"
 #include "platform/os/paths/pathtext.h"
 #include "platform/uiservices/dialogservice.h"
+#include "shell/update/deliveredupdate.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,12 +30,18 @@ bool UpdateWaiting(const QString& updateFolder)
 
 QString PendingInstaller(const QString& updateFolder)
 {
-    const QDir folder(platform::MapPath(updateFolder));
+    // Only the program's own installer, copied beside the update when it was delivered, is
+    // started: a program that came with the download is never run unchecked.
     const QStringList installer = pendingupdateFiles(updateFolder, QStringLiteral("PONTREL.EXE"));
-    if (!installer.isEmpty())
-        return folder.filePath(installer.first());
-    const QStringList update = pendingupdateFiles(updateFolder, QStringLiteral("MAJ*.EXE"));
-    return update.isEmpty() ? QString() : folder.filePath(update.first());
+    if (installer.isEmpty())
+        return QString();
+    const QString copy = QDir(platform::MapPath(updateFolder)).filePath(installer.first());
+    QFile own(InstallerProgramPath());
+    QFile placed(copy);
+    if (!own.open(QIODevice::ReadOnly) || !placed.open(QIODevice::ReadOnly) || own.size() != placed.size()
+        || own.readAll() != placed.readAll())
+        return QString();
+    return copy;
 }
 
 void NameProgramForInstaller(const QString& productIni, const QString& dataFolder)
@@ -64,7 +71,13 @@ void PendingUpdatePrompt(const QString& updateFolder, const PendingUpdateHost& h
         != platform::ui::vbYes)
         return;
     const QString installer = PendingInstaller(updateFolder);
-    if (installer.isEmpty() || !host.quit())
+    if (installer.isEmpty()) {
+        platform::ui::MsgBox(QStringLiteral("Cette mise à jour ne peut pas être installée : son programme d'installation n'est pas celui de ")
+                                 + Settings().ProgramTitle + u'.',
+                             platform::ui::vbExclamation, MakerTitle);
+        return;
+    }
+    if (!host.quit())
         return;
     platform::WritePrivateProfileString(QStringLiteral("MAJ"), QStringLiteral("STATUS"), QStringLiteral("0"), marker);
     host.start(installer);

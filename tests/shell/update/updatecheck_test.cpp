@@ -4,6 +4,7 @@
 
 #include "core/settings/componentfolder.h"
 #include "core/settings/programidentity.h"
+#include "platform/os/paths/programfolders.h"
 #include "platform/os/ini/inifile.h"
 #include "platform/os/paths/paths.h"
 #include "platform/uiservices/msgbox.h"
@@ -60,15 +61,25 @@ protected:
         ProgramTreeTest::SetUp();
         QFile::remove(platform::MapPath(kvb::RedirectSysPathAppData("C:\\MAJKVB.INI")));
         QDir().mkpath(path("data-SAV/Maj"));
-        for (const char* name : {"MAJ2026.EXE", "PONTREL.EXE"}) {
-            QFile file(path("data-SAV/Maj/") + name);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        }
+        // The program's own installer, and its copy beside the maker's update program.
+        programFolder = platform::ProgramFolders::program();
+        platform::ProgramFolders::setProgram(path("program"));
+        QDir().mkpath(path("program"));
+        for (const QString& file : {path("data-SAV/Maj/MAJ2026.EXE"), path("data-SAV/Maj/PONTREL.EXE"), path("program/pontrel")})
+            write(file, file.endsWith("MAJ2026.EXE") ? "maker" : "installer");
+    }
+
+    static void write(const QString& file, const QByteArray& bytes)
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
     }
 
     void TearDown() override
     {
         QFile::remove(platform::MapPath(kvb::RedirectSysPathAppData("C:\\MAJKVB.INI")));
+        platform::ProgramFolders::setProgram(programFolder);
         ProgramTreeTest::TearDown();
     }
 
@@ -80,6 +91,7 @@ protected:
     }
 
     QString folderPath() const { return path("data-SAV/Maj/"); }
+    QString programFolder;
     int quits = 0;
     int unloads = 0;
     QStringList started;
@@ -96,6 +108,26 @@ TEST_F(PendingUpdate, YesStartsTheInstallerRatherThanTheUpdateProgram)
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(unloads, 1);
     EXPECT_EQ(platform::GetPrivateProfileString("MAJ", "STATUS", "", kvb::RedirectSysPathAppData("C:\\MAJKVB.INI")), "0");
+}
+
+// What came with the download is not run: an installer that is not the program's own, or the
+// maker's update program alone, is refused with its reason and nothing is quit.
+TEST_F(PendingUpdate, OnlyTheProgramsOwnInstallerIsStarted)
+{
+    for (const bool withInstaller : {true, false}) {
+        SCOPED_TRACE(withInstaller ? "another installer" : "the maker's program alone");
+        if (withInstaller)
+            write(path("data-SAV/Maj/PONTREL.EXE"), "downloaded");
+        else
+            QFile::remove(path("data-SAV/Maj/PONTREL.EXE"));
+        ASSERT_TRUE(kvb::UpdateWaiting(folderPath()));
+        dialogs.AnswerMsgBox(platform::ui::vbYes, "Voulez-vous l'installer maintenant ?");
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Cette mise à jour ne peut pas être installée");
+        kvb::PendingUpdatePrompt(folderPath(), host());
+        EXPECT_TRUE(started.isEmpty());
+        EXPECT_EQ(quits, 0);
+        EXPECT_EQ(unloads, 0);
+    }
 }
 
 TEST_F(PendingUpdate, NoLeavesEverythingAsItWas)
@@ -130,6 +162,21 @@ TEST_F(PendingUpdate, TheInstallerIsToldTheOfficeFolderUnlessTheSetUpNamesOne)
 // The maker's delivery in the download folder reaches the update folder with the installer.
 class DeliveredUpdate : public kvbtest::ProgramTreeTest {
 protected:
+    void SetUp() override
+    {
+        ProgramTreeTest::SetUp();
+        programFolder = platform::ProgramFolders::program();
+        platform::ProgramFolders::setProgram(path("program"));
+    }
+
+    void TearDown() override
+    {
+        platform::ProgramFolders::setProgram(programFolder);
+        ProgramTreeTest::TearDown();
+    }
+
+    QString programFolder;
+
     void deliver(const QDateTime& written)
     {
         QDir().mkpath(path("data-SAV/WEXKVBMAJ"));
