@@ -146,8 +146,13 @@ TEST_F(ShippedDatabasesTest, AFirstStartFromThemLeavesWhatTheLongWayLeaves)
         SCOPED_TRACE("a later day");
         FirstStartResult expected = longLater;
         // The demonstration's files: its year, the trial's copy, its statement and its archived reconciliation.
-        for (const char* demo : {"ZIVUVU.MDB", "Dem/ZIVUVU.MDB", "Releves/RELEVECAV pointé.TXT", "<folder>0001.zip"})
-            expected[QString::fromUtf8(demo)] = longMade.at(QString::fromUtf8(demo));
+        for (const char* demo : {"ZIVUVU.MDB", "Dem/ZIVUVU.MDB", "Releves/RELEVECAV pointé.TXT", "<folder>0001.zip"}) {
+            const auto made = longMade.find(QString::fromUtf8(demo));
+            if (made == longMade.end())
+                expected.erase(QString::fromUtf8(demo));
+            else
+                expected[made->first] = made->second;
+        }
         expectSame(firstStart(QStringLiteral("later"), later, path(QStringLiteral("shipped"))), expected);
     }
 }
