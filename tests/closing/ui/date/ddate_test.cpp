@@ -230,6 +230,23 @@ TEST_F(DateDialog, AcceptedDayRedatesTheHeldEdiLines)
     rs.Close();
 }
 
+TEST_F(DateDialog, ARefusedAdvancePostingLeavesTheHeldEdiLinesOnTheirDay)
+{
+    kvb::WritePref(kvb::Pref::DateSaisieDAvance, "16/03/2024");
+    addLine(800001, QDate(2024, 3, 15), kvb::avance::HeldEdi);
+    addLine(1, QDate(2024, 3, 16), kvb::avance::Advance);
+    openOn("15/03/2024");
+    dialog.Command1_Click(2);
+    dialogs.AnswerMsgBox(vbYes, "Etes-vous sûr de vouloir passer au 16/03/2024 ?")
+        .AnswerMsgBox(vbNo, "Les écritures saisies d'avance vont maintenant être\rcomptabilisées en date du 16/03/2024.");
+    dialog.Command1_Click(0);
+    EXPECT_EQ(shown(), "15/03/2024");
+    platform::db::Recordset rs = db.OpenRecordset("SELECT DATE FROM ECR WHERE AVANCE=2");
+    EXPECT_EQ(platform::DateOfSerial(rs.Value("DATE").dateSerial()), QDate(2024, 3, 15))
+        << "the day stays the 15th: the held lines keep it";
+    rs.Close();
+}
+
 TEST_F(DateDialog, RefusedChangeGoesBackToTheStart)
 {
     openOn("15/03/2024");
