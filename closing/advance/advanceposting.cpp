@@ -86,9 +86,8 @@ void advanceHoldEdiEntries()
 }
 
 // The ordinary advance entries move by shift after the last posted entry. Each table is moved in
-// one statement, so that a number just given is never taken for an old one; the transfers and
-// payment details moved are those still marked in advance, not the posted entries' rows of the
-// same number.
+// one statement, so that a number just given is never taken for an old one; the rows moved are the
+// advance entries' own, not the posted entries' rows of the same number.
 void advanceRenumberSideTables(qint32 shift)
 {
     const QString advanceNumbers =
@@ -97,10 +96,20 @@ void advanceRenumberSideTables(qint32 shift)
         advanceExecute(QStringLiteral("UPDATE CPT SET MIGRATION_NOECR=MIGRATION_NOECR+? WHERE MIGRATION_NOECR IN ")
                            + advanceNumbers,
                        {shift});
+    // Advance numbers run in their own sequence and meet posted ones (after an annual closing every
+    // posted line is entry 1): a validated transfer follows its transfer, a delayed receipt its piece.
+    advanceExecute(QStringLiteral("UPDATE VRTVALID SET NOECR=NOECR+? WHERE NOECR IN ") + advanceNumbers
+                       + QStringLiteral(" AND NOEDI IN (SELECT NOEDI FROM VIREMENTS WHERE AVANCE=? AND NOEDI IS NOT NULL "
+                                        "AND NOECR IN ")
+                       + advanceNumbers + QStringLiteral(")"),
+                   {shift, avance::Advance});
     advanceExecute(QStringLiteral("UPDATE VIREMENTS SET NOECR=NOECR+? WHERE AVANCE=? AND NOECR IN ") + advanceNumbers,
                    {shift, avance::Advance});
-    advanceExecute(QStringLiteral("UPDATE VRTVALID SET NOECR=NOECR+? WHERE NOECR IN ") + advanceNumbers, {shift});
-    advanceExecute(QStringLiteral("UPDATE RECUDELAI SET NOECR=NOECR+? WHERE NOECR IN ") + advanceNumbers, {shift});
+    advanceExecute(QStringLiteral("UPDATE RECUDELAI SET NOECR=NOECR+? WHERE EXISTS (SELECT NUM FROM ECR WHERE ECR.AVANCE=%1 "
+                                  "AND ECR.NOECR<=%2 AND ECR.NOECR=RECUDELAI.NOECR AND ECR.PIECE=RECUDELAI.PIECE)")
+                       .arg(avance::Advance)
+                       .arg(noecr::HeldBand),
+                   {shift});
     advanceExecute(QStringLiteral("UPDATE LCR SET NOECR=NOECR+? WHERE AVANCE=? AND NOECR IN ") + advanceNumbers,
                    {shift, avance::Advance});
 }

@@ -4,6 +4,7 @@
 #include "core/records/year/maindb.h"
 #include "core/records/prefs/prefs.h"
 #include "core/records/books/tdbversion.h"
+#include "core/workstation/posts/workstation.h"
 #include "platform/db/values/daoconstants.h"
 #include "platform/vb/variant/conversions.h"
 #include "print/pagelayout/pagelayoutvalues.h"
@@ -28,6 +29,9 @@ QString ClosingDashboardDay(const ClosingRange& range)
 
 bool PrintClosingDashboard(ClosingRun& run, const ClosingRange& range)
 {
+    // A closing that exports its day prints neither the dashboard nor the situation.
+    if (!Workstation().RentProgFolder.isEmpty())
+        return true;
     const QString day = ClosingDashboardDay(range);
     if (day.isEmpty())
         return true;

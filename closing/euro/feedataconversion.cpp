@@ -131,7 +131,8 @@ double feedataOtherLine(FeeLine& line, const FeeNote& note)
         line.prix = feedataSumPrice(line.prix);
     }
     const double v = feedataEval(line.prix, note.date);
-    if (sum || (!formula && !line.prix.isEmpty() && v < 1)) {
+    // A price holding "+", formula or not, is worked again on the base in euros, as a rate is.
+    if (line.prix.contains(u'+') || (!formula && !line.prix.isEmpty() && v < 1)) {
         if (ParseMt(line.qtbase) != 0)
             line.qtbase = feedataEuros(line.qtbase);
         result = EuroRound(feedataEval(line.qtbase + u'*' + line.prix, note.date));

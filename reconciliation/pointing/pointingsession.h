@@ -56,6 +56,7 @@ public:
     // The row carries the piece number and total: it is the piece's lowest NUM in the journal.
     bool FirstOfPiece(const PointingRow& row) const;
     bool IsPointed(qint64 num) const { return pointed_.contains(num); }
+    bool Lists(const QString& piece) const { return rowsOfPiece_.contains(piece); }
     bool AnyPointed() const { return !pointed_.isEmpty(); } // tests alone: the tests read the session's state
 
     double ListTotal() const { return listTotal_; } // tests alone: the tests read the session's figures

@@ -9,6 +9,7 @@
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
+#include "core/ui/forms/keyboard/typedfields.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/windows/formplace.h"
 #include "core/workstation/posts/lockfile.h"
@@ -185,6 +186,11 @@ FPt::FPt() : platform::ui::Window(QStringLiteral("FPt")), model_(new FPtModel(th
             Text1->setText(session_->Rows().at(index.row()).piece);
     });
     connect(SSDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { Grid_HeaderClick(column); });
+    UpperCaseTyping(*Text1);
+    // The amount search's letters work wherever the focus is: on the grid or on a button.
+    SSDBGrid1->installEventFilter(this);
+    for (int i = 0; i < 4; ++i)
+        Command1[i].installEventFilter(this);
     Text1->installEventFilter(this);
     Text2->installEventFilter(this);
     installEventFilter(this);
@@ -259,11 +265,18 @@ bool FPt::PointePiece(const QString& piece, bool automatic)
 {
     if (session_ == nullptr)
         return false;
+    const bool dated = ValueDate(platform::Variant(Text2->text())).isValid();
     const bool pointed = session_->PointePiece(piece, automatic, Text2->text());
-    if (!automatic && !ValueDate(platform::Variant(Text2->text())).isValid()) {
-        Text2->selectAll();
-        Text2->setFocus();
+    if (!dated) {
+        if (!automatic) {
+            Text2->selectAll();
+            Text2->setFocus();
+        }
+        return pointed;
     }
+    // A piece not listed leaves what was typed, to be corrected.
+    if (!session_->Lists(piece))
+        return pointed;
     refresh();
     Text1->clear();
     return pointed;
@@ -561,6 +574,8 @@ bool FPt::eventFilter(QObject* watched, QEvent* event)
         const int buttons[] = {Qt::Key_S, Qt::Key_R, Qt::Key_P, Qt::Key_A};
         for (int i = 0; i < 4; ++i) {
             if (key->key() == buttons[i]) {
+                if (i < 2)
+                    Command1[i].setFocus();
                 Command1_Click(i);
                 return true;
             }

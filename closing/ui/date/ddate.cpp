@@ -282,7 +282,8 @@ void dDate::accept()
             return;
         }
         if (!host.advanceMode) {
-            RedateHeldEdiLines(day);
+            // The held lines take the new day only once the day is taken: a refused or failed
+            // posting of the advance entries leaves the accounting date, and them, as they were.
             if (!ddatePostAdvanceEntries(day)) {
                 setChosen(from);
                 Command1[3].setEnabled(false);
@@ -292,6 +293,7 @@ void dDate::accept()
                 }
                 return;
             }
+            RedateHeldEdiLines(day);
         }
     }
     res = QStringLiteral("1");

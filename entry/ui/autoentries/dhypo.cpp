@@ -11,6 +11,7 @@
 #include "core/records/year/maindb.h"
 #include "core/settings/amountsettings.h"
 #include "core/text/accounts/cptcode.h"
+#include "core/ui/forms/keyboard/typedfields.h"
 #include "core/ui/forms/windows/formlook.h"
 #include "core/ui/forms/controls/saisieincorrecte.h"
 #include "entry/autoentries/autoentryamount.h"
@@ -26,6 +27,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <cmath>
 
 #include <algorithm>
@@ -61,6 +63,13 @@ DHypo::DHypo(FSaisie& entry, QWidget* parent) : AutoEntryWindow(QStringLiteral("
     }
     Label1[1].setVisible(false);
     Text1[4].setVisible(false);
+    // One column of the debit/credit mode at a time: typing in one empties the other.
+    for (const auto [typed, other] : {std::pair{2, 4}, std::pair{4, 2}}) {
+        connect(&Text1[typed], &QLineEdit::textEdited, this, [this, other](const QString& text) {
+            if (debitCredit() && !text.isEmpty())
+                Text1[other].clear();
+        });
+    }
     for (int i = 0; i < 2; ++i) {
         Label2.Add(i, new QLabel(frame));
         Label3.Add(i, new QLabel(QStringLiteral("Solde :"), frame));
@@ -457,6 +466,8 @@ bool DHypo::eventFilter(QObject* watched, QEvent* event)
             (next == dhypoOk ? static_cast<QWidget&>(Command1[0]) : static_cast<QWidget&>(Text1[next])).setFocus();
             return true;
         }
+        if (TypeCapitalIfPref(Text1[i], *key))
+            return true;
         return AutoEntryWindow::eventFilter(watched, event);
     }
     if (MoveAmongCommands(Command1, watched, forward, back, Text1[3], Text1[0]))

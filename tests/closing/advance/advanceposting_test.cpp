@@ -32,11 +32,13 @@ protected:
         line(noecr, avance, client, mt, label, piece);
         line(noecr, avance, fees, -mt, label, piece);
     }
-    void sideRows(int noecr, int avance)
+    // The entry's transfer with its validated row (one NOEDI), its delayed receipt (the entry's
+    // piece) and its payment details.
+    void sideRows(int noecr, int avance, const QString& piece)
     {
-        db.Execute("INSERT INTO VIREMENTS (NOECR, AVANCE, ETAT) VALUES (?, ?, 0)", {noecr, avance});
-        db.Execute("INSERT INTO VRTVALID (NOECR) VALUES (?)", {noecr});
-        db.Execute("INSERT INTO RECUDELAI (NOECR) VALUES (?)", {noecr});
+        db.Execute("INSERT INTO VIREMENTS (NOECR, AVANCE, ETAT, NOEDI) VALUES (?, ?, 0, ?)", {noecr, avance, 100 + noecr});
+        db.Execute("INSERT INTO VRTVALID (NOECR, NOEDI) VALUES (?, ?)", {noecr, 100 + noecr});
+        db.Execute("INSERT INTO RECUDELAI (NOECR, PIECE) VALUES (?, ?)", {noecr, piece});
         db.Execute("INSERT INTO LCR (NOECR, AVANCE) VALUES (?, ?)", {noecr, avance});
     }
     QList<int> numbers(const QString& table)
@@ -99,8 +101,9 @@ TEST_F(AdvancePostingTest, AdvanceEntriesFollowTheLastPostedOneWithTheirSideRows
     db.Execute("INSERT INTO VIREMENTS (NOECR, AVANCE, ETAT) VALUES (2, 0, 1)");
     db.Execute("INSERT INTO LCR (NOECR, AVANCE) VALUES (2, 0)");
     for (int n : {1, 2, 3}) {
-        entry(n, kvb::avance::Advance, 10 * n, n == 3 ? "ANNUL. ECR. 2 DU 05/01/2024" : "LIGNE");
-        sideRows(n, kvb::avance::Advance);
+        const QString piece = QStringLiteral("R000000%1").arg(n);
+        entry(n, kvb::avance::Advance, 10 * n, n == 3 ? "ANNUL. ECR. 2 DU 05/01/2024" : "LIGNE", piece);
+        sideRows(n, kvb::avance::Advance, piece);
     }
     db.Execute("INSERT INTO CHEQUE (AVANCE) VALUES (9)");
     dialogs.AnswerMsgBox(vbYes, "Les écritures saisies d'avance vont maintenant être\rcomptabilisées en date du "
@@ -122,6 +125,26 @@ TEST_F(AdvancePostingTest, AdvanceEntriesFollowTheLastPostedOneWithTheirSideRows
     EXPECT_DOUBLE_EQ(number("SELECT CREDIT FROM CPT WHERE NUM=?", {client}), 60);
     EXPECT_DOUBLE_EQ(number("SELECT DEBIT FROM CPT WHERE NUM=?", {fees}), 60);
     EXPECT_EQ(number("SELECT COUNT(*) FROM ECR WHERE NOECR>1500 AND CENTRALISE=FALSE"), 0);
+}
+
+TEST_F(AdvancePostingTest, ThePostedEntriesSideRowsOfAnAdvanceNumberKeepTheirEntry)
+{
+    // After an annual closing every posted line and every delayed receipt carries entry number 1,
+    // the number the first advance entry has in its own sequence.
+    line(1, kvb::avance::Posted, client, 80, "R*LOCATAIRE", "R0000100");
+    line(1, kvb::avance::Posted, fees, -80, "R*LOCATAIRE", "R0000100");
+    db.Execute("INSERT INTO RECUDELAI (NOECR, PIECE) VALUES (1, 'R0000100')");
+    db.Execute("INSERT INTO VRTVALID (NOECR, NOEDI) VALUES (1, 7)");
+    entry(1, kvb::avance::Advance, 10, "LIGNE", "R0000200");
+    db.Execute("INSERT INTO RECUDELAI (NOECR, PIECE) VALUES (1, 'R0000200')");
+    db.Execute("INSERT INTO VIREMENTS (NOECR, AVANCE, ETAT, NOEDI) VALUES (1, 9, 0, 8)");
+    db.Execute("INSERT INTO VRTVALID (NOECR, NOEDI) VALUES (1, 8)");
+    EXPECT_TRUE(kvb::PostEcrAvance("17/03/2026", true));
+    EXPECT_EQ(number("SELECT NOECR FROM RECUDELAI WHERE PIECE='R0000100'"), 1) << "the posted receipt keeps its entry";
+    EXPECT_EQ(number("SELECT NOECR FROM RECUDELAI WHERE PIECE='R0000200'"), 2);
+    EXPECT_EQ(number("SELECT NOECR FROM VRTVALID WHERE NOEDI=7"), 1) << "the posted transfer keeps its entry";
+    EXPECT_EQ(number("SELECT NOECR FROM VRTVALID WHERE NOEDI=8"), 2);
+    EXPECT_EQ(number("SELECT NOECR FROM VIREMENTS WHERE NOEDI=8"), 2);
 }
 
 TEST_F(AdvancePostingTest, ShortPostedRunNeverRenumbersTwice)
@@ -198,8 +221,8 @@ TEST_F(AdvancePostingTest, AFailureLeavesTheAdvanceEntriesAsTheyWere)
 {
     countersAt("2");
     entry(5, kvb::avance::Posted, 5);
-    entry(1, kvb::avance::Advance, 10, "ANNUL. ECR. 1 DU 01/03/2026");
-    sideRows(1, kvb::avance::Advance);
+    entry(1, kvb::avance::Advance, 10, "ANNUL. ECR. 1 DU 01/03/2026", "R0000001");
+    sideRows(1, kvb::avance::Advance, "R0000001");
     kvbtest::ExpectWholeAtEachFault(
         db,
         {"BEFORE UPDATE ON LCR", "BEFORE UPDATE OF CREDIT ON CPT", "BEFORE UPDATE OF NOECR ON ECR",

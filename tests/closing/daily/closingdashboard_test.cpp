@@ -1,5 +1,6 @@
 #include "closing/daily/closingdashboard.h"
 #include "closing/daily/editioncloturej.h"
+#include "core/workstation/posts/workstation.h"
 #include "platform/uiservices/msgbox.h"
 #include "print/pagelayout/pagelayoutvalues.h"
 #include "reports/annex/annexprint.h"
@@ -76,6 +77,18 @@ TEST_F(ClosingDashboard, WithoutTheOptionNoDashboardIsComputed)
     ASSERT_TRUE(close(false));
     EXPECT_TRUE(pagesWith(texts(kvb::PrintJobEngine().JobPath), "TDB1_2011.for").isEmpty());
     EXPECT_DOUBLE_EQ(kvb::TdbAlertLineC(), 0);
+}
+
+TEST_F(ClosingDashboard, WithADayExportFolderNoDashboardIsComputedWhateverTheOption)
+{
+    writeDashboard();
+    post(1, day, "12", {{client, 1250.5, "REMISE"}});
+    kvb::Workstation().RentProgFolder = QStringLiteral("G:\\Export\\");
+    const bool closed = close(true);
+    kvb::Workstation().RentProgFolder.clear();
+    ASSERT_TRUE(closed);
+    EXPECT_TRUE(pagesWith(texts(kvb::PrintJobEngine().JobPath), "TDB1_2011.for").isEmpty());
+    EXPECT_DOUBLE_EQ(kvb::TdbAlertLineC(), 0) << "no line C to record or to alert on";
 }
 
 TEST_F(ClosingDashboard, AMissingFormulaFileIsSaidAndTheClosingIsNotOffered)

@@ -160,6 +160,21 @@ TEST_F(EuroFeeDataTest, LinesConvertedAndTheNoteClosedByItsRoundingLine)
     EXPECT_EQ(value("SELECT TOTAL FROM TAXE WHERE NUM=?", {rounded}).number(), 0.46);
 }
 
+TEST_F(EuroFeeDataTest, APriceFormulaHoldingAPlusTakesItsBaseInEuros)
+{
+    db.Execute("INSERT INTO VARTAXE (NOMVAR, VALVAR) VALUES ('TX', '0.1')");
+    db.Execute("INSERT INTO VARTAXE (NOMVAR, VALVAR) VALUES ('TY', '0.05')");
+    const qint32 num = note(0);
+    // Worked left to right: 1 000 francs × 0,1 + 0,05.
+    feeLine(num, "70610000", 100.05, "1000", "TX+TY", 1);
+    kvb::ConvertFeeDataToEuro(progress, "01/04/2001");
+    // The base goes to euros and the line is worked again on it: 152,45 × 0,1 + 0,05; the note's
+    // rounding line takes the rest of the conversion of its 100,05 francs (15,25).
+    EXPECT_EQ(QueryRows(db, "SELECT QTBASE, PRIX, MT FROM LIGNES_TAXE WHERE NUMJTX=? ORDER BY NUM", {num}),
+              (QStringList{"-0,05||-0,05", "152,45|TX+TY|15,3"}));
+    EXPECT_EQ(value("SELECT TOTAL FROM TAXE WHERE NUM=?", {num}).number(), 15.25);
+}
+
 TEST_F(EuroFeeDataTest, MinimumsAndVariablesOfTheDatabase)
 {
     const qint32 num = note(1);

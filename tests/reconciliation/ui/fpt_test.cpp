@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -70,6 +71,50 @@ TEST_F(FPtTest, AnAmountOfTwoPiecesIsSearchedPieceByPieceAndPointedFromTheSearch
     EXPECT_EQ(window.Session()->Rows().size(), 3);
     EXPECT_EQ(value("SELECT PIECE FROM RBQTMP"), QStringLiteral("R0000002"));
     EXPECT_EQ(window.Label2[1].text(), QStringLiteral("1 220,00"));
+}
+
+TEST_F(FPtTest, APieceNotListedKeepsWhatWasTypedAndAPieceIsTypedInCapitals)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Text1->setFocus();
+    QTest::keyClicks(window.Text1, QStringLiteral("r9"));
+    EXPECT_EQ(window.Text1->text(), QStringLiteral("R9")) << "letters typed become capitals";
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Cette pièce n'existe pas !");
+        window.Text1_Validate();
+    }
+    EXPECT_EQ(window.Text1->text(), QStringLiteral("R9")) << "the text stays, selected, to be corrected";
+    EXPECT_EQ(window.Text1->selectedText(), QStringLiteral("R9"));
+    window.Text2->clear();
+    window.Text1->setText(QStringLiteral("R1"));
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "Complétez la date du relevé avant de pointer !");
+        window.Text1_Validate();
+    }
+    EXPECT_EQ(window.Text1->text(), QStringLiteral("R1"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RBQTMP"), QStringLiteral("0"));
+}
+
+TEST_F(FPtTest, TheAmountSearchLettersWorkFromTheGridAndTheButtons)
+{
+    window.Text1->setText(QStringLiteral("80"));
+    window.Text1_Validate();
+    ASSERT_FALSE(window.Frame1->isVisible());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.SSDBGrid1->setFocus();
+    QTest::keyClick(window.SSDBGrid1, Qt::Key_S);
+    EXPECT_EQ(window.Session()->Rows().first().piece, QStringLiteral("R0000002")) << "\"S\" presses \"&Suivant\"";
+    EXPECT_EQ(QApplication::focusWidget(), &window.Command1[0]) << "and gives it the focus";
+    QTest::keyClick(&window.Command1[0], Qt::Key_R);
+    EXPECT_EQ(window.Session()->Rows().first().piece, QStringLiteral("R0000001"));
+    EXPECT_EQ(QApplication::focusWidget(), &window.Command1[1]);
+    QTest::keyClick(&window.Command1[1], Qt::Key_P);
+    EXPECT_TRUE(window.Frame1->isVisible());
+    EXPECT_EQ(value("SELECT PIECE FROM RBQTMP"), QStringLiteral("R0000001"));
 }
 
 TEST_F(FPtTest, TheEndAnsweredNoWritesNothingAndAsksForTheJournalChoiceAgain)

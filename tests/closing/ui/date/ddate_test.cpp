@@ -246,8 +246,15 @@ TEST_F(DateDialog, AdvanceLinesFallingDueArePostedWithTheNewDay)
     kvb::WritePref(kvb::Pref::NoEcrDerniereEcrCloturee, "4");
     addLine(4, QDate(2024, 3, 14));
     addLine(1, QDate(2024, 3, 16), kvb::avance::Advance);
+    addLine(800001, QDate(2024, 3, 15), kvb::avance::HeldEdi);
+    const auto heldDay = [this] {
+        platform::db::Recordset rs = db.OpenRecordset("SELECT DATE FROM ECR WHERE AVANCE=2");
+        const QDate day = platform::DateOfSerial(rs.Value("DATE").dateSerial());
+        rs.Close();
+        return day;
+    };
     openOn("15/03/2024");
-    // Refused: nothing posted, the dialog back on its start.
+    // Refused: nothing posted, the dialog back on its start, the held EDI lines on its day.
     dialog.Command1_Click(2);
     dialogs.AnswerMsgBox(vbYes, "Etes-vous sûr de vouloir passer au 16/03/2024 ?")
         .AnswerMsgBox(vbNo, "Les écritures saisies d'avance vont maintenant être\rcomptabilisées en date du 16/03/2024.");
@@ -256,7 +263,8 @@ TEST_F(DateDialog, AdvanceLinesFallingDueArePostedWithTheNewDay)
     EXPECT_NE(dialog.res, "1");
     EXPECT_FALSE(dialog.Command1[3].isEnabled());
     EXPECT_EQ(count("SELECT NUM FROM ECR WHERE AVANCE=9", {}), 1);
-    // Accepted: posted after the last entry, at the new date.
+    EXPECT_EQ(heldDay(), QDate(2024, 3, 15));
+    // Accepted: posted after the last entry, at the new date, which the held EDI lines take.
     dialog.Command1_Click(2);
     dialogs.AnswerMsgBox(vbYes, "Etes-vous sûr de vouloir passer au 16/03/2024 ?")
         .AnswerMsgBox(vbYes, "Veuillez confirmer.");
@@ -264,6 +272,7 @@ TEST_F(DateDialog, AdvanceLinesFallingDueArePostedWithTheNewDay)
     EXPECT_EQ(dialog.res, "1");
     EXPECT_EQ(entryNumbers("SELECT NOECR FROM ECR WHERE AVANCE=0 AND DATE=? ORDER BY NOECR", {QDate(2024, 3, 16)}),
               QList<int>{5});
+    EXPECT_EQ(heldDay(), QDate(2024, 3, 16));
 }
 
 TEST_F(DateDialog, AnUpdateToInstallClosesTheDialogUnchanged)

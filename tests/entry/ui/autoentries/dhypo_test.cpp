@@ -1,7 +1,9 @@
 // "Virement hypothèques & cadastre..." of the automatic entries, from its menu over the entry
 // window: its two journal-70 lines land in the grid and are posted with it; "Ok" checks every box
 // again before writing.
+#include "core/settings/amountsettings.h"
 #include "core/settings/globalsettings.h"
+#include "core/settings/uppercaseentry.h"
 #include "entry/ui/autoentries/dhypo.h"
 #include "tests/entry/ui/autoentries/autoentryfixture.h"
 #include "tests/support/whenshownmodal.h"
@@ -109,6 +111,33 @@ TEST_F(DHypoTest, AnAmountInTheOtherCurrencyHeadsTheObject)
     });
     ASSERT_TRUE(commands.Run("MenuMakro", 9));
     EXPECT_TRUE(gridLines().first().endsWith("|F-1 000,00/A HYPO / VENTE|-152,45")) << gridLines().join('\n').toStdString();
+}
+
+TEST_F(DHypoTest, TypingInOneDebitCreditColumnEmptiesTheOtherAndLettersFollowTheCapitalsSetting)
+{
+    kvb::SetSaisieDC(true);
+    kvb::SetUpperCaseEntry(true);
+    kvbtest::WhenShownModal<kvb::DHypo>([&](kvb::DHypo& dialog) {
+        type(dialog, 0, "4110-000123");
+        type(dialog, 1, "44210000");
+        type(dialog, 2, "100");
+        ASSERT_EQ(dialog.Text1[2].text(), "100,00");
+        // The credit typed and left with the mouse: the debit typed before must not stand.
+        dialog.Text1[4].setFocus();
+        QTest::keyClicks(&dialog.Text1[4], "50");
+        EXPECT_EQ(dialog.Text1[2].text(), "") << "typing a credit empties the debit";
+        dialog.Text1[3].setFocus();
+        QTest::keyClicks(&dialog.Text1[3], "vente");
+        EXPECT_EQ(dialog.Text1[3].text(), "VENTE") << "letters typed in capitals (parameter 52)";
+        dialog.Command1[1].click();
+    });
+    ASSERT_TRUE(commands.Run("MenuMakro", 9));
+    kvb::SetSaisieDC(false);
+    kvb::SetUpperCaseEntry(false);
+    const QStringList lines = gridLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines.at(0).endsWith("|DE HYPO / VENTE|50,00")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.at(1).endsWith("|A DUPONT / VENTE|-50,00")) << lines.join('\n').toStdString();
 }
 
 } // namespace
