@@ -8,6 +8,7 @@
 #include "tests/fees/ui/templates/dcanfixture.h"
 #include "tests/support/whenshownmodal.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
