@@ -41,8 +41,9 @@ void Param::buildFieldCycles()
     // Page 0: the office's identity, the e-mail town after the postcode and town.
     paramcyclesLoop(*cycle, Text1, {1, 2, 3, 4, 5, 6, 7, 16, 8, 9, 10, 11, 12, 13, 14});
     paramcyclesLoop(*cycle, Text9, {0, 1});
-    // The special account roots.
+    // The special account roots; on the CDCNet-EDI page the two amounts lead to each other.
     paramcyclesLoop(*cycle, Text2, {0, 1, 2, 3, 4, 5});
+    paramcyclesLoop(*cycle, Text2, {6, 7});
 
     // The automatic entries in their own order; a management-fee field goes on to the next index
     // and field 12 keeps the focus. Back, the previous index, but from 2 to 11 and from 11 to 1.

@@ -156,6 +156,8 @@ TEST_F(ParamTest, EnterWalksEachGroupOfFieldsInItsOwnOrder)
             {"identity", &window.Text1, 1, Qt::Key_Escape, 1},
             {"references", &window.Text9, 1, Qt::Key_Return, 0},
             {"special roots", &window.Text2, 5, Qt::Key_Return, 0},
+            {"EDI amounts", &window.Text2, 7, Qt::Key_Return, 6},
+            {"EDI amounts", &window.Text2, 6, Qt::Key_Tab, 7},
             {"automatic entries", &window.Text6, 1, Qt::Key_Return, 11},
             {"automatic entries", &window.Text6, 11, Qt::Key_Return, 2},
             {"automatic entries", &window.Text6, 3, Qt::Key_Return, afterAutomatic3},
