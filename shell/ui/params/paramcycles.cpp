@@ -3,6 +3,8 @@
 #include "core/ui/forms/keyboard/fieldcycle.h"
 #include "shell/ui/params/param.h"
 
+#include <QLineEdit>
+
 #include <functional>
 #include <map>
 #include <vector>
