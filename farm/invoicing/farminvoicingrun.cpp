@@ -123,6 +123,7 @@ struct FarmRunLease {
     QString dueDate;    // the lease's invoicing date in the run's month
     bool skipped = false;
     bool ended = false;
+    int nini = 0; // 1 when the office collects the rents
 };
 
 QList<FarmRunLease> farmrunLeases(const FarmInvoicingOptions& options, qint32 department, bool byDay, const QString& runDate)
@@ -141,6 +142,7 @@ QList<FarmRunLease> farmrunLeases(const FarmInvoicingOptions& options, qint32 de
         lease.tenant = qint32(RowNumber(rs, "NUMLOC"));
         lease.nobail = RowText(rs, "NOBAIL");
         lease.ended = RowNumber(rs, "TERMINE") == 1;
+        lease.nini = int(RowNumber(rs, "NINI"));
         lease.skipped = FarmLeaseOutsideDepartment(rs, department);
         if (FarmLeaseDue(rs, options.period, byDay, &lease.period))
             lease.dueDate = GetDateFactFerm(RowText(rs, "MOISFACT"), RowText(rs, "JOURSFACT"), month);
@@ -226,11 +228,18 @@ FarmInvoicingResult RunFarmInvoicing(const FarmInvoicingOptions& options, const 
     ResetFarmLetterGroup();
     const QString work = QDir(platform::ProgramFolders::work()).filePath(QStringLiteral("tmp.rtf"));
     int group = 0;
+    int previousNini = 0;
     {
         FarmProgress progress(QStringLiteral("Facturation fermages"));
         for (qsizetype i = 0; i < leases.size(); ++i) {
             const FarmRunLease& lease = leases.at(i);
             progress.Step(i, leases.size(), QStringLiteral("Préparation des factures - "));
+            // The leases the office collects and the others go out as two separate piles.
+            if (!lease.skipped && !lease.ended) {
+                if (result.letters > 0 && lease.nini != previousNini)
+                    AppendRtfPageBreak(doc);
+                previousNini = lease.nini;
+            }
             if (!farmrunInvoiced(lease))
                 continue;
             bool last = false;

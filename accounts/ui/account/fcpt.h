@@ -307,6 +307,7 @@ private:
     void placeCountryList(bool shown);
     // Esc, Tab and Enter on a combo or check box; True when the key moved the focus.
     bool controlKeyDown(QWidget* control, QKeyEvent* event);
+    void focusAfterControl(QWidget* control);
     // A box refused by its check: its message under "Saisie erronée", the focus kept on it.
     void keepRefusedBox(int index, const QString& message);
     void setRibLink(int index, bool active);

@@ -141,16 +141,25 @@ bool FCpt::controlKeyDown(QWidget* control, QKeyEvent* event)
         if (shift)
             FocusPrevCpt(control);
         else
-            FocusNextCpt(control);
+            focusAfterControl(control);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (!(check && shift))
-            FocusNextCpt(control);
+            focusAfterControl(control);
         return true;
     default:
         return false;
     }
+}
+
+void FCpt::focusAfterControl(QWidget* control)
+{
+    // The last tick box of the card leads to the save.
+    if (control == Check1.Find(1))
+        Toolbar[4].setFocus();
+    else
+        FocusNextCpt(control);
 }
 
 void FCpt::Text1_GotFocus(int index)
@@ -302,6 +311,10 @@ void FCpt::Text1_LostFocus(int index)
     if (rentWindow_)
         ListPays->hide();
     if (!isVisible() || !gFocus || !box.isVisible() || !box.isEnabled())
+        return;
+    // "Nouveau" starts another card: what this one holds is not checked on the way.
+    const QWidget* next = focusWidget();
+    if (next == nullptr || next == Toolbar.Find(0))
         return;
     if (tag == QLatin1String("BQ_PAYSBENEF") && !box.isReadOnly()) {
         snapCountryBox(box);

@@ -28,6 +28,8 @@
 #include "platform/uiservices/twips.h"
 #include "core/ui/forms/controls/stylesheet.h"
 
+#include <QStyle>
+
 namespace kvb {
 
 namespace {
@@ -370,6 +372,7 @@ void FCpt::loadOppositions()
     SSTab1->setTabText(oppTab, oppositions == 0   ? QStringLiteral("Opposition")
                                : oppositions == 1 ? one
                                                   : many + QString::number(oppositions) + u')');
+    SSTab1->setTabIcon(oppTab, oppositions > 0 ? style()->standardIcon(QStyle::SP_MessageBoxWarning) : QIcon());
 }
 
 void FCpt::showJournalPanel()
@@ -491,7 +494,7 @@ void FCpt::loadDerivedTexts()
     const QString ncpt = platform::CStr(GetField(cptRs, QStringLiteral("NCPT")));
     const bool general = Classe.isEmpty();
     lblCrea->setText(QStringLiteral("Crée le : ") + fcptDateText(GetField(cptRs, QStringLiteral("DATECREA"))));
-    if (general && !ncpt.startsWith(QLatin1String("442")) && !ncpt.startsWith(QLatin1String("40112")))
+    if (!ncpt.startsWith(QLatin1String("442")) && !ncpt.startsWith(QLatin1String("40112")))
         Text1Box(QStringLiteral("DERNLC"))
             ->setText(fcptLastNumbers(platform::CStr(GetField(cptRs, QStringLiteral("DERNLC"))),
                                       platform::CStr(GetField(cptRs, QStringLiteral("DERNLC2"))),

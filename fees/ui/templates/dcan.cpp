@@ -21,6 +21,7 @@
 #include "platform/ui/controls/columnfit.h"
 #include "platform/ui/windows/forms.h"
 #include "platform/uiservices/dialogservice.h"
+#include "platform/uiservices/hourglass.h"
 #include "fees/tariff/articlesearch.h"
 
 #include <QComboBox>
@@ -614,7 +615,10 @@ void DCan::deleteTemplates()
         if (MsgBox(QStringLiteral("Voulez-vous vraiment supprimer le canevas '%1 (%2)' ?").arg(chosen.join(QStringLiteral(", ")), label),
                    platform::ui::vbYesNo | platform::ui::vbQuestion | platform::ui::vbDefaultButton2, QStringLiteral("Supprimer...")) != platform::ui::vbYes)
             continue;
-        if (const QStringList failed = DeleteCanevas(chosen, folder); !failed.isEmpty())
+        platform::ui::SetHourglass(true);
+        const QStringList failed = DeleteCanevas(chosen, folder);
+        platform::ui::SetHourglass(false);
+        if (!failed.isEmpty())
             MsgBox(QStringLiteral("Le canevas '%1' n'a pas pu être supprimé !").arg(failed.join(QStringLiteral(", "))),
                    platform::ui::vbExclamation, QStringLiteral("Supprimer..."));
     }

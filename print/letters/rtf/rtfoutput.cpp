@@ -199,6 +199,12 @@ void AppendRtfLetter(RtfOutputDoc& doc, const QString& letterPath, int index)
     ++doc.letters;
 }
 
+void AppendRtfPageBreak(RtfOutputDoc& doc)
+{
+    if (doc.isOpen())
+        rtfoutWrite(*doc.file, QStringLiteral("\\page "));
+}
+
 void CloseRtfDoc(RtfOutputDoc& doc)
 {
     if (!doc.isOpen())

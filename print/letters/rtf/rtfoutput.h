@@ -26,6 +26,8 @@ struct RtfOutputDoc {
 bool OpenRtfOutput(RtfOutputDoc& doc);
 // Appends one merged letter (index 1-based): the first with its prolog, the next after "\page ".
 void AppendRtfLetter(RtfOutputDoc& doc, const QString& letterPath, int index);
+// Starts a new page before the next letter: a run separates its kinds of letters so.
+void AppendRtfPageBreak(RtfOutputDoc& doc);
 // Writes the final "}" and closes; nothing for a document that is not open.
 void CloseRtfDoc(RtfOutputDoc& doc);
 // Opens the document with the desktop's default application; when none can be started, the user

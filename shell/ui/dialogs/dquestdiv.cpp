@@ -25,6 +25,7 @@
 #include "fees/notedialogs/ownfeequestion.h"
 #include "fees/notedialogs/sharedfee.h"
 #include "fees/tariff/articlepanel.h"
+#include "fees/tariff/articlesearch.h"
 #include "fees/templateedit/document/canevasfiles.h"
 #include "fees/tariff/articlerows.h"
 #include "fees/ui/note/articlepanelview.h"
@@ -115,9 +116,14 @@ bool dquestdivSelectsOnFocus(int index)
 DQuestDiv::DQuestDiv()
     : Window(QStringLiteral("DQuestDiv")),
       Command2(new QPushButton(QStringLiteral("Saisir une fourchette de dates..."), this)),
-      T5_Picture(new ArticlePanelView(this))
+      T5_Picture(new ArticlePanelView(this)),
+      PictHelpColTarif(new QLabel(ArticleSearchHelp(), this))
 {
     T5_Picture->hide();
+    PictHelpColTarif->setObjectName(QStringLiteral("PictHelpColTarif"));
+    PictHelpColTarif->setFrameShape(QFrame::Box);
+    PictHelpColTarif->setAutoFillBackground(true);
+    PictHelpColTarif->hide();
     auto* layout = new QVBoxLayout(this);
     for (const QuestFrame& frame : QuestFrames())
         buildFrame(frame, *layout);
@@ -146,6 +152,10 @@ DQuestDiv::DQuestDiv()
             sharedFeeRecolour();
     });
     // Typing a reference of the 2016 tariff drops the article it named.
+    connect(qobject_cast<QLineEdit*>(&Text1[dquestdivSeries]), &QLineEdit::textChanged, this, [this] {
+        if (mode_ == 53)
+            showSeriesHelp(false);
+    });
     connect(qobject_cast<QLineEdit*>(&Text1[dquestdivSeries]), &QLineEdit::textEdited, this, [this] {
         if (mode_ == 53 && iQuelTarif == 1) {
             SetText(QStringLiteral("Text1(81)"), QString());
@@ -902,6 +912,10 @@ bool DQuestDiv::eventFilter(QObject* watched, QEvent* event)
         const bool reference = event->type() == QEvent::FocusIn && control == &Text1[dquestdivSeries] &&
                                !dquestdivBoxText(*control).trimmed().isEmpty();
         ShowTooltipT5(reference ? dquestdivSeries : 0);
+        if (event->type() == QEvent::FocusIn && control == &Text1[dquestdivSeries])
+            showSeriesHelp(true);
+        else
+            PictHelpColTarif->hide();
     }
     if (isText && event->type() == QEvent::FocusIn) {
         if (dquestdivSelectsOnFocus(int(platform::Val(control->objectName().mid(6)))))
@@ -983,6 +997,24 @@ void DQuestDiv::ShowTooltipT5(int textIndex)
                      fieldTop.y() + field.height() + platform::ui::TwipsToPixelsY(120));
     T5_Picture->raise();
     T5_Picture->show();
+}
+
+void DQuestDiv::showSeriesHelp(bool entering)
+{
+    const QWidget& field = Text1[dquestdivSeries];
+    if (!dquestdivBoxText(field).isEmpty())
+        return;
+    if (iQuelTarif != 1) {
+        PictHelpColTarif->hide();
+        return;
+    }
+    PictHelpColTarif->adjustSize();
+    // Under the field, a little lower while the field is being typed in so as not to hide it.
+    const QPoint fieldTop = field.mapTo(this, QPoint(0, 0));
+    const int below = field.height() + platform::ui::TwipsToPixelsY(30 + (entering ? 600 : 0));
+    PictHelpColTarif->move(qMax(0, fieldTop.x() - platform::ui::TwipsToPixelsX(1300)), fieldTop.y() + below);
+    PictHelpColTarif->raise();
+    PictHelpColTarif->show();
 }
 
 bool DQuestDiv::sharedFeeCheck(const QString& tag, QString& message, bool& passed)

@@ -82,6 +82,8 @@ public:
     // held in the next field; hidden in every other case.
     void ShowTooltipT5(int textIndex);
     ArticlePanelView* T5_Picture;
+    // Mode 53, 2016 tariff: how to name an article, under the empty reference field.
+    QLabel* PictHelpColTarif;
 
     void Command1_Click(int index);
     void Command2_Click();
@@ -95,6 +97,7 @@ protected:
 
 private:
     bool showAnalyticTotals();
+    void showSeriesHelp(bool entering);
     void buildFrame(const QuestFrame& frame, QVBoxLayout& layout);
     QWidget* buildField(const QuestField& field, QGroupBox& frame, std::map<int, QButtonGroup*>& groups);
     static bool isCommentLine(const QuestField& field);

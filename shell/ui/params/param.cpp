@@ -252,6 +252,7 @@ Param::Param()
     for (QLineEdit* box : findChildren<QLineEdit*>())
         platform::ui::SetEscapeKey(*box, platform::ui::EscapeKey::MovesBack);
     platform::ui::SetReturnKey(*SSTab1->tabBar(), platform::ui::ReturnKey::PressesButton);
+    buildFieldCycles();
     // The whole of the tallest page, cut down to the screen when shown.
     resize(sizeHint());
 }

@@ -128,6 +128,8 @@ protected:
 
 private:
     QWidget* makeControl(const GeneralParamField& field, QWidget* parent);
+    // Enter walks each group of fields in its own order (paramcycles.cpp).
+    void buildFieldCycles();
     static QWidget* withDaysUnit(QWidget* field);
     void disableAll();
     // The deposit-office journals' caption and visibility follow the new-DO period.

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -243,6 +244,26 @@ TEST_F(FarmInvoicingRunTest, GroupsFollowTheTenantInTheOrderOfTheLeases)
     const QString text = document(r);
     EXPECT_EQ(text.count("RECAPITULATIF DE VOS FERMAGES"), 3);
     EXPECT_TRUE(text.contains("500,00")) << "the recap of MARTIN's two collected leases";
+}
+
+TEST_F(FarmInvoicingRunTest, TheLeasesNotCollectedStartAfterAPageOfTheirOwn)
+{
+    lease("1", martin);
+    lease("2", durand);
+    lease("3", martin, 0);
+    FarmInvoicingResult r;
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbYes, kGenerate);
+        r = run("03/2026");
+    }
+    ASSERT_EQ(r.letters, 3);
+    const QString text = document(r);
+    const QRegularExpression twoBreaks(QStringLiteral("\\\\page\\s*\\\\page "));
+    EXPECT_EQ(text.count(twoBreaks), 1) << "one break more where the collected leases end, none elsewhere";
+    const qsizetype at = text.indexOf(twoBreaks);
+    EXPECT_GT(at, text.indexOf("MARTIN"));
+    EXPECT_LT(at, text.lastIndexOf("MARTIN")) << "before the lease not collected";
 }
 
 TEST_F(FarmInvoicingRunTest, AGroupWhoseLastLeaseOwesNothingStillGetsItsRecap)

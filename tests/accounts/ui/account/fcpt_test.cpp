@@ -188,9 +188,19 @@ TEST_F(AccountWindows, LinkedAccountsAndOppositionsInTheTabCaptions)
     kvb::OpenFicheCpt(first, 0, 0, false, false);
     EXPECT_EQ(window(1).SSTab1->tabText(3), "Comptes liés");
     EXPECT_EQ(window(1).SSTab1->tabText(6), "  Oppositions (2)");
+    EXPECT_FALSE(window(1).SSTab1->tabIcon(6).isNull()) << "an account under opposition shows the alert";
     kvb::OpenFicheCpt(owner, 0, 0, false, false);
     EXPECT_EQ(window(2).SSTab1->tabText(3), "Aucun compte lié");
     EXPECT_FALSE(window(2).SSTab1->isTabEnabled(3));
+}
+
+TEST_F(AccountWindows, TheLastLetterNumbersShowJoinedInEveryWindow)
+{
+    db.Execute("UPDATE CPT SET DERNLC='12', DERNLC2=0, DERNLC3=7 WHERE NUM=?", {first});
+    ASSERT_EQ(kvb::OpenFicheCpt(first, 0, 0, false, false), 1);
+    EXPECT_EQ(window(1).Text1Box("DERNLC")->text(), "12/0/7")
+        << "a saving splits the box again: shown alone, the second and third numbers would be lost";
+    EXPECT_TRUE(window(1).SSTab1->tabIcon(6).isNull()) << "no opposition, no alert";
 }
 
 struct FieldCase {

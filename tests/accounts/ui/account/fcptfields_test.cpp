@@ -110,6 +110,36 @@ TEST_F(FieldEditing, TabMovesOnAValidBoxAndKeepsARefusedOne)
     EXPECT_FALSE(clients.bFinStar);
 }
 
+TEST_F(FieldEditing, LeavingABoxForNouveauChecksNothingAndTheLastTickBoxLeadsToEnregistrer)
+{
+    kvb::FCpt& clients = open("4110");
+    QLineEdit* title = clients.Text1Box("LIB");
+    title->clear();
+    const int titleIndex = 1;
+    ASSERT_EQ(clients.Text1.Find(titleIndex), title);
+    clients.Toolbar[0].setFocus();
+    {
+        kvbtest::DialogScript dialogs; // the empty title is not refused: a new card is asked for
+        clients.Text1_LostFocus(titleIndex);
+    }
+    clients.Toolbar[1].setFocus();
+    {
+        kvbtest::DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbOK, "L'intitulé du compte est obligatoire !");
+        clients.Text1_LostFocus(titleIndex);
+    }
+
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    } moves[] = {{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}};
+    for (const auto& move : moves) {
+        clients.Check1[1].setFocus();
+        key(&clients.Check1[1], move.key, {}, move.modifiers);
+        EXPECT_EQ(clients.focusWidget(), &clients.Toolbar[4]) << "key " << move.key;
+    }
+}
+
 TEST_F(FieldEditing, LockedBankDetailsTakeNoTypedCharacter)
 {
     kvb::FCpt& clients = open("4110");

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -247,6 +248,24 @@ TEST_F(DQuestDivTest, ATariffVariableConfirmedDropsTheArticleLists)
     dialog.ShowModal();
     EXPECT_EQ(dialog.retVal, 1);
     EXPECT_TRUE(kvb::IsArticleSaisissable(5));
+}
+
+TEST_F(DQuestDivTest, AnEmptyReferenceOfTheSharedFeeShowsHowToNameAnArticleIn2016)
+{
+    for (const int tariff : {1, 2}) {
+        auto& dialog = static_cast<kvb::DQuestDiv&>(kvb::LoadDQuestDiv());
+        dialog.init(53, false);
+        dialog.iQuelTarif = qint16(tariff);
+        dialog.show();
+        QLineEdit& reference = box(dialog, 80);
+        reference.setText("A444");
+        reference.clear();
+        EXPECT_EQ(dialog.PictHelpColTarif->isVisible(), tariff == 1) << "tariff " << tariff;
+        QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(&reference, &leaving);
+        EXPECT_FALSE(dialog.PictHelpColTarif->isVisible()) << "leaving a field hides it";
+        kvb::UnloadDQuestDiv();
+    }
 }
 
 TEST_F(DQuestDivTest, ModesShowTheirOwnFrameAndPreparation)

@@ -124,6 +124,70 @@ TEST_F(ParamTest, EnterMovesOnInTheFieldsAndPressesOkOnlyOnTheTabStrip)
     EXPECT_EQ(kvb::ReadPref(Pref::NumeroSiret), QStringLiteral("12345678900012"));
 }
 
+TEST_F(ParamTest, EnterWalksEachGroupOfFieldsInItsOwnOrder)
+{
+    PutPref(db, Pref(258), QStringLiteral("90"));
+    kvbtest::WhenShownModal<kvb::Param>([](kvb::Param& window) {
+        using Boxes = platform::ui::ControlArray<QLineEdit>;
+        // The page (and inner page) holding a box is shown before the box takes the focus.
+        const auto show = [&window](QWidget& box) {
+            for (QTabWidget* tabs : {window.SSTab1, window.SSTab2}) {
+                for (int page = 0; page < tabs->count(); ++page) {
+                    if (tabs->widget(page)->isAncestorOf(&box))
+                        tabs->setCurrentIndex(page);
+                }
+            }
+        };
+        int lastOpenRoot = 33;
+        while (window.Text5.Find(lastOpenRoot + 1) != nullptr && window.Text5[lastOpenRoot + 1].isEnabled())
+            ++lastOpenRoot;
+        const int afterAutomatic3 = window.Text6[14].isVisibleTo(&window) ? 14 : 4;
+        const struct {
+            const char* group;
+            Boxes* boxes;
+            int from;
+            int key;
+            int to;
+        } cases[] = {
+            {"identity", &window.Text1, 7, Qt::Key_Return, 16},
+            {"identity", &window.Text1, 16, Qt::Key_Tab, 8},
+            {"identity", &window.Text1, 14, Qt::Key_Return, 1},
+            {"identity", &window.Text1, 8, Qt::Key_Escape, 16},
+            {"identity", &window.Text1, 1, Qt::Key_Escape, 1},
+            {"references", &window.Text9, 1, Qt::Key_Return, 0},
+            {"special roots", &window.Text2, 5, Qt::Key_Return, 0},
+            {"EDI amounts", &window.Text2, 7, Qt::Key_Return, 6},
+            {"EDI amounts", &window.Text2, 6, Qt::Key_Tab, 7},
+            {"automatic entries", &window.Text6, 1, Qt::Key_Return, 11},
+            {"automatic entries", &window.Text6, 11, Qt::Key_Return, 2},
+            {"automatic entries", &window.Text6, 3, Qt::Key_Return, afterAutomatic3},
+            {"automatic entries", &window.Text6, 13, Qt::Key_Return, 5},
+            {"automatic entries", &window.Text6, 5, Qt::Key_Return, 0},
+            {"automatic entries", &window.Text6, 2, Qt::Key_Escape, 11},
+            {"automatic entries", &window.Text6, 11, Qt::Key_Escape, 1},
+            {"automatic entries", &window.Text6, 12, Qt::Key_Return, 12},
+            {"fee numbers", &window.Text3, 5, Qt::Key_Return, 0},
+            {"fee numbers", &window.Text3, 7, Qt::Key_Return, 0},
+            {"footers", &window.Text4, 12, Qt::Key_Return, 0},
+            {"footers", &window.Text4, 14, Qt::Key_Return, 0},
+            {"account roots", &window.Text5, lastOpenRoot, Qt::Key_Return, 33},
+        };
+        for (const auto& c : cases) {
+            QLineEdit& from = (*c.boxes)[c.from];
+            QLineEdit& to = (*c.boxes)[c.to];
+            from.setEnabled(true);
+            to.setEnabled(true);
+            show(from);
+            from.setFocus();
+            ASSERT_EQ(window.focusWidget(), &from) << c.group << " " << c.from;
+            QTest::keyClick(&from, Qt::Key(c.key));
+            EXPECT_EQ(window.focusWidget(), &to) << c.group << ": from " << c.from << " to " << c.to;
+        }
+        window.Command1_Click(1);
+    });
+    kvb::ShowGeneralParams();
+}
+
 // Request 1 also opens the user management at activation: TheTaskListsRequestOpensTheUsersPageOnTheUserManagement.
 TEST_F(ParamTest, ACallerAsksForThePageItNeeds)
 {
