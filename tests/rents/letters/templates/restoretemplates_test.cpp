@@ -76,4 +76,30 @@ TEST_F(RestoreTemplatesTest, CopiesThenRestores)
     EXPECT_EQ(read("Modèles loyers\\Relance1 - Lettre.rtf"), "STANDARD") << "the farm restore leaves the rent templates";
 }
 
+// The office's own templates are overwritten only once their dated copy is whole.
+TEST_F(RestoreTemplatesTest, AFailedCopyOfTheOfficeTemplatesReplacesNothing)
+{
+    write("Modèles ORI\\Modèles loyers\\Relance1 - Lettre.rtf", "STANDARD");
+    write("Modèles loyers\\Relance1 - Lettre.rtf", "OFFICE");
+    // A file where the copy folder should be: the copy cannot be written.
+    write("Modèles ORI\\Copie ETUDE-PFX 16-12-2026 - 23-05-09", "NOT A FOLDER");
+
+    const kvb::RestoreTemplatesResult result = kvb::RestoreModelesORI(QStringLiteral("PFX"), now);
+    EXPECT_FALSE(result.restored);
+    EXPECT_TRUE(result.fault.startsWith("Les modèles actuels n'ont pas pu être copiés")) << result.fault.toStdString();
+    EXPECT_EQ(read("Modèles loyers\\Relance1 - Lettre.rtf"), "OFFICE");
+}
+
+// A standard folder without the templates of this kind installs nothing: no success is reported.
+TEST_F(RestoreTemplatesTest, WithoutStandardTemplatesOfTheKindNoSuccess)
+{
+    write("Modèles ORI\\Modèles loyers\\Relance1 - Lettre.rtf", "STANDARD");
+    write("Modèles fermages\\Relance.rtf", "FARM OFFICE");
+
+    const kvb::RestoreTemplatesResult result = kvb::RestoreModelesORI(QStringLiteral("TDM"), now);
+    EXPECT_FALSE(result.restored);
+    EXPECT_TRUE(result.fault.startsWith("Les modèles standards n'ont pas pu")) << result.fault.toStdString();
+    EXPECT_EQ(read("Modèles fermages\\Relance.rtf"), "FARM OFFICE");
+}
+
 } // namespace
