@@ -1,8 +1,8 @@
 // The lease's collections table read back from its job: the lease's blocks at their places,
 // the certificates in words, the grid's cells with hidden columns taking no room, heading rows
 // bold and centred, amounts right-aligned, the frame, and rows past the frame on a next page.
+#include "accounts/records/rowvalues.h"
 #include "core/amounts/workdate.h"
-#include "core/records/recordset/fieldcolumns.h"
 #include "rents/engine/callamounts.h"
 #include "rents/engine/calldates.h"
 #include "rents/prints/collectiontable.h"
