@@ -43,16 +43,17 @@ QString leasebodyCode(int value, std::initializer_list<const char*> texts, const
     return QString::fromUtf8(other);
 }
 
-// The tax rate of the lease: a VAT lease without its own rate takes the rate of its current call.
-QString leasebodyTaxRate(const Recordset& lease, qint32 num)
+// The tax rate of the lease: a VAT lease without its own rate takes, on the sheet, the rate of its
+// current call and, in the collections table, the rate of the day.
+QString leasebodyTaxRate(const Recordset& lease, qint32 num, bool sheet)
 {
     const int typeDb = int(RowNumber(lease, "TYPEDB"));
     const QString db = leasebodyAmount(lease.Value(u"DB"));
     if (typeDb == 1) {
         if (ParseMt(db) != 0)
             return db + QStringLiteral(" %");
-        const QDate work = ValueDate(GetWorkDate());
-        return FormatNum(GetTauxTVADate(GetDateAppelPeriode(num, work)), QStringLiteral("##0.00")) + QStringLiteral(" %");
+        const QString day = sheet ? GetDateAppelPeriode(num, ValueDate(GetWorkDate())) : QString();
+        return FormatNum(GetTauxTVADate(day), QStringLiteral("##0.00")) + QStringLiteral(" %");
     }
     if (typeDb == 0)
         return leasebodyAmount(RentParams().dutyRate) + QStringLiteral(" %");
@@ -172,7 +173,7 @@ public:
         const int typeDb = int(RowNumber(lease, "TYPEDB"));
         pair(23, 310, 390, QStringLiteral("Loyer : "), 470, leasebodyAmount(lease.Value(u"LOYER")), PrintJobAlign::Right);
         pair(24, 310, 390, leasebodyCode(typeDb, {"Droit de bail:", "TVA:", "Sans taxe:"}, "Sans taxe:"), 470,
-                       leasebodyTaxRate(lease, num), PrintJobAlign::Right);
+                       leasebodyTaxRate(lease, num, layout_.sheet), PrintJobAlign::Right);
         pair(25, 310, 390, QStringLiteral("Prov. charges :"), 470, leasebodyAmount(lease.Value(u"CH")), PrintJobAlign::Right);
         pair(26, 310, 390, QStringLiteral("Part loc. CRL :"), 470, leasebodyAmount(lease.Value(u"TALOC")) + QStringLiteral(" %"),
                        PrintJobAlign::Right);

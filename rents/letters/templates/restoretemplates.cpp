@@ -7,6 +7,7 @@
 #include "rents/records/leasetemplates.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace kvb {
 
@@ -45,9 +46,18 @@ RestoreTemplatesResult RestoreModelesORI(const QString& code, const QDateTime& n
     const QString folder = code == QLatin1String("PFX") ? QStringLiteral("Modèles loyers") : QStringLiteral("Modèles fermages");
     const QString copy = standard + QStringLiteral("Copie ETUDE-") + code + QStringLiteral(" ")
                          + now.toString(QStringLiteral("dd-MM-yyyy - hh-mm-ss"));
+    const QString current = RentLettersFolder() + folder;
     MakeDirPath(copy + QStringLiteral("\\"));
-    CopyFolderTree(RentLettersFolder() + folder, copy, true);
-    CopyFolderTree(standard + folder, RentLettersFolder() + folder, true);
+    // The office's own templates are overwritten only once their dated copy is whole.
+    if (QFileInfo(platform::MapPath(current)).isDir() && !CopyFolderTree(current, copy, true)) {
+        result.fault = QStringLiteral("Les modèles actuels n'ont pas pu être copiés dans « %1 » : aucun modèle n'a été remplacé.")
+                           .arg(copy);
+        return result;
+    }
+    if (!CopyFolderTree(standard + folder, current, true)) {
+        result.fault = QStringLiteral("Les modèles standards n'ont pas pu être installés depuis « %1 ».").arg(standard + folder);
+        return result;
+    }
     result.restored = true;
     return result;
 }

@@ -1,6 +1,10 @@
 // The lease's collections table read back from its job: the lease's blocks at their places,
 // the certificates in words, the grid's cells with hidden columns taking no room, heading rows
 // bold and centred, amounts right-aligned, the frame, and rows past the frame on a next page.
+#include "accounts/records/rowvalues.h"
+#include "core/amounts/workdate.h"
+#include "rents/engine/callamounts.h"
+#include "rents/engine/calldates.h"
 #include "rents/prints/collectiontable.h"
 #include "rents/settings/rentsettings.h"
 #include "tests/rents/buildinglistfixture.h"
@@ -91,6 +95,24 @@ TEST_F(CollectionTableTest, RowsPastTheFrameContinueUnderTheHeadings)
     EXPECT_TRUE(next.contains("text 12,530,72,544 [Ech.] 1"));
     EXPECT_TRUE(next.contains("text 12,586,72,600 [X3] 1"));
     EXPECT_TRUE(c.mid(0, second).contains("text 12,782,72,796 [X2] 1"));
+}
+
+// The table shows a VAT lease without a rate of its own at the rate of the day, where the record
+// sheet takes that of its current call: the two differ once the rate changes between them.
+TEST_F(CollectionTableTest, AVatLeaseWithoutItsOwnRateShowsTheRateOfTheDay)
+{
+    const QDate work = kvb::ValueDate(kvb::GetWorkDate());
+    db.Execute("INSERT INTO VARTAXE (NOMVAR, VALVAR, VALDATE) VALUES ('TVA', '0,2', ?)", {QDate(2014, 1, 1)});
+    db.Execute("INSERT INTO VARTAXE (NOMVAR, VALVAR, VALDATE) VALUES ('TVA', '0,1', ?)", {work.addDays(1)});
+    // Paid in arrears once a year: its current call ends the period, after the change.
+    db.Execute("UPDATE BAIL SET TYPEDB=1, DB=0, TERME=0, PERIODICITE=2, AVISDECALE=0, DTFIN=NULL, DTENTREE=? WHERE NUM=?",
+               {QDate(work.year(), work.month(), 1), leaseNum});
+    kvb::LoadParamLoyers();
+    ASSERT_EQ(kvb::GetTauxTVADate(kvb::GetDateAppelPeriode(leaseNum, work)), 10) << "the current call comes after the change";
+    kvb::PrintEncaissementsBail(grid, leaseNum);
+    const QStringList c = calls();
+    EXPECT_TRUE(c.contains("text 312,362,392,376 [TVA:] 0"));
+    EXPECT_TRUE(c.contains("text 392,362,472,376 [20,00 %] 2"));
 }
 
 TEST_F(CollectionTableTest, CancelledDialogPrintsNothing)

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -74,6 +76,39 @@ TEST_F(RestoreTemplatesTest, CopiesThenRestores)
     EXPECT_EQ(read("Modèles fermages\\Relance.rtf"), "FARM STANDARD");
     EXPECT_EQ(read("Modèles ORI\\Copie ETUDE-TDM 16-12-2026 - 23-05-09\\Relance.rtf"), "FARM OFFICE");
     EXPECT_EQ(read("Modèles loyers\\Relance1 - Lettre.rtf"), "STANDARD") << "the farm restore leaves the rent templates";
+}
+
+// A restore that cannot be whole changes nothing and says why: the office's own templates are
+// overwritten only once their dated copy is whole, and a standard folder without the templates
+// of the kind installs nothing, which is no success.
+TEST_F(RestoreTemplatesTest, ARestoreThatCannotBeWholeReplacesNothing)
+{
+    const struct {
+        const char* code;
+        std::vector<std::pair<QString, QByteArray>> files;
+        const char* fault;
+        QString kept;
+    } cases[] = {
+        {"PFX",
+         {{"Modèles ORI\\Modèles loyers\\Relance1 - Lettre.rtf", "STANDARD"},
+          {"Modèles loyers\\Relance1 - Lettre.rtf", "OFFICE"},
+          // A file where the copy folder should be: the copy cannot be written.
+          {"Modèles ORI\\Copie ETUDE-PFX 16-12-2026 - 23-05-09", "NOT A FOLDER"}},
+         "Les modèles actuels n'ont pas pu être copiés",
+         "Modèles loyers\\Relance1 - Lettre.rtf"},
+        {"TDM",
+         {{"Modèles ORI\\Modèles loyers\\Relance1 - Lettre.rtf", "STANDARD"}, {"Modèles fermages\\Relance.rtf", "OFFICE"}},
+         "Les modèles standards n'ont pas pu être installés",
+         "Modèles fermages\\Relance.rtf"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [file, content] : c.files)
+            write(file, content);
+        const kvb::RestoreTemplatesResult result = kvb::RestoreModelesORI(QString::fromLatin1(c.code), now);
+        EXPECT_FALSE(result.restored) << c.code;
+        EXPECT_TRUE(result.fault.startsWith(QString::fromUtf8(c.fault))) << result.fault.toStdString();
+        EXPECT_EQ(read(c.kept), "OFFICE") << c.code;
+    }
 }
 
 } // namespace
