@@ -13,6 +13,7 @@
 #include "declarations/das2/das2amounts.h"
 #include "declarations/teletd/das2tdlayout.h"
 #include "declarations/teletd/tdfilepair.h"
+#include "declarations/teletd/tdlayout.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/vb/variant/conversions.h"
 
@@ -73,11 +74,6 @@ void setZones(TdRecord& record, const QList<std::pair<const char*, QString>>& zo
 {
     for (const auto& [code, value] : zones)
         SetTdDas2Rubric(record, QLatin1String(code), value);
-}
-
-QString wholeAmount(double amount)
-{
-    return QString::number(ParseMt(FormatNum(amount, QStringLiteral("##################"))), 'f', 0);
 }
 
 TdRecord senderRecord(const Office& o)
@@ -143,7 +139,7 @@ TdRecord beneficiaryRecord(const Office& o, const Recordset& rs, Totals& totals)
                  {"014", person ? tdText(rs, "PRENOMPP") : QString()}, {"015", person ? QString() : tdText(rs, "ADR1")},
                  {"016", categoryLabel(qint32(rs.Value(u"NUMCAT").number()))}, {"019", complement}, {"022", number}, {"025", street},
                  {"027", GetInseeCode(cp, town)}, {"029", town}, {"032", cp}, {"034", GetBureauDistrib(cp, town)},
-                 {"038", wholeAmount(fees)}, {"039", wholeAmount(commissions)}});
+                 {"038", TdWholeAmount(fees)}, {"039", TdWholeAmount(commissions)}});
     return r;
 }
 
@@ -151,7 +147,7 @@ TdRecord totalsRecord(const Office& o, const Totals& t)
 {
     TdRecord r = LoadTdDas2Layout(QStringLiteral("300"), o.year);
     setZones(r, {{"003", o.siren}, {"004", o.siretEnd}, {"005", "01"}, {"006", o.year}, {"007", "4"}, {"009", "300"},
-                 {"031", wholeAmount(t.fees)}, {"032", wholeAmount(t.commissions)}, {"065", CurrentUser().DisplayName},
+                 {"031", TdWholeAmount(t.fees)}, {"032", TdWholeAmount(t.commissions)}, {"065", CurrentUser().DisplayName},
                  {"066", KeepDigits(ReadPref(Pref::Telephone)).left(10)}, {"067", ReadPref(Pref::Email)}});
     return r;
 }
@@ -159,8 +155,8 @@ TdRecord totalsRecord(const Office& o, const Totals& t)
 TdRecord companyRecord(const Office& o, const Totals& t)
 {
     TdRecord r = LoadTdDas2Layout(QStringLiteral("310"), o.year);
-    setZones(r, {{"003", o.siren}, {"009", "310"}, {"011", "1"}, {"013", QString::number(t.beneficiaries)}, {"033", wholeAmount(t.fees)},
-                 {"034", wholeAmount(t.commissions)}});
+    setZones(r, {{"003", o.siren}, {"009", "310"}, {"011", "1"}, {"013", QString::number(t.beneficiaries)}, {"033", TdWholeAmount(t.fees)},
+                 {"034", TdWholeAmount(t.commissions)}});
     return r;
 }
 

@@ -129,6 +129,11 @@ QString FormatTdZone(const TdRubric& rubric, const QString& layoutName, const QS
                             .arg(layoutName, recordCode, rubric.code, type));
 }
 
+QString TdWholeAmount(double amount)
+{
+    return QString::number(ParseMt(FormatNum(amount, QStringLiteral("##################"))), 'f', 0);
+}
+
 void CutTdRecordLine(TdRecord& record, const QString& line)
 {
     for (TdRubric& rubric : record.rubrics)

@@ -69,6 +69,10 @@ const TdRubric* FindTdRubric(const TdRecord& record, const QString& code);
 // Raises TdLayoutError on any other type. layoutName only names the layout in the message.
 QString FormatTdZone(const TdRubric& rubric, const QString& layoutName, const QString& recordCode);
 
+// An amount in whole units, halves up (read through a format without decimals), written out in
+// full for a numeric zone: a million comes as "1000000", never "1e+06".
+QString TdWholeAmount(double amount);
+
 // Every placed rubric takes its value from the line (fewer characters when the line is shorter).
 void CutTdRecordLine(TdRecord& record, const QString& line);
 

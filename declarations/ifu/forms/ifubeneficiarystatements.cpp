@@ -5,6 +5,7 @@
 #include "core/files/progress/progresswindow.h"
 #include "core/places/payscodes.h"
 #include "core/settings/amountsettings.h"
+#include "core/text/accounts/cptcode.h"
 #include "declarations/ifu/forms/ifuformframe.h"
 #include "declarations/ifu/forms/ifuforms.h"
 #include "declarations/ifu/history/ifuhistory.h"
@@ -256,7 +257,7 @@ QString IfuStatementZg(const QString& text)
 
 QString IfuStatementClient(const QString& classe, const QString& ncpt)
 {
-    return classe.isEmpty() ? ncpt : classe + u'-' + ncpt;
+    return AccountCode(classe, ncpt);
 }
 
 QString IfuStatementLabel(const QString& label, const QString& intervText)

@@ -92,12 +92,22 @@ QList<IfuLevyLine> LoadIfuLevyLines(const IfuPeriod& period, qint32 numInterv)
     return lines;
 }
 
-QList<IfuBeneficiary> SummariseIfuBeneficiaries(const QList<IfuLevyLine>& lines)
+QList<IfuBeneficiary> SummariseIfuBeneficiaries(const QList<IfuLevyLine>& lines, ProgressWindow* progress)
 {
     QList<IfuBeneficiary> beneficiaries;
     // A year may hold thousands of beneficiaries: each one found by its number, not by a scan.
     QHash<qint32, qsizetype> indexOf;
-    for (const IfuLevyLine& line : lines) {
+    QString shown;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const IfuLevyLine& line = lines.at(k);
+        // The window is redrawn only when the share it shows changes: a year may hold many lines.
+        const QString share = progress == nullptr ? QString()
+                                                  : QStringLiteral("Recherche en cours - ")
+                                                        + FormatNum(double(k + 1) / double(lines.size()), QStringLiteral("##0.00 %"));
+        if (share != shown) {
+            progress->SetText(share);
+            shown = share;
+        }
         auto at = indexOf.constFind(line.numInterv);
         if (at == indexOf.constEnd()) {
             IfuBeneficiary added;
@@ -243,7 +253,7 @@ void IfuHistory::Load(const IfuPeriod& period, const QString& progressCaption)
         progress->Show(progressCaption);
         progress->SetText(QStringLiteral("Recherche en cours..."));
     }
-    beneficiaries_ = SummariseIfuBeneficiaries(lines_);
+    beneficiaries_ = SummariseIfuBeneficiaries(lines_, progress);
     if (progress != nullptr)
         progress->Unload();
     rows_.clear();

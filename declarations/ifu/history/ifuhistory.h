@@ -14,6 +14,8 @@
 
 namespace kvb {
 
+class ProgressWindow;
+
 struct IfuLevyLine {
     qint32 num = 0, numInterv = 0, numCpt = 0, ecrNoEcr = 0, contrepasse = 0;
     QDate date, ecrDate;
@@ -42,8 +44,9 @@ QString IfuBeneficiaryName(const QString& statut, const QString& nom, const QStr
 // then by entry date, entry number and line.
 QList<IfuLevyLine> LoadIfuLevyLines(const IfuPeriod& period, qint32 numInterv = 0);
 
-// The beneficiaries of the lines, in the order of their first line.
-QList<IfuBeneficiary> SummariseIfuBeneficiaries(const QList<IfuLevyLine>& lines);
+// The beneficiaries of the lines, in the order of their first line; the progress window, when
+// given, shows the share of lines done.
+QList<IfuBeneficiary> SummariseIfuBeneficiaries(const QList<IfuLevyLine>& lines, ProgressWindow* progress = nullptr);
 
 // The 14 cells of a beneficiary row: index, "/num/", name, the accounts twice, the compulsory,
 // social and total levies, the base and the five social components (amount format).

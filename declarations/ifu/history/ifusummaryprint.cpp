@@ -3,6 +3,7 @@
 #include "core/amounts/amounts.h"
 #include "core/files/progress/progresswindow.h"
 #include "core/settings/amountsettings.h"
+#include "core/text/accounts/cptcode.h"
 #include "declarations/ifu/history/intervsnapshot.h"
 #include "print/job/printjob.h"
 #include "print/job/format/printjobwriters.h"
@@ -147,8 +148,7 @@ void summaryLine(int row, const IfuLevyLine& line)
         kind += QStringLiteral("\r\nDisp. de P.L.");
     PrintJobText({202, yNext + 2, 257, yNext + 19}, kind, PrintJobAlign::Centre | PrintJobAlign::WordWrap);
     PrintJobFont(QStringLiteral("Arial"), 7, false, false, false);
-    const QString code = line.cptClasse.isEmpty() ? line.cptNcpt : line.cptClasse + QLatin1Char('-') + line.cptNcpt;
-    summaryText(13, 198, next, code + QLatin1Char(' ') + line.cptLib, PrintJobAlign::Left);
+    summaryText(13, 198, next, AccountCode(line.cptClasse, line.cptNcpt) + QLatin1Char(' ') + line.cptLib, PrintJobAlign::Left);
     PrintJobColor(0xC0C0C0);
     PrintJobColorLine(10, yNext + 19, summaryRight, yNext + 19);
     PrintJobColor(0);

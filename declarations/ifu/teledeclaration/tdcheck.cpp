@@ -1,6 +1,7 @@
 #include "declarations/ifu/teledeclaration/tdcheck.h"
 
 #include "core/amounts/amounts.h"
+#include "core/files/progress/progresswindow.h"
 #include "declarations/teletd/ifutdlayout.h"
 #include "platform/vb/variant/conversions.h"
 
@@ -67,12 +68,16 @@ QString TdAnomalyText(const QStringList& codes)
            + codes.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
-TdCheck CheckTdRows(const QString& kind, const QString& year, QList<TdFileRow>& rows)
+TdCheck CheckTdRows(const QString& kind, const QString& year, QList<TdFileRow>& rows, ProgressWindow* progress)
 {
     TdCheck check;
     const int detailCount = int(rows.size()) - 2;
     IfuTdLineReader reader(kind, year);
-    for (TdFileRow& row : rows) {
+    for (qsizetype j = 0; j < rows.size(); ++j) {
+        TdFileRow& row = rows[j];
+        if (progress != nullptr)
+            progress->SetText(QStringLiteral("Contrôle en cours... ")
+                              + FormatNum(double(j + 1) / double(rows.size()), QStringLiteral("##0.00 %")));
         TdRecord record = reader.Parse(row.line, row.numInterv, row.numCpt);
         RelaxLegalEntityRubrics(record);
         const QStringList codes = TdMissingRubrics(record, detailCount);

@@ -10,6 +10,8 @@
 
 namespace kvb {
 
+class ProgressWindow;
+
 // In an "R1" record of a legal entity (R113 filled) R115 and R118 to R124 become optional.
 void RelaxLegalEntityRubrics(TdRecord& record);
 
@@ -32,8 +34,9 @@ struct TdCheck {
 };
 
 // Reads every row back with the kind's layouts (the R1 rule applied) and writes its control
-// text; raises TdLayoutError on a line that carries no known record.
-TdCheck CheckTdRows(const QString& kind, const QString& year, QList<TdFileRow>& rows);
+// text, showing the share of rows done on the progress window when one is given; raises
+// TdLayoutError on a line that carries no known record.
+TdCheck CheckTdRows(const QString& kind, const QString& year, QList<TdFileRow>& rows, ProgressWindow* progress = nullptr);
 
 // The share of detail records whose R123 is missing, "##0.##" as shown (4, 5,5).
 QString TdR123Share(int r123, int detailCount);

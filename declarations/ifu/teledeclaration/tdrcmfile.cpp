@@ -194,12 +194,10 @@ TdRecord tdAmountsRecord(TdRecord r, const Declarant& d, const Recordset& interv
 {
     tdSet(r, {"R201", "R202", "R203", "R204", "R205", "R206", "R207", "R208"},
           QStringList{d.year, d.siret, d.nature} + tdBankValues(d) + QStringList{"R2"});
-    // Whole units, halves up, as the amount reads through a format without decimals.
-    const auto units = [](double amount) { return QString::number(ParseMt(FormatNum(amount, QStringLiteral("##################")))); };
     if (tdNumber(interv, "IFU_RESIDENT") == 2)
-        tdSet(r, {"R226", "R227"}, {units(base), units(levy)});
+        tdSet(r, {"R226", "R227"}, {TdWholeAmount(base), TdWholeAmount(levy)});
     else
-        tdSet(r, {"R237", "R211", "R234"}, {units(base), units(levy), "0"});
+        tdSet(r, {"R237", "R211", "R234"}, {TdWholeAmount(base), TdWholeAmount(levy), "0"});
     return r;
 }
 

@@ -299,7 +299,7 @@ int FHistoIFU::VerifAnomalies(int detailCount)
         }
         try {
             const platform::ui::Hourglass hourglass;
-            check = CheckTdRows(declarationKind(), declarationYear(), tdRows_);
+            check = CheckTdRows(declarationKind(), declarationYear(), tdRows_, progress);
         } catch (const TdLayoutError& error) {
             if (progress)
                 progress->Unload();

@@ -1,5 +1,6 @@
 // The IFU history's periods and figures: the lists of months and years up to the accounting
 // date, the lines of a period in their order, the beneficiary rows and the totals added as shown.
+#include "core/files/progress/progresswindow.h"
 #include "declarations/ifu/history/ifuhistory.h"
 #include "declarations/ifu/history/ifuperiods.h"
 #include "tests/declarations/ifu/ifuhistoryfixture.h"
@@ -90,6 +91,26 @@ TEST_F(IfuHistoryModelTest, TotalsAddTheFiguresAsShown)
     EXPECT_EQ(history.Totals().social, "0,00");
     EXPECT_EQ(history.Totals().all, "30,00");
     EXPECT_EQ(history.BeneficiaryRows().at(0).at(5), "10,00");
+}
+
+TEST_F(IfuHistoryModelTest, TheSearchTellsHowFarItHasGone)
+{
+    struct Texts : kvb::ProgressWindow {
+        void Show(const QString& caption) override { shown << caption; }
+        void SetText(const QString& text) override { shown << text; }
+        void Unload() override { shown << "-"; }
+        QStringList shown;
+    } progress;
+    kvb::InstallProgressWindow(&progress);
+    const qint32 who = benef("MARTIN", "PAUL");
+    for (int day : {3, 10, 17, 24})
+        usual(who, QDate(2024, 2, day));
+    kvb::IfuHistory history;
+    history.Load(kvb::IfuChosenPeriod(false, "02/2024", QString(), QDate(2024, 3, 15)), "Historique IFU");
+    kvb::InstallProgressWindow(nullptr);
+    EXPECT_EQ(progress.shown, (QStringList{"Historique IFU", "Recherche en cours...", "Recherche en cours - 25,00 %",
+                                           "Recherche en cours - 50,00 %", "Recherche en cours - 75,00 %",
+                                           "Recherche en cours - 100,00 %", "-"}));
 }
 
 TEST_F(IfuHistoryModelTest, ALineAndItsReversalLeaveZeroEverywhere)

@@ -1,6 +1,7 @@
 // The check of a built declaration: the mandatory rule and its pairs, the legal entity's optional
 // zones, the control texts, the commune-of-birth tolerance, the counts kept for the reminder, and
 // the file handed over for transmission (refusal, desktop copy, the year marked as declared).
+#include "core/files/progress/progresswindow.h"
 #include "core/ini/inikeys.h"
 #include "declarations/ifu/teledeclaration/tdanomalyreport.h"
 #include "declarations/ifu/teledeclaration/tdcheck.h"
@@ -175,6 +176,18 @@ TEST_F(TdTransmitTest, CheckedRowsOfABuiltFile)
     EXPECT_EQ(controls, (QStringList{"OK", "OK", "OK", "1 anomalie (R123)", "OK", "OK"}));
     EXPECT_EQ(check.total, 1);
     EXPECT_EQ(check.r123, 1);
+
+    // The check tells how far it has gone, record by record.
+    struct Texts : kvb::ProgressWindow {
+        void Show(const QString&) override {}
+        void SetText(const QString& text) override { shown << text; }
+        void Unload() override {}
+        QStringList shown;
+    } progress;
+    kvb::CheckTdRows("TD-RCM", "2024", file.rows, &progress);
+    ASSERT_EQ(progress.shown.size(), 6);
+    EXPECT_EQ(progress.shown.front(), "Contrôle en cours... 16,67 %");
+    EXPECT_EQ(progress.shown.back(), "Contrôle en cours... 100,00 %");
 
     // Every record right: the report opens no print job.
     for (kvb::TdFileRow& row : file.rows)

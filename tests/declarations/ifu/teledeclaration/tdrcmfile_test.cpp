@@ -196,6 +196,7 @@ TEST_F(TdRcmFileTest, Thresholds)
         {"CFP francs: one unit at least", "##,###,###,##0", 1, 0, true, "1"},
         {"CFP francs: below one unit", "##,###,###,##0", 0.6, 0, false, ""},
         {"a reversal cancelling the levy", "##,###,###,##0.00", 0, 0, false, ""},
+        {"a base of millions, every digit kept", "##,###,###,##0.00", 1234567.40, 0, true, "1234567"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
