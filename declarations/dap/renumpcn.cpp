@@ -163,6 +163,7 @@ RenumOutcome RenumPCN(const QList<RenumAccount>& accounts, const QDateTime& now)
     QuitProgress progress(QStringLiteral("Validation des comptes 706"));
 
     QList<RenumPair> pairs;
+    QList<GeneralAccountMove> moves;
     const bool locked = RunUnderLockRec(1, [&] {
         renumTransaction([&] {
             for (const RenumAccount& account : accounts) {
@@ -178,10 +179,11 @@ RenumOutcome RenumPCN(const QList<RenumAccount>& accounts, const QDateTime& now)
                                      QStringLiteral("NCPT%1").arg(pairs.size() + 1, 4, 10, QLatin1Char('0'))};
                 pairs.append(pair);
                 GetOrCreateCptGen(pair.newNumber, account.label);
-                TransferSoldeCptGen(pair.oldNumber, pair.newNumber);
+                moves.append({pair.oldNumber, pair.newNumber});
                 RenameTaxeLinesCpt(pair.oldNumber, pair.temporary, -1);
                 progress.SetText(QString());
             }
+            TransferSoldesCptGen(moves);
         });
         Centraliser();
     });
@@ -208,7 +210,7 @@ RenumOutcome RenumPCN(const QList<RenumAccount>& accounts, const QDateTime& now)
     QFile::remove(renumDataFile(renumMarker));
     outcome.done = true;
     outcome.transferred = !pairs.isEmpty();
-    if (outcome.transferred && QString::number(GetLastNoEcr(false, QString(), false)) != ReadPref(Pref(4)))
+    if (outcome.transferred && QString::number(GetLastNoEcr(false, QString(), false)) != ReadPref(Pref::NoEcrDerniereEcrCloturee))
         outcome.notice = QStringLiteral("Le transfert des comptes 706 a généré des écritures de virements de compte à compte, soldant les "
                                         "anciens comptes et transférant leur solde vers les nouveaux comptes créés en date du ")
             + ReadPref(Pref::DateComptable) + QStringLiteral(".\r\n(Ces écritures doivent faire l'objet d'une clôture journalière)");

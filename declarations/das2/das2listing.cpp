@@ -167,7 +167,7 @@ QStringList Das2LabelCodes()
     return ReadDasTiersCodeList();
 }
 
-QList<Das2ListingGroup> ReadDas2Listing(int mode, const std::function<bool()>& stop)
+QList<Das2ListingGroup> ReadDas2Listing(int mode, const std::function<bool(double)>& stop)
 {
     QStringList codes = Das2LabelCodes();
     QList<std::pair<qint32, QString>> groups{{0, QString()}};
@@ -181,13 +181,15 @@ QList<Das2ListingGroup> ReadDas2Listing(int mode, const std::function<bool()>& s
     }
     const QHash<QString, QList<Das2YearLine>> yearLines = das2listingYearLines();
     QList<Das2ListingGroup> listing;
+    const double steps = double(groups.size() * codes.size());
+    qsizetype handled = 0;
     for (qsizetype g = 0; g < groups.size(); ++g) {
         Das2ListingGroup group;
         group.subtitle = mode == 0 ? QStringLiteral("PAR CODE TIERS")
                          : g == 0  ? QStringLiteral("CATEGORIE INDETERMINEE")
                                    : QStringLiteral("CATEGORIE '") + groups.at(g).second + u'\'';
         for (const QString& code : codes) {
-            if (stop && stop())
+            if (stop && stop(double(handled++) / steps))
                 return listing;
             Das2ListingParty party = das2listingParty(code, mode);
             if (mode == 1 && party.category != groups.at(g).first)
@@ -326,7 +328,9 @@ void PrintListingDAS2(int mode)
     }
     RepairDas2TransferLabels();
     bool stopped = false;
-    const QList<Das2ListingGroup> listing = ReadDas2Listing(mode, [progress, &stopped] {
+    const QList<Das2ListingGroup> listing = ReadDas2Listing(mode, [progress, &stopped](double share) {
+        if (progress)
+            progress->SetText(QStringLiteral("Préparation des données...") + FormatNum(share, QStringLiteral("###.00 %")));
         DoEventsGuarded();
         stopped = progress != nullptr && progress->StopRequested();
         return stopped;

@@ -37,8 +37,9 @@ struct Das2ListingGroup {
 QStringList Das2LabelCodes();
 
 // Mode 0 by code (one group, codes ascending), 1 by category (codes without category first, then
-// the categories by label). stop, when given, is asked between codes and ends the reading.
-QList<Das2ListingGroup> ReadDas2Listing(int mode, const std::function<bool()>& stop = {});
+// the categories by label). stop, when given, is asked between codes with the share of them
+// handled, and ends the reading.
+QList<Das2ListingGroup> ReadDas2Listing(int mode, const std::function<bool(double)>& stop = {});
 
 // Asks for the output, repairs the transfer labels and prints the listing; nothing is printed
 // when no code has a line in the year or the user stops it.

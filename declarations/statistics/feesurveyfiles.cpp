@@ -51,7 +51,7 @@ void FeeSurveyExchange::header(const FeeSurveyPeriod& period) const
     WriteIniKey(section, QStringLiteral("CODECRPCEN"), CsnCrpcenCode(ReadPref(Pref::Crpcen)), path_);
     WriteIniKey(section, QStringLiteral("NUMEROSIREN"), CsnSirenCode(ReadPref(Pref::Siren)), path_);
     WriteIniKey(section, QStringLiteral("DATEGENERATION"), feesurveyfilesDate(QDate::currentDate()), path_);
-    WriteIniKey(section, QStringLiteral("CODECSN"), CsnOfficeCode(ReadPref(Pref(17))), path_);
+    WriteIniKey(section, QStringLiteral("CODECSN"), CsnOfficeCode(ReadPref(Pref::NumeroCsn)), path_);
     WriteIniKey(section, QStringLiteral("DATEDEBUT"), feesurveyfilesDate(period.from), path_);
     WriteIniKey(section, QStringLiteral("DATEFIN"), feesurveyfilesDate(period.to), path_);
 }
@@ -107,7 +107,7 @@ bool PrepareFeeSurveyFile(const QString& path)
 }
 
 FeeSurveyFile::FeeSurveyFile(QString path, platform::db::Database db, FeeSurveyPeriod period)
-    : path_(std::move(path)), db_(db), period_(period), csnCode_(ReadPref(Pref(17), db))
+    : path_(std::move(path)), db_(db), period_(period), csnCode_(ReadPref(Pref::NumeroCsn, db))
 {
 }
 

@@ -68,7 +68,7 @@ bool FeesAwaitingCarryOver()
     platform::db::Recordset rs = MainDb().OpenRecordset(
         QStringLiteral("SELECT TOP 1 LIGNES_TAXE.NUM FROM TAXE,LIGNES_TAXE WHERE TAXE.NUM=LIGNES_TAXE.NUMJTX AND "
                        "LIGNES_TAXE.NUMFAC<>'' AND LIGNES_TAXE.NUM>? AND LIGNES_TAXE.PASREPORT=0"),
-        platform::db::dbOpenSnapshot, {qint32(platform::Val(ReadPref(Pref(32))))});
+        platform::db::dbOpenSnapshot, {qint32(platform::Val(ReadPref(Pref::DernierNumLignesTaxeReporte)))});
     const bool waiting = !rs.Eof();
     rs.Close();
     return waiting;

@@ -9,6 +9,8 @@
 #include "platform/vb/variant/conversions.h"
 #include "schema/upgrade/chain/upgradeservices.h"
 
+#include <QSet>
+
 #include <cmath>
 
 namespace kvb {
@@ -77,36 +79,55 @@ qint32 GetOrCreateCptGen(const QString& number, const QString& title)
 
 void TransferSoldeCptGen(const QString& oldNumber, const QString& newNumber)
 {
-    platform::db::Recordset oldRs = generalaccountmoveSeek(oldNumber);
-    if (oldRs.Eof())
-        return;
-    const platform::Variant oldNum = oldRs.Value(u"NUM");
-    const double balance =
-        RoundTo(generalaccountmoveNumber(oldRs.Value(u"CREDIT")) - generalaccountmoveNumber(oldRs.Value(u"DEBIT")), 2);
-    platform::db::Recordset newRs = generalaccountmoveSeek(newNumber);
-    if (balance != 0 && !newRs.Eof()) {
-        const qint32 noEcr = UpgradeLastNoEcr(false, QString(), false) + 1;
-        const platform::Variant date = platform::CDate(ReadPref(Pref::DateComptable));
-        platform::db::Recordset ecr = MainDb().OpenRecordset(QStringLiteral("ECR"), platform::db::dbOpenTable);
-        generalaccountmovePost(ecr, noEcr, date, oldNum, -balance,
-                               QStringLiteral("A ") + newNumber + QStringLiteral(" - VIRT POUR SOLDE"));
-        generalaccountmovePost(ecr, noEcr, date, newRs.Value(u"NUM"), balance,
-                               QStringLiteral("DE ") + oldNumber + QStringLiteral(" - VIRT POUR SOLDE"));
-        ecr.Close();
+    TransferSoldesCptGen({{oldNumber, newNumber}});
+}
+
+void TransferSoldesCptGen(const QList<GeneralAccountMove>& moves)
+{
+    // Every balance before any move: an account that receives one move and gives another hands on
+    // its own balance only.
+    QList<double> balances;
+    QSet<QString> receiving;
+    for (const GeneralAccountMove& move : moves) {
+        platform::db::Recordset rs = generalaccountmoveSeek(move.oldNumber);
+        balances.append(rs.Eof() ? 0.0
+                                 : RoundTo(generalaccountmoveNumber(rs.Value(u"CREDIT")) - generalaccountmoveNumber(rs.Value(u"DEBIT")), 2));
+        rs.Close();
+        receiving.insert(generalaccountmovePadded(move.newNumber));
     }
-    newRs.Close();
-    oldRs.Close();
-    // Read again: the posting above changed the row's totals.
-    platform::db::Recordset closing = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"),
-                                                             platform::db::dbOpenDynaset, {oldNum});
-    EditRec(closing);
-    const QString title = ValueText(closing.Value(u"LIB"));
-    if (!title.contains(QLatin1String("CLOTURE")))
-        SetField(closing, QStringLiteral("LIB"), title.trimmed() + QStringLiteral(" CLOTURE"));
-    SetField(closing, QStringLiteral("CLOSAISIE"), 1);
-    SetField(closing, QStringLiteral("CLOSUP"), 1);
-    UpdateRec(closing, true);
-    closing.Close();
+    for (qsizetype i = 0; i < moves.size(); ++i) {
+        const GeneralAccountMove& move = moves.at(i);
+        platform::db::Recordset oldRs = generalaccountmoveSeek(move.oldNumber);
+        if (oldRs.Eof())
+            continue;
+        const platform::Variant oldNum = oldRs.Value(u"NUM");
+        oldRs.Close();
+        platform::db::Recordset newRs = generalaccountmoveSeek(move.newNumber);
+        if (balances.at(i) != 0 && !newRs.Eof()) {
+            const qint32 noEcr = UpgradeLastNoEcr(false, QString(), false) + 1;
+            const platform::Variant date = platform::CDate(ReadPref(Pref::DateComptable));
+            platform::db::Recordset ecr = MainDb().OpenRecordset(QStringLiteral("ECR"), platform::db::dbOpenTable);
+            generalaccountmovePost(ecr, noEcr, date, oldNum, -balances.at(i),
+                                   QStringLiteral("A ") + move.newNumber + QStringLiteral(" - VIRT POUR SOLDE"));
+            generalaccountmovePost(ecr, noEcr, date, newRs.Value(u"NUM"), balances.at(i),
+                                   QStringLiteral("DE ") + move.oldNumber + QStringLiteral(" - VIRT POUR SOLDE"));
+            ecr.Close();
+        }
+        newRs.Close();
+        // The account that another move's balance went to is that move's new account: it stays open.
+        if (receiving.contains(generalaccountmovePadded(move.oldNumber)))
+            continue;
+        platform::db::Recordset closing = MainDb().OpenRecordset(QStringLiteral("SELECT * FROM CPT WHERE NUM=?"),
+                                                                 platform::db::dbOpenDynaset, {oldNum});
+        EditRec(closing);
+        const QString title = ValueText(closing.Value(u"LIB"));
+        if (!title.contains(QLatin1String("CLOTURE")))
+            SetField(closing, QStringLiteral("LIB"), title.trimmed() + QStringLiteral(" CLOTURE"));
+        SetField(closing, QStringLiteral("CLOSAISIE"), 1);
+        SetField(closing, QStringLiteral("CLOSUP"), 1);
+        UpdateRec(closing, true);
+        closing.Close();
+    }
 }
 
 } // namespace kvb

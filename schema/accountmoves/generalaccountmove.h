@@ -2,6 +2,7 @@
 // account's balance carried over to it, the old account then closed.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -18,5 +19,15 @@ qint32 GetOrCreateCptGen(const QString& number, const QString& title);
 // to its account's totals. The old account, when it exists, is then closed whether or not
 // anything was posted: " CLOTURE" after its trimmed title (once), CLOSAISIE and CLOSUP 1.
 void TransferSoldeCptGen(const QString& oldNumber, const QString& newNumber);
+
+struct GeneralAccountMove {
+    QString oldNumber;
+    QString newNumber;
+};
+
+// TransferSoldeCptGen for several accounts at once, in order: each old account's balance is read
+// before any move, and an old account that is also some move's new account is not closed, so that
+// numbers handed on along a chain or exchanged carry each account's own balance.
+void TransferSoldesCptGen(const QList<GeneralAccountMove>& moves);
 
 } // namespace kvb

@@ -55,6 +55,8 @@ DDeclAjust::DDeclAjust()
     lots->setEditable(true);
     lots->hide();
     lots->installEventFilter(this);
+    // Escape in the lot list is typed away: it neither cancels the dialog nor loses the detail.
+    platform::ui::SetEscapeKey(*lots, platform::ui::EscapeKey::Stays);
     ColNoLF.Add(0, lots);
     connect(lots, &QComboBox::activated, this, [this, lots](int index) {
         lots->setEditText(lots->itemData(index).toString());

@@ -184,7 +184,7 @@ FDeclTVA::FDeclTVA(QWidget* parent) : DeclFormWindow(QStringLiteral("FDeclTVA"),
 bool FDeclTVA::init()
 {
     setWindowTitle(QStringLiteral("Déclaration TVA"));
-    if (ReadPref(Pref(165)).isEmpty()) {
+    if (ReadPref(Pref::NumeroSiret).isEmpty()) {
         const int answer = platform::ui::MsgBox(
             QStringLiteral("Le numéro de SIRET doit figurer sur la déclaration TVA et n'est pas complété dans les paramètres "
                            "généraux.\r\n\r\nVoulez-vous le compléter maintenant ?"),
@@ -192,7 +192,7 @@ bool FDeclTVA::init()
         if (answer != platform::ui::vbYes)
             return false;
         OpenIfuOfficeParams();
-        if (ReadPref(Pref(165)).isEmpty())
+        if (ReadPref(Pref::NumeroSiret).isEmpty())
             return false;
     }
     fillMonths();
@@ -324,7 +324,7 @@ void FDeclTVA::Imprimer()
     data.accountingDate = fdecltvaAccountingDate();
     data.normalRate = VatNormalRateText(data.month, data.accountingDate);
     data.dueDate = VatDueDateText(Text1[40].text(), data.month);
-    data.vatNumber = VatNumberBoxes(ReadPref(Pref(21)), ReadPref(Pref(20)), ReadPref(Pref(165)));
+    data.vatNumber = VatNumberBoxes(ReadPref(Pref::Bas3), ReadPref(Pref::Bas2), ReadPref(Pref::NumeroSiret));
     data.transfer = Combo1[0].currentIndex() == 1;
     OpenPrintJob(windowTitle());
     DrawCa3Pages(data);

@@ -28,8 +28,8 @@ protected:
         a = addAccount(QString(), QStringLiteral("70620100"), QStringLiteral("EMOL. ACTES"));
         b = addAccount(QString(), QStringLiteral("70620200"), QStringLiteral("EMOL. FORMALITES"));
         addAccount(QString(), QStringLiteral("70620300"), QStringLiteral("EMOL. DIVERS"));
-        db.Execute("UPDATE CPT SET CREDIT=500 WHERE NUM=?", {a});
-        db.Execute("UPDATE CPT SET CREDIT=300 WHERE NUM=?", {b});
+        db.Execute("UPDATE CPT SET DEBIT=0, CREDIT=500 WHERE NUM=?", {a});
+        db.Execute("UPDATE CPT SET DEBIT=0, CREDIT=300 WHERE NUM=?", {b});
         note(1, "70620100");
         note(2, "70620200");
         makeFile(QStringLiteral("data/Canevas/TARIF2016/VENTE.CAN"), "TITRE\r\n70620100.01;EMOL;;\r\n70620200.01;FORM;;\r\n");
@@ -107,6 +107,14 @@ TEST_F(RenumPcn, ExchangedNumbersMeetNeverAndEverythingFollows)
     EXPECT_TRUE(entries->contains(QStringLiteral("KVB.MDB")));
     EXPECT_TRUE(entries->contains(QStringLiteral("Canevas/TARIF2016/VENTE.CAN")));
     EXPECT_TRUE(entries->contains(QStringLiteral("Projets/DUPONT.PRO")));
+}
+
+TEST_F(RenumPcn, ExchangedAccountsEachReceiveTheOtherOnesOwnBalanceAndStayOpen)
+{
+    ASSERT_TRUE(kvb::RenumPCN(exchange(), now).done);
+    // 70620100's 500 went to 70620200 and 70620200's 300 to 70620100, neither counted twice.
+    EXPECT_EQ(count("NUM IN (SELECT NUM FROM CPT WHERE NCPT='70620100' AND CREDIT-DEBIT=300 AND (CLOSUP IS NULL OR CLOSUP=0))"), 1);
+    EXPECT_EQ(count("NUM IN (SELECT NUM FROM CPT WHERE NCPT='70620200' AND CREDIT-DEBIT=500 AND (CLOSUP IS NULL OR CLOSUP=0))"), 1);
 }
 
 TEST_F(RenumPcn, AnArchiveThatCannotBeWrittenChangesNothing)

@@ -46,6 +46,20 @@ TEST_F(Das2ListingTest, CodesFromEveryYearInLabelOrder)
     EXPECT_EQ(kvb::Das2LabelCodes(), (QStringList{"ABC", "OLD", "PREV", "XYZ"}));
 }
 
+TEST_F(Das2ListingTest, TheProgressIsTheShareOfTheCodesHandled)
+{
+    QList<double> shares;
+    kvb::ReadDas2Listing(1, [&shares](double share) {
+        shares.append(share);
+        return false;
+    });
+    // Four codes in each of the three groups (none, Avocat, Notaire).
+    ASSERT_EQ(shares.size(), 12);
+    EXPECT_DOUBLE_EQ(shares.first(), 0.0);
+    EXPECT_DOUBLE_EQ(shares.at(6), 0.5);
+    EXPECT_DOUBLE_EQ(shares.last(), 11.0 / 12.0);
+}
+
 TEST_F(Das2ListingTest, ByCode)
 {
     const QList<kvb::Das2ListingGroup> listing = kvb::ReadDas2Listing(0);

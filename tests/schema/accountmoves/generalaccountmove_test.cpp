@@ -82,5 +82,24 @@ TEST_F(GeneralAccountMoveTest, WithoutTheReceivingAccountNothingIsPostedButTheOl
     EXPECT_EQ(Lib(oldNum), "EMOLUMENTS CLOTURE");
 }
 
+TEST_F(GeneralAccountMoveTest, NumbersHandedOnAlongAChainCarryEachAccountsOwnBalance)
+{
+    const int first = AddAccount("70620100", QString(), 0, QString(), "ACTES");
+    const int second = AddAccount("70620200", QString(), 0, QString(), "FORMALITES");
+    const int third = AddAccount("70620300", QString(), 0, QString(), "DIVERS");
+    db.Execute("UPDATE CPT SET DEBIT=0, CREDIT=500 WHERE NUM=?", {first});
+    db.Execute("UPDATE CPT SET DEBIT=0, CREDIT=300 WHERE NUM=?", {second});
+    db.Execute("UPDATE CPT SET DEBIT=0, CREDIT=0 WHERE NUM=?", {third});
+
+    kvb::TransferSoldesCptGen({{"70620100", "70620200"}, {"70620200", "70620300"}});
+
+    EXPECT_DOUBLE_EQ(CptField(first, "CREDIT") - CptField(first, "DEBIT"), 0.0);
+    EXPECT_DOUBLE_EQ(CptField(second, "CREDIT") - CptField(second, "DEBIT"), 500.0);
+    EXPECT_DOUBLE_EQ(CptField(third, "CREDIT") - CptField(third, "DEBIT"), 300.0);
+    EXPECT_EQ(Lib(first), "ACTES CLOTURE");
+    EXPECT_EQ(Lib(second), "FORMALITES") << "it received the first account's balance";
+    EXPECT_EQ(Count("CPT", "NCPT='70620200' AND CLOSUP=1"), 0);
+}
+
 } // namespace
 } // namespace kvbtest

@@ -100,6 +100,19 @@ TEST_F(DDeclAjustTest, OutsideTheRentOwnersTabGoesFromDateToLabel)
     EXPECT_EQ(dialog.GetAjustDet(), "01/03/2026\tFERMAGE\t250,00\t\t");
 }
 
+TEST_F(DDeclAjustTest, EscapeInTheLotListKeepsTheDialogAndItsDetail)
+{
+    dialog.init("Détail", "01/02/2026\tA\t10\t\t", "4112", false);
+    dialog.show();
+    dialog.EditOpen(1, 2);
+    ASSERT_FALSE(dialog.ColNoLF[0].isHidden());
+    dialog.retVal = 1;
+    QTest::keyClick(&dialog.ColNoLF[0], Qt::Key_Escape);
+    EXPECT_EQ(dialog.retVal, 1) << "Escape in the lot list is not \"Annuler\"";
+    EXPECT_FALSE(dialog.ColNoLF[0].isHidden());
+    EXPECT_TRUE(dialog.isVisible());
+}
+
 TEST_F(DDeclAjustTest, ShiftTabGoesBackACellAndFromTheDateToTheRowAbove)
 {
     dialog.init("Détail", "01/02/2026\tA\t10\t\t\r01/03/2026\tB\t20\t\t", "4114", false);
