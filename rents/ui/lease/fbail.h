@@ -88,7 +88,7 @@ protected:
     void ToolbarAction(int index) override;
     void OpenSearch() override;
     bool ButtonEnabled(int index) const override;
-    bool LeaveCheck() override;
+    bool LeaveCheck(bool saved) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void OnLoad() override;
 

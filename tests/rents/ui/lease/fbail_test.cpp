@@ -163,11 +163,15 @@ TEST_F(FBailTest, ALeaseTypedFromTheKeyboardIsSavedCalledAndItsExcessRefunded)
     EXPECT_FALSE(window.IsModified());
     EXPECT_TRUE(window.SSTab1->isTabEnabled(kvb::leasepage::DueNotice));
     {
-        // Leaving a lease whose indexation page was never shown goes to that page.
+        // Left with its changes saved, a lease whose indexation page was never shown goes to that page.
+        type(window, "LOYER", "510");
         DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbYes, "Voulez-vous enregistrer les modifications ?");
         dialogs.AnswerMsgBox(vbOK, "Veuillez d'abord compléter les informations relavites à l'indexation !");
         window.SSCommand1_Click(7);
     }
+    EXPECT_EQ(leaseField("LOYER"), "510");
+    EXPECT_FALSE(window.PictFiche->isHidden()) << "the window stays on the lease";
     EXPECT_EQ(window.SSTab1->currentIndex(), kvb::leasepage::Indexation);
     window.SSTab1->setCurrentIndex(kvb::leasepage::DueNotice);
     window.Command3_Click(3);
@@ -214,6 +218,69 @@ TEST_F(FBailTest, ALeaseTypedFromTheKeyboardIsSavedCalledAndItsExcessRefunded)
 
 // The tenant box searches the tenants only and the owner box the owners only: another class's
 // name is no account of theirs.
+TEST_F(FBailTest, ALeaseSavedWithEnregistrerOrLeftWithoutSavingIsLeftWithoutAPageMessage)
+{
+    kvb::FBail& window = openLeases();
+    window.SSCommand1_Click(0);
+    type(window, "LOC", "LOCATAIRE");
+    type(window, "PROP", "DURAND");
+    type(window, "DTBAIL", "01/01/2026");
+    type(window, "DTENTREE", "01/01/2026");
+    type(window, "LOYER", "*");
+    {
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbNo, "Le locataire habitera-t-il à cette adresse ?");
+        window.SSCommand1_Click(4);
+    }
+    ASSERT_EQ(leaseField("NOBAIL"), "00001");
+    // Unchanged since its save, the lease is left at once, its pages never shown.
+    window.SSCommand1_Click(7);
+    EXPECT_FALSE(window.PictListe->isHidden());
+    window.SSCommand1_Click(7);
+    ASSERT_FALSE(window.PictFiche->isHidden());
+    {
+        // Its changes dropped, it is left as well.
+        type(window, "LOYER", "450");
+        ASSERT_TRUE(window.IsModified());
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbNo, "Voulez-vous enregistrer les modifications ?");
+        window.SSCommand1_Click(7);
+    }
+    EXPECT_FALSE(window.PictListe->isHidden());
+    EXPECT_EQ(leaseField("LOYER"), "500");
+}
+
+TEST_F(FBailTest, AKeyInTheReminderLevelPutsTheNotesCaretAtTheirEnd)
+{
+    kvb::FBail& window = openLeases();
+    window.SSCommand1_Click(0);
+    QLineEdit& notes = window.Box("MEMO2");
+    notes.setText("RELANCE DU 01/06");
+    notes.setCursorPosition(0);
+    QTest::keyClick(&window.Box("NIVEAURELANCE"), Qt::Key_1);
+    EXPECT_EQ(notes.cursorPosition(), notes.text().size());
+}
+
+TEST_F(FBailTest, AClickOnACaptionBringsTheChargesTotalsUpToDate)
+{
+    kvb::FBail& window = openLeases();
+    window.SSCommand1_Click(0);
+    QLabel* caption = nullptr;
+    for (QLabel* label : window.PictFiche->findChildren<QLabel*>()) {
+        if (label->text() == "Prov. sur charges")
+            caption = label;
+    }
+    ASSERT_NE(caption, nullptr);
+    // The provisions collected show only for a lease with a provision.
+    window.Box("CH").setText("");
+    ASSERT_FALSE(window.lTotCh->isHidden());
+    QTest::mouseClick(caption, Qt::LeftButton);
+    EXPECT_TRUE(window.lTotCh->isHidden());
+    window.Box("CH").setText("100,00");
+    QTest::mouseClick(caption, Qt::LeftButton);
+    EXPECT_FALSE(window.lTotCh->isHidden());
+}
+
 TEST_F(FBailTest, TheAccountBoxesSearchTheirOwnClass)
 {
     addAccount("4110", "000077", "CLIENTNOM");
