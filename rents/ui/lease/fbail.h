@@ -131,6 +131,8 @@ private:
     void ownerLots(qint32 owner);
     void setLotLine(int row, qint32 lot);
     bool lotCell(QString& text);
+    // A call line a payment points to stays: warns and answers True for such a line.
+    bool refusePaidCallLine(int row);
     bool callCell(QString& text);
     void newAccount(bool tenant);
     void newLot();

@@ -412,6 +412,39 @@ TEST_F(FBailTest, CallLinesAreEditedInPlace)
     EXPECT_EQ(window.MSFlexGrid2->rowCount(), count("SELECT NUM FROM APPELS", {}));
 }
 
+TEST_F(FBailTest, EmptyingTheCodeOfAPaidLineWithoutAmountKeepsTheLine)
+{
+    const qint32 tenant = accountOf.at("4111");
+    db.Execute("INSERT INTO BAIL (NOBAIL, NUMLOC, NUMPROP, PERIODICITE, TERME, DTBAIL, DTENTREE, LOYER, TYPEDB, NONINDEXABLEDG) "
+               "VALUES ('00001', ?, ?, 0, 1, ?, ?, 500, 2, 1)",
+               {tenant, owner, QDate(2026, 1, 1), QDate(2026, 1, 1)});
+    db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) SELECT MAX(NUM), (SELECT NUM FROM LOT WHERE NOLOT='00001') FROM BAIL");
+    db.Execute("INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT, ORIGINE, ORDRE) SELECT MAX(NUM), 'L06', 'LOYER', 0, 1, 1 FROM BAIL");
+    db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMLF, DEV) SELECT 1, ?, 0, ?, 200, MAX(NUM), 0 FROM APPELS",
+               {QDate(2026, 6, 2), tenant});
+    db.Execute("UPDATE CPT SET JFC_ADRESSE='1 RUE' WHERE NUM=?", {tenant});
+    kvb::FBail& window = openLeases();
+    window.SSCommand1_Click(7);
+    window.SSTab1->setCurrentIndex(kvb::leasepage::DueNotice);
+    ASSERT_EQ(window.MSFlexGrid2->rowCount(), 1);
+    {
+        // The line a payment points to is not taken away, as "Supprimer" would not.
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbOK, "Cette ligne a fait l'objet d'un reçu et ne peut plus être supprimée !");
+        window.CallsEditor().GridClick(1, 1);
+        window.CallsEditor().Editor()->setText("");
+        EXPECT_FALSE(window.CallsEditor().EditClose());
+    }
+    EXPECT_EQ(window.MSFlexGrid2->rowCount(), 1);
+    window.CallsEditor().Editor()->setText("L06");
+    ASSERT_TRUE(window.CallsEditor().EditClose());
+    {
+        DialogScript dialogs;
+        window.SSCommand1_Click(4);
+    }
+    EXPECT_EQ(count("SELECT NUM FROM APPELS WHERE CODE='L06'", {}), 1);
+}
+
 TEST_F(FBailTest, AnAccountMadeForTheLeaseComesBackToIt)
 {
     kvb::FBail& window = openLeases();
