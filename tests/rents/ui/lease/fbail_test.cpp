@@ -76,6 +76,25 @@ protected:
     }
 
     QString leaseField(const QString& name) { return value("SELECT " + name + " FROM BAIL", {}); }
+
+    // A monthly lease of the owner's lot whose June call line of the given amount received 200,00,
+    // opened on its due-notice page.
+    kvb::FBail& openLeaseWithPaidCall(double called)
+    {
+        const qint32 tenant = accountOf.at("4111");
+        db.Execute("INSERT INTO BAIL (NOBAIL, NUMLOC, NUMPROP, PERIODICITE, TERME, DTBAIL, DTENTREE, LOYER, TYPEDB, NONINDEXABLEDG) "
+                   "VALUES ('00001', ?, ?, 0, 1, ?, ?, 500, 2, 1)",
+                   {tenant, owner, QDate(2026, 1, 1), QDate(2026, 1, 1)});
+        db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) SELECT MAX(NUM), (SELECT NUM FROM LOT WHERE NOLOT='00001') FROM BAIL");
+        db.Execute("INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT, ORIGINE, ORDRE) SELECT MAX(NUM), 'L06', 'LOYER', ?, 1, 1 FROM BAIL", {called});
+        db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMLF, DEV) SELECT 1, ?, 0, ?, 200, MAX(NUM), 0 FROM APPELS",
+                   {QDate(2026, 6, 2), tenant});
+        db.Execute("UPDATE CPT SET JFC_ADRESSE='1 RUE' WHERE NUM=?", {tenant});
+        kvb::FBail& window = openLeases();
+        window.SSCommand1_Click(7);
+        window.SSTab1->setCurrentIndex(kvb::leasepage::DueNotice);
+        return window;
+    }
 };
 
 TEST_F(FBailTest, TheRentMenuOpensTheEmptyListOfLeases)
@@ -338,18 +357,7 @@ TEST_F(FBailTest, NoticeAndDepartureWriteTheLeaseAndTheTenant)
 
 TEST_F(FBailTest, CallLinesAreEditedInPlace)
 {
-    const qint32 tenant = accountOf.at("4111");
-    db.Execute("INSERT INTO BAIL (NOBAIL, NUMLOC, NUMPROP, PERIODICITE, TERME, DTBAIL, DTENTREE, LOYER, TYPEDB, NONINDEXABLEDG) "
-               "VALUES ('00001', ?, ?, 0, 1, ?, ?, 500, 2, 1)",
-               {tenant, owner, QDate(2026, 1, 1), QDate(2026, 1, 1)});
-    db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) SELECT MAX(NUM), (SELECT NUM FROM LOT WHERE NOLOT='00001') FROM BAIL");
-    db.Execute("INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT, ORIGINE, ORDRE) SELECT MAX(NUM), 'L06', 'LOYER', 500, 1, 1 FROM BAIL");
-    db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMLF, DEV) SELECT 1, ?, 0, ?, 200, MAX(NUM), 0 FROM APPELS",
-               {QDate(2026, 6, 2), tenant});
-    db.Execute("UPDATE CPT SET JFC_ADRESSE='1 RUE' WHERE NUM=?", {tenant});
-    kvb::FBail& window = openLeases();
-    window.SSCommand1_Click(7);
-    window.SSTab1->setCurrentIndex(kvb::leasepage::DueNotice);
+    kvb::FBail& window = openLeaseWithPaidCall(500);
     ASSERT_EQ(window.MSFlexGrid2->rowCount(), 1);
     EXPECT_EQ(window.MSFlexGrid2->item(0, 4)->text(), "200,00");
     EXPECT_EQ(window.lTot->text(), "300,00");
@@ -414,18 +422,7 @@ TEST_F(FBailTest, CallLinesAreEditedInPlace)
 
 TEST_F(FBailTest, EmptyingTheCodeOfAPaidLineWithoutAmountKeepsTheLine)
 {
-    const qint32 tenant = accountOf.at("4111");
-    db.Execute("INSERT INTO BAIL (NOBAIL, NUMLOC, NUMPROP, PERIODICITE, TERME, DTBAIL, DTENTREE, LOYER, TYPEDB, NONINDEXABLEDG) "
-               "VALUES ('00001', ?, ?, 0, 1, ?, ?, 500, 2, 1)",
-               {tenant, owner, QDate(2026, 1, 1), QDate(2026, 1, 1)});
-    db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) SELECT MAX(NUM), (SELECT NUM FROM LOT WHERE NOLOT='00001') FROM BAIL");
-    db.Execute("INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT, ORIGINE, ORDRE) SELECT MAX(NUM), 'L06', 'LOYER', 0, 1, 1 FROM BAIL");
-    db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMLF, DEV) SELECT 1, ?, 0, ?, 200, MAX(NUM), 0 FROM APPELS",
-               {QDate(2026, 6, 2), tenant});
-    db.Execute("UPDATE CPT SET JFC_ADRESSE='1 RUE' WHERE NUM=?", {tenant});
-    kvb::FBail& window = openLeases();
-    window.SSCommand1_Click(7);
-    window.SSTab1->setCurrentIndex(kvb::leasepage::DueNotice);
+    kvb::FBail& window = openLeaseWithPaidCall(0);
     ASSERT_EQ(window.MSFlexGrid2->rowCount(), 1);
     {
         // The line a payment points to is not taken away, as "Supprimer" would not.
