@@ -272,17 +272,14 @@ void RentRecordWindow::WatchBox(QLineEdit& box)
 bool RentRecordWindow::FicheClose()
 {
     if (!modified_)
-        return LeaveCheck();
+        return LeaveCheck(false);
     const int answer = platform::ui::MsgBox(QStringLiteral("Voulez-vous enregistrer les modifications ?"),
                                             platform::ui::vbYesNoCancel + platform::ui::vbQuestion, QStringLiteral("Attention !"));
-    bool goOn = false;
-    if (answer == platform::ui::vbYes)
-        goOn = FicheLoadNewSave(2);
-    else if (answer == platform::ui::vbNo)
-        goOn = true;
-    if (goOn)
-        ClearFlags();
-    return goOn && LeaveCheck();
+    const bool saved = answer == platform::ui::vbYes;
+    if (saved ? !FicheLoadNewSave(2) : answer != platform::ui::vbNo)
+        return false;
+    ClearFlags();
+    return LeaveCheck(saved);
 }
 
 void RentRecordWindow::ViewChange()

@@ -81,9 +81,9 @@ protected:
     virtual void OpenSearch() {}
     virtual void PrintList() {}
     virtual void FicheKill() {}
-    // Whether the record, settled, may be left; a window whose records need more than a save says
-    // what is missing and answers False.
-    virtual bool LeaveCheck() { return true; }
+    // Whether the record, settled (saved now when saved is set, else left as it is), may be left; a
+    // window whose records need more than a save says what is missing and answers False.
+    virtual bool LeaveCheck(bool /*saved*/) { return true; }
     // The text of a list cell for the current row of the records; by default the column's field.
     virtual QString ListText(const ListColumn& column, const platform::db::Recordset& rs) const;
     // Whether button index is enabled now; by default 0 always, 4 while modified, others while

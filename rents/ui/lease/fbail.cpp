@@ -32,6 +32,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -565,6 +566,8 @@ void FBail::OnLoad()
 {
     RentRecordWindow::OnLoad();
     PlaceFormTopLeft(*this);
+    for (QLabel* label : PictFiche->findChildren<QLabel*>())
+        label->installEventFilter(this);
 }
 
 void FBail::init()
@@ -871,8 +874,12 @@ bool FBail::save()
     return true;
 }
 
-bool FBail::LeaveCheck()
+bool FBail::LeaveCheck(bool saved)
 {
+    // Only the save of the closing question holds a lease back for the pages it has not shown;
+    // a lease left as it is (unchanged or its changes dropped) counts them as seen.
+    if (!saved)
+        indexShown_ = dueShown_ = true;
     if (form_.isNew || (indexShown_ && dueShown_))
         return true;
     const bool index = !indexShown_;
@@ -1161,6 +1168,9 @@ bool FBail::eventFilter(QObject* watched, QEvent* event)
         const bool backFromDuration = watched == &Box(QStringLiteral("DUREE")) && key->key() == Qt::Key_Backtab;
         const bool enterOnType = watched == &Choice(QStringLiteral("TYPEBAIL"))
                                  && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+        // A key in the reminder level puts the caret of the due-notice notes at their end, ready for a line.
+        if (watched == &Box(QStringLiteral("NIVEAURELANCE")))
+            Box(QStringLiteral("MEMO2")).end(false);
         if (backFromDuration || enterOnType) {
             if (MSFlexGrid1->rowCount() == 0)
                 MSFlexGrid1->setRowCount(1);
@@ -1174,6 +1184,9 @@ bool FBail::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    // A click on a caption brings the tenant's charges totals up to date.
+    if (event->type() == QEvent::MouseButtonPress && qobject_cast<QLabel*>(watched) != nullptr)
+        refreshTotals();
     if (event->type() == QEvent::FocusOut) {
         auto* box = qobject_cast<QLineEdit*>(watched);
         if (box != nullptr && isVisible() && boxes_.key(box).size() > 0)

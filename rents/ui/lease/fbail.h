@@ -88,7 +88,7 @@ protected:
     void ToolbarAction(int index) override;
     void OpenSearch() override;
     bool ButtonEnabled(int index) const override;
-    bool LeaveCheck() override;
+    bool LeaveCheck(bool saved) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void OnLoad() override;
 
@@ -131,6 +131,8 @@ private:
     void ownerLots(qint32 owner);
     void setLotLine(int row, qint32 lot);
     bool lotCell(QString& text);
+    // A call line a payment points to stays: warns and answers True for such a line.
+    bool refusePaidCallLine(int row);
     bool callCell(QString& text);
     void newAccount(bool tenant);
     void newLot();

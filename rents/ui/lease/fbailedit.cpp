@@ -222,6 +222,15 @@ bool FBail::lotCell(QString& text)
     return true;
 }
 
+bool FBail::refusePaidCallLine(int row)
+{
+    const QTableWidgetItem* mark = MSFlexGrid2->item(row, 8);
+    if (mark == nullptr || mark->text() != QLatin1String("R"))
+        return false;
+    warn(QStringLiteral("Cette ligne a fait l'objet d'un reçu et ne peut plus être supprimée !"));
+    return true;
+}
+
 // A code, label or amount typed on a call line.
 bool FBail::callCell(QString& text)
 {
@@ -295,6 +304,9 @@ bool FBail::callCell(QString& text)
         return true;
     }
     if (text.trimmed().isEmpty() && ParseMt(cell(3)) == 0) {
+        // Taken away as "Supprimer" takes a line: never one a payment points to.
+        if (refusePaidCallLine(row))
+            return false;
         MSFlexGrid2->removeRow(row);
         CallsEditor().Reset();
         balance();
@@ -425,10 +437,8 @@ void FBail::Command3_Click(int index)
             const int row = editor.currentRow - 1;
             if (row < 0 || row >= MSFlexGrid2->rowCount())
                 return;
-            if (MSFlexGrid2->item(row, 8) && MSFlexGrid2->item(row, 8)->text() == QLatin1String("R")) {
-                warn(QStringLiteral("Cette ligne a fait l'objet d'un reçu et ne peut plus être supprimée !"));
+            if (refusePaidCallLine(row))
                 return;
-            }
             editor.Editor()->hide();
             MSFlexGrid2->removeRow(row);
             editor.currentRow = qMin(editor.currentRow, MSFlexGrid2->rowCount());

@@ -76,6 +76,25 @@ protected:
     }
 
     QString leaseField(const QString& name) { return value("SELECT " + name + " FROM BAIL", {}); }
+
+    // A monthly lease of the owner's lot whose June call line of the given amount received 200,00,
+    // opened on its due-notice page.
+    kvb::FBail& openLeaseWithPaidCall(double called)
+    {
+        const qint32 tenant = accountOf.at("4111");
+        db.Execute("INSERT INTO BAIL (NOBAIL, NUMLOC, NUMPROP, PERIODICITE, TERME, DTBAIL, DTENTREE, LOYER, TYPEDB, NONINDEXABLEDG) "
+                   "VALUES ('00001', ?, ?, 0, 1, ?, ?, 500, 2, 1)",
+                   {tenant, owner, QDate(2026, 1, 1), QDate(2026, 1, 1)});
+        db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) SELECT MAX(NUM), (SELECT NUM FROM LOT WHERE NOLOT='00001') FROM BAIL");
+        db.Execute("INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT, ORIGINE, ORDRE) SELECT MAX(NUM), 'L06', 'LOYER', ?, 1, 1 FROM BAIL", {called});
+        db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMLF, DEV) SELECT 1, ?, 0, ?, 200, MAX(NUM), 0 FROM APPELS",
+                   {QDate(2026, 6, 2), tenant});
+        db.Execute("UPDATE CPT SET JFC_ADRESSE='1 RUE' WHERE NUM=?", {tenant});
+        kvb::FBail& window = openLeases();
+        window.SSCommand1_Click(7);
+        window.SSTab1->setCurrentIndex(kvb::leasepage::DueNotice);
+        return window;
+    }
 };
 
 TEST_F(FBailTest, TheRentMenuOpensTheEmptyListOfLeases)
@@ -163,11 +182,15 @@ TEST_F(FBailTest, ALeaseTypedFromTheKeyboardIsSavedCalledAndItsExcessRefunded)
     EXPECT_FALSE(window.IsModified());
     EXPECT_TRUE(window.SSTab1->isTabEnabled(kvb::leasepage::DueNotice));
     {
-        // Leaving a lease whose indexation page was never shown goes to that page.
+        // Left with its changes saved, a lease whose indexation page was never shown goes to that page.
+        type(window, "LOYER", "510");
         DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbYes, "Voulez-vous enregistrer les modifications ?");
         dialogs.AnswerMsgBox(vbOK, "Veuillez d'abord compléter les informations relavites à l'indexation !");
         window.SSCommand1_Click(7);
     }
+    EXPECT_EQ(leaseField("LOYER"), "510");
+    EXPECT_FALSE(window.PictFiche->isHidden()) << "the window stays on the lease";
     EXPECT_EQ(window.SSTab1->currentIndex(), kvb::leasepage::Indexation);
     window.SSTab1->setCurrentIndex(kvb::leasepage::DueNotice);
     window.Command3_Click(3);
@@ -214,6 +237,69 @@ TEST_F(FBailTest, ALeaseTypedFromTheKeyboardIsSavedCalledAndItsExcessRefunded)
 
 // The tenant box searches the tenants only and the owner box the owners only: another class's
 // name is no account of theirs.
+TEST_F(FBailTest, ALeaseSavedWithEnregistrerOrLeftWithoutSavingIsLeftWithoutAPageMessage)
+{
+    kvb::FBail& window = openLeases();
+    window.SSCommand1_Click(0);
+    type(window, "LOC", "LOCATAIRE");
+    type(window, "PROP", "DURAND");
+    type(window, "DTBAIL", "01/01/2026");
+    type(window, "DTENTREE", "01/01/2026");
+    type(window, "LOYER", "*");
+    {
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbNo, "Le locataire habitera-t-il à cette adresse ?");
+        window.SSCommand1_Click(4);
+    }
+    ASSERT_EQ(leaseField("NOBAIL"), "00001");
+    // Unchanged since its save, the lease is left at once, its pages never shown.
+    window.SSCommand1_Click(7);
+    EXPECT_FALSE(window.PictListe->isHidden());
+    window.SSCommand1_Click(7);
+    ASSERT_FALSE(window.PictFiche->isHidden());
+    {
+        // Its changes dropped, it is left as well.
+        type(window, "LOYER", "450");
+        ASSERT_TRUE(window.IsModified());
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(platform::ui::vbNo, "Voulez-vous enregistrer les modifications ?");
+        window.SSCommand1_Click(7);
+    }
+    EXPECT_FALSE(window.PictListe->isHidden());
+    EXPECT_EQ(leaseField("LOYER"), "500");
+}
+
+TEST_F(FBailTest, AKeyInTheReminderLevelPutsTheNotesCaretAtTheirEnd)
+{
+    kvb::FBail& window = openLeases();
+    window.SSCommand1_Click(0);
+    QLineEdit& notes = window.Box("MEMO2");
+    notes.setText("RELANCE DU 01/06");
+    notes.setCursorPosition(0);
+    QTest::keyClick(&window.Box("NIVEAURELANCE"), Qt::Key_1);
+    EXPECT_EQ(notes.cursorPosition(), notes.text().size());
+}
+
+TEST_F(FBailTest, AClickOnACaptionBringsTheChargesTotalsUpToDate)
+{
+    kvb::FBail& window = openLeases();
+    window.SSCommand1_Click(0);
+    QLabel* caption = nullptr;
+    for (QLabel* label : window.PictFiche->findChildren<QLabel*>()) {
+        if (label->text() == "Prov. sur charges")
+            caption = label;
+    }
+    ASSERT_NE(caption, nullptr);
+    // The provisions collected show only for a lease with a provision.
+    window.Box("CH").setText("");
+    ASSERT_FALSE(window.lTotCh->isHidden());
+    QTest::mouseClick(caption, Qt::LeftButton);
+    EXPECT_TRUE(window.lTotCh->isHidden());
+    window.Box("CH").setText("100,00");
+    QTest::mouseClick(caption, Qt::LeftButton);
+    EXPECT_FALSE(window.lTotCh->isHidden());
+}
+
 TEST_F(FBailTest, TheAccountBoxesSearchTheirOwnClass)
 {
     addAccount("4110", "000077", "CLIENTNOM");
@@ -271,18 +357,7 @@ TEST_F(FBailTest, NoticeAndDepartureWriteTheLeaseAndTheTenant)
 
 TEST_F(FBailTest, CallLinesAreEditedInPlace)
 {
-    const qint32 tenant = accountOf.at("4111");
-    db.Execute("INSERT INTO BAIL (NOBAIL, NUMLOC, NUMPROP, PERIODICITE, TERME, DTBAIL, DTENTREE, LOYER, TYPEDB, NONINDEXABLEDG) "
-               "VALUES ('00001', ?, ?, 0, 1, ?, ?, 500, 2, 1)",
-               {tenant, owner, QDate(2026, 1, 1), QDate(2026, 1, 1)});
-    db.Execute("INSERT INTO BAIL_LOT (NUMBAIL, NUMLOT) SELECT MAX(NUM), (SELECT NUM FROM LOT WHERE NOLOT='00001') FROM BAIL");
-    db.Execute("INSERT INTO APPELS (NUMBAIL, CODE, LIB, MT, ORIGINE, ORDRE) SELECT MAX(NUM), 'L06', 'LOYER', 500, 1, 1 FROM BAIL");
-    db.Execute("INSERT INTO ECR (NOECR, DATE, AVANCE, NUMCPT, MT, NUMLF, DEV) SELECT 1, ?, 0, ?, 200, MAX(NUM), 0 FROM APPELS",
-               {QDate(2026, 6, 2), tenant});
-    db.Execute("UPDATE CPT SET JFC_ADRESSE='1 RUE' WHERE NUM=?", {tenant});
-    kvb::FBail& window = openLeases();
-    window.SSCommand1_Click(7);
-    window.SSTab1->setCurrentIndex(kvb::leasepage::DueNotice);
+    kvb::FBail& window = openLeaseWithPaidCall(500);
     ASSERT_EQ(window.MSFlexGrid2->rowCount(), 1);
     EXPECT_EQ(window.MSFlexGrid2->item(0, 4)->text(), "200,00");
     EXPECT_EQ(window.lTot->text(), "300,00");
@@ -343,6 +418,28 @@ TEST_F(FBailTest, CallLinesAreEditedInPlace)
     EXPECT_GT(count("SELECT NUM FROM APPELS WHERE CODE LIKE '*07'", {}), 0);
     EXPECT_FALSE(window.IsModified());
     EXPECT_EQ(window.MSFlexGrid2->rowCount(), count("SELECT NUM FROM APPELS", {}));
+}
+
+TEST_F(FBailTest, EmptyingTheCodeOfAPaidLineWithoutAmountKeepsTheLine)
+{
+    kvb::FBail& window = openLeaseWithPaidCall(0);
+    ASSERT_EQ(window.MSFlexGrid2->rowCount(), 1);
+    {
+        // The line a payment points to is not taken away, as "Supprimer" would not.
+        DialogScript dialogs;
+        dialogs.AnswerMsgBox(vbOK, "Cette ligne a fait l'objet d'un reçu et ne peut plus être supprimée !");
+        window.CallsEditor().GridClick(1, 1);
+        window.CallsEditor().Editor()->setText("");
+        EXPECT_FALSE(window.CallsEditor().EditClose());
+    }
+    EXPECT_EQ(window.MSFlexGrid2->rowCount(), 1);
+    window.CallsEditor().Editor()->setText("L06");
+    ASSERT_TRUE(window.CallsEditor().EditClose());
+    {
+        DialogScript dialogs;
+        window.SSCommand1_Click(4);
+    }
+    EXPECT_EQ(count("SELECT NUM FROM APPELS WHERE CODE='L06'", {}), 1);
 }
 
 TEST_F(FBailTest, AnAccountMadeForTheLeaseComesBackToIt)
