@@ -3,6 +3,7 @@
 // one index descent. Text keys compare with the JET collation the index was built with.
 #include "platform/db/recordset/recordsetstate.h"
 
+#include "platform/db/files/connection.h"
 #include "platform/db/values/daoerrors.h"
 #include "platform/db/statements/statement.h"
 
@@ -99,7 +100,8 @@ QByteArray recordsetSeekCondition(const QList<IndexColumn>& order, int count, Re
 
 void RecordsetState::SetIndex(const QString& index)
 {
-    Live();
+    // The definitions' check and the listing in the new order under one read lock.
+    const ReadTransaction reading(Live());
     if (type != dbOpenTable)
         RaiseJet(jeterr::NotSupported);
     LeaveEdit();
@@ -168,6 +170,9 @@ void RecordsetState::Seek(const QString& comparison, const QList<Variant>& keyVa
     RowStore row;
     row.Reset(wanted);
     qint64 key = 0;
+    // The row found and its place in the order under one read lock: the listing read again for
+    // a row added since sees the file as the seek did.
+    const ReadTransaction reading(connection);
     {
         StatementScope seek(connection, *found);
         for (int i = 0; i < count; ++i)
