@@ -516,10 +516,12 @@ bool IsStructuralSql(const char* sql)
     return false;
 }
 
+// Both texts kept prepared: a read transaction is taken around most opens and seeks, and
+// parsing its two statements each time showed beside the reads themselves.
 ReadTransaction::ReadTransaction(Connection& connection) : connection_(connection)
 {
     if (sqlite3_get_autocommit(connection.handle())) {
-        connection.Exec("BEGIN");
+        connection.ExecKept("BEGIN");
         began_ = true;
     }
 }
@@ -527,8 +529,16 @@ ReadTransaction::ReadTransaction(Connection& connection) : connection_(connectio
 ReadTransaction::~ReadTransaction()
 {
     // Reads only: ending it cannot fail in a way the caller could act on.
-    if (began_ && !sqlite3_get_autocommit(connection_.handle()))
-        sqlite3_exec(connection_.handle(), "COMMIT", nullptr, nullptr, nullptr);
+    if (began_ && !sqlite3_get_autocommit(connection_.handle())) {
+        try {
+            sqlite3_stmt* commit = connection_.Prepare("COMMIT");
+            sqlite3_step(commit);
+            sqlite3_reset(commit);
+        } catch (...) {
+            // Not even a statement to be had: the text run as it stands.
+            sqlite3_exec(connection_.handle(), "COMMIT", nullptr, nullptr, nullptr);
+        }
+    }
     connection_.Stepped();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/db/files/database.h"
 
 #include "platform/db/values/daoerrors.h"
+#include "platform/db/files/connection.h"
 #include "platform/db/files/databasestate.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/db/recordset/recordsetstate.h"
@@ -99,6 +100,8 @@ Recordset Database::OpenRecordset(const QString& source, int type, const QList<V
     if (options & dbForwardOnly)
         type = dbOpenForwardOnly;
     if (databaseIsTableName(source)) {
+        // The definitions' check and the first rows under one read lock, as a query's open.
+        const ReadTransaction reading(s.Live());
         QString name = source.trimmed();
         if (name.startsWith(QLatin1Char('[')))
             name = name.mid(1, name.size() - 2);

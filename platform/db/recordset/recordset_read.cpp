@@ -21,11 +21,11 @@ constexpr auto kReadAheadLifetime = std::chrono::milliseconds(500);
 
 } // namespace
 
-QByteArray RecordsetState::WantedColumns() const
+QByteArray RecordsetState::WantedColumns(bool whole) const
 {
     QByteArray list = "rowid";
     for (size_t i = 0; i < columns.size(); ++i) {
-        if (wanted[i])
+        if (whole || wanted[i])
             list += ", " + QuoteName(columns[i].field);
     }
     return list;

@@ -3,9 +3,11 @@
 // one index descent. Text keys compare with the JET collation the index was built with.
 #include "platform/db/recordset/recordsetstate.h"
 
+#include "platform/db/files/connection.h"
 #include "platform/db/values/daoerrors.h"
 #include "platform/db/statements/statement.h"
 
+#include <algorithm>
 #include <array>
 #include <sqlite3.h>
 
@@ -99,7 +101,8 @@ QByteArray recordsetSeekCondition(const QList<IndexColumn>& order, int count, Re
 
 void RecordsetState::SetIndex(const QString& index)
 {
-    Live();
+    // The definitions' check and the listing in the new order under one read lock.
+    const ReadTransaction reading(Live());
     if (type != dbOpenTable)
         RaiseJet(jeterr::NotSupported);
     LeaveEdit();
@@ -148,11 +151,14 @@ void RecordsetState::Seek(const QString& comparison, const QList<Variant>& keyVa
         RaiseJet(jeterr::InvalidArgument);
     LeaveEdit();
     noMatch = true;
-    const int cacheKey = int(op) * 64 + count;
+    // Before any field was asked for, the row is read whole, as Jet lands on a whole record: the
+    // fields read next are then there, instead of each being read again on its own.
+    const bool wholeRow = std::none_of(wanted.begin(), wanted.end(), [](char kept) { return kept != 0; });
+    const int cacheKey = (int(op) * 64 + count) * 2 + (wholeRow ? 1 : 0);
     auto found = seekSql.constFind(cacheKey);
     if (found == seekSql.constEnd()) {
         const bool backward = op == RecordsetSeekOp::LessOrEqual || op == RecordsetSeekOp::Less;
-        const QByteArray text = "SELECT " + WantedColumns() + " FROM " + QuoteName(table->name) + " WHERE "
+        const QByteArray text = "SELECT " + WantedColumns(wholeRow) + " FROM " + QuoteName(table->name) + " WHERE "
                                 + recordsetSeekCondition(order, count, op) + " ORDER BY "
                                 + RecordsetOrderBy(order, backward) + " LIMIT 1";
         found = seekSql.insert(cacheKey, text);
@@ -166,8 +172,14 @@ void RecordsetState::Seek(const QString& comparison, const QList<Variant>& keyVa
             return;
     }
     RowStore row;
-    row.Reset(wanted);
+    if (wholeRow)
+        row.Reset(int(columns.size()));
+    else
+        row.Reset(wanted);
     qint64 key = 0;
+    // The row found and its place in the order under one read lock: the listing read again for
+    // a row added since sees the file as the seek did.
+    const ReadTransaction reading(connection);
     {
         StatementScope seek(connection, *found);
         for (int i = 0; i < count; ++i)
@@ -175,7 +187,10 @@ void RecordsetState::Seek(const QString& comparison, const QList<Variant>& keyVa
         if (!seek.Step())
             return;
         key = sqlite3_column_int64(seek.get(), 0);
-        row.AppendPacked(seek.get(), 1);
+        if (wholeRow)
+            row.Append(seek.get(), 1);
+        else
+            row.AppendPacked(seek.get(), 1);
     }
     qsizetype position = PositionOf(key);
     if (position < 0) {

@@ -230,7 +230,7 @@ struct RecordsetState : std::enable_shared_from_this<RecordsetState> {
     // The statements that read keyed rows, for the columns wanted so far.
     void SetReadStatements();
     void Want(int column);
-    QByteArray WantedColumns() const; // "rowid, …" for the wanted columns
+    QByteArray WantedColumns(bool whole = false) const; // "rowid, …" for the wanted columns, or for all
 
     // recordset_find.cpp
     void Find(FindKind kind, const QString& criteria, const QList<Variant>& parameters);

@@ -508,4 +508,50 @@ TEST_F(RecordsetTest, OpeningKeepsNoReadLockAndLeavesATransactionAsItWas)
     EXPECT_EQ(Walk(after), QList<int>({10, 20, 30, 40, 50}));
 }
 
+// A table opened, its index set and a Seek each read under one read lock, given back before the
+// call returns (also when it fails), so another post writes at once; each call still sees the
+// definitions another post changed since, and within a transaction leaves it as it was.
+TEST_F(RecordsetTest, TableOpenIndexAndSeekKeepNoReadLockAndSeeOtherPostsDefinitions)
+{
+    Database other = Database::Open(db_.Name());
+    other.SetBusyTimeout(100);
+    const auto otherWrites = [&](int mt) {
+        EXPECT_EQ(ErrorOf([&] { other.Execute("UPDATE ECR SET MT = ? WHERE NOECR = 10", {mt}); }), 0) << mt;
+    };
+    Recordset table = db_.OpenRecordset("ECR", db::dbOpenTable);
+    otherWrites(1);
+    EXPECT_EQ(ErrorOf([&] { table.SetIndex("CPT"); }), 3015);
+    otherWrites(2);
+    table.SetIndex("NOECR");
+    otherWrites(3);
+    table.Seek("=", {10});
+    ASSERT_FALSE(table.NoMatch());
+    EXPECT_EQ(table.Value("MT").number(), 3);
+    otherWrites(4);
+    table.Seek("=", {11});
+    EXPECT_TRUE(table.NoMatch());
+    otherWrites(5);
+
+    other.Execute("CREATE INDEX CPT ON ECR(CPT)");
+    other.Execute("ALTER TABLE ECR ADD COLUMN REF LONG");
+    table.SetIndex("CPT");
+    table.Seek("=", {QStringLiteral("41103")});
+    ASSERT_FALSE(table.NoMatch());
+    EXPECT_EQ(table.Value("NOECR").number(), 30);
+    EXPECT_EQ(db_.OpenRecordset("ECR", db::dbOpenTable).Fields().Count(), 8);
+    otherWrites(6);
+
+    db::Workspace::Default().BeginTrans();
+    db_.Execute("DELETE FROM ECR WHERE NOECR = 20");
+    Recordset inside = db_.OpenRecordset("ECR", db::dbOpenTable);
+    inside.SetIndex("NOECR");
+    inside.Seek("=", {20});
+    EXPECT_TRUE(inside.NoMatch());
+    db::Workspace::Default().Rollback();
+    table.SetIndex("NOECR");
+    table.Seek("=", {20});
+    EXPECT_FALSE(table.NoMatch());
+    other.Close();
+}
+
 } // namespace

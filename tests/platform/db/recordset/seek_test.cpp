@@ -99,6 +99,40 @@ TEST_F(SeekTest, CounterIndexAndNewRows)
     EXPECT_FALSE(rs.NoMatch());
 }
 
+// A Seek before any field was read reads the row whole: every field, Null ones too, must read as
+// the table holds it, then after an update, and again at the moves that follow.
+TEST_F(SeekTest, FieldsOfARowSoughtFirst)
+{
+    db_.Execute("INSERT INTO RBQ_DT (PIECE) VALUES ('D01')");
+    const auto expectRow = [&](Recordset& rs, int num) {
+        Recordset plain = db_.OpenRecordset(QStringLiteral("SELECT * FROM RBQ_DT WHERE NUM = %1").arg(num),
+                                            db::dbOpenSnapshot);
+        for (const char* field : {"NUM", "PIECE", "DATE", "LIB"})
+            EXPECT_EQ(rs.Value(field), plain.Value(field)) << num << " " << field;
+    };
+    Recordset rs = db_.OpenRecordset("RBQ_DT", db::dbOpenTable);
+    rs.SetIndex("NUM");
+    for (const int num : {4, 6, 1}) {
+        Recordset fresh = db_.OpenRecordset("RBQ_DT", db::dbOpenTable);
+        fresh.SetIndex("NUM");
+        fresh.Seek("=", {num});
+        ASSERT_FALSE(fresh.NoMatch()) << num;
+        expectRow(fresh, num);
+        rs.Seek("=", {num});
+        expectRow(rs, num);
+    }
+    rs.Seek("=", {6});
+    EXPECT_TRUE(rs.Value("DATE").isNull());
+    rs.Edit();
+    rs.SetValue("LIB", QStringLiteral("Neuf"));
+    rs.Update();
+    EXPECT_EQ(rs.Value("LIB").text(), QStringLiteral("Neuf"));
+    expectRow(rs, 6);
+    rs.Seek("=", {2});
+    rs.MoveNext();
+    expectRow(rs, 3);
+}
+
 TEST_F(SeekTest, Misuse)
 {
     Recordset table = db_.OpenRecordset("RBQ_DT");
