@@ -64,17 +64,24 @@ TEST(SupplierScheduleLayout, AGroupEndingAtThePageFootHasItsSubtotalThere)
     EXPECT_EQ(described({lines.begin() + 54, lines.end()}), QStringList({"1:56 S 53", "2:2 H", "2:3 I"}));
 }
 
-class SupplierScheduleRowsTest : public kvbtest::SupplierInvoicesTest {};
+class SupplierScheduleRowsTest : public kvbtest::SupplierInvoicesTest {
+protected:
+    // An invoice of 300 of which the lease's tenant bears 150.
+    void saveSharedInvoice()
+    {
+        kvb::SupplierInvoice shared = invoice(-300);
+        shared.lease = lease;
+        shared.share = 150;
+        shared.shareLabel = "PART";
+        shared.shareCode = "RL06";
+        kvb::SaveSupplierInvoice(shared);
+    }
+};
 
 TEST_F(SupplierScheduleRowsTest, TenantAndShareBesideEachInvoice)
 {
     db.Execute("UPDATE CPT SET AFF='D12' WHERE NUM=?", {owner});
-    kvb::SupplierInvoice shared = invoice(-300);
-    shared.lease = lease;
-    shared.share = 150;
-    shared.shareLabel = "PART";
-    shared.shareCode = "RL06";
-    kvb::SaveSupplierInvoice(shared);
+    saveSharedInvoice();
     kvb::SaveSupplierInvoice(invoice(-80, "V", QDate(2026, 6, 2)));
     kvb::SupplierInvoice orphan = invoice(-10);
     orphan.owner = 999;
@@ -99,12 +106,7 @@ TEST_F(SupplierScheduleRowsTest, TenantAndShareBesideEachInvoice)
 // debit/credit: a tenant share is not followed by " C".
 TEST_F(SupplierScheduleRowsTest, TheShareIsInTheAmountFormatWhateverTheEntryMode)
 {
-    kvb::SupplierInvoice shared = invoice(-300);
-    shared.lease = lease;
-    shared.share = 150;
-    shared.shareLabel = "PART";
-    shared.shareCode = "RL06";
-    kvb::SaveSupplierInvoice(shared);
+    saveSharedInvoice();
     kvb::SetSaisieDC(true);
     const auto rows = kvb::SupplierScheduleRows(1);
     kvb::SetSaisieDC(false);
