@@ -102,6 +102,10 @@ void Window::Show(ShowMode mode)
         before->OnActivate();
     if (!self)
         return;
+    if (self->deleteAfterModal_) {
+        self->deleteAfterModal_ = false;
+        self->frame()->deleteLater();
+    }
     if (self->modalLoop_ == &loop) // the application quit the loop, not the window
         self->modalLoop_ = nullptr;
     if (!self->isVisible())
@@ -219,11 +223,17 @@ void Window::finishUnload()
     detail::RemoveForm(this);
     loaded_ = false;
     frame()->hide();
+    const bool inModalLoop = modalLoop_ != nullptr;
     endModalLoop();
     if (testAttribute(Qt::WA_DeleteOnClose)) {
         // Cleared first so that a close in progress does not schedule a second deletion.
         setAttribute(Qt::WA_DeleteOnClose, false);
-        frame()->deleteLater();
+        // Unloaded from inside its own modal loop, the window is deleted only once the loop has
+        // given control back to whoever showed it: that code may still read it.
+        if (inModalLoop)
+            deleteAfterModal_ = true;
+        else
+            frame()->deleteLater();
     }
 }
 

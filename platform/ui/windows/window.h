@@ -100,6 +100,7 @@ private:
 
     bool loaded_ = false;
     QEventLoop* modalLoop_ = nullptr;
+    bool deleteAfterModal_ = false;
     QString tag_;
     bool commandHasArgument_ = false;
 };

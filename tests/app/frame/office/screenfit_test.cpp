@@ -143,7 +143,7 @@ protected:
             }
             if (waited_.elapsed() > 3000) {
                 waited_.restart();
-                closeWhatIsOpen(entry);
+                closeWhatIsOpen(entry, false);
             }
         });
         poll_.start(5);
@@ -155,8 +155,10 @@ protected:
         QObject::disconnect(connect_);
     }
 
-    // The windows the entry left open, looked at, then closed.
-    void closeWhatIsOpen(const QString& entry)
+    // The windows the entry left open, looked at, then closed. While the entry still runs, the
+    // windows it holds on its stack must not be deleted under it: their deletion waits for the
+    // entry's return, as in the program.
+    void closeWhatIsOpen(const QString& entry, bool entryEnded = true)
     {
         QApplication::processEvents();
         for (QMdiSubWindow* sub : frame->Area()->subWindowList()) {
@@ -175,7 +177,8 @@ protected:
             if (top != frame.get() && top->isVisible())
                 top->close();
         }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (entryEnded)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     QRect screen_;

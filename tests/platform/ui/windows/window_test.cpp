@@ -213,6 +213,25 @@ TEST(WindowLifeCycle, DeleteOnCloseWindowGoesAfterUnload)
     EXPECT_TRUE(dialog.isNull());
 }
 
+// Closed from inside its own modal loop (the user's close box, with the loop still running its
+// events), the window is still there when the modal show returns: the code that showed it reads
+// it, then it goes at the level that showed it.
+TEST(WindowLifeCycle, AWindowClosedInItsModalLoopOutlivesTheShow)
+{
+    QPointer<DQuestion> dialog = new DQuestion(QStringLiteral("DTemp"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QTimer::singleShot(0, dialog.data(), [&dialog] {
+        dialog->close();
+        // Events the loop still runs after the close: a deletion would be carried out here.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    dialog->Show(ShowMode::Modal);
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_FALSE(dialog->IsLoaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
+}
+
 class FDefault : public DQuestion {
 public:
     FDefault() : DQuestion(QStringLiteral("FDefault")) {}
