@@ -6,16 +6,24 @@
 namespace kvb {
 
 namespace {
-const QString cptkindsNoClass = QStringLiteral("****");
 struct RentFarmClasses {
-    QString rentTenants = QStringLiteral("4111");
-    QString rentOwners = QStringLiteral("4112");
-    QString farmTenants = QStringLiteral("4113");
-    QString farmOwners = QStringLiteral("4114");
+    QString rentTenants;
+    QString rentOwners;
+    QString farmTenants;
+    QString farmOwners;
 };
+
+// A module that is off gives its classes "****", a class no account has.
+RentFarmClasses cptkindsClassesFor(bool rentModule, bool farmModule)
+{
+    const QString none = QStringLiteral("****");
+    return {rentModule ? QStringLiteral("4111") : none, rentModule ? QStringLiteral("4112") : none,
+            farmModule ? QStringLiteral("4113") : none, farmModule ? QStringLiteral("4114") : none};
+}
+
 RentFarmClasses& cptkindsClasses()
 {
-    static RentFarmClasses classes;
+    static RentFarmClasses classes = cptkindsClassesFor(true, true);
     return classes;
 }
 } // namespace
@@ -29,11 +37,7 @@ const QString& FarmOwners() { return cptkindsClasses().farmOwners; }
 
 void UseRentFarmClasses(bool rentModule, bool farmModule)
 {
-    RentFarmClasses& classes = cptkindsClasses();
-    classes.rentTenants = rentModule ? QStringLiteral("4111") : cptkindsNoClass;
-    classes.rentOwners = rentModule ? QStringLiteral("4112") : cptkindsNoClass;
-    classes.farmTenants = farmModule ? QStringLiteral("4113") : cptkindsNoClass;
-    classes.farmOwners = farmModule ? QStringLiteral("4114") : cptkindsNoClass;
+    cptkindsClasses() = cptkindsClassesFor(rentModule, farmModule);
 }
 
 bool IsRentFarmClass(const QString& classCode)
